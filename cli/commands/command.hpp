@@ -1,0 +1,25 @@
+#pragma once
+// A command of the "vorta" tool: its name, a usage line, a one-line summary and the function that runs it.
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vorta::cli {
+
+using Args = std::vector<std::string>;
+
+struct CliCommand {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    int (*run)(const Args& args, std::ostream& out, std::ostream& err);
+};
+
+/// Every command, in the order "vorta --help" lists them.
+std::span<const CliCommand> cliCommands();
+
+/// Runs the tool on argv-style arguments (without the program name); returns the exit code.
+int runCli(const Args& args, std::ostream& out, std::ostream& err);
+
+} // namespace vorta::cli

@@ -1,0 +1,28 @@
+#pragma once
+// Windows-1250/1251/1252 <-> UTF-8, and the length-prefixed string[n] fields of records and files
+// (a length byte and n bytes of 8-bit text; limits count code-page bytes, not UTF-8 bytes).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vorta {
+
+enum class CodePage { Cp1250, Cp1251, Cp1252 };
+
+/// Code-page bytes to UTF-8.
+std::string toUtf8(std::string_view bytes, CodePage cp = CodePage::Cp1250);
+/// UTF-8 to code-page bytes; a character the code page lacks becomes '?', invalid UTF-8 bytes too.
+std::string fromUtf8(std::string_view utf8, CodePage cp = CodePage::Cp1250);
+/// Number of code-page bytes the UTF-8 text takes.
+std::size_t codePageLength(std::string_view utf8, CodePage cp = CodePage::Cp1250);
+/// The longest prefix of the UTF-8 text that fits in n code-page bytes (never splits a character).
+std::string truncateToCodePage(std::string_view utf8, std::size_t n, CodePage cp = CodePage::Cp1250);
+
+/// Reads a string[n] field (field.size() == n + 1) as UTF-8; a length byte above n is clamped to n.
+std::string readPString(std::span<const std::uint8_t> field, CodePage cp = CodePage::Cp1250);
+/// Writes UTF-8 text into a string[n] field, cut to n code-page bytes; the bytes after the text are zeroed.
+void writePString(std::span<std::uint8_t> field, std::string_view utf8, CodePage cp = CodePage::Cp1250);
+
+} // namespace vorta
