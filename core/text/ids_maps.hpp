@@ -1,0 +1,5 @@
+#pragma once
+// Text identifiers of the maps subsystem. Keep each identifier unique and inside the range given in text.hpp.
+#include "core/text/text.hpp"
+
+namespace vorta::txt {} // namespace vorta::txt
