@@ -1,7 +1,11 @@
-# vorta_core_library(NAME folder DEPS ...): a static library from every .cpp under core/<folder>.
-function(vorta_core_library name folder)
+# vorta_core_library(NAME "folder;folder" DEPS ...): a static library from every .cpp under core/<folder>s.
+function(vorta_core_library name folders)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  set(srcs)
+  foreach(folder ${folders})
+    file(GLOB_RECURSE part CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND srcs ${part})
+  endforeach()
   if(NOT srcs)
     set(srcs ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   endif()
