@@ -88,6 +88,32 @@ std::atomic<LogSink*> g_sink{nullptr};
 LogSink* setLogSink(LogSink* sink) { return g_sink.exchange(sink); }
 LogSink* logSink() { return g_sink.load(); }
 
+void MemoryLog::write(std::string_view text) {
+    std::lock_guard lock(m_mutex);
+    m_lines.emplace_back(text);
+}
+
+std::vector<std::string> MemoryLog::lines() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+bool MemoryLog::contains(std::string_view prefix) const {
+    std::lock_guard lock(m_mutex);
+    for (const auto& l : m_lines)
+        if (std::string_view(l).substr(0, prefix.size()) == prefix)
+            return true;
+    return false;
+}
+
+void MemoryLog::clear() {
+    std::lock_guard lock(m_mutex);
+    m_lines.clear();
+}
+
+ScopedLogSink::ScopedLogSink(LogSink* sink) : m_previous(setLogSink(sink)) {}
+ScopedLogSink::~ScopedLogSink() { setLogSink(m_previous); }
+
 void logWrite(std::string_view text) {
     if (LogSink* sink = g_sink.load())
         sink->write(text);
