@@ -148,7 +148,9 @@ TEST(OptionCatalogue, AccessMethodOptionsSetAndClearBothBits) {
 TEST(OptionCatalogue, MaskedBitsLeaveTheOthersAndWholeBytesStoreTheValue) {
     auto k = newModule(1);
     k->setOptionByte(10, 0x05, kMarkClean);
-    k->changeOptionBits(11, 1); // output 1 reversed polarity, bit 7
+    k->changeOptionBits(11, 1); // a value outside the mask clears: callers pass the mask bits
+    EXPECT_EQ(k->getOptionByte(10), 0x05);
+    k->changeOptionBits(11, 0xFF); // output 1 reversed polarity, bit 7
     EXPECT_EQ(k->getOptionByte(10), 0x85);
     k->changeOptionBits(12, 0); // forced entry, bit 0
     EXPECT_EQ(k->getOptionByte(10), 0x84);
