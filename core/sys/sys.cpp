@@ -22,14 +22,16 @@ namespace {
 const std::string kDashes(58, '-');
 constexpr std::string_view kPrmPrefix = "prm=/";
 
-std::string demangle(const char* name) {
+} // namespace
+
+std::string exceptionClassName(const std::exception& e) {
+    const char* name = typeid(e).name();
     int status = 0;
     char* out = abi::__cxa_demangle(name, nullptr, nullptr, &status);
     std::string result = status == 0 && out != nullptr ? out : name;
     std::free(out);
     return result;
 }
-} // namespace
 
 std::string instanceParameter(const std::vector<std::string>& args) {
     if (args.empty() || args[0].compare(0, kPrmPrefix.size(), kPrmPrefix) != 0)
@@ -200,7 +202,7 @@ void TSys::MyException(std::string_view className, std::string_view message) {
     m_log->write(line);
 }
 
-void TSys::MyException(const std::exception& e) { MyException(demangle(typeid(e).name()), e.what()); }
+void TSys::MyException(const std::exception& e) { MyException(exceptionClassName(e), e.what()); }
 
 void TSys::wakeHeartbeat() {
     std::unique_lock lock(m_mutex);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -31,6 +32,9 @@ std::string lockFilePath(const std::filesystem::path& folder, std::string_view b
 /// empty, else exeDir when it is writable, else <home>/.local/share/VortaLight.
 std::filesystem::path programFolderFrom(const char* vortaHome, const std::filesystem::path& exeDir,
                                         const char* home);
+
+/// The class name of an exception as the log shows it ("std::runtime_error").
+std::string exceptionClassName(const std::exception& e);
 
 /// The path of the running executable (/proc/self/exe).
 std::filesystem::path currentExePath();
