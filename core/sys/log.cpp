@@ -38,6 +38,14 @@ fs::path TLog::chooseFile() {
             found = true;
         }
     }
+    // File times are coarse (a few milliseconds): right after a wrap the fresh lg0 and the full lg9 can
+    // carry the same time, and the later index would win and empty lg0 again. The file this log wrote
+    // last is the newer one of a tie.
+    if (found && m_newest >= 0 && m_newest != candidate) {
+        const auto t = fs::last_write_time(fileOfIndex(m_newest), ec);
+        if (!ec && t == newest)
+            candidate = m_newest;
+    }
     if (found)
         m_newest = candidate;
     const auto path = fileOfIndex(candidate);
