@@ -4,6 +4,19 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_controller{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kModulesList, "Lista modułów"},
+    {txt::kModuleOfAddress, "Moduł o adresie %s"},
+    {txt::kModuleDescription, "Opis modułu kontrolera przejścia"},
+    {txt::kNotSupportedModules,
+     "Ten program nie obsługuje tych modułów.\rMusisz zainstalować nowszą wersję!"},
+    {txt::kUpdateFirmware, "Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!"},
+    {txt::kOmitted, "Pominięto"},
+    {txt::kDataEditMode, "Tryb edycji danych"},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_controller{kEntries};
 
 } // namespace vorta::detail
