@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/sys/format.hpp"
+#include "core/text/ids_controller.hpp"
 
 namespace vorta {
 
@@ -12,11 +12,28 @@ void TConfigHeader::clear() {
     std::fill_n(&b[kArea3], WeeklyImage::kBytes, 255);
 }
 
+Configuration::Configuration(const Clock& clock) : modules(clock) {
+    store.onRecordAdded = [this](TRecUsrMod& r) {
+        if (TKloc* k = modules.moduleByAddress(r.address()))
+            k->userRecords().push_back(&r);
+    };
+    store.onRecordsRemoved = [this] { relinkModuleRecords(); };
+    clear();
+}
+
+void Configuration::relinkModuleRecords() {
+    for (TKloc* k : modules.loadOrder())
+        k->userRecords().clear();
+    for (const auto& r : store.userMods())
+        if (TKloc* k = modules.moduleByAddress(r.address()))
+            k->userRecords().push_back(const_cast<TRecUsrMod*>(&r));
+}
+
 void Configuration::clear() {
     header.clear();
     infoNames.b.fill(0);
-    store.clear();
     modules.clear();
+    store.clear();
     exceptions.clear();
     excSchedules.clear();
     excFrames.clear();
@@ -45,35 +62,20 @@ void Configuration::makeNew(std::string_view name, std::string_view description,
     store.ensureAdministrator();
 }
 
-TModuleBlocks* Configuration::moduleByAddress(int address) {
-    if (address <= 0)
+TKloc* Configuration::addModule(int address) {
+    TKloc* k = modules.createModule(address, trf(txt::kModuleOfAddress, {std::to_string(address)}),
+                                    tr(txt::kModuleDescription));
+    if (k == nullptr)
         return nullptr;
-    for (auto& m : modules)
-        if (m.address() == address)
-            return &m;
-    return nullptr;
-}
-
-const TModuleBlocks* Configuration::moduleByAddress(int address) const {
-    return const_cast<Configuration*>(this)->moduleByAddress(address);
-}
-
-std::vector<const TModuleBlocks*> Configuration::modulesByAddress() const {
-    std::vector<const TModuleBlocks*> out;
-    for (const auto& m : modules)
-        out.push_back(&m);
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->address() < b->address(); });
-    return out;
-}
-
-TModuleBlocks* Configuration::addModule(int address) {
-    if (address < 1 || address > 255 || moduleByAddress(address) != nullptr)
-        return nullptr;
-    modules.push_back(TModuleBlocks::create(address,
-                                            formatText("Moduł o adresie %s", {std::to_string(address)}),
-                                            "Opis modułu kontrolera przejścia"));
     store.addModuleToUsers(address);
-    return &modules.back();
+    return k;
+}
+
+bool Configuration::removeModule(int address) {
+    if (!modules.remove(address))
+        return false;
+    store.dropModuleRecords(address);
+    return true;
 }
 
 } // namespace vorta

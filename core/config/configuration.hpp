@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/config/config_header.hpp"
-#include "core/config/module_blocks.hpp"
+#include "core/controller/module_set.hpp"
 #include "core/schedules/schedule_records.hpp"
 #include "core/users/user_store.hpp"
 
@@ -22,13 +22,15 @@ public:
     TConfigHeader header;
     TInfoNames infoNames;
     TUserStore store;
-    std::vector<TModuleBlocks> modules; ///< in load order, one per address 1..255
+    TModuleSet modules; ///< in load order, one per address 1..255
     std::vector<TRecWyjatek> exceptions;
     std::vector<TRecSchematWyj> excSchedules;
     std::vector<TRecRamkaWyj> excFrames;
     std::vector<TRecWartoscWyj> excValues;
 
-    Configuration() { clear(); }
+    explicit Configuration(const Clock& clock = systemClock());
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
 
     /// Empties everything; the shared images become 255, the name tables 0.
     void clear();
@@ -38,13 +40,14 @@ public:
     void makeNew(std::string_view name, std::string_view description, std::string_view portName,
                  std::span<const std::uint8_t> systemId, const std::vector<int>& addresses);
 
-    TModuleBlocks* moduleByAddress(int address);
-    const TModuleBlocks* moduleByAddress(int address) const;
-    /// The modules sorted by address.
-    std::vector<const TModuleBlocks*> modulesByAddress() const;
-    /// Adds a new module at a free address 1..255 with default options and gives every user and group a
-    /// per-module record for it; nullptr when the address is taken or out of range.
-    TModuleBlocks* addModule(int address);
+    TKloc* moduleByAddress(int address) const { return modules.moduleByAddress(address); }
+    /// Adds a new module at a free address 1..255 ("Moduł o adresie %s", default options) and gives every
+    /// user and group a per-module record for it; nullptr when the address is taken or out of range.
+    TKloc* addModule(int address);
+    /// Removes a module with its user and group per-module records.
+    bool removeModule(int address);
+    /// Fills every image's list of user records from the store (done automatically on store changes).
+    void relinkModuleRecords();
 };
 
 } // namespace vorta

@@ -60,21 +60,20 @@ private:
     bool m_ok = true;
 };
 
-std::string identityHex(const TModuleBlocks& m) {
+std::string identityHex(const TRecKloc& r) {
     static const char* kHex = "0123456789ABCDEF";
     std::string s;
-    for (int i = 0; i < 8; ++i) {
-        s.push_back(kHex[m.identity()[static_cast<std::size_t>(i)] >> 4]);
-        s.push_back(kHex[m.identity()[static_cast<std::size_t>(i)] & 15]);
+    for (std::size_t i = 0; i < 8; ++i) {
+        s.push_back(kHex[r.identity()[i] >> 4]);
+        s.push_back(kHex[r.identity()[i] & 15]);
     }
     return s;
 }
 
 /// Record indexes in the order they are written: every user's (group's) records together, users in
 /// list order, then records that belong to no listed user, in list order.
-template <class Owners, class KeyOf>
-std::vector<std::size_t> groupedOrder(const std::vector<TRecUsrMod>& recs, const Owners& owners, KeyOf key,
-                                      bool byGroup) {
+template <class Recs, class Owners, class KeyOf>
+std::vector<std::size_t> groupedOrder(const Recs& recs, const Owners& owners, KeyOf key, bool byGroup) {
     std::unordered_map<int, std::vector<std::size_t>> byOwner;
     for (std::size_t i = 0; i < recs.size(); ++i)
         byOwner[byGroup ? recs[i].group() : recs[i].userId()].push_back(i);
@@ -229,8 +228,8 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
     const std::uint64_t excVal = h.u16(TConfigHeader::kExceptionValues);
     const std::size_t asz = rank == kRankD ? 16 : TRecUsrMod::kSize;
     const bool hasReserved = rank >= kRankD;
-    const std::uint64_t moduleBytes = TModuleBlocks::kRecordSize + 4 + TModuleBlocks::kPageSize + 4 +
-                                      (hasReserved ? TModuleBlocks::kPageSize + 4 : 0);
+    const std::uint64_t moduleBytes =
+        TRecKloc::kSize + 4 + kPageImageSize + 4 + (hasReserved ? kReservedBlockSize + 4 : 0);
     const std::uint64_t need = TInfoNames::kSize + 4 + users * (TRecUsr::kSize + 4) +
                                groups * (TRecGrupa::kSize + 4) + (groupAssign + userAssign) * (asz + 4) +
                                modules * moduleBytes + exc * (TRecWyjatek::kSize + 4) +
@@ -310,33 +309,39 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
     }
 
     std::vector<int> addresses;
+    std::vector<std::uint8_t> record, options;
     for (std::uint64_t i = 0; i < modules; ++i) {
-        TModuleBlocks m;
-        if (!block(TModuleBlocks::kRecordSize))
+        if (!block(TRecKloc::kSize))
             return kReadInvalid;
-        std::copy(data.begin(), data.end(), m.record.begin());
-        if (!block(TModuleBlocks::kPageSize))
+        record = data;
+        if (!block(kPageImageSize))
             return kReadInvalid;
-        std::copy(data.begin(), data.end(), m.options.begin());
-        if (hasReserved) {
-            if (!block(TModuleBlocks::kPageSize))
-                return kReadInvalid;
-            std::copy(data.begin(), data.end(), m.reserved.begin());
-        }
-        const int a = m.address();
-        if (a < 1 || a > 255)
+        options = data;
+        data.clear();
+        if (hasReserved && !block(kReservedBlockSize))
+            return kReadInvalid;
+        TRecKloc r;
+        std::copy(record.begin(), record.end(), r.b.begin());
+        const int a = r.address();
+        if (a < kMinAddress || a > kMaxAddress)
             continue;
-        if (m_model.moduleByAddress(a) != nullptr) {
+        if (m_model.modules.moduleByAddress(a) != nullptr) {
             logWrite(formatText("KKd duplicate adr=%d", {a}));
             continue;
         }
-        logWrite(formatText("KKd adr=%d  sn=%s", {a, identityHex(m)}));
+        logWrite(formatText("KKd adr=%d  sn=%s", {a, identityHex(r)}));
+        auto image = std::make_unique<TKloc>(m_model.modules.clock());
+        if (!image->loadStored(record, options,
+                               hasReserved ? std::span<const std::uint8_t>(data)
+                                           : std::span<const std::uint8_t>()))
+            continue;
         if (rank <= kRankE)
-            m.setOptionByte(9, 48, 1);
-        m_model.modules.push_back(m);
-        addresses.push_back(a);
+            image->setOptionByte(9, 48, 1);
+        if (m_model.modules.add(std::move(image)) != nullptr)
+            addresses.push_back(a);
     }
     store.setModuleAddresses(addresses);
+    m_model.relinkModuleRecords();
 
     auto readList = [&](auto& list, std::uint64_t count) {
         using Rec = typename std::decay_t<decltype(list)>::value_type;
@@ -365,7 +370,7 @@ bool TFileIO::writeTo(ByteSink& sink, std::string_view key) {
     const auto groupOrder = writeOrderOfGroupMods(store);
     h.setVersion(kWrittenVersion);
     h.setU16(TConfigHeader::kHeaderSize, TConfigHeader::kSize);
-    h.setU16(TConfigHeader::kModules, static_cast<std::uint16_t>(m_model.modules.size()));
+    h.setU16(TConfigHeader::kModules, static_cast<std::uint16_t>(m_model.modules.count()));
     h.setU16(TConfigHeader::kUsers, static_cast<std::uint16_t>(store.users().size()));
     h.b[TConfigHeader::kGroups] = static_cast<std::uint8_t>(store.groups().size());
     h.setU32(TConfigHeader::kGroupAssignments, static_cast<std::uint32_t>(store.groupMods().size()));
@@ -384,11 +389,12 @@ bool TFileIO::writeTo(ByteSink& sink, std::string_view key) {
         ok = writeBlock(sink, key, store.groupMods()[groupOrder[i]].b);
     for (std::size_t i = 0; ok && i < userOrder.size(); ++i)
         ok = writeBlock(sink, key, store.userMods()[userOrder[i]].b);
-    for (std::size_t i = 0; ok && i < m_model.modules.size(); ++i) {
-        auto& m = m_model.modules[i];
-        m.setRecordState(255);
-        ok = writeBlock(sink, key, m.record) && writeBlock(sink, key, m.options) &&
-             writeBlock(sink, key, m.reserved);
+    for (TKloc* k : m_model.modules.loadOrder()) {
+        if (!ok)
+            break;
+        k->record().setRecordState(TRecKloc::kStateWritten);
+        ok = writeBlock(sink, key, k->record().b) && writeBlock(sink, key, k->options().bytes()) &&
+             writeBlock(sink, key, k->reservedBlock());
     }
     for (std::size_t i = 0; ok && i < m_model.exceptions.size(); ++i)
         ok = writeBlock(sink, key, m_model.exceptions[i].b);

@@ -22,13 +22,13 @@ void TimeFrameImage::setSlot(std::size_t slot, std::uint8_t schedule, FrameValue
     const std::size_t o = offset(slot);
     m_b[o] = schedule;
     writeFrameValue(std::span<std::uint8_t, 3>(&m_b[o + 1], 3), v);
-    m_b[(slot / 2) * kCellSize + 8] = kMarkChanged;
+    m_b[(slot / 2) * schedcell::kSize + 8] = schedcell::kChanged;
 }
 
 void WeeklyImage::setValue(int day, int weekly, std::uint8_t v) {
     const std::size_t o = offset(day, weekly);
     m_b[o] = v;
-    m_b[(o / kCellSize) * kCellSize + 8] = kMarkChanged;
+    m_b[(o / schedcell::kSize) * schedcell::kSize + 8] = schedcell::kChanged;
 }
 
 TRecWyjatek TRecWyjatek::blank() {

@@ -21,16 +21,17 @@ struct FrameValue {
 FrameValue readFrameValue(std::span<const std::uint8_t, 3> b);
 void writeFrameValue(std::span<std::uint8_t, 3> b, FrameValue v);
 
-/// Cells of an area image: 8 data bytes and a mark byte (255 = clean).
-inline constexpr std::size_t kCellSize = 9;
-inline constexpr std::uint8_t kMarkClean = 255;
-inline constexpr std::uint8_t kMarkChanged = 1;
+/// Area images are cells of 8 data bytes and a mark byte (255 = clean, 1 = changed by an editor).
+namespace schedcell {
+inline constexpr std::size_t kSize = 9;
+inline constexpr std::uint8_t kChanged = 1;
+} // namespace schedcell
 
 /// The shared time-frame image (area 2: 132 cells, 264 frame slots of 4 bytes).
 class TimeFrameImage {
 public:
     static constexpr std::size_t kCells = 132;
-    static constexpr std::size_t kBytes = kCells * kCellSize;
+    static constexpr std::size_t kBytes = kCells * schedcell::kSize;
     static constexpr std::size_t kSlots = 264;
     explicit TimeFrameImage(std::span<std::uint8_t, kBytes> bytes) : m_b(bytes) {}
     /// Daily schedule number of a slot (0 or 255 = free).
@@ -39,7 +40,7 @@ public:
     void setSlot(std::size_t slot, std::uint8_t schedule, FrameValue v);
 
 private:
-    static std::size_t offset(std::size_t slot) { return (slot / 2) * kCellSize + (slot % 2) * 4; }
+    static std::size_t offset(std::size_t slot) { return (slot / 2) * schedcell::kSize + (slot % 2) * 4; }
     std::span<std::uint8_t, kBytes> m_b;
 };
 
@@ -47,7 +48,7 @@ private:
 class WeeklyImage {
 public:
     static constexpr std::size_t kCells = 264;
-    static constexpr std::size_t kBytes = kCells * kCellSize;
+    static constexpr std::size_t kBytes = kCells * schedcell::kSize;
     explicit WeeklyImage(std::span<std::uint8_t, kBytes> bytes) : m_b(bytes) {}
     std::uint8_t value(int day, int weekly) const { return m_b[offset(day, weekly)]; }
     void setValue(int day, int weekly, std::uint8_t v);
@@ -56,7 +57,7 @@ public:
 private:
     static std::size_t offset(int day, int w) {
         const std::size_t pos = static_cast<std::size_t>(day) * 264 + static_cast<std::size_t>(w);
-        return (pos / 8) * kCellSize + pos % 8;
+        return (pos / 8) * schedcell::kSize + pos % 8;
     }
     std::span<std::uint8_t, kBytes> m_b;
 };

@@ -78,8 +78,7 @@ void TUserStore::clear() {
     m_groupMods.clear();
     m_groups.clear();
     m_modules.clear();
-    for (auto& v : m_byModule)
-        v.clear();
+    rebuildIndex();
 }
 
 void TUserStore::setModuleAddresses(std::vector<int> addresses) {
@@ -319,6 +318,8 @@ void TUserStore::addUserModRecord(const TRecUsrMod& rec) {
     m_byModule[static_cast<std::size_t>(rec.address())].push_back(
         static_cast<std::uint32_t>(m_userMods.size() - 1));
     m_modified = true;
+    if (onRecordAdded)
+        onRecordAdded(m_userMods.back());
 }
 
 void TUserStore::rebuildIndex() {
@@ -327,6 +328,8 @@ void TUserStore::rebuildIndex() {
     for (std::size_t i = 0; i < m_userMods.size(); ++i)
         m_byModule[static_cast<std::size_t>(m_userMods[i].address())].push_back(
             static_cast<std::uint32_t>(i));
+    if (onRecordsRemoved)
+        onRecordsRemoved();
 }
 
 void TUserStore::dropModuleRecords(int address) {

@@ -4,6 +4,7 @@
 // transfer procedures and the configuration file use. Owned by the configuration; one thread at a time.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 #include <string>
@@ -44,7 +45,7 @@ public:
     // The collections, in list order.
     const std::vector<TRecUsr>& users() const { return m_users; }
     std::vector<TRecUsr>& users() { return m_users; }
-    const std::vector<TRecUsrMod>& userMods() const { return m_userMods; }
+    const std::deque<TRecUsrMod>& userMods() const { return m_userMods; }
     const std::vector<TRecUsrMod>& groupMods() const { return m_groupMods; }
     const std::vector<TRecGrupa>& groups() const { return m_groups; }
     std::vector<TRecGrupa>& groups() { return m_groups; }
@@ -109,6 +110,11 @@ public:
     const std::vector<std::uint32_t>& moduleRecords(int address) const;
     std::vector<TRecUsrMod*> recordsOfUser(int id);
 
+    /// Called after a per-module record was appended; its address stays valid until records are removed.
+    std::function<void(TRecUsrMod&)> onRecordAdded;
+    /// Called after records were removed: pointers to per-module records must be taken anew.
+    std::function<void()> onRecordsRemoved;
+
     void setAsker(Asker ask) { m_ask = std::move(ask); }
     bool modified() const { return m_modified; }
     void setModified(bool v) { m_modified = v; }
@@ -118,7 +124,7 @@ private:
     TRecUsrMod makeUserMod(int id, int address) const;
 
     std::vector<TRecUsr> m_users;
-    std::vector<TRecUsrMod> m_userMods;
+    std::deque<TRecUsrMod> m_userMods;
     std::vector<TRecUsrMod> m_groupMods;
     std::vector<TRecGrupa> m_groups;
     std::vector<int> m_modules;
