@@ -1,12 +1,13 @@
-#include <QApplication>
-#include <QMainWindow>
-
-#include "core/sys/version.hpp"
+#include "core/sys/sys.hpp"
+#include "ui/app/application.hpp"
+#include "ui/app/program.hpp"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8(vorta::kWindowCaption));
-    window.show();
-    return QApplication::exec();
+    vorta::ui::VortaApplication app(argc, argv);
+    // Qt has taken its own options out of argv by now.
+    vorta::ui::Program program(vorta::SysEnv::fromProcess(argc, argv), &app);
+    if (!program.start())
+        return program.exitCode();
+    program.window()->show();
+    return vorta::ui::VortaApplication::exec();
 }

@@ -17,10 +17,30 @@ std::string FormatArg::text() const {
 }
 
 namespace {
+// Widths and precisions count characters, not UTF-8 bytes: "%-40s" lines up Polish names too.
+std::size_t charCount(std::string_view s) {
+    std::size_t n = 0;
+    for (char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+// The first `chars` characters of s.
+std::string_view charPrefix(std::string_view s, std::size_t chars) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == chars)
+            break;
+    }
+    return s.substr(0, i);
+}
+
 std::string pad(std::string body, std::size_t width, bool left, char fill = ' ') {
-    if (body.size() >= width)
+    const std::size_t chars = charCount(body);
+    if (chars >= width)
         return body;
-    const std::string padding(width - body.size(), fill);
+    const std::string padding(width - chars, fill);
     return left ? body + padding : padding + body;
 }
 
@@ -89,8 +109,8 @@ std::string formatText(std::string_view fmt, const std::vector<FormatArg>& args)
         std::string body;
         if (conv == 's') {
             body = arg.text();
-            if (hasPrecision && body.size() > precision)
-                body.resize(precision);
+            if (hasPrecision)
+                body = std::string(charPrefix(body, precision));
         } else if (conv == 'c') {
             body = arg.isNumber() ? std::string(1, static_cast<char>(arg.number())) : arg.text().substr(0, 1);
         } else if (!arg.isNumber()) {

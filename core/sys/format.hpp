@@ -1,9 +1,10 @@
 #pragma once
 // The formatter for the program's printf-like texts. It reads %s, %d (also %i and %u), %x/%X, %c and %%,
 // with '-' and '0' flags, a width and a precision (for %d the minimum number of digits, so "%00000.5d"
-// gives 00042). A text whose placeholders do not match its arguments (a bad translation) never crashes:
-// a number where text is expected is written as its digits, text where a number is expected is written
-// as it is, a placeholder without an argument is kept literally and surplus arguments are ignored.
+// gives 00042; widths and precisions count characters, not UTF-8 bytes). A text whose placeholders do not
+// match its arguments (a bad translation) never crashes: a number where text is expected is written as its
+// digits, text where a number is expected is written as it is, a placeholder without an argument is kept
+// literally and surplus arguments are ignored.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

@@ -38,6 +38,14 @@ fs::path TLog::chooseFile() {
             found = true;
         }
     }
+    // File times are coarse (a few milliseconds): right after a wrap the fresh lg0 and the full lg9 can
+    // carry the same time, and the later index would win and empty lg0 again. The file this log wrote
+    // last is the newer one of a tie.
+    if (found && m_newest >= 0 && m_newest != candidate) {
+        const auto t = fs::last_write_time(fileOfIndex(m_newest), ec);
+        if (!ec && t == newest)
+            candidate = m_newest;
+    }
     if (found)
         m_newest = candidate;
     const auto path = fileOfIndex(candidate);
@@ -87,6 +95,32 @@ std::atomic<LogSink*> g_sink{nullptr};
 
 LogSink* setLogSink(LogSink* sink) { return g_sink.exchange(sink); }
 LogSink* logSink() { return g_sink.load(); }
+
+void MemoryLog::write(std::string_view text) {
+    std::lock_guard lock(m_mutex);
+    m_lines.emplace_back(text);
+}
+
+std::vector<std::string> MemoryLog::lines() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+bool MemoryLog::contains(std::string_view prefix) const {
+    std::lock_guard lock(m_mutex);
+    for (const auto& l : m_lines)
+        if (std::string_view(l).substr(0, prefix.size()) == prefix)
+            return true;
+    return false;
+}
+
+void MemoryLog::clear() {
+    std::lock_guard lock(m_mutex);
+    m_lines.clear();
+}
+
+ScopedLogSink::ScopedLogSink(LogSink* sink) : m_previous(setLogSink(sink)) {}
+ScopedLogSink::~ScopedLogSink() { setLogSink(m_previous); }
 
 void logWrite(std::string_view text) {
     if (LogSink* sink = g_sink.load())

@@ -1,9 +1,11 @@
 #pragma once
 // The diagnostic log: every subsystem writes fixed texts through logWrite(); the process installs one TLog.
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorta {
 
@@ -41,6 +43,32 @@ private:
     const Clock* m_clock;
     mutable std::mutex m_mutex;
     int m_newest = -1;
+};
+
+/// A sink that keeps the lines in memory (tests, tools).
+class MemoryLog final : public LogSink {
+public:
+    void write(std::string_view text) override;
+    std::vector<std::string> lines() const;
+    /// True when some line starts with the prefix.
+    bool contains(std::string_view prefix) const;
+    void clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+/// Installs a sink for the life of the object and puts the previous one back.
+class ScopedLogSink {
+public:
+    explicit ScopedLogSink(LogSink* sink);
+    ~ScopedLogSink();
+    ScopedLogSink(const ScopedLogSink&) = delete;
+    ScopedLogSink& operator=(const ScopedLogSink&) = delete;
+
+private:
+    LogSink* m_previous;
 };
 
 /// Installs the process-wide sink (nullptr drops lines). Returns the previous one.

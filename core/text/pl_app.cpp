@@ -4,6 +4,12 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_app{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kAlreadyRunning, "Program \"%s\" jest już uruchomiony!"},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_app{kEntries};
 
 } // namespace vorta::detail

@@ -4,6 +4,23 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_controller{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kModulesList, "Lista modułów"},
+    {txt::kModuleOfAddress, "Moduł o adresie %s"},
+    {txt::kModuleDescription, "Opis modułu kontrolera przejścia"},
+    {txt::kNotSupportedModules,
+     "Ten program nie obsługuje tych modułów.\rMusisz zainstalować nowszą wersję!"},
+    {txt::kUpdateFirmware, "Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!"},
+    {txt::kOmitted, "Pominięto"},
+    {txt::kDataEditMode, "Tryb edycji danych"},
+    {txt::kListModel1, "%s  VORTA-C2   %s"},
+    {txt::kListModel2, "%s  VORTA-C2W   %s"},
+    {txt::kListModel3, "%s  VORTA-C2-P   %s"},
+    {txt::kListModel4, "%s  VORTA-C2W-P   %s"},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_controller{kEntries};
 
 } // namespace vorta::detail

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "core/text/tables.hpp"
@@ -10,24 +11,70 @@ namespace {
 const std::unordered_map<TextId, const char*>& polishTable() {
     static const auto table = [] {
         std::unordered_map<TextId, const char*> map;
-        for (auto part : {detail::kPolish_app, detail::kPolish_link, detail::kPolish_controller,
-                          detail::kPolish_structure, detail::kPolish_users, detail::kPolish_schedules,
-                          detail::kPolish_events, detail::kPolish_attendance, detail::kPolish_maps,
-                          detail::kPolish_reports, detail::kPolish_lang})
-            for (const auto& e : part)
+        for (const auto& area : textAreas())
+            for (const auto& e : area.entries)
                 map.emplace(e.id, e.text);
         return map;
     }();
     return table;
 }
+
+std::atomic<const TextSource*> g_source{nullptr};
 } // namespace
 
-std::string tr(TextId id) {
+std::vector<TextArea> textAreas() {
+    return {
+        {"app", 64000, 64299, detail::kPolish_app},
+        {"link", 64300, 64399, detail::kPolish_link},
+        {"controller", 64400, 64599, detail::kPolish_controller},
+        {"structure", 64600, 64799, detail::kPolish_structure},
+        {"users", 64800, 65049, detail::kPolish_users},
+        {"schedules", 65050, 65149, detail::kPolish_schedules},
+        {"events", 65150, 65349, detail::kPolish_events},
+        {"attendance", 65350, 65429, detail::kPolish_attendance},
+        {"maps", 65430, 65479, detail::kPolish_maps},
+        {"reports", 65480, 65519, detail::kPolish_reports},
+        {"lang", 65520, 65535, detail::kPolish_lang},
+    };
+}
+
+const char* polishText(TextId id) {
     const auto& table = polishTable();
     const auto it = table.find(id);
-    return it == table.end() ? std::string() : std::string(it->second);
+    return it == table.end() ? nullptr : it->second;
+}
+
+std::vector<TextEntry> builtInTexts() {
+    std::vector<TextEntry> out;
+    for (const auto& [id, text] : polishTable())
+        out.push_back({id, text});
+    std::sort(out.begin(), out.end(), [](const TextEntry& a, const TextEntry& b) { return a.id < b.id; });
+    return out;
+}
+
+TableTextSource::TableTextSource(std::span<const TextEntry> entries) {
+    for (const auto& e : entries)
+        if (e.text != nullptr)
+            m_texts.emplace(e.id, e.text);
+}
+
+const char* TableTextSource::find(TextId id) const {
+    const auto it = m_texts.find(id);
+    return it == m_texts.end() ? nullptr : it->second;
+}
+
+const TextSource* setTextSource(const TextSource* source) { return g_source.exchange(source); }
+const TextSource* textSource() { return g_source.load(); }
+
+std::string tr(TextId id) {
+    if (const TextSource* source = g_source.load())
+        if (const char* text = source->find(id))
+            return text;
+    const char* text = polishText(id);
+    return text != nullptr ? std::string(text) : std::string();
 }
 
 std::string trf(TextId id, std::initializer_list<FormatArg> args) { return formatText(tr(id), args); }
+std::string trf(TextId id, const std::vector<FormatArg>& args) { return formatText(tr(id), args); }
 
 } // namespace vorta

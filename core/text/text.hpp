@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/sys/format.hpp"
 
@@ -23,9 +25,48 @@ struct TextEntry {
 };
 
 /// The text of an identifier in the current language (the built-in Polish one unless a language module
-/// was chosen); an unknown identifier gives an empty text.
+/// was chosen); a text the current table lacks falls back to the Polish one; an unknown identifier gives
+/// an empty text.
 std::string tr(TextId id);
 /// tr() filled through the crash-proof formatter.
 std::string trf(TextId id, std::initializer_list<FormatArg> args);
+std::string trf(TextId id, const std::vector<FormatArg>& args);
+
+/// A table that replaces the built-in one (a language module's). find() gives nullptr for a missing text.
+class TextSource {
+public:
+    virtual ~TextSource() = default;
+    virtual const char* find(TextId id) const = 0;
+};
+
+/// A TextSource over a list of entries; the texts must outlive it.
+class TableTextSource final : public TextSource {
+public:
+    explicit TableTextSource(std::span<const TextEntry> entries);
+    const char* find(TextId id) const override;
+
+private:
+    std::unordered_map<TextId, const char*> m_texts;
+};
+
+/// Makes `source` the current table (nullptr: the built-in Polish one) and returns the previous one. The
+/// source must stay alive while it is current.
+const TextSource* setTextSource(const TextSource* source);
+const TextSource* textSource();
+
+/// The built-in Polish text of an identifier, nullptr when there is none.
+const char* polishText(TextId id);
+/// Every built-in entry, in identifier order.
+std::vector<TextEntry> builtInTexts();
+
+/// The identifier range of one area's table.
+struct TextArea {
+    const char* name;
+    TextId first;
+    TextId last;
+    std::span<const TextEntry> entries;
+};
+/// The areas in range order.
+std::vector<TextArea> textAreas();
 
 } // namespace vorta
