@@ -19,6 +19,8 @@
 #include "core/controller/cell_image.hpp"
 #include "core/controller/live_state.hpp"
 #include "core/controller/module_record.hpp"
+#include "core/controller/module_requests.hpp"
+#include "core/controller/module_state.hpp"
 #include "core/controller/options_page.hpp"
 #include "core/sys/clock.hpp"
 #include "core/users/user_records.hpp"
@@ -132,6 +134,58 @@ public:
 
     /// Resets the live state (link too when alsoLink); timers := now.
     void resetLiveState(bool alsoLink);
+
+    // --- Supervision
+    // ---------------------------------------------------------------------------------------- These update
+    // the live state from what the module answers. They take the image lock for the moments they read the
+    // images, so they must not be called while the caller holds lockImage().
+
+    /// The module answered something (only counts while the link is open).
+    void noteAnswer(bool linkOpen);
+    /// Whether the module should be asked now; declares it lost after lossTimeMs(moduleCount).
+    bool checkLink(int moduleCount);
+    /// The per-module poll decision; may queue the user synchronisation request (job 14).
+    bool setCMD_put(const SupervisionContext& ctx);
+    /// Takes the 41-byte extended status answer; link (may be null) reads the clock when it is due.
+    void takeStatus(std::span<const std::uint8_t, 41> answer, const SupervisionContext& ctx,
+                    ModuleRequests* link);
+    /// Registration check: -1 incompatible firmware or no answer, else the registration state.
+    int checkRegistration(ModuleRequests& link, const SupervisionContext& ctx, bool quiet);
+    /// Identity check: 1 when the serial number matches.
+    int checkIdentity(ModuleRequests& link, const SupervisionContext& ctx, bool quiet);
+    void evaluateState(const SupervisionContext& ctx);
+    /// Refreshes change flags 8, 16 and 32 (all) or reports the first PC-side change found.
+    bool pcChanges(bool all);
+    /// Takes the synchronisation marker record; returns its byte 7 (last operation).
+    std::uint8_t takeMarker(std::span<const std::uint8_t, 8> record);
+    /// Change flags 2 and 4 from this PC's own last-write time ("dtKKD" in the settings store).
+    void noteOwnWrite(const SupervisionContext& ctx);
+    /// Reads model, firmware version and version text; false on no answer or bad version characters.
+    bool readModuleInfo(ModuleRequests& link);
+    FirmwareCheck checkFirmware();
+    int readClock(ModuleRequests& link);
+    /// Sends the PC's local time, then reads the module clock back.
+    int setClock(ModuleRequests& link);
+    /// The older status request, its decoding, the acknowledgement and the clock.
+    int readStatus(ModuleRequests& link);
+    void decodeStatusTable();
+    /// Compares the module clock with the PC's local time; call once per second.
+    void clockDrift();
+    /// Whether a window showing this module must redraw it (refreshes change flags 8, 16, 32).
+    bool needsRedraw();
+    /// Stores the shown values as the previous ones.
+    void markRedrawn();
+
+    // --- Read-only queries
+    // ------------------------------------------------------------------------------------
+    std::uint8_t link() const;
+    std::uint8_t registration() const;
+    std::uint8_t identity() const;
+    std::uint8_t moduleState() const;
+    std::uint16_t changeFlags() const;
+    std::uint8_t changeSummary() const;
+    std::uint32_t alarmBits() const;
+    std::int64_t moduleClock() const;
 
 private:
     const Clock* m_clock;

@@ -138,6 +138,7 @@ struct TKlocLive {
     std::array<std::uint8_t, 10> statusBytes{};
     std::array<TAlRecKKD, kAlarmTableSize> alarmTable{};
     std::uint8_t oldFirmware = 0;
+    std::uint8_t firmwareNotice = 0; // FirmwareCheck of the last check
 };
 
 } // namespace vorta

@@ -11,4 +11,8 @@ inline constexpr TextId kNotSupportedModules = 64403;
 inline constexpr TextId kUpdateFirmware = 64404;
 inline constexpr TextId kOmitted = 64405;
 inline constexpr TextId kDataEditMode = 64406;
+inline constexpr TextId kListModel1 = 64407;
+inline constexpr TextId kListModel2 = 64408;
+inline constexpr TextId kListModel3 = 64409;
+inline constexpr TextId kListModel4 = 64410;
 } // namespace vorta::txt

@@ -14,6 +14,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kUpdateFirmware, "Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!"},
     {txt::kOmitted, "Pominięto"},
     {txt::kDataEditMode, "Tryb edycji danych"},
+    {txt::kListModel1, "%s  VORTA-C2   %s"},
+    {txt::kListModel2, "%s  VORTA-C2W   %s"},
+    {txt::kListModel3, "%s  VORTA-C2-P   %s"},
+    {txt::kListModel4, "%s  VORTA-C2W-P   %s"},
 };
 } // namespace
 
