@@ -5,6 +5,7 @@ namespace vorta::cli {
 // Each command file declares its run function here; keep the list in the order of --help.
 int runPorts(const Args& args, std::ostream& out, std::ostream& err);
 int runScan(const Args& args, std::ostream& out, std::ostream& err);
+int runConfig(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -13,6 +14,8 @@ std::span<const CliCommand> cliCommands() {
          runPorts},
         {"scan", "vorta scan --port P [--from A] [--to B] [--json] [--interval MS] [--limit MS]",
          "search the bus for modules: address and serial number of each", runScan},
+        {"config", "vorta config new|info|export|import F [options] (see vorta config)",
+         "create a configuration file, show it, or convert it to and from its JSON form", runConfig},
     };
     return kCommands;
 }

@@ -556,6 +556,18 @@ bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
         err = "the text is not a configuration object";
         return false;
     }
+    for (const char* list :
+         {"modules", "users", "groups", "exceptions", "exceptionalSchedules", "exceptionalFrames",
+          "exceptionValues", "informationInputs", "otherUserAssignments", "otherGroupAssignments"}) {
+        if (const Json* v = j.find(list); v != nullptr && !v->isArray()) {
+            err = std::string("\"") + list + "\" must be a list";
+            return false;
+        }
+    }
+    if (const Json* v = j.find("settings"); v != nullptr && !v->isObject()) {
+        err = "\"settings\" must be an object";
+        return false;
+    }
     // Header: its raw bytes first, then the named fields.
     const Json* settings = j.find("settings");
     static const Json kEmptyObject = Json::object();
