@@ -8,6 +8,7 @@ int runScan(const Args& args, std::ostream& out, std::ostream& err);
 int runStatus(const Args& args, std::ostream& out, std::ostream& err);
 int runSetTime(const Args& args, std::ostream& out, std::ostream& err);
 int runDoor(const Args& args, std::ostream& out, std::ostream& err);
+int runConfig(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -27,6 +28,8 @@ std::span<const CliCommand> cliCommands() {
          "vorta door --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) --module A "
          "(--unblock|--end)",
          "switch the door unblocking of a module on or off", runDoor},
+        {"config", "vorta config new|info|export|import F [options] (see vorta config)",
+         "create a configuration file, show it, or convert it to and from its JSON form", runConfig},
     };
     return kCommands;
 }

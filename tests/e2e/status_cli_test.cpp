@@ -10,6 +10,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/config/block.hpp"
+#include "core/config/configuration.hpp"
+#include "core/config/file_io.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 extern char** environ;
@@ -163,4 +166,32 @@ TEST(SetTimeCli, WritesThePcTimeIntoRegisteredModules) {
     EXPECT_NE(r.out.find("module 6: clock set to"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("module 7"), std::string::npos) << r.out; // factory-fresh: not set
     EXPECT_LE(std::llabs(sim.bus().module(6)->clockUnix() - vorta::systemClock().localUnixNow()), 5);
+}
+
+TEST(StatusCli, TakesModulesSerialsAndIdentifierFromAConfigurationFile) {
+    vorta::sim::SimOnPty sim({"8,serial=0A0B0C08,sysid=ABCD000001", "9,serial=0A0B0C09,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const auto dir = std::filesystem::temp_directory_path() / ("vorta_status_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "site.kkd";
+    {
+        vorta::Configuration cfg;
+        const std::string id = "ABCD000001";
+        cfg.makeNew(
+            "site", "test", "COM1",
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
+            {8, 9});
+        cfg.moduleByAddress(8)->record().setSerial(std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0x08});
+        cfg.moduleByAddress(9)->record().setSerial(std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0x77});
+        vorta::TFileIO io(cfg);
+        ASSERT_TRUE(io.write(file, vorta::kFixedKey));
+    }
+    const RunResult r =
+        runVorta({"status", "--port", sim.devicePath(), "--config", file.string(), "--seconds", "0"});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string ok = moduleBlock(r.out, 8), other = moduleBlock(r.out, 9);
+    EXPECT_NE(ok.find("state: 4 (registered)"), std::string::npos) << ok;
+    EXPECT_NE(other.find("identity: 1 (serial differs)"), std::string::npos) << other;
+    EXPECT_NE(other.find("state: 2 (not registered)"), std::string::npos) << other;
 }
