@@ -4,6 +4,18 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_link{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kConverterName, "Konwerter USB <--> RS485"},
+    {txt::kReaderA, "A"},
+    {txt::kReaderB, "B"},
+    {txt::kPortOpenError, "Błąd otwarcia portu "},
+    {txt::kScanTitle, "Wyszukiwanie modułów kontrolera przejścia"},
+    {txt::kScanCount, "Liczba wykrytych modułów:"},
+    {txt::kScanPortLost, "Połączenie z portem zostało przerwane."},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_link{kEntries};
 
 } // namespace vorta::detail

@@ -1,0 +1,93 @@
+#pragma once
+// The main window's user-interface modes and what each one enables, the read-all and write-all button
+// rule of the one-second timer, the mode a login selects and the window title. Pure rules: the window
+// only maps the resulting flags onto its menus and buttons.
+#include <string>
+#include <string_view>
+
+namespace vorta {
+
+enum class UiMode : int {
+    Locked = 0,
+    User = 1,
+    Administrator = 3,
+    Service = 4,
+    FileOpen = 6,
+    FileClosed = 7,
+};
+
+/// Rights bytes of a program user (index into the 17 rights bytes of the record).
+enum ProgramRight : int {
+    kRightService = 0,
+    kRightAdministrator = 1,
+    kRightEvents = 3,
+    kRightUsers = 4,
+    kRightSchedules = 5,
+    kRightModuleState = 6,
+};
+
+/// The rights of the logged-in program user that the enabling rules look at.
+struct UserRights {
+    bool service = false;
+    bool administrator = false;
+    bool events = false;
+    bool users = false;
+    bool schedules = false;
+    bool moduleState = false;
+};
+
+/// The main window's commands that a mode switches. Menus and toolbar buttons of one command share a flag,
+/// except "open" whose menu item and toolbar button differ in mode 1.
+struct MainCommands {
+    bool fileMenu = false;
+    bool helpMenu = true;
+    bool otherMenu = false; ///< "Inne"
+    bool newFile = false;
+    bool open = false;
+    bool openButton = false;
+    bool save = false;
+    bool saveAs = false;
+    bool close = false;
+    bool programAccess = false;
+    bool programUsers = false;
+    bool dataKey = true;
+    bool modules = false;
+    bool users = false;
+    bool events = false;
+    bool schedules = false;
+    bool settings = false;
+    bool setTime = false;
+    bool writeAll = false;
+    friend bool operator==(const MainCommands&, const MainCommands&) = default;
+};
+
+/// Applies a mode change to the commands as they are (the rules change some flags and keep the others).
+/// Returns the mode that is recorded afterwards: administrator and service logins are recorded as
+/// FileOpen (without the FileOpen enabling).
+UiMode applyUiMode(MainCommands& commands, UiMode mode, const UserRights& rights);
+
+/// The mode a successful login selects: service 4, else administrator 3, else user 1.
+UiMode loginMode(const UserRights& rights);
+
+/// The read-all and write-all buttons of the one-second timer.
+struct TransferButtonsInput {
+    UiMode mode = UiMode::Locked;
+    bool linkOpen = false;
+    bool converterAnswers = false;
+    bool anyIdentityConfirmed = false;
+    bool saveOnlyChanges = false;
+    bool anyConfirmedWithPcChanges = false;
+};
+struct TransferButtons {
+    bool readAll = false;
+    bool writeAll = false;
+    friend bool operator==(const TransferButtons&, const TransferButtons&) = default;
+};
+TransferButtons transferButtons(const TransferButtonsInput& in);
+
+/// "VORTA-SOFT-LT", then " - " + configuration name when one is named, then " (" + login + " " + user
+/// name + ")" when a user is logged in.
+std::string windowTitle(std::string_view configName, std::string_view login, std::string_view userName,
+                        bool loggedIn);
+
+} // namespace vorta

@@ -1,0 +1,53 @@
+#pragma once
+// The open configuration: header settings and schedule images, information input names, the user
+// store (users, groups and their per-module records), the module set and the exception lists. Loaded
+// whole from a configuration file, edited in place, written whole back (TFileIO).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config/config_header.hpp"
+#include "core/controller/module_set.hpp"
+#include "core/schedules/schedule_records.hpp"
+#include "core/users/user_store.hpp"
+
+namespace vorta {
+
+class Configuration {
+public:
+    static constexpr std::size_t kMaxModules = 255;
+
+    TConfigHeader header;
+    TInfoNames infoNames;
+    TUserStore store;
+    TModuleSet modules; ///< in load order, one per address 1..255
+    std::vector<TRecWyjatek> exceptions;
+    std::vector<TRecSchematWyj> excSchedules;
+    std::vector<TRecRamkaWyj> excFrames;
+    std::vector<TRecWartoscWyj> excValues;
+
+    explicit Configuration(const Clock& clock = systemClock());
+    Configuration(const Configuration&) = delete;
+    Configuration& operator=(const Configuration&) = delete;
+
+    /// Empties everything; the shared images become 255, the name tables 0.
+    void clear();
+    /// A new configuration: header defaults, information input names "Informacja 1".."Informacja 5",
+    /// the system identifier (ten bytes 255 overwritten from the start), one module per address and the
+    /// administrator.
+    void makeNew(std::string_view name, std::string_view description, std::string_view portName,
+                 std::span<const std::uint8_t> systemId, const std::vector<int>& addresses);
+
+    TKloc* moduleByAddress(int address) const { return modules.moduleByAddress(address); }
+    /// Adds a new module at a free address 1..255 ("Moduł o adresie %s", default options) and gives every
+    /// user and group a per-module record for it; nullptr when the address is taken or out of range.
+    TKloc* addModule(int address);
+    /// Removes a module with its user and group per-module records.
+    bool removeModule(int address);
+    /// Fills every image's list of user records from the store (done automatically on store changes).
+    void relinkModuleRecords();
+};
+
+} // namespace vorta

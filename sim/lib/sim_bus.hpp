@@ -1,0 +1,146 @@
+#pragma once
+// The controller simulator's model: the USB converter (address 0, marker DD DD) and any set of modules
+// on one bus, each with its 1024 x 264-byte memory, identity, firmware answer, clock, status bytes, card
+// readers, event memory and user records. SimBus::handle() is the pure core: one request frame in, the
+// answer frame (or nothing) out. The pty server (PtySimulator) and the in-process transport
+// (SimTransport) are both built on it. All members are safe to call from several threads.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/sys/clock.hpp"
+
+namespace vorta::sim {
+
+inline constexpr int kPages = 1024;
+inline constexpr int kPageSize = 264;
+inline constexpr int kEventFirstPage = 256;
+inline constexpr int kEventCapacity = (kPages - kEventFirstPage) * 32; // 32 events of 8 bytes per page
+
+/// How a module is set up. Text form (see parseModuleSpec): "ADDR[,key=value|flag...]".
+struct ModuleSpec {
+    int address = 1;
+    std::array<std::uint8_t, 4> serial{};    // zero: derived from the address
+    std::string firmware = "v3.01";          // "vM.mm"
+    std::string buildDate = "20160805";      // YYYYMMDD
+    int model = 1;                           // 1 VORTA-C2, 2 C2W, 3 C2-P, 4 C2W-P
+    bool factory = true;                     // system identifier all 255
+    std::array<std::uint8_t, 10> systemId{}; // used when !factory
+    bool brokenComplement = false;           // identity answer with a wrong complement byte
+    int events = 0;                          // events stored at start
+    bool editMode = false;
+};
+
+/// Parses "17", "17,serial=0A0B0C0D,fw=v2.05,model=C2W,sysid=ABCD000001,factory,badcomp,events=40,edit".
+/// Returns nullopt and sets error on a bad text.
+std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& error);
+
+class SimModule {
+public:
+    explicit SimModule(const ModuleSpec& spec, const Clock& clock);
+
+    int address() const { return m_spec.address; }
+    const ModuleSpec& spec() const { return m_spec; }
+
+    /// Answer payload for a request (code, payload); nullopt = no answer. Sets answerCode.
+    std::optional<std::vector<std::uint8_t>> handle(std::uint8_t code, std::span<const std::uint8_t> payload,
+                                                    std::uint8_t& answerCode);
+
+    // ---- state, for the control interface and for tests ----
+    std::span<std::uint8_t> page(int p);
+    std::uint8_t* record(int p, int r) { return page(p).data() + r * 8; }
+    void setSystemId(std::optional<std::array<std::uint8_t, 10>> id); // nullopt: factory state
+    std::array<std::uint8_t, 10>& status() { return m_status; }
+    void setStatusBit(int byte, int mask, bool on);
+    void setEditMode(bool on) { setStatusBit(9, 1, on); }
+    /// Presents a card at reader 'A' or 'B' ('D' kind sets flags bit 6); cleared by a reader command.
+    void presentCard(char reader, const std::array<std::uint8_t, 5>& id, bool kindD = false);
+    void clearCards();
+    /// Appends an event record (8 bytes) at the write position; the counter grows by one.
+    void addEvent(const std::array<std::uint8_t, 8>& rec);
+    int eventCount() const { return m_eventCount; }
+    /// Clears bit b (0..3) of the synchronisation marker's byte 0: "changed at the module".
+    void changeCategory(int bit);
+    bool userPresent(int index) const { return m_userPresent[static_cast<std::size_t>(index)]; }
+    std::array<std::uint8_t, 38> user(int index) const { return m_users[static_cast<std::size_t>(index)]; }
+    void setUser(int index, const std::array<std::uint8_t, 38>& rec);
+    std::int64_t clockUnix() const; // the module's local Unix seconds
+    bool doorUnblocked() const { return (m_status[2] & 0x02) != 0; }
+    std::array<std::uint8_t, 14> versionAnswer() const;
+    int commandsHandled() const { return m_handled; }
+    std::array<std::uint8_t, 4> serial() const { return m_spec.serial; }
+
+private:
+    void updateSlotBitmap(int index, bool used);
+
+    ModuleSpec m_spec;
+    const Clock& m_clock;
+    std::vector<std::uint8_t> m_memory;
+    std::array<std::uint8_t, 10> m_status{};
+    std::int64_t m_clockOffset = 0;
+    std::array<std::optional<std::array<std::uint8_t, 6>>, 2> m_cards{}; // id + flags
+    int m_eventCount = 0;
+    std::array<std::array<std::uint8_t, 38>, 1024> m_users{};
+    std::array<bool, 1024> m_userPresent{};
+    int m_handled = 0;
+};
+
+class SimBus {
+public:
+    explicit SimBus(const Clock& clock = systemClock());
+
+    SimModule& addModule(const ModuleSpec& spec); // replaces a module at the same address
+    void removeModule(int address);
+    /// The module at an address, or nullptr. The pointer stays valid until removeModule.
+    SimModule* module(int address);
+    std::vector<int> addresses() const;
+    /// A module off the bus stays in the model but answers nothing.
+    void setOnBus(int address, bool on);
+    bool onBus(int address) const;
+    void setConverterPresent(bool on) { m_converterPresent = on; }
+    /// The converter's reader: a presented card ('N' kind sets flags bit 0).
+    void presentConverterCard(const std::array<std::uint8_t, 5>& id, bool kindN = false);
+    std::array<std::uint8_t, 4> converterSignal() const;
+
+    /// The pure core: a complete request frame (marker .. sum, without the leading 00) in, the answer
+    /// frame out; empty when nobody answers (unknown address, bad sum, unknown command).
+    std::vector<std::uint8_t> handle(std::span<const std::uint8_t> request);
+
+    /// Runs f with the bus lock held, for consistent changes from the control interface.
+    template <class F> auto locked(F&& f) {
+        std::lock_guard lock(m_mutex);
+        return f();
+    }
+    const Clock& clock() const { return m_clock; }
+
+private:
+    std::vector<std::uint8_t> handleConverter(std::uint8_t code, std::span<const std::uint8_t> payload,
+                                              bool& ffMarker, std::uint8_t& answerCode);
+
+    const Clock& m_clock;
+    mutable std::recursive_mutex m_mutex;
+    std::map<int, std::unique_ptr<SimModule>> m_modules;
+    std::map<int, bool> m_offBus;
+    bool m_converterPresent = true;
+    std::optional<std::array<std::uint8_t, 6>> m_converterCard;
+    std::array<std::uint8_t, 4> m_converterSignal{};
+};
+
+/// Splits a stream of request bytes into frames (for the pty server): skips bytes up to a marker,
+/// drops frames whose sum is wrong.
+class RequestParser {
+public:
+    /// Appends bytes and returns every complete request frame found.
+    std::vector<std::vector<std::uint8_t>> feed(const std::uint8_t* bytes, int count);
+
+private:
+    std::vector<std::uint8_t> m_buf;
+};
+
+} // namespace vorta::sim

@@ -1,0 +1,111 @@
+#include "core/app/ui_mode.hpp"
+
+#include <gtest/gtest.h>
+
+namespace vorta {
+namespace {
+
+UserRights onlyRights(bool events, bool users, bool schedules, bool moduleState) {
+    UserRights r;
+    r.events = events;
+    r.users = users;
+    r.schedules = schedules;
+    r.moduleState = moduleState;
+    return r;
+}
+
+TEST(UiMode, LockedLeavesOnlyHelp) {
+    MainCommands c;
+    applyUiMode(c, UiMode::FileOpen, {});
+    applyUiMode(c, UiMode::Locked, {});
+    MainCommands expected;
+    expected.helpMenu = true;
+    expected.dataKey = true;
+    EXPECT_EQ(c, expected);
+}
+
+TEST(UiMode, UserModeEnablesButtonsByRight) {
+    struct Case {
+        UserRights rights;
+        bool events, users, schedules, modules;
+    };
+    const Case cases[] = {
+        {onlyRights(false, false, false, false), false, false, false, false},
+        {onlyRights(true, false, false, false), true, false, false, false},
+        {onlyRights(false, true, false, false), false, true, false, false},
+        {onlyRights(false, false, true, false), false, false, true, false},
+        {onlyRights(false, false, false, true), false, false, false, true},
+    };
+    for (const auto& k : cases) {
+        MainCommands c;
+        applyUiMode(c, UiMode::FileOpen, {});
+        EXPECT_EQ(applyUiMode(c, UiMode::User, k.rights), UiMode::User);
+        EXPECT_EQ(c.events, k.events);
+        EXPECT_EQ(c.users, k.users);
+        EXPECT_EQ(c.schedules, k.schedules);
+        EXPECT_EQ(c.modules, k.modules);
+        EXPECT_TRUE(c.fileMenu);
+        EXPECT_TRUE(c.programAccess);
+        EXPECT_FALSE(c.openButton);
+        EXPECT_FALSE(c.dataKey);
+        EXPECT_FALSE(c.programUsers);
+        EXPECT_FALSE(c.newFile);
+        EXPECT_FALSE(c.save);
+    }
+}
+
+TEST(UiMode, AdministratorAndServiceAreRecordedAsFileOpenWithoutItsEnabling) {
+    for (const UiMode m : {UiMode::Administrator, UiMode::Service}) {
+        MainCommands c;
+        applyUiMode(c, UiMode::Locked, {});
+        EXPECT_EQ(applyUiMode(c, m, {}), UiMode::FileOpen);
+        EXPECT_TRUE(c.fileMenu && c.newFile && c.open && c.openButton && c.programAccess && c.programUsers);
+        EXPECT_EQ(c.otherMenu, m == UiMode::Administrator);
+        EXPECT_FALSE(c.modules || c.settings || c.saveAs || c.close || c.users);
+    }
+}
+
+TEST(UiMode, FileOpenAndClosedToggleTheFileCommands) {
+    MainCommands c;
+    applyUiMode(c, UiMode::Service, {});
+    applyUiMode(c, UiMode::FileOpen, {});
+    EXPECT_TRUE(c.modules && c.settings && c.users && c.events && c.schedules && c.setTime && c.saveAs &&
+                c.close && c.otherMenu);
+    c.save = true;
+    applyUiMode(c, UiMode::FileClosed, {});
+    EXPECT_FALSE(c.save || c.saveAs || c.close);
+    EXPECT_TRUE(c.newFile && c.open && c.otherMenu && c.programAccess);
+}
+
+TEST(UiMode, LoginModeFollowsTheStrongestRight) {
+    UserRights r;
+    EXPECT_EQ(loginMode(r), UiMode::User);
+    r.administrator = true;
+    EXPECT_EQ(loginMode(r), UiMode::Administrator);
+    r.service = true;
+    EXPECT_EQ(loginMode(r), UiMode::Service);
+}
+
+TEST(UiMode, TransferButtons) {
+    TransferButtonsInput in;
+    in.mode = UiMode::FileOpen;
+    EXPECT_EQ(transferButtons(in), (TransferButtons{false, false})); // no link, no converter
+    in.converterAnswers = true;
+    EXPECT_EQ(transferButtons(in), (TransferButtons{false, true}));
+    in.anyIdentityConfirmed = true;
+    in.saveOnlyChanges = true;
+    EXPECT_EQ(transferButtons(in), (TransferButtons{true, false}));
+    in.anyConfirmedWithPcChanges = true;
+    EXPECT_EQ(transferButtons(in), (TransferButtons{true, true}));
+    in.mode = UiMode::User;
+    EXPECT_EQ(transferButtons(in), (TransferButtons{false, false}));
+}
+
+TEST(UiMode, WindowTitle) {
+    EXPECT_EQ(windowTitle("", "", "", false), "VORTA-SOFT-LT");
+    EXPECT_EQ(windowTitle("Biuro", "vrbex", "Jan", true), "VORTA-SOFT-LT - Biuro (vrbex Jan)");
+    EXPECT_EQ(windowTitle("", "vrbex", "", true), "VORTA-SOFT-LT (vrbex )");
+}
+
+} // namespace
+} // namespace vorta

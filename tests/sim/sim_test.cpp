@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "core/link/chn.hpp"
+#include "core/link/termios_port.hpp"
+#include "sim/lib/pty_sim.hpp"
+#include "sim/lib/sim_transport.hpp"
+
+using namespace vorta;
+using namespace vorta::sim;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+ModuleSpec spec(const std::string& text) {
+    std::string err;
+    auto s = parseModuleSpec(text, err);
+    EXPECT_TRUE(s.has_value()) << err;
+    return s.value_or(ModuleSpec{});
+}
+
+// A link connected in-process to a simulated bus, with a manual clock.
+struct SimLink : ::testing::Test {
+    ManualClock clock;
+    ManualWaiter waiter{clock};
+    SimBus bus{clock};
+    SimTransport* transport = nullptr;
+    std::unique_ptr<TChn> chn;
+
+    void SetUp() override {
+        auto t = std::make_unique<SimTransport>(bus);
+        transport = t.get();
+        chn = std::make_unique<TChn>(clock, std::move(t), &waiter);
+        ASSERT_TRUE(chn->setPort("sim"));
+        ASSERT_TRUE(chn->init());
+    }
+};
+
+} // namespace
+
+TEST(SimBusCore, IdentityAnswerCarriesSerialAndComplements) {
+    SimBus bus;
+    bus.addModule(spec("5,serial=12345678"));
+    const Bytes req = {0xFF, 0xFF, 0x05, 0x02, 0x05, 0x0A};
+    EXPECT_EQ(bus.handle(req),
+              buildFrame(Marker::Module, 5, 0x05, {0x12, 0x34, 0x56, 0x78, 0xED, 0xCB, 0xA9, 0x87}));
+    const Bytes otherAddress = {0xFF, 0xFF, 0x06, 0x02, 0x05, 0x0B};
+    EXPECT_TRUE(bus.handle(otherAddress).empty());
+    Bytes badSum = req;
+    badSum.back() ^= 1;
+    EXPECT_TRUE(bus.handle(badSum).empty());
+}
+
+TEST(SimBusCore, ModuleTextsAreParsedOrRefused) {
+    std::string err;
+    const auto s =
+        parseModuleSpec("17,serial=0A0B0C0D,fw=v2.05,model=C2W-P,sysid=ABCD,badcomp,events=40", err);
+    ASSERT_TRUE(s.has_value()) << err;
+    EXPECT_EQ(s->address, 17);
+    EXPECT_EQ(s->serial, (std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0x0D}));
+    EXPECT_EQ(s->firmware, "v2.05");
+    EXPECT_EQ(s->model, 4);
+    EXPECT_FALSE(s->factory);
+    EXPECT_TRUE(s->brokenComplement);
+    EXPECT_EQ(s->events, 40);
+    for (const char* bad : {"0", "256", "x", "5,fw=3.01", "5,serial=123", "5,color=red"})
+        EXPECT_FALSE(parseModuleSpec(bad, err).has_value()) << bad;
+}
+
+TEST_F(SimLink, MemoryRoundTripsThroughRecordsAndHalfPages) {
+    bus.addModule(spec("9"));
+    std::array<std::uint8_t, 128> block{};
+    for (int i = 0; i < 128; ++i)
+        block[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    EXPECT_EQ(chn->wrBlock(9, 700, 1, block), SND_OK);
+    std::array<std::uint8_t, 8> cell{};
+    EXPECT_EQ(chn->rdCell(9, 700, 17, cell), SND_OK); // record 17 = second record of half 1
+    EXPECT_EQ(cell, (std::array<std::uint8_t, 8>{8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(chn->wrCell(9, 700, 16, {7, 7, 7, 7, 7, 7, 7, 7}), SND_OK);
+    std::array<std::uint8_t, 128> back{};
+    EXPECT_EQ(chn->rdBlock(9, 700, 1, back), SND_OK);
+    EXPECT_EQ(back[0], 7);
+    EXPECT_EQ(back[8], 8);
+    EXPECT_EQ(chn->cmd16(9, 700), SND_OK); // page erase
+    EXPECT_EQ(chn->rdCell(9, 700, 17, cell), SND_OK);
+    EXPECT_EQ(cell[0], 0xFF);
+    EXPECT_EQ(chn->rdCell(9, 700, 40, cell), SND_TIMEOUT); // a page has 33 records
+}
+
+TEST_F(SimLink, UsersAreStoredByIndexWithPresenceMapAndSlotBitmap) {
+    bus.addModule(spec("4"));
+    std::array<std::uint8_t, 38> rec{};
+    rec.fill(0x20);
+    rec[6] = 0x00;
+    rec[7] = 0x2A; // user identifier 42
+    std::uint8_t seq = 0;
+    EXPECT_EQ(chn->wrUser(4, 130, rec, seq), SND_OK);
+    std::array<std::uint8_t, 38> back{};
+    EXPECT_EQ(chn->rdUser(4, 130, back), SND_OK);
+    EXPECT_EQ(back, rec);
+    std::array<std::uint8_t, 16> map{};
+    EXPECT_EQ(chn->rdUserMap(4, 1, map), SND_OK); // users 128..255
+    EXPECT_EQ(map[0], 0x04);
+    std::array<std::uint8_t, 8> bitmap{};
+    EXPECT_EQ(chn->rdCell(4, 253, 2, bitmap), SND_OK); // user index 130: record 2, byte 0, bit 2 clear
+    EXPECT_EQ(bitmap[0], 0xFB);
+    std::array<std::uint8_t, 38> erase{};
+    erase.fill(0xFF);
+    EXPECT_EQ(chn->wrUser(4, 130, erase, seq), SND_OK);
+    EXPECT_FALSE(bus.module(4)->userPresent(130));
+}
+
+TEST_F(SimLink, StatusClockVersionAndEvents) {
+    bus.addModule(spec("3,sysid=SYSTEM0001,fw=v2.05,model=C2W-P"));
+    SimModule& m = *bus.module(3);
+    m.setStatusBit(6, 0x80, true);
+    for (int i = 0; i < 40; ++i)
+        m.addEvent({1, 2, 3, 4, 5, 6, 7, static_cast<std::uint8_t>(i)});
+    std::array<std::uint8_t, 41> st{};
+    ASSERT_EQ(chn->rdStatusEx(3, st), SND_OK);
+    EXPECT_EQ(st[3], '&');
+    EXPECT_EQ(std::string(st.begin() + 9, st.begin() + 19), "SYSTEM0001");
+    EXPECT_EQ(st[27] * 256 + st[28], 40);
+    EXPECT_EQ(st[31 + 6], 0x80);
+    EventCounter ec;
+    ASSERT_EQ(chn->rdEventCounter(3, ec), SND_OK);
+    EXPECT_EQ(ec.writeIndex, 41);
+    std::array<std::uint8_t, 8> ev{};
+    EXPECT_EQ(chn->rdCell(3, 257, 0, ev), SND_OK); // event 32 starts the second page
+    EXPECT_EQ(ev[7], 32);
+    std::array<std::uint8_t, 14> ver{};
+    ASSERT_EQ(chn->rdVersion(3, ver), SND_OK);
+    EXPECT_EQ(ver[0], 0xC0 | ('2' & 0x3F));
+    EXPECT_EQ(std::string(ver.begin() + 1, ver.begin() + 11), "0520160805");
+    EXPECT_EQ(chn->wrClock(3, LocalDateTime{2018, 1, 2, 9, 5, 7, 0}), SND_OK);
+    std::array<std::uint8_t, 12> clk{};
+    ASSERT_EQ(chn->rdClock(3, clk), SND_OK);
+    EXPECT_EQ(Bytes(clk.begin() + 5, clk.end()), (Bytes{0x18, 0x01, 0x02, 0x02, 0x09, 0x05, 0x07}));
+}
+
+TEST_F(SimLink, CardsDoorAndConverter) {
+    bus.addModule(spec("8"));
+    bus.module(8)->presentCard('B', {1, 2, 3, 4, 5}, true);
+    CardRead card;
+    EXPECT_TRUE(chn->rdCard(8, card, 100, 1000));
+    EXPECT_EQ(card.id, (std::array<std::uint8_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(card.reader, 'B');
+    EXPECT_EQ(card.kind, 'D');
+    EXPECT_EQ(chn->readerCommand(8, 'B', 7800, false), SND_OK);
+    EXPECT_TRUE(chn->rdCard(8, card, 100, 1000));
+    EXPECT_EQ(card.id, (std::array<std::uint8_t, 5>{}));
+    EXPECT_EQ(chn->SET_DOOR_UNB_ON(8), SND_OK);
+    EXPECT_TRUE(bus.module(8)->doorUnblocked());
+    EXPECT_EQ(chn->probeConverter(), SND_OK);
+    EXPECT_EQ(chn->converterCmd({0, 0x0F, 0xFF, 0}), SND_OK);
+    EXPECT_EQ(bus.converterSignal(), (std::array<std::uint8_t, 4>{0, 0x0F, 0xFF, 0}));
+    bus.setConverterPresent(false);
+    EXPECT_EQ(chn->probeConverter(), SND_TIMEOUT);
+}
+
+TEST_F(SimLink, DroppedAndCorruptedAnswersAreRecoveredByResending) {
+    bus.addModule(spec("2"));
+    Faults f;
+    f.dropPercent = 30;
+    f.corruptPercent = 20;
+    f.noiseBytes = 3;
+    f.fragment = true;
+    f.seed = 7;
+    transport->faults().set(f);
+    for (int i = 0; i < 30; ++i) {
+        std::array<std::uint8_t, 8> id{};
+        ASSERT_EQ(chn->rdIdent(2, id, 100, 5000), SND_OK) << i;
+    }
+    EXPECT_GT(chn->counters(2).sent, 30);
+}
+
+TEST_F(SimLink, ModuleOffTheBusAndBrokenComplementsAreNotFound) {
+    bus.addModule(spec("3"));
+    bus.addModule(spec("4,badcomp"));
+    bus.setOnBus(3, false);
+    std::array<std::uint8_t, 8> id{};
+    EXPECT_EQ(chn->rdIdent(3, id, 100, 300), SND_TIMEOUT);
+    EXPECT_EQ(chn->rdIdent(4, id, 100, 300), SND_TIMEOUT);
+    bus.setOnBus(3, true);
+    EXPECT_EQ(chn->rdIdent(3, id, 100, 300), SND_OK);
+}
+
+TEST(SimPty, LinkTalksToTheSimulatorOverARealPseudoTerminal) {
+    SimOnPty sim({"3", "17,serial=0A0B0C0D"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    TChn chn; // the real serial port
+    ASSERT_TRUE(chn.setPort(sim.devicePath()));
+    ASSERT_TRUE(chn.init());
+    std::array<std::uint8_t, 8> id{};
+    EXPECT_EQ(chn.rdIdent(17, id, 200, 2000), SND_OK);
+    EXPECT_EQ(id[3], 0x0D);
+    std::array<std::uint8_t, 128> block{};
+    EXPECT_EQ(chn.rdBlock(3, 0, 0, block), SND_OK);
+    EXPECT_EQ(block[32], 118); // the options page's fixed "v"
+    chn.Close();
+}
+
+TEST(SimPty, PortClosesItselfWhenTheSimulatorGoesAway) {
+    SimOnPty sim({"3"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    TChn chn;
+    ASSERT_TRUE(chn.setPort(sim.devicePath()));
+    ASSERT_TRUE(chn.init());
+    sim.stop();
+    // Reads on a hung-up terminal fail; the port gives up after more than three in a row.
+    std::array<std::uint8_t, 8> id{};
+    for (int i = 0; i < 50 && chn.isOpen(); ++i)
+        chn.rdIdent(3, id, 50, 100);
+    EXPECT_FALSE(chn.isOpen());
+}
