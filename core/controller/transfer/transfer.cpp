@@ -48,19 +48,19 @@ void storeImage(const CellImage& img, std::span<std::uint8_t> cells) {
 
 int readTotal(int kind) {
     int total = 0;
-    if (kind == kKindOptions)
+    if (kind == kTransferOptions)
         total += kRecordsPerPage;
-    if (kind == kKindSchedules || kind == kKindAll)
+    if (kind == kTransferSchedules || kind == kTransferAll)
         total += areaCells(kAreaTimeFrames) + areaCells(kAreaWeekly) + areaCells(kAreaExceptionFrames) +
                  areaCells(kAreaExceptions) + areaCells(kAreaExceptionValues);
-    if (kind == kKindUsers || kind == kKindAll)
+    if (kind == kTransferUsers || kind == kTransferAll)
         total += areaCells(kAreaUserIndex) + areaCells(kAreaUserCode) + areaCells(kAreaUserDescription);
     return total;
 }
 
 int writeTotal(int kind) {
-    if (kind == kKindAll || kind == kKindCopies)
-        return readTotal(kKindAll) + kRecordsPerPage;
+    if (kind == kTransferAll || kind == kTransferCopies)
+        return readTotal(kTransferAll) + kRecordsPerPage;
     return readTotal(kind);
 }
 
@@ -411,21 +411,21 @@ bool TKlocTransfer::readModule(int kind) {
     m_k.abortRequest().store(false);
     m_progress.count.store(0);
     m_progress.total.store(readTotal(kind));
-    if (kind == kKindOptions || kind == kKindAll) {
+    if (kind == kTransferOptions || kind == kTransferAll) {
         setReadFlag(kReadFlagOptions, false);
         if (!readOptions())
             return false;
     }
     if (m_k.abortRequest().load())
         return false;
-    if (kind == kKindSchedules || kind == kKindAll) {
+    if (kind == kTransferSchedules || kind == kTransferAll) {
         setReadFlag(kReadFlagSchedules, false);
         if (!readSchedules())
             return false;
     }
     if (m_k.abortRequest().load())
         return false;
-    if (kind == kKindUsers || kind == kKindAll) {
+    if (kind == kTransferUsers || kind == kTransferAll) {
         setReadFlag(kReadFlagUsers, false);
         const bool ok = readsUsersPerUser(m_firmware) ? readUsersByIndex() : readUsersByRecords();
         if (!ok)
@@ -465,7 +465,7 @@ bool TKlocTransfer::writeModule(int kind) {
     m_progress.total.store(writeTotal(kind));
     m_optionsWritten = false;
     bool schedulesRan = false;
-    if (kind == kKindOptions || kind == kKindAll) {
+    if (kind == kTransferOptions || kind == kTransferAll) {
         const int r = writeArea(kAreaOptions, m_k.options(), false, !m_env.writeOnlyChanges);
         if (r == kWriteFailed)
             return false;
@@ -473,7 +473,7 @@ bool TKlocTransfer::writeModule(int kind) {
     }
     if (m_k.abortRequest().load())
         return false;
-    if (kind == kKindSchedules || kind == kKindAll) {
+    if (kind == kTransferSchedules || kind == kTransferAll) {
         schedulesRan = true;
         CellImage frames = imageOf(m_env.sharedTimeFrames);
         if (writeArea(kAreaTimeFrames, frames, false, true) == kWriteFailed)
@@ -507,20 +507,20 @@ bool TKlocTransfer::writeModule(int kind) {
     }
     if (m_k.abortRequest().load())
         return false;
-    if (kind == kKindUsers || kind == kKindAll) {
+    if (kind == kTransferUsers || kind == kTransferAll) {
         if (!writeUsers())
             return false;
     }
     if (m_k.abortRequest().load())
         return false;
     // A write of the options alone always ends with the options' take-over, even with nothing to write.
-    return takeOver(m_optionsWritten || kind == kKindOptions, schedulesRan);
+    return takeOver(m_optionsWritten || kind == kTransferOptions, schedulesRan);
 }
 
 bool TKlocTransfer::writeModuleCopies() {
     m_k.abortRequest().store(false);
     m_progress.count.store(0);
-    m_progress.total.store(writeTotal(kKindCopies));
+    m_progress.total.store(writeTotal(kTransferCopies));
     m_optionsWritten = false;
     if (CellImage* index = m_k.moduleCopy(ModuleCopy::UserIndex)) {
         for (int s = 0; s < index->cellCount(); ++s) {

@@ -20,12 +20,12 @@ namespace vorta {
 
 /// Read and write kinds.
 enum TransferKind : int {
-    kKindNone = 0,
-    kKindOptions = 1,
-    kKindSchedules = 2,
-    kKindUsers = 6,
-    kKindAll = 7,
-    kKindCopies = 8, // write-back of the module-side copies
+    kTransferNone = 0,
+    kTransferOptions = 1,
+    kTransferSchedules = 2,
+    kTransferUsers = 6,
+    kTransferAll = 7,
+    kTransferCopies = 8, // write-back of the module-side copies
 };
 
 /// Read-flag indexes of the live state.

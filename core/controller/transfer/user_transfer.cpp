@@ -119,7 +119,7 @@ bool TKlocTransfer::readUsersByRecords() {
         advance(1);
         ++s;
     }
-    m_progress.count.store(entry + readTotal(kKindUsers));
+    m_progress.count.store(entry + readTotal(kTransferUsers));
     auto lock = m_k.lockImage();
     m_k.ensureModuleCopy(ModuleCopy::UserIndex) = std::move(index);
     m_k.ensureModuleCopy(ModuleCopy::UserCode) = std::move(code);
@@ -184,7 +184,7 @@ bool TKlocTransfer::readUsersByIndex() {
         m_progress.count.store(entry + u * 3);
         ++i;
     }
-    m_progress.count.store(entry + readTotal(kKindUsers));
+    m_progress.count.store(entry + readTotal(kTransferUsers));
     auto lock = m_k.lockImage();
     m_k.ensureModuleCopy(ModuleCopy::UserIndex) = std::move(index);
     m_k.ensureModuleCopy(ModuleCopy::UserCode) = std::move(code);
@@ -292,7 +292,7 @@ bool TKlocTransfer::writeUsersByArea() {
     }
     if (!removed.empty() && m_env.users != nullptr)
         m_env.users->removeUnheldUsers(removed);
-    m_progress.count.store(entry + readTotal(kKindUsers));
+    m_progress.count.store(entry + readTotal(kTransferUsers));
     return true;
 }
 
@@ -361,7 +361,7 @@ bool TKlocTransfer::writeUsersByIndex() {
         }
         advance(5);
         if (!ok) {
-            m_progress.count.store(entry + readTotal(kKindUsers));
+            m_progress.count.store(entry + readTotal(kTransferUsers));
             return false;
         }
         TRecUsrMod& a = *e.assignment;
@@ -398,7 +398,7 @@ bool TKlocTransfer::writeUsersByIndex() {
     }
     if (!removed.empty())
         m_env.users->removeUnheldUsers(removed);
-    m_progress.count.store(entry + readTotal(kKindUsers));
+    m_progress.count.store(entry + readTotal(kTransferUsers));
     return true;
 }
 

@@ -155,3 +155,84 @@ private:
 };
 
 } // namespace vorta::test
+
+namespace vorta::test {
+
+/// Several fake modules on one bus, by address; requests to an address without a module fail.
+class FakeBus final : public TransferRequests {
+public:
+    std::map<int, FakeModule> modules;
+    std::vector<int> addresses; // the address of every request, in order
+
+    int rdStatusEx(int a, std::array<std::uint8_t, 41>& o) override {
+        return to(a, [&](auto& m) { return m.rdStatusEx(a, o); });
+    }
+    int rdCell(int a, int p, int r, std::array<std::uint8_t, 8>& o, int i, int t) override {
+        o.fill(0xFF);
+        return to(a, [&](auto& m) { return m.rdCell(a, p, r, o, i, t); });
+    }
+    int wrCell(int a, int p, int r, const std::array<std::uint8_t, 8>& d) override {
+        return to(a, [&](auto& m) { return m.wrCell(a, p, r, d); });
+    }
+    int applyWrite(int a) override {
+        return to(a, [&](auto& m) { return m.applyWrite(a); });
+    }
+    int rdIdent(int a, std::array<std::uint8_t, 8>& o, int i, int t) override {
+        return to(a, [&](auto& m) { return m.rdIdent(a, o, i, t); });
+    }
+    int rdVersion(int a, std::array<std::uint8_t, 14>& o) override {
+        return to(a, [&](auto& m) { return m.rdVersion(a, o); });
+    }
+    int cmd1F(int a, std::array<std::uint8_t, 16>& o) override {
+        return to(a, [&](auto& m) { return m.cmd1F(a, o); });
+    }
+    int rdClock(int a, std::array<std::uint8_t, 12>& o) override {
+        return to(a, [&](auto& m) { return m.rdClock(a, o); });
+    }
+    int wrClock(int a, const LocalDateTime& d) override {
+        return to(a, [&](auto& m) { return m.wrClock(a, d); });
+    }
+    int rdState(int a, std::array<std::uint8_t, 9>& o) override {
+        return to(a, [&](auto& m) { return m.rdState(a, o); });
+    }
+    bool ackState(int a) override {
+        return to(a, [&](auto& m) { return m.ackState(a) ? kReqOk : kReqTimeout; }) == kReqOk;
+    }
+    int rdBlock(int a, int p, int h, std::array<std::uint8_t, 128>& o) override {
+        return to(a, [&](auto& m) { return m.rdBlock(a, p, h, o); });
+    }
+    int wrBlock(int a, int p, int h, const std::array<std::uint8_t, 128>& d) override {
+        return to(a, [&](auto& m) { return m.wrBlock(a, p, h, d); });
+    }
+    int cmd16(int a, std::uint16_t p) override {
+        return to(a, [&](auto& m) { return m.cmd16(a, p); });
+    }
+    int rdUser(int a, std::uint16_t i, std::array<std::uint8_t, 38>& o) override {
+        o.fill(0xFF);
+        return to(a, [&](auto& m) { return m.rdUser(a, i, o); });
+    }
+    int wrUser(int a, std::uint16_t i, const std::array<std::uint8_t, 38>& r, std::uint8_t& s) override {
+        return to(a, [&](auto& m) { return m.wrUser(a, i, r, s); });
+    }
+    int rdUserMap(int a, std::uint8_t s, std::array<std::uint8_t, 16>& o) override {
+        return to(a, [&](auto& m) { return m.rdUserMap(a, s, o); });
+    }
+    int cmd11(int a, std::uint8_t k, std::uint16_t v) override {
+        return to(a, [&](auto& m) { return m.cmd11(a, k, v); });
+    }
+    int cmd12(int a) override {
+        return to(a, [&](auto& m) { return m.cmd12(a); });
+    }
+    int cmd29(int a) override {
+        return to(a, [&](auto& m) { return m.cmd29(a); });
+    }
+
+private:
+    template <typename F> int to(int a, F f) {
+        addresses.push_back(a);
+        auto it = modules.find(a);
+        return it == modules.end() ? kReqTimeout : f(it->second);
+    }
+};
+
+} // namespace vorta::test

@@ -121,7 +121,7 @@ TEST_F(TransferTest, OptionsWriteByFirmware) {
     for (int c = 0; c < 33; ++c)
         module.options().setMark(c, kMarkEdited);
     setFirmware(200);
-    ASSERT_TRUE(transfer().writeModule(kKindOptions));
+    ASSERT_TRUE(transfer().writeModule(kTransferOptions));
     EXPECT_EQ(link.count("wrBlock"), 0);
     int highest = -1;
     for (const auto& r : link.log)
@@ -134,7 +134,7 @@ TEST_F(TransferTest, OptionsWriteByFirmware) {
     for (int c = 0; c < 33; ++c)
         module.options().setMark(c, kMarkEdited);
     setFirmware(201);
-    ASSERT_TRUE(transfer().writeModule(kKindOptions));
+    ASSERT_TRUE(transfer().writeModule(kTransferOptions));
     ASSERT_EQ(link.count("wrBlock"), 1);
     EXPECT_EQ(link.log[0].page, 0);
     EXPECT_EQ(link.log[0].record, 0);
@@ -152,13 +152,13 @@ TEST_F(TransferTest, IncrementalWriteWithNothingMarkedStillSendsTheTakeOver) {
     for (int fw : {200, 301}) {
         link.log.clear();
         setFirmware(fw);
-        ASSERT_TRUE(transfer().writeModule(kKindOptions));
+        ASSERT_TRUE(transfer().writeModule(kTransferOptions));
         EXPECT_EQ(link.count("wrCell") + link.count("wrBlock"), 0) << fw;
         EXPECT_EQ(link.count("cmd12"), 1) << fw;
         EXPECT_EQ(link.count("applyWrite"), 1) << fw;
     }
     link.log.clear();
-    ASSERT_TRUE(transfer().writeModule(kKindSchedules));
+    ASSERT_TRUE(transfer().writeModule(kTransferSchedules));
     EXPECT_EQ(link.count("cmd29"), 1);
     EXPECT_EQ(link.count("cmd12"), 0);
 }
@@ -191,7 +191,7 @@ TEST_F(TransferTest, SeventyExceptionalFramesLeaveCellThirtyThreeEmpty) {
     EXPECT_EQ(a11.mark(36), kMarkClean);
 
     setFirmware(200); // records: cell 33 is page 189 record 0
-    ASSERT_TRUE(transfer().writeModule(kKindSchedules));
+    ASSERT_TRUE(transfer().writeModule(kTransferSchedules));
     EXPECT_EQ(link.recordAt(189, 0),
               (std::array<std::uint8_t, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(link.recordAt(189, 1)[0], 67);
@@ -213,7 +213,7 @@ TEST_F(TransferTest, ExceptionsSkipCellThirtyThreeAndValuesGoOnePagePerException
     const CellImage a13 = buildExceptionValueArea(env.excValues);
     EXPECT_EQ(a13.byteAt(1 * 264 + 3), 170);
 
-    ASSERT_TRUE(transfer().writeModule(kKindSchedules));
+    ASSERT_TRUE(transfer().writeModule(kTransferSchedules));
     int erased = 0;
     for (const auto& r : link.log)
         erased += r.op == "cmd16" && r.page >= 192 ? 1 : 0;
@@ -221,7 +221,7 @@ TEST_F(TransferTest, ExceptionsSkipCellThirtyThreeAndValuesGoOnePagePerException
     EXPECT_EQ(link.at(193, 0)[3], 170);
 
     // Reading them back finds all 35 exceptions despite the empty cell.
-    ASSERT_TRUE(transfer().readModule(kKindSchedules));
+    ASSERT_TRUE(transfer().readModule(kTransferSchedules));
     EXPECT_EQ(module.moduleCopy(ModuleCopy::ExceptionValues)->byteAt(264 + 3), 170);
     EXPECT_EQ(link.count("rdBlock") - 2 * (4 + 8 + 1 + 2 + 2), 35 * 2);
 }
@@ -231,7 +231,7 @@ TEST_F(TransferTest, UserReadByIndexLeavesEmptyAnswersOut) {
     link.users[40] = userRecord(0xFFFF).b;
     link.alsoInMap.insert(40); // the map says user 40 is there, its answer carries the empty identifier
     auto t = transfer();
-    ASSERT_TRUE(t.readModule(kKindUsers));
+    ASSERT_TRUE(t.readModule(kTransferUsers));
     const CellImage* index = module.moduleCopy(ModuleCopy::UserIndex);
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->record(slotOfUserIndex(3))[0], 777 >> 8);
@@ -250,7 +250,7 @@ TEST_F(TransferTest, PerUserWriteSendsRecordsAndSettlesStates) {
     TRecUsrMod del = assignment(200, 1, 4);
     module.userRecords() = {&add, &del};
     env.writeOnlyChanges = true;
-    ASSERT_TRUE(transfer().writeModule(kKindUsers));
+    ASSERT_TRUE(transfer().writeModule(kTransferUsers));
     EXPECT_EQ(link.users[0], users.records[100].b);
     std::array<std::uint8_t, 38> ff{};
     ff.fill(0xFF);
@@ -275,7 +275,7 @@ TEST_F(TransferTest, PerUserWriteStopsAfterThreeFailedAttemptsAndKeepsStates) {
     module.userRecords() = {&a, &b};
     env.writeOnlyChanges = true;
     link.fail = [](const Request& r) { return r.op == "wrUser" && r.record == 0; };
-    EXPECT_FALSE(transfer().writeModule(kKindUsers));
+    EXPECT_FALSE(transfer().writeModule(kTransferUsers));
     EXPECT_EQ(link.count("wrUser"), 3);
     EXPECT_EQ(a.b[8], 6);
     EXPECT_EQ(b.b[8], 6);
@@ -285,7 +285,7 @@ TEST_F(TransferTest, AssignmentThatIsNotPresentIsNeverWrittenAsAUser) {
     users.records[100] = userRecord(100);
     TRecUsrMod a = assignment(100, 0, 255, false);
     module.userRecords() = {&a};
-    ASSERT_TRUE(transfer().writeModule(kKindUsers));
+    ASSERT_TRUE(transfer().writeModule(kTransferUsers));
     EXPECT_EQ(link.count("wrUser"), 0);
 }
 
