@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
 bash scripts/deps.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON
 export VORTA_HOME=${VORTA_HOME:-$root/build/home}
 mkdir -p "$VORTA_HOME"
 if [ -x build/sim/vorta-sim ] && [ -x scripts/demo.sh ]; then

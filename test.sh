@@ -15,7 +15,7 @@ echo "== clang-format"
 bash scripts/format-check.sh || status=1
 
 echo "== build (release)"
-if bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo; then
+if bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON; then
   echo "== tests (release)"
   (cd build && ctest -j "$jobs" --output-on-failure --timeout 600) || status=1
 else

@@ -5,16 +5,21 @@ namespace vorta::cli {
 
 namespace {
 void printHelp(std::ostream& out) {
-    out << "usage: vorta <command> [options]\n\ncommands:\n";
+    out << "usage: vorta <command> [options]\n\ncommands:\n"
+        << "  vorta --help\n      list the commands\n";
     for (const auto& c : cliCommands())
         out << "  " << c.usage << "\n      " << c.summary << "\n";
 }
 } // namespace
 
 int runCli(const Args& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    if (args.empty()) {
+        printHelp(err);
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         printHelp(out);
-        return args.empty() ? 2 : 0;
+        return 0;
     }
     if (args[0] == "--version") {
         out << kProgramIdent << " " << kVersionText << "\n";

@@ -3,10 +3,33 @@
 namespace vorta::cli {
 
 // Each command file declares its run function here; keep the list in the order of --help.
+int runPorts(const Args& args, std::ostream& out, std::ostream& err);
+int runScan(const Args& args, std::ostream& out, std::ostream& err);
+int runStatus(const Args& args, std::ostream& out, std::ostream& err);
+int runSetTime(const Args& args, std::ostream& out, std::ostream& err);
+int runDoor(const Args& args, std::ostream& out, std::ostream& err);
+int runConfig(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
         {"--version", "vorta --version", "print the program identifier and version", nullptr},
+        {"ports", "vorta ports [--json]", "list the serial ports and mark the USB <--> RS485 converter",
+         runPorts},
+        {"scan", "vorta scan --port P [--from A] [--to B] [--json] [--interval MS] [--limit MS]",
+         "search the bus for modules: address and serial number of each", runScan},
+        {"status",
+         "vorta status --port P (--config F.kkd [--key K] | --modules 1,2:0A0B0C0D --system-id HEX) "
+         "[--seconds N] [--json]",
+         "poll the modules for N seconds (default 5) and print their state", runStatus},
+        {"set-time",
+         "vorta set-time --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) [--module A]",
+         "write the PC's local time into the registered modules that answer", runSetTime},
+        {"door",
+         "vorta door --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) --module A "
+         "(--unblock|--end)",
+         "switch the door unblocking of a module on or off", runDoor},
+        {"config", "vorta config new|info|export|import F [options] (see vorta config)",
+         "create a configuration file, show it, or convert it to and from its JSON form", runConfig},
     };
     return kCommands;
 }

@@ -98,7 +98,9 @@ bool writeBlock(ByteSink& sink, std::string_view key, std::span<const std::uint8
     const std::size_t n = data.size();
     if (!isUsableKey(key) || n < 4 || n + 4 > kMaxBlockSize)
         return false;
-    std::vector<std::uint8_t> block(n + 4);
+    // One scratch buffer per thread: the file writers emit hundreds of thousands of small blocks.
+    thread_local std::vector<std::uint8_t> block;
+    block.resize(n + 4);
     const auto check = blockCheck(data.first(n - 4));
     std::copy(check.begin(), check.end(), block.begin());
     std::copy(data.begin(), data.end(), block.begin() + 4);
@@ -115,11 +117,23 @@ BlockRead readBlock(ByteSource& src, std::string_view key, std::size_t size,
     res.got = static_cast<long long>(raw.size()) - 4;
     if (raw.size() != size + 4)
         return res;
-    std::vector<std::uint8_t> block(raw.begin(), raw.end());
-    blockUnscramble(std::span(block).first(size), key);
-    const auto check = blockCheck(std::span(block).subspan(4, size - 4));
-    res.checkOk = std::equal(check.begin(), check.end(), block.begin());
-    data.assign(block.begin() + 4, block.end());
+    // The stream runs over the 4 check bytes and then the first size - 4 data bytes.
+    std::array<std::uint8_t, 4> stored;
+    std::copy_n(raw.begin(), 4, stored.begin());
+    data.assign(raw.begin() + 4, raw.end());
+    KeyStream ks(key);
+    std::size_t pos = 0;
+    auto unscramble = [&](std::span<std::uint8_t> bytes) {
+        for (auto& b : bytes) {
+            const auto v = static_cast<std::uint8_t>(b - ks.mask());
+            b = v;
+            ks.advance(++pos, v);
+        }
+    };
+    unscramble(stored);
+    unscramble(std::span(data).first(size - 4));
+    const auto check = blockCheck(std::span(data).first(size - 4));
+    res.checkOk = check == stored;
     return res;
 }
 

@@ -28,12 +28,39 @@ constexpr std::size_t kOldHeaderSplit = 366; // fields up to here keep their off
 
 class PosixOutputFile final : public OutputFile {
 public:
-    explicit PosixOutputFile(int fd) : m_fd(fd) {}
+    explicit PosixOutputFile(int fd) : m_fd(fd) { m_buf.reserve(kBuffer); }
     ~PosixOutputFile() override {
         if (m_fd >= 0)
             ::close(m_fd);
     }
     bool write(std::span<const std::uint8_t> bytes) override {
+        if (!m_ok)
+            return false;
+        if (m_buf.size() + bytes.size() > kBuffer && !flush())
+            return false;
+        if (bytes.size() >= kBuffer)
+            return put(bytes);
+        m_buf.insert(m_buf.end(), bytes.begin(), bytes.end());
+        return true;
+    }
+    bool close() override {
+        if (m_fd < 0)
+            return m_ok;
+        m_ok = flush() && m_ok;
+        m_ok = ::fsync(m_fd) == 0 && m_ok;
+        m_ok = ::close(m_fd) == 0 && m_ok;
+        m_fd = -1;
+        return m_ok;
+    }
+
+private:
+    static constexpr std::size_t kBuffer = 1 << 20;
+    bool flush() {
+        const bool ok = put(m_buf);
+        m_buf.clear();
+        return ok;
+    }
+    bool put(std::span<const std::uint8_t> bytes) {
         std::size_t done = 0;
         while (m_ok && done < bytes.size()) {
             const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
@@ -46,18 +73,10 @@ public:
         }
         return m_ok;
     }
-    bool close() override {
-        if (m_fd < 0)
-            return m_ok;
-        m_ok = ::fsync(m_fd) == 0 && m_ok;
-        m_ok = ::close(m_fd) == 0 && m_ok;
-        m_fd = -1;
-        return m_ok;
-    }
 
-private:
     int m_fd;
     bool m_ok = true;
+    std::vector<std::uint8_t> m_buf;
 };
 
 std::string identityHex(const TRecKloc& r) {

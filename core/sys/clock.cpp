@@ -21,6 +21,8 @@ Clock& systemClock() {
     return clock;
 }
 
+std::string nowStampText(const Clock& clock) { return stampText(clock.localNow()); }
+
 LocalDateTime ManualClock::localNow() const {
     LocalDateTime dt = fromLocalUnix(m_local.load());
     dt.millisecond = static_cast<int>(m_localMsOffset.load());

@@ -3,6 +3,7 @@
 // multi-second limits run in microseconds with a ManualClock.
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "core/sys/local_time.hpp"
 
@@ -21,6 +22,9 @@ public:
 
 /// The real clock of the machine.
 Clock& systemClock();
+
+/// The clock's local date and time as "%d_%d_%d_%d_%d_%d" of year, month, day, hour, minute, second.
+std::string nowStampText(const Clock& clock = systemClock());
 
 /// A clock that moves only when told; thread-safe.
 class ManualClock final : public Clock {

@@ -9,6 +9,7 @@
 
 #include "core/sys/version.hpp"
 #include "ui/app/application.hpp"
+#include "ui/app/busy_cursor.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/program.hpp"
 
@@ -107,6 +108,16 @@ private slots:
         QVERIFY(first != std::string::npos);
         QVERIFY(log.find(line, first + 1) != std::string::npos);
         QVERIFY(boxes.shown().empty());
+    }
+
+    void busyCursorDoesNotStack() {
+        setBusyCursor(1);
+        setBusyCursor(1);
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        setBusyCursor(0);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(!busyCursorShown());
     }
 };
 

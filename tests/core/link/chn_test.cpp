@@ -333,3 +333,30 @@ TEST(LinkPort, EmptyNameOrUnknownSpeedIsRefusedAndOpeningFailureReported) {
     EXPECT_FALSE(chn.init());
     EXPECT_EQ(chn.applyWrite(1), SND_TIMEOUT);
 }
+
+TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
+    auto t = std::make_unique<FakeTransport>();
+    FakeTransport* port = t.get();
+    TChn chn(systemClock(), std::move(t));
+    ASSERT_TRUE(chn.setPort("/dev/fake"));
+    ASSERT_TRUE(chn.init());
+    std::atomic<bool> firstReturned{false};
+    std::atomic<bool> overlap{false};
+    port->responder = [&](const Bytes& w) {
+        if (w[3] == 6 && !firstReturned)
+            overlap = true; // the second request went out while the first was still in flight
+        if (w[3] == 6)
+            port->inject(buildFrame(Marker::Module, 6, 0x04, {}));
+    };
+    std::thread first([&] {
+        EXPECT_EQ(chn.sendFrame(Bytes{5, 2, 0x04}, Marker::Module, 60000, 60000), SND_OK);
+        firstReturned = true;
+    });
+    while (!chn.exchangeInFlight())
+        std::this_thread::yield();
+    std::thread second([&] { EXPECT_EQ(chn.applyWrite(6), SND_OK); });
+    port->inject(buildFrame(Marker::Module, 5, 0x04, {})); // ends the first exchange
+    first.join();
+    second.join();
+    EXPECT_FALSE(overlap);
+}

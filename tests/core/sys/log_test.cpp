@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -108,7 +107,9 @@ TEST_F(LogRing, ThreeThreadsNeverSplitOrMixALine) {
     for (auto& th : threads)
         th.join();
 
-    const std::regex whole("02-01-2018 09:05:07 : T([0-2]) ([0-9]+) \\.{120} end \r");
+    // Each line: time stamp, "T<thread> <number> <pad> end", blank, CR (getline takes the LF).
+    const std::string head = "02-01-2018 09:05:07 : T";
+    const std::string tail = " " + pad + " end \r";
     std::set<std::pair<int, int>> seen;
     int files = 0;
     for (int i = 0; i < TLog::kFiles; ++i) {
@@ -118,9 +119,17 @@ TEST_F(LogRing, ThreeThreadsNeverSplitOrMixALine) {
         std::istringstream in(readFile(file(i)));
         std::string line;
         while (std::getline(in, line)) {
-            std::smatch m;
-            ASSERT_TRUE(std::regex_match(line, m, whole)) << line;
-            seen.insert({std::stoi(m[1]), std::stoi(m[2])});
+            ASSERT_EQ(line.rfind(head, 0), 0u) << line;
+            ASSERT_GT(line.size(), head.size() + tail.size()) << line;
+            ASSERT_EQ(line.substr(line.size() - tail.size()), tail) << line;
+            std::istringstream fields(line.substr(head.size(), line.size() - head.size() - tail.size()));
+            int thread = -1;
+            int number = -1;
+            std::string rest;
+            ASSERT_TRUE(fields >> thread >> number) << line;
+            ASSERT_FALSE(fields >> rest) << line;
+            ASSERT_TRUE(thread >= 0 && thread <= 2 && number >= 0 && number < kPerThread) << line;
+            seen.insert({thread, number});
         }
     }
     EXPECT_EQ(seen.size(), 3u * kPerThread) << "every line arrives exactly once";

@@ -1,0 +1,102 @@
+// One polling pass of the worker over 32 and 255 simulated modules, paced at 38,400 baud on a real
+// pseudo-terminal, against the wire time of the bytes the pass put on the bus (requests and answers).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/link/chn.hpp"
+#include "core/sys/log.hpp"
+#include "core/worker/chn_link.hpp"
+#include "core/worker/my_thr.hpp"
+#include "sim/lib/pty_sim.hpp"
+
+using namespace vorta;
+
+namespace {
+
+struct ByteCounter : LinkTraceObserver {
+    std::atomic<std::int64_t> bytes{0};
+    void traceLine(std::string_view line) override {
+        // "TX: 00 FF FF 05 02 0E 13 ": three characters per byte after the prefix.
+        if (line.size() > 4)
+            bytes += static_cast<std::int64_t>((line.size() - 4 + 1) / 3);
+    }
+};
+
+struct QuietLog : LogSink {
+    void write(std::string_view) override {}
+};
+
+void pollingPass(benchmark::State& state) {
+    QuietLog quiet;
+    LogSink* oldLog = setLogSink(&quiet);
+    const int n = static_cast<int>(state.range(0));
+    std::vector<std::string> specs;
+    for (int a = 1; a <= n; ++a) {
+        char serial[16];
+        std::snprintf(serial, sizeof serial, "1020%04X", static_cast<unsigned>(a & 0xFFFF));
+        specs.push_back(std::to_string(a) + ",serial=" + serial + ",sysid=ABCD000001");
+    }
+    sim::PtyOptions opt;
+    opt.pace = true;
+    sim::SimOnPty sim(specs, opt);
+    if (!sim.ok()) {
+        state.SkipWithError(sim.error().c_str());
+        setLogSink(oldLog);
+        return;
+    }
+    TChn chn;
+    chn.setPort(sim.devicePath());
+    if (!chn.init()) {
+        state.SkipWithError("the simulator's port does not open");
+        setLogSink(oldLog);
+        return;
+    }
+    ChnWorkerLink link(chn);
+    TModuleSet set;
+    for (int a = 1; a <= n; ++a) {
+        TKloc* k = set.createModule(a, "m", "d");
+        const std::array<std::uint8_t, 4> serial = {0x10, 0x20, static_cast<std::uint8_t>(a >> 8),
+                                                    static_cast<std::uint8_t>(a & 0xFF)};
+        k->record().setSerial(serial);
+    }
+    TKolejka queue;
+    JobProcedures procs;
+    WorkerShared shared;
+    TMyThr worker(set, queue, link, procs, shared, systemClock());
+    WorkerConfig cfg;
+    const char* id = "ABCD000001";
+    for (int i = 0; i < 10; ++i)
+        cfg.supervision.systemId[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(id[i]);
+    worker.setConfig(cfg);
+    worker.begin();
+    worker.runCycle(); // registration, identity and module information
+    worker.runCycle(); // the first extended status pass reads every clock
+    ByteCounter counter;
+    chn.setTraceObserver(&counter);
+    double passMs = 0, wireMs = 0;
+    for (auto _ : state) {
+        counter.bytes = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        worker.runCycle();
+        const auto t1 = std::chrono::steady_clock::now();
+        passMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        wireMs = static_cast<double>(counter.bytes.load()) * 10.0 * 1000.0 / 38400.0;
+    }
+    chn.setTraceObserver(nullptr);
+    chn.Close();
+    state.counters["modules"] = n;
+    state.counters["pass_ms"] = passMs;
+    state.counters["wire_ms"] = wireMs;
+    state.counters["wire_fraction"] = passMs > 0 ? wireMs / passMs : 0;
+    state.counters["all_answered"] = worker.lastPassAllAnswered() ? 1 : 0;
+    setLogSink(oldLog);
+}
+
+} // namespace
+
+BENCHMARK(pollingPass)->Arg(32)->Arg(255)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,273 @@
+// vorta config new | info | export | import: configuration files from the command line.
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/commands/command.hpp"
+#include "core/config/config_json.hpp"
+#include "core/config/file_io.hpp"
+#include "core/sys/codepage.hpp"
+
+namespace vorta::cli {
+
+namespace {
+
+constexpr const char* kConfigUsage = "usage: vorta config new F.kkd --name N --id HEX [--description D] "
+                                     "[--port COM3] [--modules 1,2,5] [--key K]\n"
+                                     "       vorta config info F.kkd [--key K] [--json]\n"
+                                     "       vorta config export F.kkd [--key K] [-o F.json]\n"
+                                     "       vorta config import F.json -o F.kkd [--key K]\n";
+
+struct Options {
+    std::string file;
+    std::string name, id, description, port = "COM1", modules, output;
+    std::string key{kFixedKey};
+    bool json = false;
+    bool nameGiven = false;
+};
+
+bool parseOptions(const Args& args, Options& o) {
+    if (args.size() < 2)
+        return false;
+    o.file = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--json")
+            o.json = true;
+        else if (a == "--name" && hasValue) {
+            o.name = args[++i];
+            o.nameGiven = true;
+        } else if (a == "--id" && hasValue)
+            o.id = args[++i];
+        else if (a == "--description" && hasValue)
+            o.description = args[++i];
+        else if (a == "--port" && hasValue)
+            o.port = args[++i];
+        else if (a == "--modules" && hasValue)
+            o.modules = args[++i];
+        else if (a == "--key" && hasValue)
+            o.key = args[++i];
+        else if (a == "-o" && hasValue)
+            o.output = args[++i];
+        else
+            return false;
+    }
+    return true;
+}
+
+/// One sentence for a read result other than "read".
+std::string readError(int result, const std::string& path) {
+    switch (result) {
+    case kReadNoFile:
+        return "cannot open the configuration file " + path + ".";
+    case kReadWrongKey:
+        return "the configuration file " + path + " cannot be read with this key.";
+    case kReadVersion:
+        return "the configuration file " + path + " has a version this program does not support.";
+    default:
+        return "the file " + path + " is not a valid configuration file (damaged or of another kind).";
+    }
+}
+
+int load(const Options& o, Configuration& c, std::string& version, std::ostream& err) {
+    if (!isUsableKey(o.key) || o.key.empty()) {
+        err << "vorta config: the key must have at least two characters.\n";
+        return 2;
+    }
+    TFileIO io(c);
+    const int r = io.read(o.file, o.key);
+    if (r != kReadOk) {
+        err << "vorta config: " << readError(r, o.file) << "\n";
+        return 1;
+    }
+    version = io.lastVersion();
+    return 0;
+}
+
+bool parseModules(const std::string& text, std::vector<int>& out) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto comma = text.find(',', pos);
+        const std::string part =
+            text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        int v = 0;
+        const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+        if (ec != std::errc() || p != part.data() + part.size() || v < 1 || v > 255)
+            return false;
+        if (std::find(out.begin(), out.end(), v) != out.end())
+            return false;
+        out.push_back(v);
+        if (comma == std::string::npos)
+            break;
+        pos = comma + 1;
+    }
+    return true;
+}
+
+int runNew(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.nameGiven || o.name.empty() || codePageLength(o.name) > 64) {
+        err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
+        return 2;
+    }
+    std::vector<std::uint8_t> id;
+    if (o.id.empty() || o.id.size() > 20 || !fromHexDigits(o.id, id)) {
+        err << "vorta config: the system identifier must be 2 to 20 hex digits, two per byte (--id).\n";
+        return 2;
+    }
+    if (codePageLength(o.description) > 128) {
+        err << "vorta config: the description must have at most 128 characters.\n";
+        return 2;
+    }
+    if (o.port.empty() || codePageLength(o.port) > 5) {
+        err << "vorta config: the port name must have 1 to 5 characters (for example COM3).\n";
+        return 2;
+    }
+    std::vector<int> modules;
+    if (!parseModules(o.modules, modules)) {
+        err << "vorta config: --modules takes different addresses 1..255 separated by commas.\n";
+        return 2;
+    }
+    if (!isUsableKey(o.key) || o.key.empty()) {
+        err << "vorta config: the key must have at least two characters.\n";
+        return 2;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(o.file, ec)) {
+        err << "vorta config: " << o.file << " already exists; choose another name.\n";
+        return 1;
+    }
+    Configuration c;
+    c.makeNew(o.name, o.description, o.port, id, modules);
+    TFileIO io(c);
+    if (!io.write(o.file, o.key)) {
+        err << "vorta config: cannot write " << o.file << ".\n";
+        return 1;
+    }
+    out << o.file << ": " << c.modules.count() << " modules, " << c.store.users().size() << " users\n";
+    return 0;
+}
+
+int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
+    Configuration c;
+    std::string version;
+    if (int r = load(o, c, version, err); r != 0)
+        return r;
+    std::size_t present = 0;
+    for (const auto& r : c.store.userMods())
+        present += r.present() ? 1 : 0;
+    if (o.json) {
+        Json j = Json::object();
+        j.set("version", version);
+        j.set("name", c.header.name());
+        j.set("description", c.header.description());
+        j.set("systemId", toHexDigits(c.header.systemId()));
+        j.set("portName", c.header.portName());
+        Json mods = Json::array();
+        for (const TKloc* k : c.modules.byAddress()) {
+            Json m = Json::object();
+            m.set("address", k->address());
+            m.set("name", k->record().name());
+            mods.push(std::move(m));
+        }
+        j.set("modules", std::move(mods));
+        j.set("users", static_cast<std::int64_t>(c.store.users().size()));
+        j.set("groups", static_cast<std::int64_t>(c.store.groups().size()));
+        j.set("userAssignmentsPresent", static_cast<std::int64_t>(present));
+        j.set("exceptions", static_cast<std::int64_t>(c.exceptions.size()));
+        out << j.dump() << "\n";
+        return 0;
+    }
+    out << "version:     " << version << "\n"
+        << "name:        " << c.header.name() << "\n"
+        << "description: " << c.header.description() << "\n"
+        << "system id:   " << toHexDigits(c.header.systemId()) << "\n"
+        << "port:        " << c.header.portName() << "\n"
+        << "modules:     " << c.modules.count() << "\n";
+    for (const TKloc* k : c.modules.byAddress())
+        out << "  " << k->address() << "  " << k->record().name() << "\n";
+    out << "users:       " << c.store.users().size() << " (" << present << " module assignments present)\n"
+        << "groups:      " << c.store.groups().size() << "\n"
+        << "exceptions:  " << c.exceptions.size() << "\n";
+    return 0;
+}
+
+int runExport(const Options& o, std::ostream& out, std::ostream& err) {
+    Configuration c;
+    std::string version;
+    if (int r = load(o, c, version, err); r != 0)
+        return r;
+    const std::string text = configToJson(c, version).dump() + "\n";
+    if (o.output.empty()) {
+        out << text;
+        return 0;
+    }
+    std::ofstream f(o.output, std::ios::binary | std::ios::trunc);
+    f << text;
+    f.close();
+    if (!f) {
+        err << "vorta config: cannot write " << o.output << ".\n";
+        return 1;
+    }
+    return 0;
+}
+
+int runImport(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.output.empty()) {
+        err << kConfigUsage;
+        return 2;
+    }
+    if (!isUsableKey(o.key) || o.key.empty()) {
+        err << "vorta config: the key must have at least two characters.\n";
+        return 2;
+    }
+    std::ifstream in(o.file, std::ios::binary);
+    if (!in) {
+        err << "vorta config: cannot open " << o.file << ".\n";
+        return 1;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string perr;
+    const auto json = Json::parse(ss.str(), &perr);
+    if (!json) {
+        err << "vorta config: " << o.file << " is not valid JSON (" << perr << ").\n";
+        return 1;
+    }
+    Configuration c;
+    if (!configFromJson(*json, c, perr)) {
+        err << "vorta config: " << o.file << " is not a valid configuration (" << perr << ").\n";
+        return 1;
+    }
+    TFileIO io(c);
+    if (!io.write(o.output, o.key)) {
+        err << "vorta config: cannot write " << o.output << ".\n";
+        return 1;
+    }
+    out << o.output << ": " << c.modules.count() << " modules, " << c.store.users().size() << " users\n";
+    return 0;
+}
+
+} // namespace
+
+int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
+    Options o;
+    if (args.empty() || !parseOptions(args, o)) {
+        err << kConfigUsage;
+        return 2;
+    }
+    const std::string& sub = args[0];
+    if (sub == "new")
+        return runNew(o, out, err);
+    if (sub == "info")
+        return runInfo(o, out, err);
+    if (sub == "export")
+        return runExport(o, out, err);
+    if (sub == "import")
+        return runImport(o, out, err);
+    err << kConfigUsage;
+    return 2;
+}
+
+} // namespace vorta::cli

@@ -1,0 +1,25 @@
+#pragma once
+// The configuration's JSON form. Every record is written as named fields (texts in UTF-8, cards as 10
+// hex digits, codes as digit strings, images as hex); a record whose bytes the named fields do not
+// reproduce exactly (reserved bytes in use, text left behind a shorter one) also carries "raw", its
+// whole record as hex, which reading takes first and then applies the named fields over. So reading the
+// JSON form of a configuration gives the same configuration, and the same file when written again.
+#include <string>
+#include <string_view>
+
+#include "core/config/configuration.hpp"
+#include "core/config/json.hpp"
+
+namespace vorta {
+
+/// The JSON form of a configuration; version is the version text of the file it came from.
+Json configToJson(const Configuration& config, std::string_view version);
+/// Replaces the configuration with the one of a JSON form; false (with a sentence in error, the
+/// configuration cleared) when the form is not valid.
+bool configFromJson(const Json& json, Configuration& config, std::string& error);
+
+/// Upper-case hex digits, two per byte, and back (false for odd length or a non-hex character).
+std::string toHexDigits(std::span<const std::uint8_t> bytes);
+bool fromHexDigits(std::string_view text, std::vector<std::uint8_t>& out);
+
+} // namespace vorta

@@ -1,0 +1,248 @@
+#include "core/worker/bus_session.hpp"
+
+#include <chrono>
+#include <sstream>
+
+#include "core/config/block.hpp"
+#include "core/config/file_io.hpp"
+
+namespace vorta {
+
+namespace {
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool allHex(const std::string& s) {
+    for (char c : s)
+        if (hexDigit(c) < 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<SessionModule>> parseModuleList(const std::string& text) {
+    std::vector<SessionModule> out;
+    std::istringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        SessionModule m;
+        const auto colon = item.find(':');
+        const std::string addr = item.substr(0, colon);
+        if (addr.empty() || addr.size() > 3 || addr.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        m.address = std::stoi(addr);
+        if (m.address < kMinAddress || m.address > kMaxAddress)
+            return std::nullopt;
+        if (colon != std::string::npos) {
+            const std::string hex = item.substr(colon + 1);
+            if (hex.size() != 8 || !allHex(hex))
+                return std::nullopt;
+            std::array<std::uint8_t, 4> s{};
+            for (std::size_t i = 0; i < 4; ++i)
+                s[i] = static_cast<std::uint8_t>(hexDigit(hex[2 * i]) * 16 + hexDigit(hex[2 * i + 1]));
+            if (s == std::array<std::uint8_t, 4>{})
+                return std::nullopt; // all zero means "no serial"
+            m.serial = s;
+        }
+        for (const auto& o : out)
+            if (o.address == m.address)
+                return std::nullopt;
+        out.push_back(m);
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out;
+}
+
+std::optional<std::array<std::uint8_t, 10>> parseSystemId(const std::string& text) {
+    if (text.empty() || !allHex(text))
+        return std::nullopt;
+    std::array<std::uint8_t, 10> id;
+    id.fill(255);
+    if (text.size() == 20) {
+        for (std::size_t i = 0; i < 10; ++i)
+            id[i] = static_cast<std::uint8_t>(hexDigit(text[2 * i]) * 16 + hexDigit(text[2 * i + 1]));
+        return id;
+    }
+    if (text.size() > 10)
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        id[i] = static_cast<std::uint8_t>(text[i]);
+    return id;
+}
+
+bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
+                     std::vector<std::string>& rest, std::string& error) {
+    bool haveId = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool known =
+            a == "--port" || a == "--config" || a == "--key" || a == "--modules" || a == "--system-id";
+        if (!known) {
+            rest.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return false;
+        }
+        const std::string& v = args[++i];
+        if (a == "--port") {
+            o.port = v;
+        } else if (a == "--config") {
+            o.configPath = v;
+        } else if (a == "--key") {
+            o.key = v;
+        } else if (a == "--modules") {
+            auto list = parseModuleList(v);
+            if (!list) {
+                error = "--modules takes addresses 1..255 like 1,2,5 or 1:0A0B0C0D";
+                return false;
+            }
+            o.modules = *list;
+        } else {
+            auto id = parseSystemId(v);
+            if (!id) {
+                error = "--system-id takes up to 10 hexadecimal digits, or 20 for all ten bytes";
+                return false;
+            }
+            o.systemId = *id;
+            haveId = true;
+        }
+    }
+    if (o.port.empty()) {
+        error = "--port is required";
+        return false;
+    }
+    if (o.configPath.empty() == o.modules.empty()) {
+        error = "give either --config or --modules";
+        return false;
+    }
+    if (!o.modules.empty() && !haveId) {
+        error = "--modules needs --system-id";
+        return false;
+    }
+    return true;
+}
+
+BusSession::BusSession() = default;
+
+BusSession::~BusSession() { close(); }
+
+bool BusSession::open(const BusSessionOptions& o, std::string& error) {
+    WorkerConfig cfg;
+    cfg.supervision.systemId = o.systemId;
+    cfg.supervision.userSync = o.userSync;
+    if (!o.configPath.empty()) {
+        m_config = std::make_unique<Configuration>();
+        TFileIO io(*m_config);
+        const int rc =
+            io.read(o.configPath, o.key.empty() ? std::string_view(kFixedKey) : std::string_view(o.key));
+        if (rc != kReadOk) {
+            error = rc == kReadNoFile     ? "the configuration file cannot be opened"
+                    : rc == kReadWrongKey ? "the configuration file does not open with this key"
+                    : rc == kReadVersion
+                        ? "the configuration file has a version this program does not support"
+                        : "the configuration file is damaged or not a configuration file";
+            return false;
+        }
+        m_modules = &m_config->modules;
+        std::copy(m_config->header.systemId().begin(), m_config->header.systemId().end(),
+                  cfg.supervision.systemId.begin());
+        const std::uint16_t flags = m_config->header.u16(TConfigHeader::kFlags);
+        cfg.supervision.userSync = (flags & 128) != 0;
+        cfg.autoClockSync = (flags & 64) != 0;
+        cfg.supervision.configName = m_config->header.name();
+    } else {
+        m_ownModules = std::make_unique<TModuleSet>();
+        m_modules = m_ownModules.get();
+        for (const SessionModule& m : o.modules) {
+            TKloc* k = m_modules->createModule(m.address, "", "");
+            if (k != nullptr && m.serial)
+                k->record().setSerial(*m.serial);
+        }
+    }
+    if (m_modules->count() == 0) {
+        error = "there is no module to talk to";
+        return false;
+    }
+    m_chn = std::make_unique<TChn>();
+    if (!m_chn->setPort(o.port) || !m_chn->init()) {
+        error = "the serial port " + o.port + " cannot be opened";
+        m_chn.reset();
+        return false;
+    }
+    m_link = std::make_unique<ChnWorkerLink>(*m_chn);
+    m_worker = std::make_unique<TMyThr>(*m_modules, m_queue, *m_link, m_procs, m_shared, systemClock());
+    m_worker->setConfig(cfg);
+    m_worker->setObserver(this);
+    m_queue.clear();
+    m_worker->start();
+    return true;
+}
+
+void BusSession::close() {
+    if (m_worker) {
+        m_worker->stop();
+        m_worker.reset();
+    }
+    if (m_chn) {
+        m_chn->Close();
+        m_chn.reset();
+    }
+}
+
+void BusSession::passCompleted(bool) {
+    std::lock_guard lock(m_mutex);
+    ++m_passes;
+    m_cv.notify_all();
+}
+
+void BusSession::jobDone(const QueueItem& item, bool ok) {
+    std::lock_guard lock(m_mutex);
+    m_jobs.emplace_back(item.type, ok);
+    m_cv.notify_all();
+}
+
+bool BusSession::waitPasses(int n, std::int64_t timeoutMs) {
+    std::unique_lock lock(m_mutex);
+    const int target = m_passes + n;
+    return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_passes >= target; });
+}
+
+std::optional<bool> BusSession::waitJob(std::uint8_t type, std::int64_t timeoutMs) {
+    std::unique_lock lock(m_mutex);
+    std::optional<bool> result;
+    m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it)
+            if (it->first == type) {
+                result = it->second;
+                m_jobs.erase(it);
+                return true;
+            }
+        return false;
+    });
+    return result;
+}
+
+bool BusSession::waitMassJob(std::int64_t timeoutMs) {
+    std::unique_lock lock(m_mutex);
+    return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                         [&] { return m_shared.massJobFinished.load() || m_shared.progress.load() <= 0; });
+}
+
+void BusSession::runFor(std::int64_t ms) {
+    std::unique_lock lock(m_mutex);
+    m_cv.wait_for(lock, std::chrono::milliseconds(ms), [] { return false; });
+}
+
+} // namespace vorta

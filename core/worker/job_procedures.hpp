@@ -1,0 +1,42 @@
+#pragma once
+// The job procedures the worker dispatches to. Reading, writing, registering, comparing and event
+// download are filled by their subsystems; the defaults do nothing and report failure.
+#include <cstdint>
+
+#include "core/worker/kolejka.hpp"
+
+namespace vorta {
+
+class TKloc;
+class WorkerLink;
+
+class JobProcedures {
+public:
+    virtual ~JobProcedures() = default;
+    /// Jobs 0, 1, 2, 3, 5.
+    virtual bool readJob(const QueueItem&, WorkerLink&) { return false; }
+    /// Jobs 9, 10, 12, 13.
+    virtual bool writeJob(const QueueItem&, WorkerLink&) { return false; }
+    /// Job 14: the transfer that imports a module's changed users.
+    virtual bool syncJob(const QueueItem&, WorkerLink&) { return false; }
+    /// Jobs 17 and 18.
+    virtual bool registerModule(const QueueItem&, WorkerLink&) { return false; }
+    virtual bool registerAll(const QueueItem&, WorkerLink&) { return false; }
+    /// Job 25, per registered module that answers.
+    virtual void massJobStarts() {}
+    virtual bool writeSystemId(TKloc&, WorkerLink&) { return false; }
+    virtual void massJobEnds() {}
+    /// Job 26.
+    virtual void compareStarts() {}
+    virtual bool readForComparison(TKloc&, WorkerLink&) { return false; }
+    virtual void compareEnds() {}
+    /// The event download pass.
+    virtual bool eventDownloadEnabled() { return false; }
+    virtual void resetDownloadState(TKloc&) {}
+    virtual void downloadEvents(TKloc&, WorkerLink&) {}
+    /// The archive check, every 10 s while the event database is ready.
+    virtual bool eventDatabaseReady() { return false; }
+    virtual void checkArchive() {}
+};
+
+} // namespace vorta

@@ -1,0 +1,328 @@
+#include "sim/lib/control.hpp"
+
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/sys/hex.hpp"
+#include "sim/lib/pty_sim.hpp"
+
+namespace vorta::sim {
+
+namespace {
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
+
+bool toInt(const std::string& s, int& v, int lo, int hi) {
+    try {
+        std::size_t used = 0;
+        const int base = s.rfind("0x", 0) == 0 ? 16 : 10;
+        v = std::stoi(s, &used, base);
+        return used == s.size() && v >= lo && v <= hi;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+template <std::size_t N> bool toBytes(const std::string& s, std::array<std::uint8_t, N>& out) {
+    if (s.size() != N * 2)
+        return false;
+    for (char c : s)
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    const auto b = hexToFrame(s, false);
+    std::copy(b.begin(), b.end(), out.begin());
+    return true;
+}
+
+bool onOff(const std::string& s, bool& v) {
+    if (s == "on")
+        v = true;
+    else if (s == "off")
+        v = false;
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty, const std::string& line) {
+    const auto w = words(line);
+    if (w.empty())
+        return "error: empty command";
+    const std::string& cmd = w[0];
+    const auto moduleAt = [&](std::size_t i, SimModule*& m) {
+        int a = 0;
+        if (w.size() <= i || !toInt(w[i], a, 1, 255))
+            return false;
+        m = bus.module(a);
+        return m != nullptr;
+    };
+    const std::string noModule = "error: no such module";
+    return bus.locked([&]() -> std::string {
+        SimModule* m = nullptr;
+        bool flag = false;
+        int v = 0;
+        if (cmd == "list") {
+            std::string out;
+            for (int a : bus.addresses()) {
+                SimModule* mod = bus.module(a);
+                std::string s = bytesToHexText(mod->serial());
+                std::erase(s, ' ');
+                out += std::to_string(a) + " " + s + " " + mod->spec().firmware +
+                       (bus.onBus(a) ? "" : " off") + ";";
+            }
+            return out.empty() ? "ok" : out;
+        }
+        if (cmd == "add" && w.size() == 2) {
+            std::string err;
+            const auto spec = parseModuleSpec(w[1], err);
+            if (!spec)
+                return "error: " + err;
+            bus.addModule(*spec);
+            return "ok";
+        }
+        if (cmd == "remove" && moduleAt(1, m)) {
+            bus.removeModule(m->address());
+            return "ok";
+        }
+        if ((cmd == "off" || cmd == "on") && moduleAt(1, m)) {
+            bus.setOnBus(m->address(), cmd == "on");
+            return "ok";
+        }
+        if (cmd == "card" && w.size() >= 3) {
+            if (w[1] == "0") {
+                std::array<std::uint8_t, 5> id{};
+                if (w[2] == "clear") {
+                    bus.presentConverterCard({}, false);
+                    return "ok";
+                }
+                if (w.size() < 4 || w[2] != "U" || !toBytes(w[3], id))
+                    return "error: card 0 U HEX10 [N]";
+                bus.presentConverterCard(id, w.size() > 4 && w[4] == "N");
+                return "ok";
+            }
+            if (!moduleAt(1, m))
+                return noModule;
+            if (w[2] == "clear") {
+                m->clearCards();
+                return "ok";
+            }
+            std::array<std::uint8_t, 5> id{};
+            if (w.size() < 4 || (w[2] != "A" && w[2] != "B") || !toBytes(w[3], id))
+                return "error: card A A|B HEX10 [D]";
+            m->presentCard(w[2][0], id, w.size() > 4 && w[4] == "D");
+            return "ok";
+        }
+        if (cmd == "status" && w.size() == 5 && moduleAt(1, m)) {
+            int byte = 0;
+            if (!toInt(w[2], byte, 0, 9) || !toInt(w[3], v, 0, 255) || !onOff(w[4], flag))
+                return "error: status A BYTE MASK on|off";
+            m->setStatusBit(byte, v, flag);
+            return "ok";
+        }
+        if (cmd == "edit" && w.size() == 3 && moduleAt(1, m) && onOff(w[2], flag)) {
+            m->setEditMode(flag);
+            return "ok";
+        }
+        if (cmd == "event" && moduleAt(1, m)) {
+            std::array<std::uint8_t, 8> rec{1, 0, 0, 0, 0, 0, 0, 0};
+            if (w.size() > 2 && !toBytes(w[2], rec))
+                return "error: event A [HEX16]";
+            m->addEvent(rec);
+            return "ok";
+        }
+        if (cmd == "events" && w.size() == 3 && moduleAt(1, m) && toInt(w[2], v, 0, 65535)) {
+            for (int i = 0; i < v; ++i)
+                m->addEvent(
+                    {1, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0});
+            return "ok";
+        }
+        if (cmd == "change" && w.size() == 3 && moduleAt(1, m) && toInt(w[2], v, 0, 3)) {
+            m->changeCategory(v);
+            return "ok";
+        }
+        if (cmd == "sysid" && w.size() == 3 && moduleAt(1, m)) {
+            if (w[2] == "factory") {
+                m->setSystemId(std::nullopt);
+                return "ok";
+            }
+            if (w[2].size() > 10)
+                return "error: at most 10 characters";
+            std::array<std::uint8_t, 10> id{};
+            id.fill(' ');
+            std::memcpy(id.data(), w[2].data(), w[2].size());
+            m->setSystemId(id);
+            return "ok";
+        }
+        if (cmd == "peek" && w.size() == 4 && moduleAt(1, m)) {
+            int page = 0, rec = 0;
+            if (!toInt(w[2], page, 0, 1023) || !toInt(w[3], rec, 0, 32))
+                return "error: peek A PAGE RECORD";
+            return bytesToHexText(m->record(page, rec), 8);
+        }
+        if (cmd == "converter" && w.size() == 2 && onOff(w[1], flag)) {
+            bus.setConverterPresent(flag);
+            return "ok";
+        }
+        if (cmd == "pace" && w.size() == 2 && onOff(w[1], flag)) {
+            if (pty == nullptr)
+                return "error: no pseudo-terminal";
+            pty->setPace(flag);
+            return "ok";
+        }
+        if (cmd == "fault" && w.size() >= 2) {
+            Faults f = faults.get();
+            if (w[1] == "clear") {
+                faults.set(Faults{});
+                return "ok";
+            }
+            if (w.size() != 3)
+                return "error: fault drop|corrupt|noise|fragment|delay|seed VALUE";
+            if (w[1] == "drop" && toInt(w[2], v, 0, 100))
+                f.dropPercent = v;
+            else if (w[1] == "corrupt" && toInt(w[2], v, 0, 100))
+                f.corruptPercent = v;
+            else if (w[1] == "noise" && toInt(w[2], v, 0, 64))
+                f.noiseBytes = v;
+            else if (w[1] == "fragment" && onOff(w[2], flag))
+                f.fragment = flag;
+            else if (w[1] == "delay" && toInt(w[2], v, 0, 60000))
+                f.delayMs = v;
+            else if (w[1] == "seed" && toInt(w[2], v, 0, 1 << 30))
+                f.seed = static_cast<std::uint32_t>(v);
+            else
+                return "error: bad fault value";
+            faults.set(f);
+            return "ok";
+        }
+        if (w.size() >= 2 && !bus.module(std::atoi(w[1].c_str())) && cmd != "fault")
+            return noModule;
+        return "error: unknown command \"" + line + "\"";
+    });
+}
+
+ControlServer::ControlServer(SimBus& bus, FaultInjector& faults, PtySimulator* pty)
+    : m_bus(bus), m_faults(faults), m_pty(pty) {}
+
+ControlServer::~ControlServer() { stop(); }
+
+bool ControlServer::start(const std::string& path, std::string& error) {
+    sockaddr_un addr{};
+    if (path.size() >= sizeof addr.sun_path) {
+        error = "control socket path too long";
+        return false;
+    }
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    ::unlink(path.c_str());
+    m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::listen(m_listen, 4) != 0 || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        error = "cannot listen on " + path;
+        stop();
+        return false;
+    }
+    m_path = path;
+    m_stop = false;
+    m_thread = std::thread([this] { serve(); });
+    return true;
+}
+
+void ControlServer::stop() {
+    m_stop = true;
+    if (m_wake[1] >= 0) {
+        const char c = 1;
+        [[maybe_unused]] const auto n = ::write(m_wake[1], &c, 1);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    for (int* fd : {&m_listen, &m_wake[0], &m_wake[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+    if (!m_path.empty())
+        ::unlink(m_path.c_str());
+    m_path.clear();
+}
+
+void ControlServer::serve() {
+    while (!m_stop.load()) {
+        pollfd p[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(p, 2, 500) <= 0 || m_stop.load() || (p[0].revents & POLLIN) == 0)
+            continue;
+        const int c = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0)
+            continue;
+        std::string buf;
+        char chunk[512];
+        // One client at a time; a silent client is dropped after 2 s.
+        for (;;) {
+            pollfd q[2] = {{c, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+            if (::poll(q, 2, 2000) <= 0 || m_stop.load() || (q[0].revents & (POLLIN | POLLHUP)) == 0)
+                break;
+            const ssize_t n = ::read(c, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            buf.append(chunk, static_cast<std::size_t>(n));
+            std::size_t nl = 0;
+            while ((nl = buf.find('\n')) != std::string::npos) {
+                std::string line = buf.substr(0, nl);
+                buf.erase(0, nl + 1);
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                const std::string reply = controlCommand(m_bus, m_faults, m_pty, line) + "\n";
+                [[maybe_unused]] const auto w = ::write(c, reply.data(), reply.size());
+            }
+            if (buf.size() > 4096)
+                break;
+        }
+        ::close(c);
+    }
+}
+
+std::string sendControlLine(const std::string& path, const std::string& line) {
+    sockaddr_un addr{};
+    if (path.size() >= sizeof addr.sun_path)
+        return "error: control socket path too long";
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s < 0 || ::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (s >= 0)
+            ::close(s);
+        return "error: cannot reach " + path;
+    }
+    const std::string out = line + "\n";
+    [[maybe_unused]] const auto w = ::write(s, out.data(), out.size());
+    std::string reply;
+    char chunk[512];
+    for (;;) {
+        pollfd p{s, POLLIN, 0};
+        if (::poll(&p, 1, 2000) <= 0)
+            break;
+        const ssize_t n = ::read(s, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        reply.append(chunk, static_cast<std::size_t>(n));
+        if (reply.find('\n') != std::string::npos)
+            break;
+    }
+    ::close(s);
+    if (const auto nl = reply.find('\n'); nl != std::string::npos)
+        reply.erase(nl);
+    return reply.empty() ? "error: no reply" : reply;
+}
+
+} // namespace vorta::sim

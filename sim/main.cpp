@@ -1,0 +1,153 @@
+// vorta-sim: door controllers and the USB converter on a pseudo-terminal, for the program, the tests and
+// anyone without hardware. Prints its device path, its COM alias and its control socket, then answers
+// until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "sim/lib/control.hpp"
+#include "sim/lib/pty_sim.hpp"
+
+using namespace vorta::sim;
+
+namespace {
+
+const char* kUsage =
+    "usage: vorta-sim [options]\n"
+    "  --module SPEC       a module: "
+    "ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]\n"
+    "                      [,sysid=ID][,factory][,badcomp][,events=N][,edit]   (repeatable; default: 1)\n"
+    "  --modules FILE      one SPEC per line (# starts a comment)\n"
+    "  --pace              deliver no faster than the serial speed (3,840 bytes/s at 38,400 baud)\n"
+    "  --baud N            the speed for --pace (default 38400)\n"
+    "  --drop P --corrupt P --noise N --fragment --delay MS --seed N   faults in the answers\n"
+    "  --control PATH      the control socket (default $XDG_RUNTIME_DIR or /tmp: vorta-sim-PID.sock)\n"
+    "  --no-alias          do not create a COMn link in the ports folder\n"
+    "  --send PATH LINE    send one control line to a running simulator and print the reply\n";
+
+bool intArg(int argc, char** argv, int& i, int& v) {
+    if (i + 1 >= argc)
+        return false;
+    try {
+        v = std::stoi(argv[++i]);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> specs;
+    PtyOptions options;
+    options.createAlias = true;
+    std::string controlPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        int v = 0;
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--send" && i + 2 < argc) {
+            std::string line;
+            for (int j = i + 2; j < argc; ++j)
+                line += (j > i + 2 ? " " : "") + std::string(argv[j]);
+            const std::string reply = sendControlLine(argv[i + 1], line);
+            std::cout << reply << "\n";
+            return reply.rfind("error", 0) == 0 ? 1 : 0;
+        } else if (a == "--module" && i + 1 < argc) {
+            specs.emplace_back(argv[++i]);
+        } else if (a == "--modules" && i + 1 < argc) {
+            std::ifstream in(argv[++i]);
+            if (!in) {
+                std::cerr << "vorta-sim: cannot read " << argv[i] << "\n";
+                return 2;
+            }
+            for (std::string line; std::getline(in, line);) {
+                line = line.substr(0, line.find('#'));
+                line.erase(0, line.find_first_not_of(" \t\r"));
+                line.erase(line.find_last_not_of(" \t\r") + 1);
+                if (!line.empty())
+                    specs.push_back(line);
+            }
+        } else if (a == "--pace") {
+            options.pace = true;
+        } else if (a == "--baud" && intArg(argc, argv, i, v) && v > 0) {
+            options.baud = v;
+        } else if (a == "--drop" && intArg(argc, argv, i, v)) {
+            options.faults.dropPercent = v;
+        } else if (a == "--corrupt" && intArg(argc, argv, i, v)) {
+            options.faults.corruptPercent = v;
+        } else if (a == "--noise" && intArg(argc, argv, i, v)) {
+            options.faults.noiseBytes = v;
+        } else if (a == "--fragment") {
+            options.faults.fragment = true;
+        } else if (a == "--delay" && intArg(argc, argv, i, v)) {
+            options.faults.delayMs = v;
+        } else if (a == "--seed" && intArg(argc, argv, i, v)) {
+            options.faults.seed = static_cast<std::uint32_t>(v);
+        } else if (a == "--control" && i + 1 < argc) {
+            controlPath = argv[++i];
+        } else if (a == "--no-alias") {
+            options.createAlias = false;
+        } else {
+            std::cerr << "vorta-sim: bad argument \"" << a << "\"\n" << kUsage;
+            return 2;
+        }
+    }
+    if (specs.empty())
+        specs.emplace_back("1");
+
+    // Signals are taken by sigwait below; every thread started from here on inherits the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    SimBus bus;
+    for (const std::string& s : specs) {
+        std::string err;
+        const auto spec = parseModuleSpec(s, err);
+        if (!spec) {
+            std::cerr << "vorta-sim: " << err << "\n";
+            return 2;
+        }
+        bus.addModule(*spec);
+    }
+    PtySimulator pty(bus, options);
+    std::string err;
+    if (!pty.start(err)) {
+        std::cerr << "vorta-sim: " << err << "\n";
+        return 1;
+    }
+    if (controlPath.empty()) {
+        const char* dir = std::getenv("XDG_RUNTIME_DIR");
+        controlPath = std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/vorta-sim-" +
+                      std::to_string(getpid()) + ".sock";
+    }
+    ControlServer control(bus, pty.faults(), &pty);
+    if (!control.start(controlPath, err)) {
+        std::cerr << "vorta-sim: " << err << "\n";
+        return 1;
+    }
+    std::cout << "device " << pty.devicePath() << "\n";
+    std::cout << "alias " << (pty.aliasName().empty() ? "-" : pty.aliasName()) << "\n";
+    std::cout << "control " << control.path() << "\n";
+    std::cout << "modules";
+    for (int addr : bus.addresses())
+        std::cout << " " << addr;
+    std::cout << std::endl;
+
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    control.stop();
+    pty.stop();
+    return 0;
+}

@@ -1,0 +1,197 @@
+// The "vorta" program against the simulator on a real pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/config/block.hpp"
+#include "core/config/configuration.hpp"
+#include "core/config/file_io.hpp"
+#include "sim/lib/pty_sim.hpp"
+
+extern char** environ;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+std::filesystem::path vortaProgram() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cli" / "vorta";
+}
+
+// Runs the program with a bounded wait (the child is killed after 60 s) and collects its output.
+RunResult runVorta(const std::vector<std::string>& args) {
+    RunResult r;
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0)
+        return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
+    const std::string prog = vortaProgram().string();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(prog.c_str()));
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFd[1]);
+    if (rc != 0) {
+        close(pipeFd[0]);
+        return r;
+    }
+    char buf[4096];
+    pollfd p{pipeFd[0], POLLIN, 0};
+    for (int waited = 0; waited < 60000;) {
+        const int n = poll(&p, 1, 500);
+        if (n == 0) {
+            waited += 500;
+            continue;
+        }
+        const ssize_t got = read(pipeFd[0], buf, sizeof buf);
+        if (got <= 0)
+            break;
+        r.out.append(buf, static_cast<std::size_t>(got));
+    }
+    close(pipeFd[0]);
+    // The output has ended; the program is exiting. Give it up to 10 s more.
+    int status = 0;
+    pid_t done = 0;
+    for (int i = 0; i < 1000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+        poll(nullptr, 0, 10);
+    if (done != pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return r;
+    }
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The block of one module in the text output.
+std::string moduleBlock(const std::string& out, int address) {
+    const std::string head = "module " + std::to_string(address) + "\n";
+    const auto at = out.find(head);
+    if (at == std::string::npos)
+        return "";
+    const auto end = out.find("\nmodule ", at + head.size());
+    return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+} // namespace
+
+TEST(StatusCli, ShowsRegisteredFactoryFreshAndForeignModules) {
+    vorta::sim::SimOnPty sim({"1,serial=10203001,sysid=ABCD000001", "2", "3,sysid=FFFF000009"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "1:10203001,2,3",
+                                  "--system-id", "ABCD000001", "--seconds", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string own = moduleBlock(r.out, 1), fresh = moduleBlock(r.out, 2),
+                      foreign = moduleBlock(r.out, 3);
+    EXPECT_NE(own.find("registration: 3 (this configuration)"), std::string::npos) << own;
+    EXPECT_NE(own.find("identity: 5 (serial matches)"), std::string::npos) << own;
+    EXPECT_NE(own.find("state: 4 (registered)"), std::string::npos) << own;
+    EXPECT_NE(own.find("model: VORTA-C2"), std::string::npos) << own;
+    EXPECT_NE(own.find("firmware: 301"), std::string::npos) << own;
+    EXPECT_NE(own.find("supply: 10.02 V"), std::string::npos) << own;
+    EXPECT_EQ(own.find("clock: not read"), std::string::npos) << own;
+    EXPECT_NE(fresh.find("registration: 1 (factory settings)"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("state: 2 (not registered)"), std::string::npos) << fresh;
+    EXPECT_NE(foreign.find("registration: 2 (another configuration)"), std::string::npos) << foreign;
+    EXPECT_NE(r.out.find("converter: answers"), std::string::npos);
+}
+
+TEST(StatusCli, JsonListsActiveStatusEntries) {
+    vorta::sim::SimOnPty sim({"4,serial=0A0B0C0D,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    sim.bus().module(4)->setStatusBit(6, 128, true); // tamper
+    const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "4:0A0B0C0D",
+                                  "--system-id", "ABCD000001", "--seconds", "0", "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("\"address\":4,\"link\":1,\"registration\":3,\"identity\":5,\"state\":4"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"activeEntries\":[\"ST_sabotKKD\"]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"alarmBits\":2"), std::string::npos) << r.out;
+}
+
+TEST(StatusCli, RefusesIncompleteOptions) {
+    EXPECT_EQ(runVorta({"status", "--modules", "1", "--system-id", "AB"}).exitCode, 2);
+    EXPECT_EQ(runVorta({"status", "--port", "/dev/null", "--modules", "1"}).exitCode, 2);
+    EXPECT_EQ(runVorta({"status", "--port", "/dev/null", "--modules", "0", "--system-id", "AB"}).exitCode, 2);
+    const RunResult r =
+        runVorta({"status", "--port", "/nonexistent/tty", "--modules", "1", "--system-id", "AB"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("cannot be opened"), std::string::npos) << r.out;
+}
+
+TEST(DoorCli, UnblocksAndEndsUnblockingAtTheModule) {
+    vorta::sim::SimOnPty sim({"5,serial=01020304,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const std::vector<std::string> base = {"door",       "--port",     sim.devicePath(),
+                                           "--modules",  "5:01020304", "--system-id",
+                                           "ABCD000001", "--module",   "5"};
+    auto args = base;
+    args.push_back("--unblock");
+    RunResult r = runVorta(args);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("door unblocking on done; door unblocked: yes"), std::string::npos) << r.out;
+    EXPECT_TRUE(sim.bus().module(5)->doorUnblocked());
+    args = base;
+    args.push_back("--end");
+    r = runVorta(args);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_FALSE(sim.bus().module(5)->doorUnblocked());
+}
+
+TEST(SetTimeCli, WritesThePcTimeIntoRegisteredModules) {
+    vorta::sim::SimOnPty sim({"6,serial=01020306,sysid=ABCD000001", "7"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const RunResult r = runVorta(
+        {"set-time", "--port", sim.devicePath(), "--modules", "6:01020306,7", "--system-id", "ABCD000001"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("module 6: clock set to"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("module 7"), std::string::npos) << r.out; // factory-fresh: not set
+    EXPECT_LE(std::llabs(sim.bus().module(6)->clockUnix() - vorta::systemClock().localUnixNow()), 5);
+}
+
+TEST(StatusCli, TakesModulesSerialsAndIdentifierFromAConfigurationFile) {
+    vorta::sim::SimOnPty sim({"8,serial=0A0B0C08,sysid=ABCD000001", "9,serial=0A0B0C09,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const auto dir = std::filesystem::temp_directory_path() / ("vorta_status_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "site.kkd";
+    {
+        vorta::Configuration cfg;
+        const std::string id = "ABCD000001";
+        cfg.makeNew(
+            "site", "test", "COM1",
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
+            {8, 9});
+        cfg.moduleByAddress(8)->record().setSerial(std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0x08});
+        cfg.moduleByAddress(9)->record().setSerial(std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0x77});
+        vorta::TFileIO io(cfg);
+        ASSERT_TRUE(io.write(file, vorta::kFixedKey));
+    }
+    const RunResult r =
+        runVorta({"status", "--port", sim.devicePath(), "--config", file.string(), "--seconds", "0"});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string ok = moduleBlock(r.out, 8), other = moduleBlock(r.out, 9);
+    EXPECT_NE(ok.find("state: 4 (registered)"), std::string::npos) << ok;
+    EXPECT_NE(other.find("identity: 1 (serial differs)"), std::string::npos) << other;
+    EXPECT_NE(other.find("state: 2 (not registered)"), std::string::npos) << other;
+}
