@@ -15,7 +15,8 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "core/app/access_file.hpp"
+#include "core/app/access_rules.hpp"
+#include "core/app/program_access.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
@@ -153,16 +154,17 @@ private slots:
     }
 
     void theHigherNumberedOfTwoMatchingRecordsWinsAndItsRightsSelectTheMode() {
-        AccessTable t = AccessTable::makeDefault();
+        TProgramAccess access(dir());
+        access.table() = TProgramAccessTable::makeDefault();
         for (int n : {3, 7}) {
-            ProgramUserEntry& u = t.users[static_cast<std::size_t>(n - 1)];
-            u.login = "jurek";
-            u.password = "tajne";
-            u.name = "Jurek " + std::to_string(n);
-            u.rights[kRightEvents] = n == 7;
-            u.rights[kRightUsers] = n == 3;
+            TRecProgUser u = access.table().user(n);
+            u.setLogin("jurek");
+            u.setPassword("tajne");
+            u.setName("Jurek " + std::to_string(n));
+            u.setRight(kRightEvents, n == 7);
+            u.setRight(kRightUsers, n == 3);
         }
-        QVERIFY(writeAccessFile(dir() / "dt.cf", t));
+        QVERIFY(access.wrPassProg());
         makeWindow();
         login("jurek", "tajne");
         QTRY_VERIFY(m_win->isEnabled());
@@ -177,12 +179,13 @@ private slots:
 
     void aUserWithAnAssignedFileGetsItOpenedAtLogin() {
         const std::string path = makeConfig("Biuro", std::string(kFixedKey));
-        AccessTable t = AccessTable::makeDefault();
-        ProgramUserEntry& u = t.users[1];
-        u.login = "portier";
-        u.password = "haslo1";
-        u.file = path;
-        QVERIFY(writeAccessFile(dir() / "dt.cf", t));
+        TProgramAccess access(dir());
+        access.table() = TProgramAccessTable::makeDefault();
+        TRecProgUser u = access.table().user(2);
+        u.setLogin("portier");
+        u.setPassword("haslo1");
+        u.setAssignedFile(path);
+        QVERIFY(access.wrPassProg());
         makeWindow();
         login("portier", "haslo1");
         QTRY_VERIFY(m_win->isEnabled());
@@ -209,10 +212,10 @@ private slots:
         TFileIO io(probe);
         QCOMPARE(io.read(path, "nowy1"), int(kReadOk));
         QCOMPARE(io.read(path, kFixedKey), int(kReadWrongKey));
-        AccessTable stored;
-        QCOMPARE(readAccessFile(dir() / "dt.cf", stored), AccessRead::Ok); // still under the fixed key
-        QCOMPARE(stored.dataKey, std::string("nowy1"));
-        QCOMPARE(stored.currentUser, std::uint16_t(1));
+        TProgramAccess stored(dir());
+        QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read); // still under the fixed key
+        QCOMPARE(stored.dataKey(), std::string("nowy1"));
+        QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
     }
 
     void aFileUnderAnotherKeyAsksForTheKeyAndLeavesNothingOpen() {
@@ -407,17 +410,17 @@ private slots:
         QVERIFY(!w->ok());
         QCOMPARE(lastText(),
                  QStringLiteral("Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!"));
-        AccessTable stored;
-        QCOMPARE(readAccessFile(dir() / "dt.cf", stored), AccessRead::Ok);
-        QVERIFY(stored.users[1].login.empty());
+        TProgramAccess stored(dir());
+        QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read);
+        QVERIFY(stored.table().user(2).login().empty());
         w->pathField()->setText("/d/a.kkd");
         emit w->pathField()->textEdited("/d/a.kkd");
         QVERIFY(w->ok());
-        QCOMPARE(readAccessFile(dir() / "dt.cf", stored), AccessRead::Ok);
-        QCOMPARE(stored.users[1].login, std::string("ola12"));
-        QCOMPARE(stored.users[1].file, std::string("/d/a.kkd"));
-        QCOMPARE(stored.users[1].password, std::string("abcde"));
-        QCOMPARE(stored.currentUser, std::uint16_t(1));
+        QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read);
+        QCOMPARE(stored.table().user(2).login(), std::string("ola12"));
+        QCOMPARE(stored.table().user(2).assignedFile(), std::string("/d/a.kkd"));
+        QCOMPARE(stored.table().user(2).password(), std::string("abcde"));
+        QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
     }
 };
 

@@ -92,6 +92,7 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     if (!m_env.endProgram)
         m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
     m_saveOnlyChanges = isYes(rdSetting("", "chSaveAll", "Yes"));
+    m_access = std::make_unique<TProgramAccess>(m_env.mainPath);
     m_chn = std::make_unique<TChn>(*m_clock);
     logWrite("(TChn, Chn)");
     m_dataKey = std::string(kFixedKey);
@@ -290,7 +291,9 @@ void MainWindow::setModified(bool on) {
 const ProgramUserEntry* MainWindow::currentUserEntry() const {
     if (m_currentUser < 1 || m_currentUser > kProgramUsers)
         return nullptr;
-    return &m_access.users[static_cast<std::size_t>(m_currentUser - 1)];
+    if (m_users.size() < static_cast<std::size_t>(m_currentUser))
+        return nullptr;
+    return &m_users[static_cast<std::size_t>(m_currentUser - 1)];
 }
 
 void MainWindow::setPortName(const std::string& port) {
@@ -317,12 +320,10 @@ void MainWindow::updateTitle(bool withConfigName) {
 void MainWindow::prepareLogin() {
     m_endOnCancel = true;
     m_password->setMode(PasswordDialog::Mode::Login);
-    const fs::path file = m_env.mainPath / "dt.cf";
-    if (readAccessFile(file, m_access) == AccessRead::NoFile) {
-        m_access = AccessTable::makeDefault();
-        writeAccessFile(file, m_access);
-    }
-    m_dataKey = m_access.dataKey.empty() ? std::string(kFixedKey) : m_access.dataKey;
+    m_access->prepare();
+    m_users = entriesOf(m_access->table());
+    const std::string key = m_access->dataKey();
+    m_dataKey = key.empty() ? std::string(kFixedKey) : key;
     m_attempts.reset();
 }
 
@@ -395,9 +396,9 @@ void MainWindow::onLoginOk() {
     m_password->secondField()->setFocus();
     const std::string login = s(m_password->firstText());
     const std::string password = s(m_password->secondText());
-    const fs::path file = m_env.mainPath / "dt.cf";
-    const AccessRead read = readAccessFile(file, m_access);
-    const int user = read == AccessRead::NoFile ? 0 : matchLogin(m_access.users, login, password);
+    const bool read = m_access->rdPassProg() != TProgramAccess::ReadResult::NotOpened;
+    m_users = entriesOf(m_access->table());
+    const int user = read ? matchLogin(m_users, login, password) : 0;
     if (user == 0) {
         if (m_attempts.fail()) {
             m_endOnCancel = false;
@@ -410,10 +411,10 @@ void MainWindow::onLoginOk() {
         return;
     }
     m_currentUser = user;
-    m_access.currentUser = static_cast<std::uint16_t>(user);
-    if (!m_access.dataKey.empty())
-        m_dataKey = m_access.dataKey;
-    const ProgramUserEntry& u = m_access.users[static_cast<std::size_t>(user - 1)];
+    m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
+    if (!m_access->dataKey().empty())
+        m_dataKey = m_access->dataKey();
+    const ProgramUserEntry u = m_users[static_cast<std::size_t>(user - 1)];
     m_rights = u.userRights();
     updateTitle();
     const UiMode mode = loginMode(m_rights);
@@ -450,14 +451,15 @@ void MainWindow::passwordChangeOk(bool key) {
     case NewPasswordCheck::Ok:
         break;
     }
-    const fs::path file = m_env.mainPath / "dt.cf";
     if (key) {
-        m_access.dataKey = firstChars(a, 128);
-        m_dataKey = m_access.dataKey;
+        m_access->table().setDataKey(firstChars(a, 128));
+        m_dataKey = m_access->dataKey();
     } else if (m_currentUser >= 1) {
-        m_access.users[static_cast<std::size_t>(m_currentUser - 1)].password = firstChars(a, 64);
+        m_access->table().user(m_currentUser).setPassword(firstChars(a, 64));
     }
-    const bool written = writeAccessFile(file, m_access);
+    m_access->table().setCurrentUser(static_cast<std::uint16_t>(m_currentUser));
+    const bool written = m_access->wrPassProg();
+    m_users = entriesOf(m_access->table());
     m_password->hide();
     logWrite("TFInpPass.FormClose");
     if (!written)

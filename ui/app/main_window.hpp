@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/access_file.hpp"
+#include "core/app/program_access.hpp"
 #include "core/app/access_rules.hpp"
 #include "core/app/ui_mode.hpp"
 #include "core/config/configuration.hpp"
@@ -70,7 +70,11 @@ public:
     void setModified(bool on);
     int currentUser() const { return m_currentUser; }
     const ProgramUserEntry* currentUserEntry() const;
-    AccessTable& accessTable() { return m_access; }
+    TProgramAccess& access() { return *m_access; }
+    /// The program users of the access table.
+    std::vector<ProgramUserEntry> programUsers() const { return entriesOf(m_access->table()); }
+    /// The access table was changed by the program users window.
+    void programUsersChanged() { m_users = entriesOf(m_access->table()); }
     bool saveOnlyChanges() const { return m_saveOnlyChanges; }
     void setSaveOnlyChanges(bool on) { m_saveOnlyChanges = on; }
     std::string portName() const { return m_portName; }
@@ -151,7 +155,8 @@ private:
     Clock* m_clock;
     Configuration m_config;
     std::unique_ptr<TChn> m_chn;
-    AccessTable m_access;
+    std::unique_ptr<TProgramAccess> m_access;
+    std::vector<ProgramUserEntry> m_users; ///< the users as last read, for the current user
     int m_currentUser = 0;
     LoginAttempts m_attempts;
     bool m_endOnCancel = false;

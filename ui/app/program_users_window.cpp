@@ -31,7 +31,7 @@ QString caption() { return QString::fromUtf8(kWindowCaption); }
 ProgramUsersWindow::ProgramUsersWindow(MainWindow* main) : QWidget(main, Qt::Window), m_main(main) {
     setObjectName("FUprawUsr");
     setWindowTitle(tx(txt::kProgramUsers));
-    m_editor = std::make_unique<ProgramUsersEditor>(main->accessTable().users);
+    m_editor = std::make_unique<ProgramUsersEditor>(main->programUsers());
     m_grid = new QTableWidget(kProgramUsers, 3, this);
     m_grid->setHorizontalHeaderLabels({tx(txt::kColNo), tx(txt::kLogin), tx(txt::kColUserName)});
     m_grid->verticalHeader()->hide();
@@ -206,12 +206,13 @@ bool ProgramUsersWindow::ok() {
     case ProgramUsersEditor::OkResult::Saved:
         break;
     }
-    AccessTable& t = m_main->accessTable();
-    t.users = m_editor->users();
+    TProgramAccess& access = m_main->access();
+    storeEntries(access.table(), m_editor->users());
     if (m_main->currentUser() >= 1)
-        t.currentUser = static_cast<std::uint16_t>(m_main->currentUser());
+        access.table().setCurrentUser(static_cast<std::uint16_t>(m_main->currentUser()));
+    m_main->programUsersChanged();
     m_main->updateTitle(false);
-    if (!writeAccessFile(m_main->mainPath() / "dt.cf", t))
+    if (!access.wrPassProg())
         messageBoxes().warning(this, caption(), tx(txt::kAccessFileFailed));
     close();
     return true;

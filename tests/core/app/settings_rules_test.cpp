@@ -59,7 +59,9 @@ TEST(SettingsList, MainPathFallsBackToTheProgramFolderAndStoresIt) {
     std::string v;
     ASSERT_TRUE(s.get("", "pth", v));
     EXPECT_EQ(std::filesystem::path(v).parent_path(), program);
-    EXPECT_EQ(mainPathFrom(s, "/"), std::filesystem::path("/")); // too short: the program folder anyway
+    MemorySettings root;
+    root.wrTxReg("", "pth", "/VortaLight"); // "/" is too short a main path
+    EXPECT_EQ(mainPathFrom(root, program), program);
 }
 
 TEST(SettingsList, DefaultsAndSwitches) {
