@@ -83,8 +83,7 @@ bool TChn::init() {
             s->wrTxRegS("busy", "com", name);
         if (name.empty())
             return false;
-        if (m_transport->isOpen())
-            m_transport->close();
+        m_transport->close();
         const bool ok = m_transport->open(resolvePortDevice(name), speed);
         m_waiting = false;
         return ok && m_transport->isOpen();

@@ -69,9 +69,8 @@ bool applyLine(int fd, int baud) {
 TermiosPort::~TermiosPort() { close(); }
 
 bool TermiosPort::open(const std::string& device, int baud) {
+    close(); // also releases a device that closed itself
     std::lock_guard life(m_lifeMutex);
-    if (m_fd.load() >= 0 || m_reader.joinable())
-        return false;
     if (device.empty())
         return false;
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -97,6 +96,12 @@ bool TermiosPort::open(const std::string& device, int baud) {
 }
 
 void TermiosPort::close() {
+    if (m_reader.joinable() && std::this_thread::get_id() == m_reader.get_id()) {
+        // Called from a receiver on the reader thread: it cannot join itself; stop and report closed.
+        m_stop = true;
+        closeSelf();
+        return;
+    }
     std::lock_guard life(m_lifeMutex);
     m_stop = true;
     if (m_wakeWrite >= 0) {

@@ -3,4 +3,45 @@
 // text.hpp.
 #include "core/text/text.hpp"
 
-namespace vorta::txt {} // namespace vorta::txt
+namespace vorta::txt {
+// Job titles and lines.
+inline constexpr TextId kJobReadOptions = 64600;
+inline constexpr TextId kJobReadSchedules = 64601;
+inline constexpr TextId kJobReadUsers = 64602;
+inline constexpr TextId kJobReadAll = 64603;
+inline constexpr TextId kJobReadStart = 64604;
+inline constexpr TextId kJobReadEnd = 64605;
+inline constexpr TextId kJobWriteOptions = 64606;
+inline constexpr TextId kJobWriteSchedules = 64607;
+inline constexpr TextId kJobWriteUsers = 64608;
+inline constexpr TextId kJobWriteAll = 64609;
+inline constexpr TextId kJobSynchronise = 64610;
+inline constexpr TextId kJobWriteStart = 64611;
+inline constexpr TextId kJobWriteEnd = 64612;
+inline constexpr TextId kJobSchedulesWord = 64613;
+inline constexpr TextId kJobRegisterAll = 64614;
+inline constexpr TextId kJobRegisterStart = 64615;
+inline constexpr TextId kJobRegisterEnd = 64616;
+inline constexpr TextId kJobNotRegistered = 64617;
+inline constexpr TextId kJobNoLink = 64618;
+inline constexpr TextId kJobWriteError = 64619;
+inline constexpr TextId kJobNothingToWrite = 64620;
+inline constexpr TextId kJobInterrupted = 64621;
+// Comparison categories and rows.
+inline constexpr TextId kCatOutputs = 64630;
+inline constexpr TextId kCatInputs = 64631;
+inline constexpr TextId kCatDoor = 64632;
+inline constexpr TextId kCatOptions = 64633;
+inline constexpr TextId kCatLcd = 64634;
+inline constexpr TextId kCatKeypad = 64635;
+inline constexpr TextId kCatDst = 64636;
+inline constexpr TextId kCatTransmission = 64637;
+inline constexpr TextId kRowDaily = 64638;
+inline constexpr TextId kRowWeekly = 64639;
+inline constexpr TextId kRowException = 64640;
+inline constexpr TextId kCompareTitle = 64641;
+inline constexpr TextId kPortOpenError = 64642;
+inline constexpr TextId kLackOfSync = 64643;
+inline constexpr TextId kNoEventsUntilSync = 64644;
+inline constexpr TextId kUserConflictRow = 64645;
+} // namespace vorta::txt

@@ -4,6 +4,49 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_structure{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kJobReadOptions, "Odczyt opcji "},
+    {txt::kJobReadSchedules, "Odczyt harmonogramów"},
+    {txt::kJobReadUsers, "Odczyt użytkowników"},
+    {txt::kJobReadAll, "Odczyt wszystkich danych"},
+    {txt::kJobReadStart, "Rozpoczęcie odczytu danych"},
+    {txt::kJobReadEnd, "Zakończenie odczytu danych."},
+    {txt::kJobWriteOptions, "Zapis opcji "},
+    {txt::kJobWriteSchedules, "Zapis harmonogramów"},
+    {txt::kJobWriteUsers, "Zapis użytkowników"},
+    {txt::kJobWriteAll, "Zapis wszystkich danych"},
+    {txt::kJobSynchronise, "Synchronizacja danych"},
+    {txt::kJobWriteStart, "Rozpoczęcie zapisu danych"},
+    {txt::kJobWriteEnd, "Zakończenie zapisu danych."},
+    {txt::kJobSchedulesWord, "Harmonogramy"},
+    {txt::kJobRegisterAll, "Rejestracja wszystkich modułów"},
+    {txt::kJobRegisterStart, "Rozpoczęcie procedury rejestracji modułów"},
+    {txt::kJobRegisterEnd, "Zakończenie procedury rejestracji modułów"},
+    {txt::kJobNotRegistered, "Moduł nie jest zarejestrowany"},
+    {txt::kJobNoLink, "Brak komunikacji z modułem"},
+    {txt::kJobWriteError, "Błąd zapisu danych do modułu"},
+    {txt::kJobNothingToWrite, "Nie ma nic do zapisu"},
+    {txt::kJobInterrupted, "Proces przerwany przez użytkownika"},
+    {txt::kCatOutputs, "Wyjścia"},
+    {txt::kCatInputs, "Wejścia"},
+    {txt::kCatDoor, "Przejście"},
+    {txt::kCatOptions, "Opcje"},
+    {txt::kCatLcd, "LCD"},
+    {txt::kCatKeypad, "Sposób dostępu z terminala"},
+    {txt::kCatDst, "Czas letni/zimowy:"},
+    {txt::kCatTransmission, "Format transmisji"},
+    {txt::kRowDaily, "Sch. dzienny "},
+    {txt::kRowWeekly, "Schem. tyg. "},
+    {txt::kRowException, "Wyjątek"},
+    {txt::kCompareTitle, "Porównanie danych"},
+    {txt::kPortOpenError, "Błąd otwarcia portu "},
+    {txt::kLackOfSync, "Brak synchronizacji danych!"},
+    {txt::kNoEventsUntilSync, "Do czasu zakończenia synchronizacji niemożliwe jest pobieranie zdarzeń!"},
+    {txt::kUserConflictRow, "Użytk.    %00000.5d"},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_structure{kEntries};
 
 } // namespace vorta::detail

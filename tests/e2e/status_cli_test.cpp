@@ -195,3 +195,15 @@ TEST(StatusCli, TakesModulesSerialsAndIdentifierFromAConfigurationFile) {
     EXPECT_NE(other.find("identity: 1 (serial differs)"), std::string::npos) << other;
     EXPECT_NE(other.find("state: 2 (not registered)"), std::string::npos) << other;
 }
+
+TEST(StatusCli, MissingConverterIsReportedAndNeverSignalled) {
+    vorta::sim::SimOnPty sim({"10,serial=0A0B0C10,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    sim.bus().setConverterPresent(false);
+    const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "10:0A0B0C10",
+                                  "--system-id", "ABCD000001", "--seconds", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("converter: does not answer"), std::string::npos) << r.out;
+    EXPECT_EQ(sim.bus().converterSignal(), (std::array<std::uint8_t, 4>{}));
+    EXPECT_NE(moduleBlock(r.out, 10).find("state: 4 (registered)"), std::string::npos) << r.out;
+}

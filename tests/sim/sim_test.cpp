@@ -211,4 +211,11 @@ TEST(SimPty, PortClosesItselfWhenTheSimulatorGoesAway) {
     for (int i = 0; i < 50 && chn.isOpen(); ++i)
         chn.rdIdent(3, id, 50, 100);
     EXPECT_FALSE(chn.isOpen());
+
+    // A new simulator: the link opens again (the worker's reopening of a faulty link).
+    SimOnPty again({"3"});
+    ASSERT_TRUE(again.ok()) << again.error();
+    ASSERT_TRUE(chn.setPort(again.devicePath()));
+    ASSERT_TRUE(chn.init());
+    EXPECT_EQ(chn.rdIdent(3, id, 200, 2000), SND_OK);
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The open configuration as the transfers see it: the shared images, the exception lists, the system
+// identifier and the user store.
+#include "core/config/configuration.hpp"
+#include "core/controller/transfer/transfer_link.hpp"
+
+namespace vorta {
+
+class ConfigUserStore final : public TransferUserStore {
+public:
+    explicit ConfigUserStore(Configuration& config) : m_config(config) {}
+    std::optional<TRecUsrKKD> moduleRecord(TRecUsrMod& assignment) override;
+    bool userExists(std::uint16_t identifier) override;
+    void renumberSlots(TKloc& module) override;
+    void rebuildUserAreas(TKloc& module) override;
+    void removeUnheldUsers(std::span<const std::uint16_t> ids) override;
+
+private:
+    Configuration& m_config;
+};
+
+/// Fills env from the configuration (the shared images stay the configuration's own bytes).
+void fillTransferEnv(TransferEnv& env, Configuration& config, ConfigUserStore& users);
+
+} // namespace vorta

@@ -1,0 +1,80 @@
+#include "core/app/jobs/job_list.hpp"
+
+#include <algorithm>
+
+namespace vorta {
+
+void JobList::setTitle(std::string title) {
+    std::lock_guard lock(m_mutex);
+    m_title = std::move(title);
+}
+
+std::string JobList::title() const {
+    std::lock_guard lock(m_mutex);
+    return m_title;
+}
+
+void JobList::addLine(std::string text, int address, std::uint8_t status) {
+    JobLine line{std::move(text), address, status};
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines.push_back(line);
+    }
+    if (onLine)
+        onLine(line);
+}
+
+std::vector<JobLine> JobList::lines() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+std::vector<JobLine> JobList::linesFrom(std::size_t from) const {
+    std::lock_guard lock(m_mutex);
+    if (from >= m_lines.size())
+        return {};
+    return std::vector<JobLine>(m_lines.begin() + static_cast<std::ptrdiff_t>(from), m_lines.end());
+}
+
+bool JobList::anyError() const {
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [](const JobLine& l) { return l.status == kLineError; });
+}
+
+TransferProgress& JobList::openEntry(std::string name, int address) {
+    std::lock_guard lock(m_mutex);
+    m_entries.push_back({std::move(name), address, std::make_shared<TransferProgress>(), true});
+    return *m_entries.back().progress;
+}
+
+void JobList::closeEntry() {
+    std::lock_guard lock(m_mutex);
+    if (!m_entries.empty())
+        m_entries.back().open = false;
+}
+
+std::vector<JobEntry> JobList::entries() const {
+    std::lock_guard lock(m_mutex);
+    return m_entries;
+}
+
+void JobList::registerAbort(std::atomic<bool>* flag) {
+    std::lock_guard lock(m_mutex);
+    m_abort = flag;
+}
+
+void JobList::unregisterAbort() {
+    std::lock_guard lock(m_mutex);
+    m_abort = nullptr;
+}
+
+bool JobList::requestAbort() {
+    std::lock_guard lock(m_mutex);
+    if (m_abort == nullptr)
+        return false;
+    m_abort->store(true);
+    return true;
+}
+
+} // namespace vorta

@@ -1,0 +1,66 @@
+#pragma once
+// JobList: what a running job shows — its title, its lines (text, module, status 0 or 255), a progress
+// entry per module and the abort flag of the module in progress. Written by the job on the worker,
+// read by the progress window or the command line; every member is safe across threads.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/controller/transfer/transfer_link.hpp"
+
+namespace vorta {
+
+inline constexpr std::uint8_t kLineOk = 0;
+inline constexpr std::uint8_t kLineError = 255;
+
+struct JobLine {
+    std::string text;
+    int address = 0; // 0: the line concerns no module
+    std::uint8_t status = kLineOk;
+    friend bool operator==(const JobLine&, const JobLine&) = default;
+};
+
+struct JobEntry {
+    std::string name;
+    int address = 0;
+    std::shared_ptr<TransferProgress> progress;
+    bool open = true;
+};
+
+class JobList {
+public:
+    void setTitle(std::string title);
+    std::string title() const;
+    void addLine(std::string text, int address = 0, std::uint8_t status = kLineOk);
+    std::vector<JobLine> lines() const;
+    /// Lines from index from on (for copying new lines into a window).
+    std::vector<JobLine> linesFrom(std::size_t from) const;
+    bool anyError() const;
+
+    /// Opens a progress entry for a module; its counter is the job's progress.
+    TransferProgress& openEntry(std::string name, int address);
+    void closeEntry();
+    std::vector<JobEntry> entries() const;
+
+    /// The abort flag of the module being transferred; "Przerwij" sets it.
+    void registerAbort(std::atomic<bool>* flag);
+    void unregisterAbort();
+    /// Sets the registered abort flag; false when none is registered.
+    bool requestAbort();
+
+    /// Called for every new line, on the thread that added it (outside the list's lock).
+    std::function<void(const JobLine&)> onLine;
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_title;
+    std::vector<JobLine> m_lines;
+    std::vector<JobEntry> m_entries;
+    std::atomic<bool>* m_abort = nullptr;
+};
+
+} // namespace vorta

@@ -1,0 +1,321 @@
+#include "core/app/jobs/jobs.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "core/app/sync/compare.hpp"
+#include "core/sys/log.hpp"
+#include "core/text/ids_controller.hpp"
+#include "core/text/ids_structure.hpp"
+
+namespace vorta {
+
+void JobHost::pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+TransferJobs::TransferJobs(Configuration& config, TransferRequests& link, JobList& list, JobHost& host)
+    : m_config(config), m_link(link), m_list(list), m_host(host), m_users(config) {
+    readModuleInfo = [this](TKloc& m) { return m.readModuleInfo(m_link); };
+    checkRegistration = [this](TKloc& m) { return m.checkRegistration(m_link, m_host.context(), true); };
+}
+
+TKlocTransfer TransferJobs::transferOf(TKloc& module, TransferProgress& progress) {
+    fillTransferEnv(m_env, m_config, m_users);
+    m_env.writeOnlyChanges = m_host.writeOnlyChanges();
+    m_env.pause = [this](int ms) { m_host.pause(ms); };
+    return TKlocTransfer(module, m_link, m_env, progress);
+}
+
+std::string TransferJobs::nameOf(const TKloc& module) const {
+    auto lock = module.lockImage();
+    return module.record().name();
+}
+
+bool TransferJobs::inEditMode(const TKloc& module) const { return module.liveSnapshot().power.editMode != 0; }
+
+void TransferJobs::skipEditMode(const TKloc& module) {
+    m_list.addLine(tr(txt::kOmitted) + "." + tr(txt::kDataEditMode) + " " + nameOf(module), module.address(),
+                   kLineError);
+}
+
+std::uint8_t TransferJobs::categoriesOfKind(int kind) const {
+    switch (kind) {
+    case kTransferOptions:
+        return 0x01;
+    case kTransferUsers:
+        return 0x02;
+    case kTransferAll:
+    case kTransferCopies:
+        return 0x0F;
+    default:
+        return 0;
+    }
+}
+
+// ---- read -----------------------------------------------------------------------------------------------
+
+bool TransferJobs::readJob(const QueueItem& item) {
+    const int kind = item.kind;
+    if (kind <= 0)
+        return true;
+    const bool comparison = item.type == kJobReadCompare;
+    const TextId title = kind == kTransferOptions     ? txt::kJobReadOptions
+                         : kind == kTransferSchedules ? txt::kJobReadSchedules
+                         : kind == kTransferUsers     ? txt::kJobReadUsers
+                                                      : txt::kJobReadAll;
+    m_list.setTitle(tr(title));
+    m_list.addLine(tr(txt::kJobReadStart));
+    m_host.setIdleState(kIdleJobStarted);
+    m_host.transferStarts(false);
+    bool interrupted = false;
+    for (TKloc* m : m_config.modules.loadOrder()) {
+        if (item.key != 0 && m->address() != item.key)
+            continue;
+        m->abortRequest().store(false);
+        m_host.pause(10);
+        readModuleInfo(*m);
+        if (m->moduleState() <= kModNotRegistered && checkRegistration(*m) == -1)
+            continue;
+        const auto live = m->liveSnapshot();
+        if (comparison && live.changeSummary == 0 && live.moduleState == kModSynchronised)
+            continue;
+        const int state = live.moduleState;
+        if (state == kModNotEvaluated || state > kModRegistered)
+            continue;
+        if (state == kModNotRegistered) {
+            m_list.addLine(tr(txt::kJobNotRegistered), m->address(), kLineError);
+            continue;
+        }
+        m_list.registerAbort(&m->abortRequest());
+        if (inEditMode(*m)) {
+            skipEditMode(*m);
+            m_list.unregisterAbort();
+            continue;
+        }
+        TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
+        TKlocTransfer t = transferOf(*m, progress);
+        const bool ok = t.readModule(kind);
+        interrupted = m->abortRequest().load();
+        if (!ok && !interrupted)
+            m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
+        if (ok) {
+            // Only a module that was read completely is made ours and marked.
+            std::array<std::uint8_t, kSystemIdSize> id{};
+            std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+            t.writeSystemIdentifier(id);
+            t.markSynchronised(1, 0, false, [&] { return moduleDifference(*m, m_env) != 0; });
+        }
+        m_list.closeEntry();
+        m_list.unregisterAbort();
+        if (interrupted)
+            break;
+    }
+    m_host.saveConfiguration();
+    if (interrupted)
+        m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
+    m_list.addLine(tr(txt::kJobReadEnd));
+    m_host.pause(500);
+    m_host.setIdleState(kIdleJobEnded);
+    m_host.refreshStructure();
+    m_host.setMassJob(false);
+    return !m_list.anyError();
+}
+
+bool TransferJobs::readForComparison(TKloc& module, WorkerLink&) {
+    TransferProgress& progress = m_list.openEntry(nameOf(module), module.address());
+    TKlocTransfer t = transferOf(module, progress);
+    const bool ok = t.readModule(kTransferAll);
+    m_list.closeEntry();
+    if (ok)
+        module.withLive([](TKlocLive& l) { l.comparisonRequested = 1; });
+    return ok;
+}
+
+bool TransferJobs::markComparison(TKloc& module, int userConflicts) {
+    TransferProgress progress;
+    TKlocTransfer t = transferOf(module, progress);
+    const auto mask = comparisonMask(module, m_env, userConflicts);
+    if (!mask) {
+        // Nothing could be read: not compared, so the module is not taken for synchronised.
+        module.withLive([](TKlocLive& l) { l.comparisonRequested = 0; });
+        return true;
+    }
+    return t.markComparison([&] { return *mask; });
+}
+
+// ---- write ----------------------------------------------------------------------------------------------
+
+bool TransferJobs::writeJob(const QueueItem& item) {
+    const int kind = item.kind;
+    if (kind <= 0)
+        return true;
+    m_host.stopRefreshTimer();
+    const TextId title = kind == kTransferOptions     ? txt::kJobWriteOptions
+                         : kind == kTransferSchedules ? txt::kJobWriteSchedules
+                         : kind == kTransferUsers     ? txt::kJobWriteUsers
+                         : kind == kTransferCopies    ? txt::kJobSynchronise
+                                                      : txt::kJobWriteAll;
+    m_list.setTitle(tr(title));
+    m_list.addLine(kind == kTransferSchedules ? tr(txt::kJobWriteStart) + " " + tr(txt::kJobSchedulesWord)
+                                              : tr(txt::kJobWriteStart));
+    m_host.setIdleState(kIdleJobStarted);
+    m_host.transferStarts(true);
+    bool interrupted = false;
+    for (TKloc* m : m_config.modules.loadOrder()) {
+        if (item.key != 0 && m->address() != item.key)
+            continue;
+        m->abortRequest().store(false);
+        m_host.pause(10);
+        readModuleInfo(*m);
+        if (m->moduleState() <= kModNotRegistered && item.key == 0 && checkRegistration(*m) == -1)
+            continue;
+        const int state = m->moduleState();
+        if (state == kModNotRegistered) {
+            m_list.addLine(tr(txt::kJobNotRegistered), m->address(), kLineError);
+            continue;
+        }
+        if (state == kModNotEvaluated || state > kModRegistered)
+            continue;
+        m_list.registerAbort(&m->abortRequest());
+        m->pcChanges(true);
+        const bool pending = (m->changeFlags() & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0;
+        if (kind != kTransferCopies && !pending && m_host.writeOnlyChanges()) {
+            m_list.addLine(tr(txt::kJobNothingToWrite), m->address());
+            m_list.unregisterAbort();
+            m_host.pause(100);
+            continue;
+        }
+        if (inEditMode(*m)) {
+            skipEditMode(*m);
+            m_list.unregisterAbort();
+            continue;
+        }
+        TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
+        TKlocTransfer t = transferOf(*m, progress);
+        const bool ok = kind == kTransferCopies ? t.writeModuleCopies() : t.writeModule(kind);
+        interrupted = m->abortRequest().load();
+        if (!ok && !interrupted)
+            m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
+        if (ok) // a module is marked synchronised only after its write succeeded
+            t.markSynchronised(0, categoriesOfKind(kind), true);
+        m_list.closeEntry();
+        m_list.unregisterAbort();
+        if (interrupted)
+            break;
+    }
+    m_host.saveConfiguration();
+    if (interrupted)
+        m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
+    m_list.addLine(tr(txt::kJobWriteEnd));
+    m_host.pause(500);
+    m_host.setIdleState(kIdleJobEnded);
+    m_host.refreshStructure();
+    m_host.setMassJob(false);
+    m_host.setWriteOnlyChanges(true);
+    m_host.restartRefreshTimer();
+    return !m_list.anyError();
+}
+
+// ---- registration ---------------------------------------------------------------------------------------
+
+bool TransferJobs::registerModule(const QueueItem& item) {
+    TKloc* m = item.module != nullptr ? item.module : m_config.moduleByAddress(item.key);
+    if (m == nullptr)
+        return false;
+    m->abortRequest().store(false);
+    m_host.setMassJob(true);
+    m_list.setTitle(tr(txt::kJobRegisterAll));
+    m_list.addLine(tr(txt::kJobRegisterStart));
+    m_host.setIdleState(kIdleJobStarted);
+    m_host.pause(1000);
+    m_list.registerAbort(&m->abortRequest());
+    TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
+    if (inEditMode(*m)) {
+        skipEditMode(*m);
+    } else {
+        TKlocTransfer t = transferOf(*m, progress);
+        const bool ok = t.readModule(kTransferAll);
+        const bool interrupted = m->abortRequest().load();
+        if (!ok && !interrupted)
+            m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
+        if (interrupted)
+            m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
+        if (ok) {
+            std::array<std::uint8_t, kSystemIdSize> id{};
+            std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+            if (t.writeSystemIdentifier(id))
+                t.wrSerial2FL();
+            t.markSynchronised(1, 0, true);
+        }
+        m_list.closeEntry();
+        m_list.addLine(tr(txt::kJobWriteEnd));
+        m_host.saveConfiguration();
+        m_host.pause(500);
+    }
+    m_list.closeEntry();
+    m_list.unregisterAbort();
+    m_host.setIdleState(kIdleJobEnded);
+    m_host.refreshStructure();
+    m_host.setMassJob(false);
+    return !m_list.anyError();
+}
+
+bool TransferJobs::registerAll(const QueueItem&) {
+    m_host.setMassJob(true);
+    m_list.setTitle(tr(txt::kJobRegisterAll));
+    m_list.addLine(tr(txt::kJobRegisterStart));
+    m_host.setIdleState(kIdleJobStarted);
+    bool interrupted = false;
+    for (TKloc* m : m_config.modules.loadOrder()) {
+        if (checkRegistration(*m) == -1)
+            continue;
+        readModuleInfo(*m);
+        if (m->identity() == kIdMatches)
+            continue;
+        m->abortRequest().store(false);
+        const std::uint8_t reg = m->registration();
+        if (reg != kRegFactory && reg != kRegOwn && reg != kRegForeign)
+            continue;
+        const bool byWriting = reg == kRegForeign;
+        TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
+        TKlocTransfer t = transferOf(*m, progress);
+        if (byWriting) {
+            m->withLive([](TKlocLive& l) { l.resetPending = 1; });
+            t.resetToDefaults();
+            m_host.refreshStructure();
+        }
+        m_list.registerAbort(&m->abortRequest());
+        if (inEditMode(*m)) {
+            skipEditMode(*m);
+            m_list.closeEntry();
+            m_list.unregisterAbort();
+            continue;
+        }
+        const bool ok = byWriting ? t.writeModule(kTransferAll) : t.readModule(kTransferAll);
+        interrupted = m->abortRequest().load();
+        if (!ok && !interrupted)
+            m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
+        if (ok && !interrupted) {
+            std::array<std::uint8_t, kSystemIdSize> id{};
+            std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+            if (t.writeSystemIdentifier(id))
+                t.wrSerial2FL();
+            // The marker records what was done: 1 after reading, 0 after writing.
+            t.markSynchronised(byWriting ? 0 : 1, byWriting ? 0x0F : 0, true);
+        }
+        m_list.closeEntry();
+        m_list.unregisterAbort();
+        if (interrupted)
+            break;
+    }
+    m_host.saveConfiguration();
+    if (interrupted)
+        m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
+    m_list.addLine(tr(txt::kJobRegisterEnd));
+    m_host.pause(500);
+    m_host.setIdleState(kIdleJobEnded);
+    m_host.refreshStructure();
+    m_host.setMassJob(false);
+    return !m_list.anyError();
+}
+
+} // namespace vorta

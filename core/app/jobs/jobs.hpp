@@ -1,0 +1,81 @@
+#pragma once
+// The long jobs on many modules: read, write, register one module and register all. Each walks the
+// module set, skips modules that cannot take part (with a line saying why), runs the transfers for the
+// others, lists its lines in the JobList, stops after the module in progress when the user cancels and
+// saves the configuration at the end, interrupted or not.
+#include <cstdint>
+#include <functional>
+
+#include "core/app/jobs/config_transfer.hpp"
+#include "core/app/jobs/job_list.hpp"
+#include "core/controller/transfer/transfer.hpp"
+#include "core/worker/job_procedures.hpp"
+
+namespace vorta {
+
+/// Idle states of the hand-over to the main window.
+inline constexpr int kIdleJobStarted = 3;
+inline constexpr int kIdleJobEnded = 5;
+
+/// What the jobs need from the program around them.
+class JobHost {
+public:
+    virtual ~JobHost() = default;
+    virtual void setIdleState(int) {}
+    virtual bool saveConfiguration() { return true; }
+    virtual void refreshStructure() {}
+    virtual void stopRefreshTimer() {}
+    virtual void restartRefreshTimer() {}
+    virtual void transferStarts(bool /*write*/) {}
+    virtual void setMassJob(bool) {}
+    /// The write-only-changes setting.
+    virtual bool writeOnlyChanges() { return false; }
+    virtual void setWriteOnlyChanges(bool) {}
+    /// Lets time pass (ms); a real sleep unless overridden.
+    virtual void pause(int ms);
+    virtual SupervisionContext context() { return {}; }
+};
+
+class TransferJobs final : public JobProcedures {
+public:
+    TransferJobs(Configuration& config, TransferRequests& link, JobList& list, JobHost& host);
+
+    // Job procedures of the worker (the worker's link is not used: the transfers have their own).
+    bool readJob(const QueueItem& item, WorkerLink&) override { return readJob(item); }
+    bool writeJob(const QueueItem& item, WorkerLink&) override { return writeJob(item); }
+    bool registerModule(const QueueItem& item, WorkerLink&) override { return registerModule(item); }
+    bool registerAll(const QueueItem& item, WorkerLink&) override { return registerAll(item); }
+    bool readForComparison(TKloc& module, WorkerLink&) override;
+
+    /// Return whether the job ran to its end without an error line.
+    bool readJob(const QueueItem& item);
+    bool writeJob(const QueueItem& item);
+    bool registerModule(const QueueItem& item);
+    bool registerAll(const QueueItem& item);
+
+    /// Runs the comparison marker of a module whose comparison was requested (queued, on the worker);
+    /// a module that could not be compared keeps its marker. True when differences remain.
+    bool markComparison(TKloc& module, int userConflicts = 0);
+
+    /// Seams of the module checks (default: the image's own readModuleInfo and checkRegistration).
+    std::function<bool(TKloc&)> readModuleInfo;
+    std::function<int(TKloc&)> checkRegistration;
+
+    TransferEnv& env() { return m_env; }
+
+private:
+    TKlocTransfer transferOf(TKloc& module, TransferProgress& progress);
+    std::string nameOf(const TKloc& module) const;
+    void skipEditMode(const TKloc& module);
+    bool inEditMode(const TKloc& module) const;
+    std::uint8_t categoriesOfKind(int kind) const;
+
+    Configuration& m_config;
+    TransferRequests& m_link;
+    JobList& m_list;
+    JobHost& m_host;
+    ConfigUserStore m_users;
+    TransferEnv m_env;
+};
+
+} // namespace vorta

@@ -1,0 +1,178 @@
+#include "core/app/jobs/jobs.hpp"
+
+#include <gtest/gtest.h>
+
+#include "../transfer/fake_module.hpp"
+#include "core/sys/settings.hpp"
+
+namespace vorta {
+namespace {
+
+using test::FakeBus;
+using test::Request;
+
+class RecordingHost final : public JobHost {
+public:
+    explicit RecordingHost(ManualClock& clock) : m_clock(clock) {}
+    void setIdleState(int s) override { idle.push_back(s); }
+    bool saveConfiguration() override {
+        ++saves;
+        return true;
+    }
+    bool writeOnlyChanges() override { return woc; }
+    void setWriteOnlyChanges(bool v) override { woc = v; }
+    void pause(int ms) override { m_clock.advanceMs(ms); }
+
+    std::vector<int> idle;
+    int saves = 0;
+    bool woc = false;
+
+private:
+    ManualClock& m_clock;
+};
+
+class JobsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setSettings(&settings);
+        for (int a : {1, 2, 3}) {
+            TKloc* m = config.addModule(a);
+            ASSERT_NE(m, nullptr);
+            m->record().setName("M" + std::to_string(a));
+            m->withLive([](TKlocLive& l) {
+                l.power.firmware = 301;
+                l.moduleState = kModRegistered;
+                l.registration = kRegOwn;
+                l.identity = kIdMatches;
+            });
+            bus.modules[a];
+        }
+        jobs.readModuleInfo = [](TKloc&) { return true; };
+        jobs.checkRegistration = [](TKloc& m) { return static_cast<int>(m.registration()); };
+    }
+    void TearDown() override { setSettings(nullptr); }
+    TKloc& module(int a) { return *config.moduleByAddress(a); }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> v;
+        for (const auto& l : list.lines())
+            v.push_back(l.text);
+        return v;
+    }
+    int requestsTo(int a) const {
+        return static_cast<int>(std::count(bus.addresses.begin(), bus.addresses.end(), a));
+    }
+    static QueueItem item(std::uint8_t type, int kind, int key = 0) {
+        QueueItem i;
+        i.type = type;
+        i.kind = kind;
+        i.key = key;
+        return i;
+    }
+
+    ManualClock clock;
+    MemorySettings settings;
+    Configuration config{clock};
+    FakeBus bus;
+    JobList list;
+    RecordingHost host{clock};
+    TransferJobs jobs{config, bus, list, host};
+};
+
+TEST_F(JobsTest, ReadAllSkipsAModuleInEditModeAndReadsTheOthers) {
+    module(2).withLive([](TKlocLive& l) { l.power.editMode = 1; });
+    EXPECT_FALSE(jobs.readJob(item(kJobReadAll, kTransferAll)));
+    const auto lines = list.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (JobLine{"Rozpoczęcie odczytu danych", 0, kLineOk}));
+    EXPECT_EQ(lines[1], (JobLine{"Pominięto.Tryb edycji danych M2", 2, kLineError}));
+    EXPECT_EQ(lines[2], (JobLine{"Zakończenie odczytu danych.", 0, kLineOk}));
+    EXPECT_EQ(list.title(), "Odczyt wszystkich danych");
+    EXPECT_EQ(requestsTo(2), 0);
+    EXPECT_GT(bus.modules[1].count("rdBlock"), 0);
+    EXPECT_GT(bus.modules[3].count("rdBlock"), 0);
+    EXPECT_EQ(host.saves, 1);
+    EXPECT_EQ(host.idle, (std::vector<int>{kIdleJobStarted, kIdleJobEnded}));
+}
+
+TEST_F(JobsTest, AModuleThatCannotBeReadGetsALineAndIsNotMarked) {
+    bus.modules.erase(3);
+    jobs.readJob(item(kJobReadOptions, kTransferOptions, 3));
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Rozpoczęcie odczytu danych", "Brak komunikacji z modułem M3",
+                                        "Zakończenie odczytu danych."}));
+    EXPECT_EQ(list.lines()[1].status, kLineError);
+    EXPECT_EQ(module(3).record().lastWrite(), 0); // no marker after a failed read
+    EXPECT_EQ(module(3).liveSnapshot().readFlags[0], 0);
+}
+
+TEST_F(JobsTest, WriteWithOnlyChangesWritesTheChangedModuleAndSwitchesTheSettingBackOn) {
+    host.woc = true;
+    module(2).options().setMark(3, kMarkEdited);
+    EXPECT_TRUE(jobs.writeJob(item(kJobWrite, kTransferAll)));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Rozpoczęcie zapisu danych", "Nie ma nic do zapisu",
+                                                 "Nie ma nic do zapisu", "Zakończenie zapisu danych."}));
+    EXPECT_EQ(list.lines()[1].address, 1);
+    EXPECT_EQ(list.lines()[2].address, 3);
+    EXPECT_EQ(requestsTo(1) + requestsTo(3), 0);
+    EXPECT_GT(bus.modules[2].count("wrBlock"), 0);
+    EXPECT_NE(module(2).record().lastWrite(), 0); // marked after its write
+    EXPECT_TRUE(host.woc);
+    host.woc = false;
+    jobs.writeJob(item(kJobWriteOptions, kTransferOptions));
+    EXPECT_TRUE(host.woc); // a full write switches the setting back on too
+}
+
+TEST_F(JobsTest, CancelDuringAWriteEndsAfterTheModuleInProgressAndStillSaves) {
+    bus.modules[1].onRequest = [this](const Request& r) {
+        if (r.op == "wrBlock")
+            list.requestAbort();
+    };
+    EXPECT_FALSE(jobs.writeJob(item(kJobWrite, kTransferAll)));
+    EXPECT_EQ(requestsTo(2) + requestsTo(3), 0);
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{"Rozpoczęcie zapisu danych", "Proces przerwany przez użytkownika",
+                                        "Zakończenie zapisu danych."}));
+    EXPECT_EQ(list.lines()[1].status, kLineError);
+    EXPECT_EQ(host.saves, 1);
+    EXPECT_EQ(module(1).record().lastWrite(), 0); // an interrupted write is not marked synchronised
+}
+
+TEST_F(JobsTest, RegisterAllResetsAForeignModuleReadsAFreshOneAndSkipsOurs) {
+    module(1).withLive([](TKlocLive& l) {
+        l.registration = kRegForeign;
+        l.identity = kIdSerialDiffers;
+    });
+    module(2).withLive([](TKlocLive& l) {
+        l.registration = kRegFactory;
+        l.identity = kIdNoSerial;
+    });
+    EXPECT_TRUE(jobs.registerAll(item(kJobRegisterAll, kTransferAll)));
+    auto& foreign = bus.modules[1];
+    auto& fresh = bus.modules[2];
+    ASSERT_FALSE(foreign.log.empty());
+    EXPECT_EQ(foreign.log[0].op, "wrCell"); // the return to defaults: page 0 record 4
+    EXPECT_EQ(foreign.log[0].record, 4);
+    EXPECT_GT(foreign.count("wrBlock"), 0);
+    EXPECT_EQ(foreign.count("rdBlock"), 0);
+    EXPECT_GT(fresh.count("rdBlock"), 0);
+    EXPECT_EQ(fresh.count("wrBlock"), 0);
+    EXPECT_EQ(requestsTo(3), 0);
+    for (int a : {1, 2}) {
+        EXPECT_EQ(module(a).identity(), kIdMatches) << a;
+        EXPECT_EQ(module(a).record().identity()[0], 0x12) << a;
+        EXPECT_EQ(bus.modules[a].recordAt(0, 15)[0], config.header.systemId()[0]) << a;
+    }
+    EXPECT_EQ(foreign.recordAt(0, 17)[7], 0); // written
+    EXPECT_EQ(fresh.recordAt(0, 17)[7], 1);   // read
+    EXPECT_EQ(texts().back(), "Zakończenie procedury rejestracji modułów");
+}
+
+TEST_F(JobsTest, ComparisonMarkerIsLeftAloneForAModuleThatWasNotRead) {
+    module(1).withLive([](TKlocLive& l) { l.comparisonRequested = 1; });
+    EXPECT_TRUE(jobs.markComparison(module(1)));
+    EXPECT_EQ(requestsTo(1), 0);
+    EXPECT_EQ(module(1).liveSnapshot().comparisonRequested, 0);
+}
+
+} // namespace
+} // namespace vorta

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/app/sync/compare.hpp"
+#include "core/controller/transfer/transfer.hpp"
+
+namespace vorta {
+namespace {
+
+class CompareTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(module.createModule(7, "Brama", ""));
+        env.sharedTimeFrames = frames;
+        env.sharedWeekly = weekly;
+    }
+    /// A module-side options copy equal to the PC page, with the options read flag set.
+    CellImage& readOptions() {
+        CellImage& copy = module.ensureModuleCopy(ModuleCopy::Options);
+        copy = module.options();
+        copy.fillMarks(kMarkClean);
+        module.withLive([](TKlocLive& l) { l.readFlags[kReadFlagOptions] = 1; });
+        return copy;
+    }
+    void setWiegand(bool on) {
+        module.withLive([on](TKlocLive& l) { l.power.wiegandVariant = on ? 1 : 0; });
+    }
+
+    TKloc module;
+    std::vector<std::uint8_t> frames = std::vector<std::uint8_t>(132 * 9, 0xFF);
+    std::vector<std::uint8_t> weekly = std::vector<std::uint8_t>(264 * 9, 0xFF);
+    TransferEnv env;
+};
+
+TEST_F(CompareTest, TransmissionFormatCountsOnlyForTheWiegandModel) {
+    CellImage& copy = readOptions();
+    const OptionBits ob = optionCatalogue(94);
+    ASSERT_GE(ob.position, 0);
+    setOptionByte(copy, ob.position, static_cast<std::uint8_t>(getOptionByte(copy, ob.position) ^ ob.mask),
+                  255);
+    for (const auto& [wiegand, mask] : {std::pair{false, 0}, std::pair{true, int{kCatTransmission}}}) {
+        setWiegand(wiegand);
+        EXPECT_EQ(compareOptions(module), mask) << wiegand;
+    }
+}
+
+TEST_F(CompareTest, UncoveredCellDiffersButOptionsCompareEqualAndKeepItsMark) {
+    CellImage& copy = readOptions();
+    module.options().fillMarks(kMarkEdited);
+    copy.setByteAt(200, 0x42, kMarkClean); // cell 25: no option identifier lives there
+    EXPECT_EQ(compareOptions(module), 0);
+    EXPECT_EQ(module.options().mark(25), kMarkEdited);
+    EXPECT_EQ(module.options().mark(0), kMarkClean); // identical cells need no write
+}
+
+TEST_F(CompareTest, ModuleWhoseCopiesWereNotReadIsNotCompared) {
+    EXPECT_FALSE(comparisonMask(module, env).has_value());
+    readOptions();
+    ASSERT_TRUE(comparisonMask(module, env).has_value());
+    EXPECT_EQ(*comparisonMask(module, env), 0);
+}
+
+TEST_F(CompareTest, OptionsDifferenceMakesRowsAndApplyMovesTheCategory) {
+    CellImage& copy = readOptions();
+    const OptionBits ob = optionCatalogue(27); // an "Opcje" option
+    const std::uint8_t moduleValue = static_cast<std::uint8_t>(getOptionByte(copy, ob.position) ^ ob.mask);
+    setOptionByte(copy, ob.position, moduleValue, kMarkClean);
+    const std::uint8_t mask = compareOptions(module);
+    EXPECT_TRUE(mask & kCatOptions);
+    const auto rows = optionRows(module, mask);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].caption, "Opcje");
+    EXPECT_EQ(moduleDifference(module, env), 1);
+
+    // To the program: the PC page takes the module's bits, nothing goes to the module.
+    const ApplyResult r = applyDecisions(module, env, kCatOptions, 0, 0, 0);
+    EXPECT_TRUE(r.anyToProgram);
+    EXPECT_FALSE(r.anyToModule);
+    EXPECT_EQ(optionBits(module.options(), 27), optionBits(copy, 27));
+    EXPECT_EQ(compareOptions(module), 0);
+
+    // To the module: the copy takes the PC's bits and is marked for the write-back.
+    setOptionByte(module.options(), ob.position, static_cast<std::uint8_t>(moduleValue ^ ob.mask),
+                  kMarkEdited);
+    const ApplyResult w = applyDecisions(module, env, 0, kCatOptions, 0, 0);
+    EXPECT_TRUE(w.anyToModule);
+    EXPECT_EQ(optionBits(copy, 27), optionBits(module.options(), 27));
+    EXPECT_EQ(copy.mark(ob.position / 8), kMarkEdited);
+}
+
+TEST_F(CompareTest, SchedulesCompareAgainstTheSharedImagesAndClearPcChangeBits) {
+    module.withLive([](TKlocLive& l) { l.readFlags[kReadFlagSchedules] = 1; });
+    module.record().setPcChangeBits(TRecKloc::kPcChangedDaily | TRecKloc::kPcChangedWeekly);
+    frames[9 * 3 + 0] = 4; // daily schedule 4 gets a frame on the PC
+    EXPECT_EQ(compareSchedules(module, env), kSchTimeFrames);
+    EXPECT_EQ(module.record().pcChangeBits(), TRecKloc::kPcChangedDaily);
+    const auto rows = scheduleRows(module, env, kSchTimeFrames);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].caption, "Sch. dzienny 4");
+    applyDecisions(module, env, 0, 0, kSchTimeFrames, 0); // to the program
+    EXPECT_EQ(frames[9 * 3], 0xFF);
+    EXPECT_EQ(compareSchedules(module, env), 0);
+}
+
+} // namespace
+} // namespace vorta
