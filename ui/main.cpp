@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     if (!program.start())
         return program.exitCode();
     program.window()->show();
+    program.window()->startIdle();
     return vorta::ui::VortaApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "core/app/access_rules.hpp"
 
+#include "core/app/program_access.hpp"
+
 namespace vorta {
 
 UserRights ProgramUserEntry::userRights() const {
@@ -11,6 +13,36 @@ UserRights ProgramUserEntry::userRights() const {
     r.schedules = rights[kRightSchedules];
     r.moduleState = rights[kRightModuleState];
     return r;
+}
+
+std::vector<ProgramUserEntry> entriesOf(const TProgramAccessTable& table) {
+    std::vector<ProgramUserEntry> users(kProgramUsers);
+    for (int n = 1; n <= kProgramUsers; ++n) {
+        const TRecProgUser r = table.user(n);
+        ProgramUserEntry& u = users[static_cast<std::size_t>(n - 1)];
+        u.login = r.login();
+        u.password = r.password();
+        u.name = r.name();
+        u.file = r.assignedFile();
+        u.typedFileChars = r.pathLength();
+        for (int i = 0; i < kProgramRights; ++i)
+            u.rights[static_cast<std::size_t>(i)] = r.right(i);
+    }
+    return users;
+}
+
+void storeEntries(TProgramAccessTable& table, const std::vector<ProgramUserEntry>& users) {
+    for (int n = 1; n <= kProgramUsers && static_cast<std::size_t>(n) <= users.size(); ++n) {
+        TRecProgUser r = table.user(n);
+        const ProgramUserEntry& u = users[static_cast<std::size_t>(n - 1)];
+        r.setLogin(u.login);
+        r.setPassword(u.password);
+        r.setName(u.name);
+        r.setAssignedFile(u.file);
+        r.setPathLength(u.typedFileChars);
+        for (int i = 0; i < kProgramRights; ++i)
+            r.setRight(i, u.rights[static_cast<std::size_t>(i)]);
+    }
 }
 
 std::size_t charCount(std::string_view s) {

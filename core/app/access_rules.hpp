@@ -12,6 +12,8 @@
 
 namespace vorta {
 
+struct TProgramAccessTable;
+
 inline constexpr int kProgramUsers = 16;
 inline constexpr int kProgramRights = 17;
 inline constexpr std::size_t kMinSecretChars = 5;
@@ -27,6 +29,10 @@ struct ProgramUserEntry {
 
     UserRights userRights() const;
 };
+
+/// The 16 users of a program-access table as the rules see them, and back (the other bytes stay).
+std::vector<ProgramUserEntry> entriesOf(const TProgramAccessTable& table);
+void storeEntries(TProgramAccessTable& table, const std::vector<ProgramUserEntry>& users);
 
 /// Characters (not bytes) of a UTF-8 text.
 std::size_t charCount(std::string_view utf8);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/settings_rules.hpp"
+#include "core/config/config_header.hpp"
 
 namespace vorta {
 
@@ -33,6 +34,50 @@ ApplyPlan finishApply(const SettingsValues& stored, const SettingsValues& w, int
     p.queueIdentifierJob = p.identifierChanged && linkOpen;
     p.scheduleExport = w.autoArchive;
     return p;
+}
+
+SettingsValues valuesFromHeader(const TConfigHeader& h, bool saveOnlyChanges) {
+    SettingsValues v;
+    v.description = h.description();
+    v.identifier = identifierText(h.systemId());
+    v.portName = h.portName();
+    v.flags = h.u16(TConfigHeader::kFlags);
+    v.autoDownload = h.b[TConfigHeader::kAutoDownload] != 0;
+    v.autoArchive = h.b[TConfigHeader::kAutoArchive] != 0;
+    v.archivePeriod = h.b[TConfigHeader::kArchivePeriod];
+    v.linesLimit = (h.u16(TConfigHeader::kExportFlags) & 1) != 0;
+    v.linesPerFile = static_cast<int>(h.u32(TConfigHeader::kLinesPerFile));
+    v.dailyTime = h.archiveTime();
+    v.weekday = h.b[TConfigHeader::kArchiveWeekday];
+    v.monthDay = h.b[TConfigHeader::kArchiveDay];
+    v.hours = h.b[TConfigHeader::kPeriod] & 0x7F;
+    v.interval = (h.b[TConfigHeader::kPeriod] & 0x80) != 0;
+    v.saveOnlyChanges = saveOnlyChanges;
+    return v;
+}
+
+void storeValues(TConfigHeader& h, const SettingsValues& v, bool storeIdentifier) {
+    h.b[TConfigHeader::kAutoDownload] = v.autoDownload ? 1 : 0;
+    h.b[TConfigHeader::kAutoArchive] = v.autoArchive ? 1 : 0;
+    h.b[TConfigHeader::kArchivePeriod] = static_cast<std::uint8_t>(v.archivePeriod);
+    const std::uint16_t exportFlags = h.u16(TConfigHeader::kExportFlags);
+    h.setU16(TConfigHeader::kExportFlags,
+             static_cast<std::uint16_t>(v.linesLimit ? (exportFlags | 1) : (exportFlags & ~1)));
+    h.setU32(TConfigHeader::kLinesPerFile, static_cast<std::uint32_t>(v.linesPerFile));
+    constexpr int kWindowFlags =
+        kFlagUserSync | kFlagTimeSync | kFlagExportNewOnly | kFlagExportExcel | kFlagUniqueLedger;
+    const int flags = (h.u16(TConfigHeader::kFlags) & ~kWindowFlags) | (v.flags & kWindowFlags);
+    h.setU16(TConfigHeader::kFlags, static_cast<std::uint16_t>(flags));
+    h.b[TConfigHeader::kArchiveWeekday] = static_cast<std::uint8_t>(v.weekday);
+    h.setArchiveTime(v.dailyTime);
+    h.b[TConfigHeader::kArchiveDay] = static_cast<std::uint8_t>(v.monthDay);
+    h.b[TConfigHeader::kPeriod] = static_cast<std::uint8_t>(v.periodSetting());
+    h.setDescription(v.description);
+    h.setPortName(v.portName);
+    if (storeIdentifier) {
+        const auto id = identifierBytes(v.identifier);
+        std::copy(id.begin(), id.end(), h.systemId().begin());
+    }
 }
 
 int clampLines(int lines) { return std::max(lines, 1000); }

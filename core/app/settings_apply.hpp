@@ -7,6 +7,8 @@
 
 namespace vorta {
 
+struct TConfigHeader;
+
 /// Configuration flags edited by the settings window.
 inline constexpr int kFlagUserSync = 128;
 inline constexpr int kFlagTimeSync = 64;
@@ -57,6 +59,11 @@ struct ApplyPlan {
 /// unchanged).
 ApplyPlan finishApply(const SettingsValues& stored, const SettingsValues& window, int modulesWithoutLink,
                       bool identifierConfirmed, bool linkOpen);
+
+/// The values of a configuration header (the program switch comes from outside).
+SettingsValues valuesFromHeader(const TConfigHeader& header, bool saveOnlyChanges);
+/// Stores the values into the header; the identifier bytes only when storeIdentifier is set.
+void storeValues(TConfigHeader& header, const SettingsValues& v, bool storeIdentifier);
 
 /// The value the line number field keeps when it is left: at least 1000.
 int clampLines(int lines);

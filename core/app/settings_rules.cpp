@@ -49,6 +49,20 @@ const char* settingDefault(std::string_view section, std::string_view name) {
     return nullptr;
 }
 
+std::filesystem::path mainPathFrom(Settings& store, const std::filesystem::path& programFolder) {
+    const std::filesystem::path exe = programFolder / "VortaLight";
+    std::filesystem::path folder =
+        std::filesystem::path(store.rdTxReg("", "pth", exe.string())).parent_path();
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+        folder = programFolder;
+        store.wrTxReg("", "pth", exe.string());
+    }
+    if (folder.string().size() < 3)
+        folder = programFolder;
+    return folder;
+}
+
 bool isYes(std::string_view t) {
     return t.size() == 3 && std::toupper(static_cast<unsigned char>(t[0])) == 'Y' &&
            std::toupper(static_cast<unsigned char>(t[1])) == 'E' &&

@@ -4,6 +4,7 @@
 // identifier field, the daily export time field and the time of the next automatic export.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,11 @@ struct SettingDefault {
 std::span<const SettingDefault> settingsList();
 /// The default of a listed value; nullptr for a value not in the list.
 const char* settingDefault(std::string_view section, std::string_view name);
+
+/// The main path: the folder of the stored "pth" (default: a file in the program folder); a folder that no
+/// longer exists, or a result shorter than 3 characters, falls back to the program folder, which is then
+/// stored as "pth".
+std::filesystem::path mainPathFrom(Settings& store, const std::filesystem::path& programFolder);
 
 /// "YES" in any letter case.
 bool isYes(std::string_view text);

@@ -116,6 +116,22 @@ TransferButtons transferButtons(const TransferButtonsInput& in) {
     return b;
 }
 
+RxStep rxIndicator(bool portOpen, int answers, RxColour current) {
+    if (!portOpen)
+        return {RxColour::Grey, false};
+    if (answers > 3)
+        return {RxColour::Green, true};
+    if (answers < 2)
+        return {RxColour::Teal, false};
+    return {current, false};
+}
+
+PortColour portButtonColour(bool open, bool everOpened) {
+    if (open)
+        return PortColour::Green;
+    return everOpened ? PortColour::Red : PortColour::Grey;
+}
+
 std::string windowTitle(std::string_view configName, std::string_view login, std::string_view userName,
                         bool loggedIn) {
     std::string t = kWindowCaption;

@@ -85,6 +85,20 @@ struct TransferButtons {
 };
 TransferButtons transferButtons(const TransferButtonsInput& in);
 
+/// The receive indicator: grey while the port is closed; green (and the answer count reset) after more than
+/// three answers; teal after fewer than two; two or three keep the colour.
+enum class RxColour { Grey, Teal, Green };
+struct RxStep {
+    RxColour colour = RxColour::Grey;
+    bool resetCount = false;
+};
+RxStep rxIndicator(bool portOpen, int answers, RxColour current);
+
+/// The port button's caption colour: green while open, red when closed after it was opened once, grey
+/// before the first opening.
+enum class PortColour { Grey, Red, Green };
+PortColour portButtonColour(bool open, bool everOpened);
+
 /// "VORTA-SOFT-LT", then " - " + configuration name when one is named, then " (" + login + " " + user
 /// name + ")" when a user is logged in.
 std::string windowTitle(std::string_view configName, std::string_view login, std::string_view userName,

@@ -101,6 +101,7 @@ struct EventCounter {
 class TChn {
 public:
     /// transport: nullptr means the real serial port (TermiosPort). waiter: nullptr means RealWaiter.
+    /// With a ManualClock pass a ManualWaiter on the same clock (a RealWaiter would never see time pass).
     explicit TChn(Clock& clock = systemClock(), std::unique_ptr<Transport> transport = nullptr,
                   ExchangeWaiter* waiter = nullptr);
     ~TChn();

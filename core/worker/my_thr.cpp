@@ -246,8 +246,12 @@ void TMyThr::pollingPass() {
         }
         m_pool.tickIfDue(m_clock.tickMs());
         const int n = m_modules.count();
-        if (!k->checkLink(n))
+        if (!k->checkLink(n)) {
+            // A lost module that is not asked in this pass still counts as not answering.
+            if (k->link() == 0)
+                allAnswered = false;
             continue;
+        }
         pollModule(*k, allAnswered, sawPending);
         if (!m_completePass || m_lastPassSawPending || sawPending) {
             if (m_queue.urgent() || m_stop)
@@ -321,7 +325,6 @@ void TMyThr::tickSecond() {
     m_pool.handOver();
     const SupervisionContext ctx = context();
     for (TKloc* k : m_modules.loadOrder()) {
-        k->checkLink(ctx.moduleCount);
         if (k->link() == 1) {
             k->clockDrift();
             k->noteOwnWrite(ctx);

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -155,4 +156,33 @@ TEST(ScanEndToEnd, EndingTheSimulatorMidScanEndsTheScanWithAMessage) {
     EXPECT_EQ(scan.wait(20000, out, err), 1) << out << err;
     EXPECT_EQ(out, "1 5A100001\n2 5A100002\n");
     EXPECT_NE(err.find("vorta scan: "), std::string::npos) << err;
+}
+
+TEST(SimulatorProgram, ReadsModulesFromAFileAndObeysItsControlSocket) {
+    const fs::path dir = fs::temp_directory_path() / ("vorta-e2e-sim-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path modules = dir / "bus.txt";
+    {
+        std::ofstream f(modules);
+        f << "# two modules\n5,serial=01020304\n  6,fw=v2.05   # old firmware\n";
+    }
+    const std::string sock = (dir / "ctl.sock").string();
+    Program sim({(buildDir() / "sim" / "vorta-sim").string(), "--no-alias", "--modules", modules.string(),
+                 "--control", sock});
+    ASSERT_TRUE(sim.started());
+    EXPECT_EQ(sim.readLine(5000).rfind("device /dev/", 0), 0u);
+    EXPECT_EQ(sim.readLine(5000), "alias -");
+    EXPECT_EQ(sim.readLine(5000), "control " + sock);
+    EXPECT_EQ(sim.readLine(5000), "modules 5 6");
+    Program send({(buildDir() / "sim" / "vorta-sim").string(), "--send", sock, "off", "6"});
+    std::string out, err;
+    EXPECT_EQ(send.wait(10000, out, err), 0);
+    EXPECT_EQ(out, "ok\n");
+    Program list({(buildDir() / "sim" / "vorta-sim").string(), "--send", sock, "list"});
+    EXPECT_EQ(list.wait(10000, out, err), 0);
+    EXPECT_EQ(out, "5 01020304 v3.01;6 5A100006 v2.05 off;\n");
+    sim.signal(SIGTERM);
+    EXPECT_EQ(sim.wait(10000, out, err), 0);
+    EXPECT_FALSE(fs::exists(sock));
+    fs::remove_all(dir);
 }

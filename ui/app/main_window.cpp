@@ -1,12 +1,984 @@
 #include "ui/app/main_window.hpp"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/idle_machine.hpp"
+#include "core/app/settings_rules.hpp"
+#include "core/config/file_io.hpp"
+#include "core/sys/log.hpp"
+#include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
+#include "core/text/ids_app.hpp"
+#include "ui/app/colours_window.hpp"
+#include "ui/app/file_dialogs.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/app/password_dialog.hpp"
+#include "ui/app/placement.hpp"
+#include "ui/app/program_users_window.hpp"
+#include "ui/app/settings_window.hpp"
+#include "ui/controller/new_config_window.hpp"
+#include "ui/link/bus_overview_window.hpp"
 
 namespace vorta::ui {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setWindowTitle(QString::fromUtf8(kWindowCaption));
-    resize(800, 600);
+namespace fs = std::filesystem;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+
+QString caption() { return QString::fromUtf8(kWindowCaption); }
+
+fs::path defaultMainPath() {
+    const fs::path program = QCoreApplication::applicationDirPath().toStdString();
+    std::string stored = rdSetting("", "pth", (program / "VortaLight").string());
+    fs::path folder = fs::path(stored).parent_path();
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) {
+        folder = program;
+        wrSetting("", "pth", (program / "VortaLight").string());
+    }
+    if (folder.string().size() < 3)
+        folder = program;
+    return folder;
+}
+
+class TraceToList final : public LinkTraceObserver {
+public:
+    explicit TraceToList(QListWidget* list) : m_list(list) {}
+    void traceLine(std::string_view line) override {
+        const QString text = QString::fromUtf8(line.data(), static_cast<int>(line.size()));
+        QMetaObject::invokeMethod(
+            m_list, [list = m_list, text] { list->addItem(text); }, Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QListWidget> m_list;
+};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : MainWindow(MainWindowEnv{}, parent) {}
+
+MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
+    : QMainWindow(parent), m_env(std::move(env)),
+      m_clock(m_env.clock != nullptr ? m_env.clock : &systemClock()), m_config(*m_clock) {
+    setObjectName("Form1");
+    logWrite("(TForm1, Form1)");
+    if (m_env.mainPath.empty())
+        m_env.mainPath = defaultMainPath();
+    logWrite("MainPth = " + m_env.mainPath.string());
+    std::error_code ec;
+    fs::create_directories(m_env.mainPath / "dane", ec);
+    if (!m_env.endProgram)
+        m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
+    m_saveOnlyChanges = isYes(rdSetting("", "chSaveAll", "Yes"));
+    m_access = std::make_unique<TProgramAccess>(m_env.mainPath);
+    m_chn = std::make_unique<TChn>(*m_clock);
+    logWrite("(TChn, Chn)");
+    m_dataKey = std::string(kFixedKey);
+    build();
+    // A window of its own: the main window is disabled while the login runs.
+    m_password = new PasswordDialog(nullptr);
+    connect(m_password, &PasswordDialog::okPressed, this,
+            [this](PasswordDialog::Mode m) { onPasswordOk(static_cast<int>(m)); });
+    connect(m_password, &PasswordDialog::cancelPressed, this,
+            [this](PasswordDialog::Mode m) { onPasswordCancel(static_cast<int>(m)); });
+    m_colours = new ColoursWindow(this);
+    m_settings = new SettingsWindow(this);
+    logWrite("(TSetings, Setings)");
+    m_newConfig = new NewConfigWindow(this);
+    m_bus = new BusOverviewWindow(this);
+    setWindowTitle(caption());
+    applyCommands();
+    logWrite("Form1.FormCreate end.");
+    resize(820, m_env.trace ? 400 : 124);
+    restoreWindow(this, "Form1", true);
+    m_idleTimer.setInterval(50);
+    connect(&m_idleTimer, &QTimer::timeout, this, &MainWindow::idlePass);
+    m_secondTimer.setInterval(1000);
+    connect(&m_secondTimer, &QTimer::timeout, this, &MainWindow::secondTick);
+}
+
+MainWindow::~MainWindow() {
+    m_idleTimer.stop();
+    m_secondTimer.stop();
+    // The windows that use the link and the model go first (the new configuration window ends its search).
+    delete m_newConfig;
+    delete m_bus;
+    delete m_settings;
+    delete m_colours;
+    delete m_password;
+    m_newConfig = nullptr;
+    m_bus = nullptr;
+    m_settings = nullptr;
+    m_colours = nullptr;
+    m_password = nullptr;
+    m_chn->setTraceObserver(nullptr);
+    m_chn->Close();
+    saveWindow(this, "Form1", true);
+}
+
+QAction* MainWindow::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+void MainWindow::build() {
+    buildMenus();
+    auto* tb = addToolBar(QStringLiteral("tools"));
+    tb->setObjectName("ToolBar");
+    tb->setMovable(false);
+    tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto addButton = [&](const char* name, int text, int hint, auto slot) {
+        QAction* a = tb->addAction(tx(text));
+        a->setObjectName(name);
+        if (hint != 0)
+            a->setToolTip(tx(hint));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    addButton("ButOpenFl", txt::kOpen, 0, [this] { openConfiguration(); });
+    addButton("ButSave", txt::kSave, txt::kHintSave, [this] { save(); });
+    tb->addSeparator();
+    addButton("ButModules", txt::kMenuModules, txt::kHintModules, [] {});
+    addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [] {});
+    addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [] {});
+    addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [] {});
+    addButton("ButSettings", txt::kMenuSettings, 0, [this] { m_settings->showWindow(); });
+    tb->addSeparator();
+    addButton("ButLoadALL", txt::kReadAll, txt::kHintReadAll, [this] { readAll(); });
+    addButton("ButZapisALL", txt::kWriteAll, txt::kHintWriteAll, [this] { writeAll(); });
+
+    auto* central = new QWidget(this);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(2, 2, 2, 2);
+    m_traceList = new QListWidget(central);
+    m_traceList->setObjectName("ListTrace");
+    auto* clr = new QPushButton(QStringLiteral("CLR"), central);
+    connect(clr, &QPushButton::clicked, m_traceList, &QListWidget::clear);
+    lay->addWidget(m_traceList);
+    lay->addWidget(clr, 0, Qt::AlignLeft);
+    m_traceList->setVisible(m_env.trace);
+    clr->setVisible(m_env.trace);
+    setCentralWidget(central);
+    if (m_env.trace) {
+        static thread_local std::unique_ptr<TraceToList> observer;
+        observer = std::make_unique<TraceToList>(m_traceList);
+        m_chn->setTraceObserver(observer.get());
+    }
+
+    m_portButton = new QPushButton(this);
+    m_portButton->setObjectName("SpeedCom");
+    m_portButton->setToolTip(tx(txt::kHintPort));
+    m_portButton->setFlat(true);
+    m_portButton->setVisible(false);
+    connect(m_portButton, &QPushButton::clicked, this, [this] { OpenCloseCom(!m_chn->isOpen()); });
+    m_rxLed = new QLabel(this);
+    m_rxLed->setObjectName("RX_LED");
+    m_rxLed->setFixedSize(14, 14);
+    m_rxLed->setToolTip(tx(txt::kHintRx));
+    m_rxLed->setStyleSheet(QStringLiteral("background:#505050; border-radius:7px;"));
+    m_pathLabel = new QLabel(this);
+    m_pathLabel->setObjectName("StatusPath");
+    m_pathLabel->setToolTip(tx(txt::kHintStatusPath));
+    statusBar()->addWidget(m_portButton);
+    statusBar()->addWidget(m_rxLed);
+    statusBar()->addWidget(m_pathLabel, 1);
+}
+
+void MainWindow::buildMenus() {
+    auto add = [this](QMenu* menu, const char* name, int text, auto slot) {
+        QAction* a = menu->addAction(tx(text));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    m_fileMenu = menuBar()->addMenu(tx(txt::kMenuFile));
+    m_fileMenu->setObjectName("MenuFile");
+    add(m_fileMenu, "MenuNew", txt::kNew, [this] { newConfiguration(); });
+    add(m_fileMenu, "MenuOpen", txt::kOpen, [this] { openConfiguration(); });
+    add(m_fileMenu, "MenuSave", txt::kSave, [this] { save(); });
+    add(m_fileMenu, "MenuSaveAs", txt::kSaveAs, [this] { saveAs(); });
+    m_accessMenu = m_fileMenu->addMenu(tx(txt::kProgramAccess));
+    m_accessMenu->setObjectName("MenuAccess");
+    add(m_accessMenu, "MenuChangePassword", txt::kChangePassword, [this] { preparePasswordChange(); });
+    add(m_accessMenu, "MenuProgramUsers", txt::kProgramUsers, [this] { showProgramUsers(); });
+    add(m_accessMenu, "MenuDataKey", txt::kDataKey, [this] { prepareKeyChange(); });
+    add(m_fileMenu, "MenuClose", txt::kClose, [this] { closeConfiguration(true); });
+    m_recentSeparator = m_fileMenu->addSeparator();
+    add(m_fileMenu, "MenuExit", txt::kExit, [this] { close(); });
+
+    m_modulesMenu = menuBar()->addMenu(tx(txt::kMenuModules));
+    add(m_modulesMenu, "MenuModulesList", txt::kModulesList, [] {});
+    add(m_modulesMenu, "MenuBusOverview", txt::kBusTitle, [this] { showBusOverview(); });
+    m_usersMenu = menuBar()->addMenu(tx(txt::kMenuUsers));
+    add(m_usersMenu, "MenuUsersList", txt::kUsersList, [] {});
+    m_eventsMenu = menuBar()->addMenu(tx(txt::kMenuEvents));
+    add(m_eventsMenu, "MenuEventsList", txt::kEventsList, [] {});
+    add(m_eventsMenu, "MenuColours", txt::kColoursTitle, [this] { m_colours->showWindow(); });
+    m_settingsMenu = menuBar()->addMenu(tx(txt::kMenuSettings));
+    add(m_settingsMenu, "MenuSystemSettings", txt::kSystemSettings, [this] { m_settings->showWindow(); });
+    m_otherMenu = menuBar()->addMenu(tx(txt::kMenuOther));
+    m_otherMenu->setObjectName("MenuOther");
+    add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [] {});
+    add(m_otherMenu, "MenuMaps", txt::kSitePlans, [] {});
+    add(m_otherMenu, "MenuPresenceReport", txt::kPresenceReport, [] {});
+    add(m_otherMenu, "MenuPresenceControl", txt::kPresenceControl, [] {});
+    m_helpMenu = menuBar()->addMenu(tx(txt::kMenuHelp));
+    add(m_helpMenu, "MenuHelp", txt::kHelp, [] {});
+    add(m_helpMenu, "MenuAbout", txt::kAbout, [this] { showAbout(); });
+    add(m_helpMenu, "MenuLicence", txt::kLicence, [] {});
+}
+
+void MainWindow::applyCommands() {
+    const MainCommands& c = m_cmds;
+    m_fileMenu->setEnabled(c.fileMenu);
+    for (QMenu* m : {m_modulesMenu, m_usersMenu, m_eventsMenu, m_settingsMenu})
+        m->setEnabled(c.fileMenu);
+    m_otherMenu->setEnabled(c.otherMenu);
+    m_helpMenu->setEnabled(c.helpMenu);
+    auto set = [this](const char* name, bool on) {
+        if (QAction* a = action(name))
+            a->setEnabled(on);
+    };
+    set("MenuNew", c.newFile);
+    set("MenuOpen", c.open);
+    set("ButOpenFl", c.openButton);
+    set("MenuSave", c.save);
+    set("ButSave", c.save);
+    set("MenuSaveAs", c.saveAs);
+    set("MenuClose", c.close);
+    m_accessMenu->setEnabled(c.programAccess);
+    set("MenuProgramUsers", c.programUsers);
+    set("MenuDataKey", c.dataKey);
+    set("MenuModulesList", c.modules);
+    set("ButModules", c.modules);
+    set("MenuBusOverview", c.modules);
+    set("MenuUsersList", c.users);
+    set("ButUsers", c.users);
+    set("MenuEventsList", c.events);
+    set("ButEvents", c.events);
+    set("MenuColours", c.events);
+    set("ButSchedules", c.schedules);
+    set("MenuSystemSettings", c.settings);
+    set("ButSettings", c.settings);
+    set("MenuSetTime", c.setTime);
+    set("ButZapisALL", c.writeAll);
+}
+
+void MainWindow::setModified(bool on) {
+    m_cmds.save = on && configurationOpen();
+    applyCommands();
+}
+
+const ProgramUserEntry* MainWindow::currentUserEntry() const {
+    if (m_currentUser < 1 || m_currentUser > kProgramUsers)
+        return nullptr;
+    if (m_users.size() < static_cast<std::size_t>(m_currentUser))
+        return nullptr;
+    return &m_users[static_cast<std::size_t>(m_currentUser - 1)];
+}
+
+void MainWindow::setPortName(const std::string& port) {
+    m_portName = port;
+    m_portButton->setText(q(port));
+}
+
+void MainWindow::setIdleState(int state) {
+    m_idleState = state;
+    if (m_idleTimer.isActive())
+        QTimer::singleShot(0, this, &MainWindow::idlePass);
+}
+
+void MainWindow::updateTitle(bool withConfigName) {
+    const ProgramUserEntry* u = currentUserEntry();
+    const std::string name = withConfigName && configurationOpen() ? m_config.header.name() : std::string();
+    setWindowTitle(
+        q(vorta::windowTitle(name, u != nullptr ? u->login : "", u != nullptr ? u->name : "", u != nullptr)));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Start-up, login and modes
+
+void MainWindow::prepareLogin() {
+    m_endOnCancel = true;
+    m_password->setMode(PasswordDialog::Mode::Login);
+    m_access->prepare();
+    m_users = entriesOf(m_access->table());
+    const std::string key = m_access->dataKey();
+    m_dataKey = key.empty() ? std::string(kFixedKey) : key;
+    m_attempts.reset();
+}
+
+void MainWindow::startIdle() {
+    setEnabled(false);
+    m_idleState = idle::kLogin;
+    m_idleTimer.start();
+    m_secondTimer.start();
+    QTimer::singleShot(0, this, &MainWindow::idlePass);
+}
+
+void MainWindow::setUiMode(UiMode mode) {
+    if (mode == UiMode::Administrator || mode == UiMode::Service) {
+        OpenCloseCom(false);
+        m_config.clear();
+        m_configPath.clear();
+        if (m_settings)
+            m_settings->resetSettings();
+        if (m_bus)
+            m_bus->hide();
+        reloadRecentFiles();
+    }
+    if (mode == UiMode::FileClosed) {
+        m_portButton->setVisible(false);
+        m_rxLed->setVisible(true);
+        OpenCloseCom(false);
+        if (m_bus)
+            m_bus->hide();
+        if (m_settings)
+            m_settings->hide();
+        m_config.clear();
+        m_configPath.clear();
+        m_eventDbPath.clear();
+        m_pathLabel->clear();
+    }
+    m_mode = applyUiMode(m_cmds, mode, m_rights);
+    if (mode == UiMode::FileOpen)
+        m_pathLabel->setText(q(m_configPath));
+    applyCommands();
+    emit modeChanged(static_cast<int>(m_mode));
+}
+
+void MainWindow::onPasswordOk(int mode) {
+    switch (static_cast<PasswordDialog::Mode>(mode)) {
+    case PasswordDialog::Mode::Login:
+        onLoginOk();
+        break;
+    case PasswordDialog::Mode::FileKey:
+        fileKeyOk();
+        break;
+    case PasswordDialog::Mode::PasswordChange:
+        passwordChangeOk(false);
+        break;
+    case PasswordDialog::Mode::KeyChange:
+        passwordChangeOk(true);
+        break;
+    }
+}
+
+void MainWindow::onPasswordCancel(int mode) {
+    const bool end = m_endOnCancel && static_cast<PasswordDialog::Mode>(mode) == PasswordDialog::Mode::Login;
+    m_endOnCancel = false;
+    m_password->hide();
+    logWrite("TFInpPass.FormClose");
+    if (end)
+        m_env.endProgram(0);
+}
+
+void MainWindow::onLoginOk() {
+    m_password->secondField()->setFocus();
+    const std::string login = s(m_password->firstText());
+    const std::string password = s(m_password->secondText());
+    const bool read = m_access->rdPassProg() != TProgramAccess::ReadResult::NotOpened;
+    m_users = entriesOf(m_access->table());
+    const int user = read ? matchLogin(m_users, login, password) : 0;
+    if (user == 0) {
+        if (m_attempts.fail()) {
+            m_endOnCancel = false;
+            m_password->hide();
+            m_env.endProgram(0);
+            return;
+        }
+        m_password->setTitleText(tx(txt::kIncorrectPassword));
+        m_password->clearSecond();
+        return;
+    }
+    m_currentUser = user;
+    m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
+    if (!m_access->dataKey().empty())
+        m_dataKey = m_access->dataKey();
+    const ProgramUserEntry u = m_users[static_cast<std::size_t>(user - 1)];
+    m_rights = u.userRights();
+    updateTitle();
+    const UiMode mode = loginMode(m_rights);
+    setUiMode(mode);
+    m_endOnCancel = false;
+    m_password->hide();
+    logWrite("TFInpPass.FormClose");
+    setEnabled(true);
+    if (mode == UiMode::User && !u.file.empty()) {
+        if (!loadConfiguration(u.file, m_dataKey))
+            setUiMode(UiMode::FileClosed);
+    }
+}
+
+void MainWindow::fileKeyOk() {
+    // The typed code is used for this one load only.
+    const std::string code = s(m_password->firstText());
+    const std::string path = m_configPath;
+    if (loadConfiguration(path, code, true)) {
+        setUiMode(UiMode::FileOpen);
+    }
+}
+
+void MainWindow::passwordChangeOk(bool key) {
+    const std::string a = s(m_password->firstText());
+    const std::string b = s(m_password->secondText());
+    switch (checkNewPassword(a, b)) {
+    case NewPasswordCheck::TooShort:
+        messageBoxes().warning(m_password, caption(), tx(txt::kPasswordTooShort));
+        return;
+    case NewPasswordCheck::Different:
+        messageBoxes().warning(m_password, caption(), tx(txt::kPasswordsDiffer));
+        return;
+    case NewPasswordCheck::Ok:
+        break;
+    }
+    if (key) {
+        m_access->table().setDataKey(firstChars(a, 128));
+        m_dataKey = m_access->dataKey();
+    } else if (m_currentUser >= 1) {
+        m_access->table().user(m_currentUser).setPassword(firstChars(a, 64));
+    }
+    m_access->table().setCurrentUser(static_cast<std::uint16_t>(m_currentUser));
+    const bool written = m_access->wrPassProg();
+    m_users = entriesOf(m_access->table());
+    m_password->hide();
+    logWrite("TFInpPass.FormClose");
+    if (!written)
+        messageBoxes().warning(this, caption(), tx(txt::kAccessFileFailed));
+    if (key) {
+        if (configurationOpen())
+            save();
+        messageBoxes().information(this, caption(), tx(txt::kKeyChanged));
+    } else {
+        messageBoxes().information(this, caption(), tx(txt::kPasswordChanged));
+    }
+}
+
+void MainWindow::preparePasswordChange() {
+    if (m_password->isVisible())
+        return;
+    m_password->setMode(PasswordDialog::Mode::PasswordChange);
+    m_password->show();
+}
+
+void MainWindow::prepareKeyChange() {
+    m_password->setMode(PasswordDialog::Mode::KeyChange);
+    m_password->show();
+    m_password->firstField()->setFocus();
+}
+
+void MainWindow::showProgramUsers() {
+    auto* w = new ProgramUsersWindow(this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Idle state machine and the one-second timer
+
+void MainWindow::idlePass() {
+    try {
+        IdleInput in;
+        in.state = m_idleState;
+        in.unsupportedFirmware = m_unsupportedFirmware;
+        in.oldFirmware = m_oldFirmware;
+        in.pendingMessage = !m_pending.isEmpty();
+        in.nowMs = m_clock->tickMs();
+        in.lastPeriodicMs = m_lastPeriodic;
+        const IdleStep step = idleStep(in);
+        m_idleState = step.state;
+        m_lastPeriodic = step.lastPeriodicMs;
+        if (step.clearUnsupportedFirmware)
+            m_unsupportedFirmware = false;
+        if (step.clearOldFirmware)
+            m_oldFirmware = false;
+        for (const IdleAction a : step.actions) {
+            switch (a) {
+            case IdleAction::CloseLinkUnsupportedFirmware:
+                OpenCloseCom(false);
+                messageBoxes().warning(this, caption(), tx(txt::kUnsupportedFirmware));
+                break;
+            case IdleAction::CloseLinkOldFirmware:
+                OpenCloseCom(false);
+                messageBoxes().warning(this, caption(),
+                                       q(trf(txt::kOldFirmware, {std::string("v3.01 05.08.2016")})));
+                break;
+            case IdleAction::ShowLogin:
+                setUiMode(UiMode::Locked);
+                setEnabled(false);
+                m_password->setWindowModality(Qt::ApplicationModal);
+                m_password->show();
+                m_password->raise();
+                break;
+            case IdleAction::UpdateLinkIndicators:
+                updateLinkIndicators();
+                break;
+            case IdleAction::EventTask:
+                // No events window yet: nothing waits for these states.
+                m_idleState = idle::kRunning;
+                break;
+            case IdleAction::AfterSaveAllClosed:
+                if (configurationOpen())
+                    save();
+                break;
+            case IdleAction::RepaintStructure:
+            case IdleAction::SelectRememberedModule:
+                if (m_bus)
+                    m_bus->refresh();
+                break;
+            case IdleAction::ShowPendingMessage: {
+                const QString text = m_pending;
+                m_pending.clear();
+                messageBoxes().information(this, caption(), text);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    } catch (...) {
+        logWrite("MyOnIdle : except");
+    }
+}
+
+void MainWindow::updateLinkIndicators() {
+    if (configurationOpen() && identifierValidForLink(m_config.header.systemId())) {
+        m_portButton->setVisible(true);
+        m_rxLed->setVisible(true);
+        m_rxCount += m_chn->takeAnswerCount();
+        const RxStep rx = rxIndicator(m_chn->isOpen(), m_rxCount, m_rx);
+        m_rx = rx.colour;
+        if (rx.resetCount)
+            m_rxCount = 0;
+    } else if (m_chn->isOpen()) {
+        OpenCloseCom(false);
+    }
+    if (!m_chn->isOpen())
+        m_rx = RxColour::Grey;
+    static const char* kRx[] = {"#505050", "#008080", "#00FF00"};
+    m_rxLed->setStyleSheet(
+        QStringLiteral("background:%1; border-radius:7px;").arg(QLatin1String(kRx[static_cast<int>(m_rx)])));
+    m_portButton->setText(q(m_portName));
+    static const char* kPort[] = {"#A0A0A4", "#FF0000", "#008000"};
+    const PortColour pc = portButtonColour(m_chn->isOpen(), m_everOpened);
+    m_portButton->setStyleSheet(
+        QStringLiteral("color:%1; font-weight:bold;").arg(QLatin1String(kPort[static_cast<int>(pc)])));
+}
+
+void MainWindow::secondTick() {
+    m_secondTimer.stop();
+    TransferButtonsInput in;
+    in.mode = m_mode;
+    in.linkOpen = m_chn->isOpen();
+    in.converterAnswers = m_converterAnswers;
+    in.saveOnlyChanges = m_saveOnlyChanges;
+    for (TKloc* k : m_config.modules.loadOrder()) {
+        const TKlocLive live = k->liveSnapshot();
+        if (live.identity == kIdMatches) {
+            in.anyIdentityConfirmed = true;
+            if ((live.changeFlags & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0)
+                in.anyConfirmedWithPcChanges = true;
+        }
+    }
+    const TransferButtons b = transferButtons(in);
+    if (QAction* a = action("ButLoadALL"))
+        a->setEnabled(b.readAll);
+    if (QAction* a = action("ButZapisALL"))
+        a->setEnabled(b.writeAll);
+    m_secondTimer.start();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Link
+
+int MainWindow::modulesWithoutLink() const {
+    const auto modules = m_config.modules.loadOrder();
+    if (!m_chn->isOpen() || modules.empty())
+        return -1;
+    int n = 0;
+    for (TKloc* k : modules)
+        if (k->liveSnapshot().link == 0)
+            ++n;
+    return n;
+}
+
+void MainWindow::resetModuleIdentities() {
+    for (TKloc* k : m_config.modules.loadOrder())
+        k->withLive([](TKlocLive& l) { l.identity = kIdUnknown; });
+}
+
+bool MainWindow::OpenCloseCom(bool open) {
+    try {
+        if (!open) {
+            if (m_chn->isOpen()) {
+                logWrite("TForm1.OpenCloseCom->Chn.Close()");
+                m_chn->Close();
+            }
+        } else {
+            if (m_config.modules.count() == 0)
+                return false;
+            logWrite("TForm1.OpenCloseCom->Chn.init()");
+            if (m_chn->setPort(m_portName, kDefaultSpeedIndex) && m_chn->init())
+                logWrite("TForm1.OpenCloseCom->Chn.init()=true");
+            else
+                logWrite("TForm1.OpenCloseCom->Chn.init()=false");
+        }
+        const bool isOpen = m_chn->isOpen();
+        if (isOpen) {
+            m_everOpened = true;
+            m_portButton->setVisible(true);
+        } else {
+            m_converterAnswers = false;
+        }
+        for (TKloc* k : m_config.modules.loadOrder())
+            k->resetLiveState(true);
+        if (!isOpen && open && m_config.modules.count() > 0)
+            messageBoxes().warning(this, caption(), tx(txt::kPortOpenError) + q(m_portName));
+        updateLinkIndicators();
+        return isOpen == open;
+    } catch (...) {
+        logWrite("TForm1.OpenCloseCom: except ");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Configuration files
+
+void MainWindow::deriveEventPath() {
+    const fs::path folder = TFileIO::eventFolder(m_configPath);
+    m_eventDbPath = (folder / (TFileIO::baseName(m_configPath) + ".s3db")).string();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+}
+
+void MainWindow::reloadRecentFiles() {
+    if (Settings* st = settings())
+        m_recent = readRecentFiles(*st);
+    rebuildRecentMenu();
+}
+
+void MainWindow::pushRecent() {
+    m_recent = pushRecentFile(m_recent, m_configPath);
+    if (Settings* st = settings())
+        writeRecentFiles(*st, m_recent);
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu() {
+    for (QAction* a : m_recentActions) {
+        m_fileMenu->removeAction(a);
+        a->deleteLater();
+    }
+    m_recentActions.clear();
+    QAction* exitAction = action("MenuExit");
+    int n = 1;
+    for (const std::string& path : m_recent) {
+        const QString label = QStringLiteral("%1: %2").arg(n).arg(QFileInfo(q(path)).fileName());
+        auto* a = new QAction(label, m_fileMenu);
+        a->setObjectName(QStringLiteral("MenuRecent%1").arg(n));
+        a->setToolTip(q(path));
+        a->setStatusTip(q(path));
+        connect(a, &QAction::triggered, this, [this, path] { openPath(path); });
+        m_fileMenu->insertAction(exitAction, a);
+        m_recentActions.push_back(a);
+        ++n;
+    }
+    if (!m_recentActions.empty()) {
+        auto* sep = new QAction(m_fileMenu);
+        sep->setSeparator(true);
+        m_fileMenu->insertAction(exitAction, sep);
+        m_recentActions.push_back(sep);
+    }
+}
+
+void MainWindow::openConfiguration() {
+    const QString folder = configurationOpen() ? QFileInfo(q(m_configPath)).absolutePath()
+                                               : q((m_env.mainPath / "dane").string());
+    const QString path = fileDialogs().openFile(this, tx(txt::kOpen), folder,
+                                                tx(txt::kFileFilter) + QStringLiteral(" (*.kkd)"));
+    if (path.isEmpty())
+        return;
+    openPath(s(path));
+}
+
+bool MainWindow::openPath(const std::string& path) {
+    try {
+        if (!closeConfiguration(true))
+            return false;
+        m_configPath = path;
+        deriveEventPath();
+        logWrite("ButOpenFlClick");
+        logWrite("TForm1.ButOpenFlClick EvPth = " + m_eventDbPath);
+        logWrite("DanePth = " + path);
+        wrSetting("", "pthdn", path);
+        setUiMode(UiMode::FileOpen);
+        if (!loadConfiguration(path, m_dataKey))
+            return false;
+        setUiMode(UiMode::FileOpen);
+        return true;
+    } catch (...) {
+        logWrite("ButOpenFlClick except");
+        return false;
+    }
+}
+
+bool MainWindow::loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_cmds.save = false;
+    if (m_bus)
+        m_bus->hide();
+    TFileIO io(m_config, *m_clock);
+    int r = io.read(path, key);
+    if (r == kReadWrongKey)
+        r = io.read(path, kFixedKey);
+    else if (r != kReadOk)
+        r = io.read(path, key);
+    QApplication::restoreOverrideCursor();
+    if (r != kReadOk) {
+        if (r == kReadWrongKey) {
+            m_configPath = path;
+            m_config.clear();
+            m_mode = applyUiMode(m_cmds, UiMode::FileClosed, m_rights);
+            m_cmds.save = false;
+            applyCommands();
+            m_pathLabel->clear();
+            m_password->setMode(PasswordDialog::Mode::FileKey);
+            m_password->setWindowModality(Qt::NonModal);
+            m_password->show();
+            m_password->firstField()->setFocus();
+            // The file stays chosen for the key dialog but is not open.
+            m_configPath = path;
+            return false;
+        }
+        if (r == kReadVersion)
+            messageBoxes().warning(this, caption(), tx(txt::kFileVersion));
+        else if (r == kReadInvalid)
+            messageBoxes().warning(this, caption(), q(trf(txt::kFileInvalid, {path})));
+        else
+            messageBoxes().warning(this, caption(), q(trf(txt::kFileOpenFailed, {path})));
+        setUiMode(UiMode::FileClosed);
+        updateTitle(false);
+        return false;
+    }
+    m_configPath = path;
+    if (fromFileKeyDialog)
+        m_password->hide();
+    deriveEventPath();
+    afterLoad();
+    return true;
+}
+
+void MainWindow::afterLoad() {
+    setPortName(m_config.header.portName());
+    updateTitle();
+    m_pathLabel->setText(q(m_configPath));
+    OpenCloseCom(true);
+    pushRecent();
+    m_cmds.save = false;
+    applyCommands();
+    emit configurationLoaded();
+}
+
+bool MainWindow::save() {
+    if (!configurationOpen())
+        return false;
+    wrSetting("", "pthdn", m_configPath);
+    TFileIO io(m_config, *m_clock);
+    if (!io.write(m_configPath, m_dataKey)) {
+        messageBoxes().warning(this, caption(), q(trf(txt::kFileSaveFailed, {m_configPath})));
+        return false;
+    }
+    m_cmds.save = false;
+    applyCommands();
+    pushRecent();
+    m_pathLabel->setText(q(m_configPath));
+    return true;
+}
+
+bool MainWindow::saveAs() {
+    if (!configurationOpen())
+        return false;
+    QString path = fileDialogs().saveFile(this, tx(txt::kSaveAsTitle), q(m_configPath),
+                                          tx(txt::kSaveFilter) + QStringLiteral(" (*.kkd)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".kkd");
+    if (QFileInfo::exists(path)) {
+        const auto answer = messageBoxes().question(this, caption(), q(trf(txt::kAskOverwrite, {s(path)})),
+                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                    QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    const std::string oldDb = m_eventDbPath;
+    const std::string oldName = m_config.header.name();
+    m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
+    const std::string oldPath = m_configPath;
+    m_configPath = s(path);
+    if (!save()) {
+        m_configPath = oldPath;
+        m_config.header.setName(oldName);
+        return false;
+    }
+    updateTitle();
+    deriveEventPath();
+    std::error_code ec;
+    if (!oldDb.empty() && fs::exists(oldDb, ec) && !fs::exists(m_eventDbPath, ec))
+        fs::copy_file(oldDb, m_eventDbPath, ec);
+    return true;
+}
+
+bool MainWindow::closeConfiguration(bool fromMenu) {
+    if (fromMenu && modified()) {
+        const auto answer = messageBoxes().question(this, caption(), tx(txt::kAskSaveChanges),
+                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                    QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Yes && !save())
+            return false;
+    }
+    const bool wasOpen = configurationOpen();
+    setUiMode(UiMode::FileClosed);
+    updateTitle(false);
+    if (wasOpen)
+        emit configurationClosed();
+    return true;
+}
+
+void MainWindow::newConfiguration() {
+    if (m_newConfig->isVisible()) {
+        m_newConfig->raise();
+        m_newConfig->activateWindow();
+        return;
+    }
+    if (!closeConfiguration(true))
+        return;
+    m_newConfig->showWindow();
+}
+
+bool MainWindow::adoptNewConfiguration(const std::string& path) {
+    m_configPath = path;
+    deriveEventPath();
+    std::error_code ec;
+    fs::remove(m_eventDbPath, ec);
+    setUiMode(UiMode::FileOpen);
+    setPortName(m_config.header.portName());
+    m_cmds.save = true;
+    if (!save())
+        return false;
+    updateTitle();
+    OpenCloseCom(true);
+    emit configurationLoaded();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Other commands
+
+void MainWindow::readAll() {
+    logWrite("ButLoadALLClick");
+    messageBoxes().question(this, caption(), tx(txt::kAskReadAll), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No);
+}
+
+void MainWindow::writeAll() {
+    bool anyUnsynchronised = false;
+    for (TKloc* k : m_config.modules.loadOrder())
+        if (k->liveSnapshot().moduleState != kModSynchronised)
+            anyUnsynchronised = true;
+    if (m_saveOnlyChanges && anyUnsynchronised) {
+        if (messageBoxes().question(this, caption(), tx(txt::kAskNotSynchronised),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_saveOnlyChanges = false;
+    }
+    logWrite("ButZapisALLClick");
+    messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::No);
+}
+
+void MainWindow::showAbout() {
+    messageBoxes().information(this, tx(txt::kAbout),
+                               tx(txt::kAboutText) + QStringLiteral("\n") + tx(txt::kVersionLabel) +
+                                   QString::fromUtf8(kVersionText));
+}
+
+void MainWindow::showBusOverview() {
+    m_bus->show();
+    m_bus->raise();
+}
+
+bool MainWindow::exitQuestions() {
+    logWrite(" Wejście w FormClose->OnClose");
+    if (messageBoxes().question(this, caption(), tx(txt::kAskQuit), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    if (m_mode != UiMode::User) {
+        bool notUploaded = false;
+        for (TKloc* k : m_config.modules.loadOrder())
+            if ((k->liveSnapshot().changeFlags & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0)
+                notUploaded = true;
+        if (notUploaded &&
+            messageBoxes().question(this, caption(), tx(txt::kAskQuitNotUploaded),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        if (modified()) {
+            const auto answer = messageBoxes().question(
+                this, caption(), tx(txt::kAskSaveChanges),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+            if (answer == QMessageBox::Cancel)
+                return false;
+            if (answer == QMessageBox::Yes && !save())
+                return false;
+        }
+    }
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        if (!exitQuestions()) {
+            event->ignore();
+            return;
+        }
+        closeConfiguration(false);
+        for (QWidget* w : {static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_colours),
+                           static_cast<QWidget*>(m_newConfig), static_cast<QWidget*>(m_bus),
+                           static_cast<QWidget*>(m_password)})
+            if (w != nullptr)
+                w->hide();
+        m_chn->Close();
+        m_idleTimer.stop();
+        m_secondTimer.stop();
+        logWrite(" Action:=caFree...");
+        event->accept();
+    } catch (...) {
+        logWrite("FormClose  ... except");
+        event->accept();
+    }
 }
 
 } // namespace vorta::ui

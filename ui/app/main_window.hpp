@@ -1,13 +1,207 @@
 #pragma once
-// The main window shell: for now an empty window with the program caption.
+// The main window (TForm1): menus, toolbar, status line with the port button and the receive indicator,
+// the user-interface modes, the idle state machine, the one-second timer, the configuration file
+// commands with their questions, program access and the link's opening and closing (OpenCloseCom).
+// Rules that can be wrong live in core/app; this class maps them onto Qt.
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/program_access.hpp"
+#include "core/app/access_rules.hpp"
+#include "core/app/ui_mode.hpp"
+#include "core/config/configuration.hpp"
+#include "core/link/chn.hpp"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QListWidget;
+class QToolBar;
 
 namespace vorta::ui {
+
+class PasswordDialog;
+class SettingsWindow;
+class ColoursWindow;
+class NewConfigWindow;
+class BusOverviewWindow;
+class ProgramUsersWindow;
+
+struct MainWindowEnv {
+    std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
+    Clock* clock = nullptr;         ///< nullptr: the system clock
+    bool trace = false;             ///< "typ_deb=1": protocol trace list
+    /// Ends the program with an exit code (three failed logins, Cancel at the login).
+    std::function<void(int)> endProgram;
+};
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
+    explicit MainWindow(MainWindowEnv env, QWidget* parent = nullptr);
+    /// Without an environment: the main path from the settings store and the program folder.
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // ---- start-up ----
+    /// Reads "dt.cf" (or creates it with the default user), sets the login mode; attempts := 2.
+    void prepareLogin();
+    /// Disables the window, sets idle state 0 and starts the idle hook and the one-second timer.
+    void startIdle();
+
+    // ---- state seen by other windows and tests ----
+    UiMode mode() const { return m_mode; }
+    const MainCommands& commands() const { return m_cmds; }
+    Configuration& configuration() { return m_config; }
+    TChn& chn() { return *m_chn; }
+    const std::filesystem::path& mainPath() const { return m_env.mainPath; }
+    const std::string& configPath() const { return m_configPath; }
+    const std::string& eventDbPath() const { return m_eventDbPath; }
+    const std::string& dataKey() const { return m_dataKey; }
+    bool configurationOpen() const { return !m_configPath.empty(); }
+    bool modified() const { return m_cmds.save; }
+    void setModified(bool on);
+    int currentUser() const { return m_currentUser; }
+    const ProgramUserEntry* currentUserEntry() const;
+    TProgramAccess& access() { return *m_access; }
+    /// The program users of the access table.
+    std::vector<ProgramUserEntry> programUsers() const { return entriesOf(m_access->table()); }
+    /// The access table was changed by the program users window.
+    void programUsersChanged() { m_users = entriesOf(m_access->table()); }
+    bool saveOnlyChanges() const { return m_saveOnlyChanges; }
+    void setSaveOnlyChanges(bool on) { m_saveOnlyChanges = on; }
+    std::string portName() const { return m_portName; }
+    void setPortName(const std::string& port);
+    bool converterAnswers() const { return m_converterAnswers; }
+    RxColour rxColour() const { return m_rx; }
+    int idleState() const { return m_idleState; }
+    void setIdleState(int state);
+    void setPendingMessage(const QString& text) { m_pending = text; }
+    const std::vector<std::string>& recentFiles() const { return m_recent; }
+    void reloadRecentFiles();
+    PasswordDialog* passwordDialog() const { return m_password; }
+    SettingsWindow* settingsWindow() const { return m_settings; }
+    ColoursWindow* coloursWindow() const { return m_colours; }
+    NewConfigWindow* newConfigWindow() const { return m_newConfig; }
+    BusOverviewWindow* busOverview() const { return m_bus; }
+    QPushButton* portButton() const { return m_portButton; }
+    QAction* action(const char* name) const;
+    /// Title with the configuration name and the logged-in user.
+    void updateTitle(bool withConfigName = true);
+
+    // ---- commands ----
+    void newConfiguration();
+    void openConfiguration(); ///< with the file dialog
+    /// Opening a chosen path (after closing the current configuration with its prompt).
+    bool openPath(const std::string& path);
+    bool save();
+    bool saveAs();
+    /// false when the operator cancelled.
+    bool closeConfiguration(bool fromMenu);
+    /// Loads the configuration path with the key and its fallbacks; true on success.
+    bool loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog = false);
+    /// Takes a configuration made by the new configuration window: paths, fresh event folder, link, save.
+    bool adoptNewConfiguration(const std::string& path);
+    bool OpenCloseCom(bool open);
+    void setUiMode(UiMode mode);
+    void preparePasswordChange();
+    void prepareKeyChange();
+    void showProgramUsers();
+    /// Runs the apply rules of settings: sets the identity of every module unknown.
+    void resetModuleIdentities();
+    /// Modules without communication: -1 when the link is closed or there are no modules.
+    int modulesWithoutLink() const;
+    /// Runs one pass of the idle state machine (the idle hook calls it).
+    void idlePass();
+    /// One pass of the one-second timer.
+    void secondTick();
+
+signals:
+    void modeChanged(int mode);
+    void configurationLoaded();
+    void configurationClosed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build();
+    void buildMenus();
+    void rebuildRecentMenu();
+    void applyCommands();
+    void onLoginOk();
+    void onPasswordOk(int mode);
+    void onPasswordCancel(int mode);
+    void fileKeyOk();
+    void passwordChangeOk(bool key);
+    void updateLinkIndicators();
+    void afterLoad();
+    void deriveEventPath();
+    void pushRecent();
+    void readAll();
+    void writeAll();
+    void showAbout();
+    void showBusOverview();
+    bool exitQuestions();
+
+    MainWindowEnv m_env;
+    Clock* m_clock;
+    Configuration m_config;
+    std::unique_ptr<TChn> m_chn;
+    std::unique_ptr<TProgramAccess> m_access;
+    std::vector<ProgramUserEntry> m_users; ///< the users as last read, for the current user
+    int m_currentUser = 0;
+    LoginAttempts m_attempts;
+    bool m_endOnCancel = false;
+    std::string m_dataKey;
+    std::string m_configPath;
+    std::string m_eventDbPath;
+    UiMode m_mode = UiMode::Locked;
+    UserRights m_rights;
+    MainCommands m_cmds;
+    int m_idleState = 0;
+    std::int64_t m_lastPeriodic = 0;
+    QString m_pending;
+    bool m_unsupportedFirmware = false;
+    bool m_oldFirmware = false;
+    bool m_everOpened = false;
+    bool m_converterAnswers = false;
+    int m_rxCount = 0;
+    RxColour m_rx = RxColour::Grey;
+    std::string m_portName;
+    bool m_saveOnlyChanges = true;
+    std::vector<std::string> m_recent;
+    bool m_exiting = false;
+
+    QTimer m_idleTimer;
+    QTimer m_secondTimer;
+    PasswordDialog* m_password = nullptr;
+    SettingsWindow* m_settings = nullptr;
+    ColoursWindow* m_colours = nullptr;
+    NewConfigWindow* m_newConfig = nullptr;
+    BusOverviewWindow* m_bus = nullptr;
+
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_modulesMenu = nullptr;
+    QMenu* m_usersMenu = nullptr;
+    QMenu* m_eventsMenu = nullptr;
+    QMenu* m_settingsMenu = nullptr;
+    QMenu* m_otherMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_accessMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    std::vector<QAction*> m_recentActions;
+    QPushButton* m_portButton = nullptr;
+    QLabel* m_rxLed = nullptr;
+    QLabel* m_pathLabel = nullptr;
+    QListWidget* m_traceList = nullptr;
 };
 
 } // namespace vorta::ui

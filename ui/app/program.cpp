@@ -1,5 +1,7 @@
 #include "ui/app/program.hpp"
 
+#include "core/app/settings_rules.hpp"
+#include "core/sys/log.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
 #include "ui/app/application.hpp"
@@ -8,7 +10,8 @@
 namespace vorta::ui {
 
 Program::Program(SysEnv env, VortaApplication* app)
-    : m_app(app), m_sys(std::make_unique<TSys>(std::move(env))) {
+    : m_app(app), m_trace(!env.args.empty() && env.args.front() == "typ_deb=1"),
+      m_sys(std::make_unique<TSys>(std::move(env))) {
     if (m_app != nullptr)
         m_app->setExceptionHandler(
             [sys = m_sys.get()](std::string_view cls, std::string_view msg) { sys->MyException(cls, msg); });
@@ -29,7 +32,18 @@ bool Program::start() {
         m_exitCode = kExitAlreadyRunning;
         return false;
     }
-    m_window = std::make_unique<MainWindow>();
+    // The language module hook: the built-in Polish table stays until language selection lands.
+    try {
+        MainWindowEnv env;
+        env.mainPath = mainPathFrom(*m_sys, m_sys->getExeDir());
+        env.trace = m_trace;
+        m_window = std::make_unique<MainWindow>(env);
+        m_window->prepareLogin();
+    } catch (const std::exception& e) {
+        logWrite(std::string("except ") + e.what());
+        m_exitCode = 1;
+        return false;
+    }
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    /// Runs the start-up; false when the program must end with exitCode().
+    /// Runs the start-up (process services, main window and the other windows, the login prepared); false
+    /// when the program must end with exitCode(). The caller shows the window and calls startIdle().
     bool start();
     int exitCode() const { return m_exitCode; }
     TSys& sys() { return *m_sys; }
@@ -30,6 +31,7 @@ public:
 
 private:
     VortaApplication* m_app;
+    bool m_trace;
     std::unique_ptr<TSys> m_sys;
     std::unique_ptr<MainWindow> m_window;
     int m_exitCode = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/program_access.hpp"
+
 namespace vorta {
 namespace {
 
@@ -51,6 +53,28 @@ TEST(Login, NewPasswordCheck) {
     EXPECT_EQ(checkNewPassword("abcd", "abcd"), NewPasswordCheck::TooShort);
     EXPECT_EQ(checkNewPassword("abcde", "abcdf"), NewPasswordCheck::Different);
     EXPECT_EQ(checkNewPassword("abcdef", "abcd"), NewPasswordCheck::TooShort);
+}
+
+TEST(ProgramUsersEditor, EntriesRoundTripThroughTheAccessTableKeepingOtherBytes) {
+    TProgramAccessTable t = TProgramAccessTable::makeDefault();
+    t.b[8700] = 0x5A; // reserved bytes of the table stay
+    auto users = entriesOf(t);
+    EXPECT_EQ(users[0].login, "vrbex");
+    EXPECT_TRUE(users[0].rights[kRightService]);
+    users[3] = user("łukasz", "hasło1", "/dane/a.kkd");
+    users[3].name = "Łukasz Żak";
+    users[3].typedFileChars = 11;
+    users[3].rights[kRightEvents] = true;
+    storeEntries(t, users);
+    const auto back = entriesOf(t);
+    EXPECT_EQ(back[3].login, "łukasz");
+    EXPECT_EQ(back[3].name, "Łukasz Żak");
+    EXPECT_EQ(back[3].file, "/dane/a.kkd");
+    EXPECT_EQ(back[3].typedFileChars, 11);
+    EXPECT_TRUE(back[3].rights[kRightEvents]);
+    EXPECT_FALSE(back[3].rights[kRightService]);
+    EXPECT_EQ(t.b[8700], 0x5A);
+    EXPECT_EQ(t.currentUser(), TProgramAccessTable::kFreshCurrentUser);
 }
 
 TEST(ProgramUsersEditor, FreeRecordsLoseFileAndPasswordOnOpening) {

@@ -4,6 +4,7 @@
 
 #include "core/app/new_config_rules.hpp"
 #include "core/app/settings_apply.hpp"
+#include "core/config/config_header.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 
@@ -48,6 +49,19 @@ TEST(RecentFiles, ClearingTheHistoryKeepsTheNewest) {
     EXPECT_EQ(readRecentFiles(s), (std::vector<std::string>{"/a.kkd", "/b.kkd", "/c.kkd"}));
     clearRecentHistory(s);
     EXPECT_EQ(readRecentFiles(s), (std::vector<std::string>{"/a.kkd"}));
+}
+
+TEST(SettingsList, MainPathFallsBackToTheProgramFolderAndStoresIt) {
+    MemorySettings s;
+    const auto program = std::filesystem::temp_directory_path();
+    s.wrTxReg("", "pth", "/no/such/folder/VortaLight");
+    EXPECT_EQ(mainPathFrom(s, program), program);
+    std::string v;
+    ASSERT_TRUE(s.get("", "pth", v));
+    EXPECT_EQ(std::filesystem::path(v).parent_path(), program);
+    MemorySettings root;
+    root.wrTxReg("", "pth", "/VortaLight"); // "/" is too short a main path
+    EXPECT_EQ(mainPathFrom(root, program), program);
 }
 
 TEST(SettingsList, DefaultsAndSwitches) {
@@ -179,6 +193,39 @@ TEST(NewConfiguration, Checks) {
     EXPECT_EQ(checkNewConfiguration("Biuro", "12A"), NewConfigCheck::IdentifierInvalid);
     EXPECT_EQ(checkNewConfiguration("Biuro", "12AB"), NewConfigCheck::Ok);
     EXPECT_EQ(newConfigurationPath("/m", "Biuro"), std::filesystem::path("/m/dane/Biuro.kkd"));
+}
+
+} // namespace
+} // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST(SettingsApply, HeaderRoundTripStoresTheIdentifierWithSixFF) {
+    TConfigHeader h;
+    h.clear();
+    h.setU16(TConfigHeader::kFlags, 0x0103); // bits the window does not edit
+    SettingsValues v = valuesFromHeader(h, true);
+    v.identifier = identifierFieldText("12ab");
+    v.flags = kFlagUserSync | kFlagExportExcel;
+    v.dailyTime = "2359";
+    v.hours = 3;
+    v.interval = true;
+    v.linesLimit = true;
+    v.linesPerFile = 20000;
+    v.portName = "COM12";
+    storeValues(h, v, true);
+    const auto id = h.systemId();
+    EXPECT_EQ(std::vector<std::uint8_t>(id.begin(), id.end()),
+              (std::vector<std::uint8_t>{'1', '2', 'A', 'B', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(h.u16(TConfigHeader::kFlags), 0x0103 | kFlagUserSync | kFlagExportExcel);
+    EXPECT_EQ(h.b[TConfigHeader::kPeriod], 0x83);
+    const SettingsValues back = valuesFromHeader(h, true);
+    EXPECT_EQ(back.identifier, "12AB");
+    EXPECT_EQ(back.dailyTime, "2359");
+    EXPECT_EQ(back.portName, "COM12");
+    EXPECT_EQ(back.linesPerFile, 20000);
+    EXPECT_FALSE(finishApply(back, back, 0, true, true).modified);
 }
 
 } // namespace

@@ -101,6 +101,20 @@ TEST(UiMode, TransferButtons) {
     EXPECT_EQ(transferButtons(in), (TransferButtons{false, false}));
 }
 
+TEST(UiMode, ReceiveIndicatorFollowsTheAnswerCount) {
+    EXPECT_EQ(rxIndicator(false, 9, RxColour::Green).colour, RxColour::Grey);
+    const RxStep green = rxIndicator(true, 4, RxColour::Teal);
+    EXPECT_EQ(green.colour, RxColour::Green);
+    EXPECT_TRUE(green.resetCount);
+    EXPECT_EQ(rxIndicator(true, 1, RxColour::Green).colour, RxColour::Teal);
+    EXPECT_FALSE(rxIndicator(true, 1, RxColour::Green).resetCount);
+    EXPECT_EQ(rxIndicator(true, 2, RxColour::Green).colour, RxColour::Green);
+    EXPECT_EQ(rxIndicator(true, 3, RxColour::Teal).colour, RxColour::Teal);
+    EXPECT_EQ(portButtonColour(false, false), PortColour::Grey);
+    EXPECT_EQ(portButtonColour(false, true), PortColour::Red);
+    EXPECT_EQ(portButtonColour(true, true), PortColour::Green);
+}
+
 TEST(UiMode, WindowTitle) {
     EXPECT_EQ(windowTitle("", "", "", false), "VORTA-SOFT-LT");
     EXPECT_EQ(windowTitle("Biuro", "vrbex", "Jan", true), "VORTA-SOFT-LT - Biuro (vrbex Jan)");

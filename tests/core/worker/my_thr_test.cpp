@@ -312,3 +312,21 @@ TEST(WorkerThread, RunsOnItsThreadAndStops) {
     EXPECT_EQ(log.lines.back(), " TMyThr.Execute is closing ok....");
     setLogSink(oldLog);
 }
+
+TEST_F(WorkerFixture, LostModuleKeepsTheConverterSignallingSilenceBetweenItsChecks) {
+    addRegistered(1);
+    addRegistered(2);
+    worker.begin();
+    worker.runCycle();
+    clock.advanceMs(5001);
+    worker.runCycle();
+    ASSERT_EQ(bus.signals.back(), kSignalAllAnswered);
+    bus.modules[2].present = false;
+    for (int i = 0; i < 60; ++i) {
+        clock.advanceMs(1000);
+        worker.runCycle();
+    }
+    ASSERT_EQ(set.moduleByAddress(2)->link(), 0);
+    EXPECT_EQ(bus.signals.back(), kSignalSomeSilent);
+    EXPECT_FALSE(worker.lastPassAllAnswered()); // also in passes that do not ask the lost module
+}

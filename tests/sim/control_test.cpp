@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "core/link/chn.hpp"
+#include "sim/lib/control.hpp"
+#include "sim/lib/sim_transport.hpp"
+
+using namespace vorta;
+using namespace vorta::sim;
+
+namespace {
+struct ControlFixture : ::testing::Test {
+    ManualClock clock;
+    SimBus bus{clock};
+    FaultInjector faults;
+    void SetUp() override {
+        std::string err;
+        bus.addModule(*parseModuleSpec("3", err));
+        bus.addModule(*parseModuleSpec("9,fw=v2.05", err));
+    }
+    std::string run(const std::string& line) { return controlCommand(bus, faults, nullptr, line); }
+};
+} // namespace
+
+TEST_F(ControlFixture, CommandsChangeTheModules) {
+    EXPECT_EQ(run("list"), "3 5A100003 v3.01;9 5A100009 v2.05;");
+    EXPECT_EQ(run("card 3 B 0102030405 D"), "ok");
+    EXPECT_EQ(run("status 3 6 0x80 on"), "ok");
+    EXPECT_EQ(bus.module(3)->status()[6], 0x80);
+    EXPECT_EQ(run("status 3 6 128 off"), "ok");
+    EXPECT_EQ(bus.module(3)->status()[6], 0x00);
+    EXPECT_EQ(run("edit 9 on"), "ok");
+    EXPECT_EQ(bus.module(9)->status()[9] & 1, 1);
+    EXPECT_EQ(run("events 9 33"), "ok");
+    EXPECT_EQ(run("event 9 0102030405060708"), "ok");
+    EXPECT_EQ(bus.module(9)->eventCount(), 34);
+    EXPECT_EQ(run("peek 9 257 1"), "01 02 03 04 05 06 07 08 "); // event 33 is record 1 of page 257
+    EXPECT_EQ(run("sysid 3 ABCD000001"), "ok");
+    EXPECT_EQ(run("peek 3 0 15"), "41 42 43 44 30 30 30 30 ");
+    EXPECT_EQ(run("sysid 3 factory"), "ok");
+    EXPECT_EQ(run("peek 3 0 15"), "FF FF FF FF FF FF FF FF ");
+    EXPECT_EQ(run("change 3 1"), "ok");
+    EXPECT_EQ(run("peek 3 0 17").substr(0, 3), "FD ");
+    EXPECT_EQ(run("off 9"), "ok");
+    EXPECT_EQ(run("list"), "3 5A100003 v3.01;9 5A100009 v2.05 off;");
+    EXPECT_EQ(run("add 20,model=C2W"), "ok");
+    EXPECT_EQ(run("remove 3"), "ok");
+    EXPECT_EQ(run("list"), "9 5A100009 v2.05 off;20 5A100114 v3.01;");
+    EXPECT_EQ(run("fault drop 5"), "ok");
+    EXPECT_EQ(run("fault fragment on"), "ok");
+    EXPECT_EQ(faults.get().dropPercent, 5);
+    EXPECT_TRUE(faults.get().fragment);
+    EXPECT_EQ(run("fault clear"), "ok");
+    EXPECT_EQ(faults.get().dropPercent, 0);
+}
+
+TEST_F(ControlFixture, BadCommandsAreRefusedWithoutEffect) {
+    for (const char* bad : {"", "jump", "card 3 C 0102030405", "card 3 A 01", "card 77 A 0102030405",
+                            "status 3 10 1 on", "status 3 1 1 maybe", "sysid 3 ABCDEFGHIJK", "peek 3 0 33",
+                            "fault drop 101", "fault color 3", "add 0", "pace on", "edit 3 sometimes"})
+        EXPECT_EQ(run(bad).rfind("error", 0), 0u) << bad;
+    EXPECT_EQ(bus.module(3)->status(), (std::array<std::uint8_t, 10>{0, 0, 0, 0, 0, 164, 0, 0, 0, 0}));
+}
+
+TEST_F(ControlFixture, SocketCarriesLinesToARunningSimulator) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("vorta-ctl-" + std::to_string(getpid()) + ".sock"))
+            .string();
+    ControlServer server(bus, faults, nullptr);
+    std::string err;
+    ASSERT_TRUE(server.start(path, err)) << err;
+    EXPECT_EQ(sendControlLine(path, "card 3 A 0A0B0C0D0E"), "ok");
+    EXPECT_EQ(sendControlLine(path, "nonsense").rfind("error", 0), 0u);
+    server.stop();
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(sendControlLine(path, "list").rfind("error", 0), 0u);
+
+    // The presented card is what the link reads.
+    ManualWaiter waiter(clock);
+    TChn chn(clock, std::make_unique<SimTransport>(bus), &waiter);
+    ASSERT_TRUE(chn.setPort("sim"));
+    ASSERT_TRUE(chn.init());
+    CardRead card;
+    EXPECT_TRUE(chn.rdCard(3, card, 100, 1000));
+    EXPECT_EQ(card.id, (std::array<std::uint8_t, 5>{0x0A, 0x0B, 0x0C, 0x0D, 0x0E}));
+    EXPECT_EQ(card.reader, 'A');
+    EXPECT_EQ(card.kind, 'G');
+}

@@ -1,0 +1,428 @@
+// The main window with its login, file commands, settings and program users, driven offscreen. Message
+// boxes and file dialogs are answered by scripts; the settings store is a fresh memory store per test.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+
+#include "core/app/access_rules.hpp"
+#include "core/app/program_access.hpp"
+#include "core/app/settings_rules.hpp"
+#include "core/config/block.hpp"
+#include "core/config/file_io.hpp"
+#include "core/sys/settings.hpp"
+#include "ui/app/file_dialogs.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/app/password_dialog.hpp"
+#include "ui/app/program_users_window.hpp"
+#include "ui/app/settings_window.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+namespace fs = std::filesystem;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<MemorySettings> m_settings;
+    std::unique_ptr<ScriptedMessageBoxes> m_boxes;
+    std::unique_ptr<ScriptedFileDialogs> m_files;
+    std::unique_ptr<MainWindow> m_win;
+    int m_ended = -1;
+
+    fs::path dir() const { return m_dir->path().toStdString(); }
+
+    void makeWindow() {
+        MainWindowEnv env;
+        env.mainPath = dir();
+        env.endProgram = [this](int code) { m_ended = code; };
+        m_win = std::make_unique<MainWindow>(env);
+        m_win->prepareLogin();
+        m_win->show();
+        m_win->startIdle();
+        QTRY_VERIFY(m_win->passwordDialog()->isVisible());
+    }
+
+    QString lastText() const { return m_boxes->shown().empty() ? QString() : m_boxes->shown().back().text; }
+    QString lastKind() const { return m_boxes->shown().empty() ? QString() : m_boxes->shown().back().kind; }
+
+    void login(const QString& user, const QString& password) {
+        PasswordDialog* d = m_win->passwordDialog();
+        d->firstField()->setText(user);
+        d->secondField()->setText(password);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    }
+
+    /// A configuration file with no modules, written with the key.
+    std::string makeConfig(const std::string& name, const std::string& key) {
+        Configuration c;
+        const auto id = identifierBytes("12AB");
+        c.makeNew(name, "opis", "COM9", id, {});
+        fs::create_directories(dir() / "dane");
+        const std::string path = (dir() / "dane" / (name + ".kkd")).string();
+        TFileIO io(c);
+        if (!io.write(path, key))
+            return {};
+        return path;
+    }
+
+    void loginAndOpen(const std::string& path) {
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        QVERIFY(m_win->openPath(path));
+        QCOMPARE(m_win->configPath(), path);
+    }
+
+private slots:
+    void initTestCase() {
+        static QTemporaryDir ports;
+        qputenv("VORTA_PORTS", ports.path().toUtf8());
+    }
+
+    void init() {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_settings = std::make_unique<MemorySettings>();
+        setSettings(m_settings.get());
+        m_boxes = std::make_unique<ScriptedMessageBoxes>();
+        m_files = std::make_unique<ScriptedFileDialogs>();
+        m_ended = -1;
+    }
+
+    void cleanup() {
+        m_win.reset();
+        m_files.reset();
+        m_boxes.reset();
+        setSettings(nullptr);
+        m_settings.reset();
+        m_dir.reset();
+    }
+
+    void firstStartCreatesTheAccessFileAndTheFilledInLoginEntersServiceMode() {
+        makeWindow();
+        PasswordDialog* d = m_win->passwordDialog();
+        QCOMPARE(d->firstText(), QStringLiteral("vrbex"));
+        QCOMPARE(d->secondText(), QStringLiteral("47290"));
+        QCOMPARE(d->firstField()->echoMode(), QLineEdit::Normal);
+        QVERIFY(!m_win->isEnabled());
+        QCOMPARE(m_win->mode(), UiMode::Locked);
+        struct stat st {};
+        QCOMPARE(::stat((dir() / "dt.cf").c_str(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        QVERIFY(!d->isVisible());
+        QCOMPARE(m_win->currentUser(), 1);
+        QCOMPARE(m_win->mode(), UiMode::FileOpen); // service is recorded as file open
+        QVERIFY(m_win->action("MenuNew")->isEnabled());
+        QVERIFY(m_win->action("MenuProgramUsers")->isEnabled());
+        QVERIFY(!m_win->action("MenuSave")->isEnabled());
+        QVERIFY(!m_win->action("MenuClose")->isEnabled());
+        QCOMPARE(m_win->windowTitle(), QStringLiteral("VORTA-SOFT-LT (vrbex )"));
+        QCOMPARE(m_ended, -1);
+    }
+
+    void twoFailedLoginsKeepTheProgramAndTheThirdEndsIt() {
+        makeWindow();
+        login("vrbex", "00000");
+        QCOMPARE(m_win->passwordDialog()->titleText(), QStringLiteral("Niepoprawne hasło programu"));
+        QVERIFY(m_win->passwordDialog()->secondText().isEmpty());
+        login("vrbe", "47290"); // too short counts as a failure too
+        QCOMPARE(m_ended, -1);
+        QVERIFY(m_win->passwordDialog()->isVisible());
+        login("VRBEX", "47290");
+        QCOMPARE(m_ended, 0);
+        QCOMPARE(m_win->currentUser(), 0);
+    }
+
+    void cancelAtTheLoginEndsTheProgram() {
+        makeWindow();
+        QTest::mouseClick(m_win->passwordDialog()->cancelButton(), Qt::LeftButton);
+        QCOMPARE(m_ended, 0);
+    }
+
+    void theHigherNumberedOfTwoMatchingRecordsWinsAndItsRightsSelectTheMode() {
+        TProgramAccess access(dir());
+        access.table() = TProgramAccessTable::makeDefault();
+        for (int n : {3, 7}) {
+            TRecProgUser u = access.table().user(n);
+            u.setLogin("jurek");
+            u.setPassword("tajne");
+            u.setName("Jurek " + std::to_string(n));
+            u.setRight(kRightEvents, n == 7);
+            u.setRight(kRightUsers, n == 3);
+        }
+        QVERIFY(access.wrPassProg());
+        makeWindow();
+        login("jurek", "tajne");
+        QTRY_VERIFY(m_win->isEnabled());
+        QCOMPARE(m_win->currentUser(), 7);
+        QCOMPARE(m_win->mode(), UiMode::User);
+        QVERIFY(m_win->action("ButEvents")->isEnabled());
+        QVERIFY(!m_win->action("ButUsers")->isEnabled());
+        QVERIFY(!m_win->action("ButOpenFl")->isEnabled());
+        QVERIFY(!m_win->action("MenuDataKey")->isEnabled());
+        QVERIFY(!m_win->action("MenuProgramUsers")->isEnabled());
+    }
+
+    void aUserWithAnAssignedFileGetsItOpenedAtLogin() {
+        const std::string path = makeConfig("Biuro", std::string(kFixedKey));
+        TProgramAccess access(dir());
+        access.table() = TProgramAccessTable::makeDefault();
+        TRecProgUser u = access.table().user(2);
+        u.setLogin("portier");
+        u.setPassword("haslo1");
+        u.setAssignedFile(path);
+        QVERIFY(access.wrPassProg());
+        makeWindow();
+        login("portier", "haslo1");
+        QTRY_VERIFY(m_win->isEnabled());
+        QCOMPARE(m_win->configPath(), path);
+        QCOMPARE(m_win->windowTitle(), QStringLiteral("VORTA-SOFT-LT - Biuro (portier )"));
+    }
+
+    void aKeyChangeSavesTheOpenFileSoTheOldKeyNoLongerOpensIt() {
+        const std::string path = makeConfig("Klucz", std::string(kFixedKey));
+        loginAndOpen(path);
+        m_win->prepareKeyChange();
+        PasswordDialog* d = m_win->passwordDialog();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->mode(), PasswordDialog::Mode::KeyChange);
+        d->firstField()->setText("nowy1");
+        d->secondField()->setText("nowy2");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(lastText(), QStringLiteral("Hasło musi być identyczne w obu polach"));
+        d->secondField()->setText("nowy1");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(lastText(), QStringLiteral("Zmieniono klucz kodowania plików"));
+        QCOMPARE(m_win->dataKey(), std::string("nowy1"));
+        Configuration probe;
+        TFileIO io(probe);
+        QCOMPARE(io.read(path, "nowy1"), int(kReadOk));
+        QCOMPARE(io.read(path, kFixedKey), int(kReadWrongKey));
+        TProgramAccess stored(dir());
+        QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read); // still under the fixed key
+        QCOMPARE(stored.dataKey(), std::string("nowy1"));
+        QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
+    }
+
+    void aFileUnderAnotherKeyAsksForTheKeyAndLeavesNothingOpen() {
+        const std::string path = makeConfig("Obcy", "innyklucz");
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        QVERIFY(!m_win->openPath(path));
+        QVERIFY(!m_win->configurationOpen() || m_win->mode() == UiMode::FileClosed);
+        QVERIFY(!m_win->action("MenuSaveAs")->isEnabled());
+        PasswordDialog* d = m_win->passwordDialog();
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->mode(), PasswordDialog::Mode::FileKey);
+        d->firstField()->setText("innyklucz");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
+        QCOMPARE(m_win->mode(), UiMode::FileOpen);
+        QCOMPARE(m_win->configuration().header.name(), std::string("Obcy"));
+        QCOMPARE(m_win->dataKey(), std::string(kFixedKey)); // the code was for that one load
+    }
+
+    void exitWithUnsavedChangesAnsweredCancelKeepsTheProgramAndTheFile() {
+        const std::string path = makeConfig("Wyjscie", std::string(kFixedKey));
+        loginAndOpen(path);
+        m_win->setModified(true);
+        m_boxes->answer(QMessageBox::Yes);    // quit?
+        m_boxes->answer(QMessageBox::Cancel); // save changes?
+        QVERIFY(!m_win->close());
+        QVERIFY(m_win->isVisible());
+        QCOMPARE(m_win->configPath(), path);
+        QVERIFY(m_win->modified());
+        QCOMPARE(lastText(),
+                 QStringLiteral(
+                     "Dane do pliku konfiguracyjnego nie zostały zapisane\rCzy zapisać dane do pliku?"));
+        m_boxes->answer(QMessageBox::Yes);
+        m_boxes->answer(QMessageBox::No);
+        QVERIFY(m_win->close());
+    }
+
+    void saveAsOntoAnExistingFileAnsweredNoChangesNothing() {
+        const std::string path = makeConfig("Pierwszy", std::string(kFixedKey));
+        const std::string other = makeConfig("Drugi", std::string(kFixedKey));
+        const auto before = fs::last_write_time(other);
+        const auto size = fs::file_size(other);
+        loginAndOpen(path);
+        m_files->answer(
+            QString::fromStdString(other.substr(0, other.size() - 4))); // no extension: ".kkd" added
+        m_boxes->answer(QMessageBox::No);
+        QVERIFY(!m_win->saveAs());
+        QCOMPARE(lastKind(), QStringLiteral("question"));
+        QVERIFY(lastText().contains(QStringLiteral("już istnieje")));
+        QCOMPARE(m_win->configPath(), path);
+        QCOMPARE(m_win->configuration().header.name(), std::string("Pierwszy"));
+        QCOMPARE(fs::last_write_time(other), before);
+        QCOMPARE(fs::file_size(other), size);
+        Configuration probe;
+        TFileIO io(probe);
+        QCOMPARE(io.read(other, kFixedKey), int(kReadOk));
+        QCOMPARE(probe.header.name(), std::string("Drugi"));
+    }
+
+    void saveAsToANewNameRenamesAndRecordsTheRecentFile() {
+        const std::string path = makeConfig("Stary", std::string(kFixedKey));
+        loginAndOpen(path);
+        const std::string target = (dir() / "dane" / "Nowy.kkd").string();
+        m_files->answer(QString::fromStdString(target));
+        QVERIFY(m_win->saveAs());
+        QCOMPARE(m_win->configPath(), target);
+        QCOMPARE(m_win->configuration().header.name(), std::string("Nowy"));
+        QCOMPARE(m_win->recentFiles().front(), target);
+        QCOMPARE(readRecentFiles(*m_settings).size(), std::size_t(2));
+    }
+
+    void settingsApplyRefusesAShortIdentifierAndStoresTheAcceptedOne() {
+        const std::string path = makeConfig("Ustawienia", std::string(kFixedKey));
+        loginAndOpen(path);
+        SettingsWindow* s = m_win->settingsWindow();
+        s->showWindow();
+        QTRY_VERIFY(s->isVisible());
+        s->identifierField()->clear();
+        QTest::keyClicks(s->identifierField(), "12a");
+        QCOMPARE(s->identifierField()->text(), QStringLiteral("12A"));
+        QVERIFY(!s->closeWindow());
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->currentPage(), int(SettingsWindow::kCommunication));
+        QCOMPARE(lastText(), QStringLiteral("Wpisz prawidłowy identyfikator systemu!"));
+        QVERIFY(!m_win->modified());
+        QTest::keyClicks(s->identifierField(), "b");
+        QCOMPARE(s->identifierField()->text(), QStringLiteral("12AB"));
+        s->identifierField()->setText("12ac");
+        QCOMPARE(s->identifierField()->text(), QStringLiteral("12AC"));
+        QVERIFY(s->closeWindow());
+        QVERIFY(!s->isVisible());
+        const auto id = m_win->configuration().header.systemId();
+        QCOMPARE(std::vector<std::uint8_t>(id.begin(), id.end()),
+                 (std::vector<std::uint8_t>{'1', '2', 'A', 'C', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+        QVERIFY(m_win->modified());
+    }
+
+    void dailyExportTimeAccepts2359AndRefuses2360() {
+        const std::string path = makeConfig("Czas", std::string(kFixedKey));
+        loginAndOpen(path);
+        SettingsWindow* s = m_win->settingsWindow();
+        s->showWindow();
+        s->autoExportBox()->setChecked(true);
+        s->timeField()->setText("2359");
+        QVERIFY(s->timeFieldLeft());
+        QCOMPARE(s->timeField()->text(), QStringLiteral("23:59"));
+        const auto shown = m_boxes->shown().size();
+        s->timeField()->setText("2360");
+        QVERIFY(!s->timeFieldLeft());
+        QCOMPARE(m_boxes->shown().size(), shown + 1);
+        QCOMPARE(lastText(), QStringLiteral("Niepoprawna wartość!"));
+        QCOMPARE(s->timeField()->text(), QStringLiteral(":"));
+        QVERIFY(s->timeFieldLeft()); // an empty field switches automatic export off
+        QVERIFY(!s->autoExportBox()->isChecked());
+    }
+
+    void intervalExistsForTheDailyPeriodOnly() {
+        const std::string path = makeConfig("Okres", std::string(kFixedKey));
+        loginAndOpen(path);
+        SettingsWindow* s = m_win->settingsWindow();
+        s->showWindow();
+        s->autoExportBox()->setChecked(true);
+        s->dailyChoice()->setChecked(true);
+        s->intervalChoice()->setChecked(true);
+        QVERIFY(s->hoursField()->isEnabled());
+        QVERIFY(!s->timeField()->isEnabled());
+        QVERIFY(!s->weekdayBox()->isEnabled());
+        s->monthlyChoice()->setChecked(true);
+        QVERIFY(!s->intervalChoice()->isEnabled());
+        QVERIFY(!s->hoursField()->isEnabled());
+        QVERIFY(s->timeField()->isEnabled());
+        QVERIFY(s->monthDayField()->isEnabled());
+        s->autoExportBox()->setChecked(false);
+        QVERIFY(!s->timeField()->isEnabled());
+        QVERIFY(!s->monthDayField()->isEnabled());
+    }
+
+    void withoutAConfigurationTheSettingsWindowShowsOnlyLanguages() {
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        SettingsWindow* s = m_win->settingsWindow();
+        s->showWindow();
+        s->selectPage(SettingsWindow::kCommunication);
+        QCOMPARE(s->currentPage(), int(SettingsWindow::kLanguages));
+        QVERIFY(s->closeWindow());
+    }
+
+    void clearingTheRecentFilesKeepsTheNewest() {
+        writeRecentFiles(*m_settings, {"/a.kkd", "/b.kkd", "/c.kkd"});
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        QCOMPARE(m_win->recentFiles().size(), std::size_t(3));
+        QVERIFY(m_win->action("MenuRecent3") != nullptr);
+        QTest::mouseClick(m_win->settingsWindow()->clearHistoryButton(), Qt::LeftButton);
+        QCOMPARE(readRecentFiles(*m_settings), std::vector<std::string>{"/a.kkd"});
+        QCOMPARE(m_win->recentFiles(), std::vector<std::string>{"/a.kkd"});
+    }
+
+    void closingFromTheMenuAsksAboutUnsavedChanges() {
+        const std::string path = makeConfig("Zamkniecie", std::string(kFixedKey));
+        loginAndOpen(path);
+        QVERIFY(m_win->action("MenuClose")->isEnabled());
+        m_win->setModified(true);
+        m_boxes->answer(QMessageBox::Cancel);
+        QVERIFY(!m_win->closeConfiguration(true));
+        QCOMPARE(m_win->configPath(), path);
+        m_boxes->answer(QMessageBox::No);
+        QVERIFY(m_win->closeConfiguration(true));
+        QVERIFY(!m_win->configurationOpen());
+        QCOMPARE(m_win->mode(), UiMode::FileClosed);
+        QVERIFY(!m_win->action("MenuSave")->isEnabled());
+        QVERIFY(!m_win->action("MenuClose")->isEnabled());
+        QVERIFY(m_win->action("MenuOpen")->isEnabled());
+        QCOMPARE(m_win->windowTitle(), QStringLiteral("VORTA-SOFT-LT (vrbex )"));
+    }
+
+    void programUsersOkRefusesAUserWithoutAFileAndSavesOtherwise() {
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        m_win->showProgramUsers();
+        auto* w = m_win->findChild<ProgramUsersWindow*>();
+        QVERIFY(w != nullptr);
+        w->grid()->item(1, 1)->setText("ola12");
+        w->selectRow(1);
+        w->passwordField()->setText("abcde");
+        emit w->passwordField()->textEdited("abcde");
+        QVERIFY(!w->ok());
+        QCOMPARE(lastText(),
+                 QStringLiteral("Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!"));
+        TProgramAccess stored(dir());
+        QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read);
+        QVERIFY(stored.table().user(2).login().empty());
+        w->pathField()->setText("/d/a.kkd");
+        emit w->pathField()->textEdited("/d/a.kkd");
+        QVERIFY(w->ok());
+        QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read);
+        QCOMPARE(stored.table().user(2).login(), std::string("ola12"));
+        QCOMPARE(stored.table().user(2).assignedFile(), std::string("/d/a.kkd"));
+        QCOMPARE(stored.table().user(2).password(), std::string("abcde"));
+        QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

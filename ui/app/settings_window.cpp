@@ -1,0 +1,489 @@
+#include "ui/app/settings_window.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "core/app/settings_rules.hpp"
+#include "core/config/file_io.hpp"
+#include "core/link/ports.hpp"
+#include "core/sys/log.hpp"
+#include "core/sys/settings.hpp"
+#include "core/sys/version.hpp"
+#include "core/text/ids_app.hpp"
+#include "ui/app/file_dialogs.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/app/placement.hpp"
+
+namespace vorta::ui {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& q) { return q.toStdString(); }
+QString caption() { return QString::fromUtf8(kWindowCaption); }
+
+std::string digitsOf(const QString& text) {
+    std::string out;
+    for (const QChar c : text)
+        if (c.isDigit())
+            out.push_back(static_cast<char>(c.toLatin1()));
+    return out;
+}
+
+/// Upper-cases what the identifier field accepts.
+class HexUpperValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        for (const QChar c : input)
+            if (!c.isDigit() && (c < QLatin1Char('A') || c > QLatin1Char('F')))
+                return Invalid;
+        return input.size() <= 10 ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
+
+SettingsWindow::SettingsWindow(MainWindow* main) : QWidget(main, Qt::Window), m_main(main) {
+    setObjectName("Setings");
+    setWindowTitle(tx(txt::kSystemSettings));
+    m_pages = new QListWidget(this);
+    m_pages->setObjectName("ListPages");
+    QString input = tx(txt::kPageInfoInput);
+    if (!input.isEmpty())
+        input[0] = input[0].toUpper();
+    for (const QString& t : {tx(txt::kPageInformation), tx(txt::kPageCommunication), tx(txt::kPageEvents),
+                             input, tx(txt::kPageOther), tx(txt::kPageLanguages)})
+        m_pages->addItem(t);
+    m_pages->setFixedWidth(170);
+    m_stack = new QStackedWidget(this);
+
+    // Information
+    auto* info = new QWidget;
+    auto* infoLay = new QFormLayout(info);
+    m_description = new QLineEdit;
+    m_description->setMaxLength(128);
+    infoLay->addRow(tx(txt::kDescription), m_description);
+    m_stack->addWidget(info);
+
+    // Communication
+    auto* comm = new QWidget;
+    auto* commLay = new QFormLayout(comm);
+    m_port = new QComboBox;
+    m_port->setEditable(true);
+    commLay->addRow(tx(txt::kRsPort), m_port);
+    m_identifier = new QLineEdit;
+    m_identifier->setObjectName("EditId");
+    m_identifier->setMaxLength(10);
+    m_identifier->setEchoMode(QLineEdit::Password);
+    m_identifier->setValidator(new HexUpperValidator(m_identifier));
+    auto* showId = new QPushButton(QStringLiteral("👁"));
+    showId->setFixedWidth(32);
+    connect(showId, &QPushButton::pressed, this, [this] { m_identifier->setEchoMode(QLineEdit::Normal); });
+    connect(showId, &QPushButton::released, this, [this] { m_identifier->setEchoMode(QLineEdit::Password); });
+    auto* idRow = new QHBoxLayout;
+    idRow->addWidget(m_identifier);
+    idRow->addWidget(showId);
+    commLay->addRow(tx(txt::kSystemId), idRow);
+    m_stack->addWidget(comm);
+
+    // Events
+    auto* ev = new QWidget;
+    auto* evLay = new QGridLayout(ev);
+    m_exportFolder = new QLineEdit;
+    auto* browse = new QPushButton(QStringLiteral("..."));
+    browse->setFixedWidth(30);
+    evLay->addWidget(new QLabel(tx(txt::kExportFolder)), 0, 0, 1, 3);
+    evLay->addWidget(m_exportFolder, 1, 0, 1, 2);
+    evLay->addWidget(browse, 1, 2);
+    m_readout = new QCheckBox(tx(txt::kEventsReadout));
+    evLay->addWidget(m_readout, 2, 0, 1, 3);
+    m_linesLimit = new QCheckBox(tx(txt::kLinesInFile));
+    m_lines = new QSpinBox;
+    m_lines->setRange(1, 65635);
+    m_lines->setValue(10000);
+    evLay->addWidget(m_linesLimit, 3, 0, 1, 2);
+    evLay->addWidget(m_lines, 3, 2);
+    m_autoExport = new QCheckBox(tx(txt::kAutoExport));
+    evLay->addWidget(m_autoExport, 4, 0, 1, 3);
+    auto* fmtBox = new QGroupBox(tx(txt::kExportFormat));
+    auto* fmtLay = new QVBoxLayout(fmtBox);
+    m_csv = new QRadioButton(tx(txt::kCsv));
+    m_excel = new QRadioButton(tx(txt::kExcel));
+    fmtLay->addWidget(m_csv);
+    fmtLay->addWidget(m_excel);
+    auto* scopeBox = new QGroupBox(tx(txt::kExportScope));
+    auto* scopeLay = new QVBoxLayout(scopeBox);
+    m_allEvents = new QRadioButton(tx(txt::kAllEvents));
+    m_newEvents = new QRadioButton(tx(txt::kNewEvents));
+    scopeLay->addWidget(m_allEvents);
+    scopeLay->addWidget(m_newEvents);
+    evLay->addWidget(fmtBox, 5, 0);
+    evLay->addWidget(scopeBox, 5, 1, 1, 2);
+    auto* periodBox = new QGroupBox;
+    auto* periodLay = new QGridLayout(periodBox);
+    m_daily = new QRadioButton(tx(txt::kEveryDay));
+    m_weekly = new QRadioButton(tx(txt::kDayOfWeek));
+    m_monthly = new QRadioButton(tx(txt::kEveryMonth));
+    auto* periodGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {m_daily, m_weekly, m_monthly})
+        periodGroup->addButton(r);
+    m_weekday = new QComboBox;
+    for (const int id : {txt::kMonday, txt::kTuesday, txt::kWednesday, txt::kThursday, txt::kFriday,
+                         txt::kSaturday, txt::kSunday})
+        m_weekday->addItem(tx(id));
+    m_monthDay = new QSpinBox;
+    m_monthDay->setRange(1, 31);
+    periodLay->addWidget(m_daily, 0, 0);
+    periodLay->addWidget(m_weekly, 1, 0);
+    periodLay->addWidget(m_weekday, 1, 1);
+    periodLay->addWidget(m_monthly, 2, 0);
+    periodLay->addWidget(m_monthDay, 2, 1);
+    m_atTime = new QRadioButton(tx(txt::kAtTime));
+    m_intervalChoice = new QRadioButton(tx(txt::kInterval));
+    auto* timeGroup = new QButtonGroup(this);
+    timeGroup->addButton(m_atTime);
+    timeGroup->addButton(m_intervalChoice);
+    m_time = new QLineEdit;
+    m_time->setObjectName("EditTime");
+    m_time->setInputMask(QStringLiteral("99:99;_"));
+    m_hours = new QSpinBox;
+    m_hours->setRange(1, 23);
+    periodLay->addWidget(m_atTime, 0, 2);
+    periodLay->addWidget(m_time, 0, 3);
+    periodLay->addWidget(m_intervalChoice, 1, 2);
+    periodLay->addWidget(m_hours, 1, 3);
+    evLay->addWidget(periodBox, 6, 0, 1, 3);
+    evLay->setRowStretch(7, 1);
+    m_stack->addWidget(ev);
+
+    // Information inputs
+    auto* inputs = new QWidget;
+    auto* inLay = new QFormLayout(inputs);
+    inLay->addRow(new QLabel(tx(txt::kInfoInputDefinition)));
+    for (int i = 0; i < 4; ++i) {
+        m_info[i] = new QLineEdit;
+        m_info[i]->setMaxLength(45);
+        inLay->addRow(q(trf(txt::kInformationN, {i + 1})), m_info[i]);
+        connect(m_info[i], &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { m_main->configuration().infoNames.setName(i, s(t.left(45))); });
+    }
+    m_stack->addWidget(inputs);
+
+    // Other
+    auto* other = new QWidget;
+    auto* otherLay = new QVBoxLayout(other);
+    m_saveOnlyChanges = new QCheckBox(tx(txt::kSaveOnlyChanges));
+    m_userSync = new QCheckBox(tx(txt::kUsersSync));
+    m_timeSync = new QCheckBox(tx(txt::kTimePattern));
+    m_ledger = new QCheckBox(tx(txt::kUniqueLedger));
+    for (QCheckBox* c : {m_saveOnlyChanges, m_userSync, m_timeSync, m_ledger})
+        otherLay->addWidget(c);
+    auto* histRow = new QHBoxLayout;
+    histRow->addWidget(new QLabel(tx(txt::kClearHistory)));
+    m_clearHistory = new QPushButton(tx(txt::kApply));
+    m_clearHistory->setObjectName("ButClearHistory");
+    histRow->addWidget(m_clearHistory);
+    otherLay->addLayout(histRow);
+    otherLay->addStretch();
+    m_stack->addWidget(other);
+
+    // Languages
+    auto* langs = new QWidget;
+    auto* langLay = new QVBoxLayout(langs);
+    langLay->addWidget(new QLabel(tx(txt::kAvailableLanguages)));
+    m_languages = new QListWidget;
+    m_languages->addItem(QStringLiteral("Polski"));
+    m_languages->setCurrentRow(0);
+    langLay->addWidget(m_languages);
+    m_stack->addWidget(langs);
+
+    auto* closeButton = new QPushButton(tx(txt::kClose));
+    closeButton->setObjectName("ButClose");
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_pages);
+    top->addWidget(m_stack, 1);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(closeButton);
+    lay->addLayout(bottom);
+
+    connect(m_pages, &QListWidget::currentRowChanged, this, &SettingsWindow::selectPage);
+    connect(closeButton, &QPushButton::clicked, this, &SettingsWindow::closeWindow);
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             m_autoExport, m_daily, m_weekly, m_monthly, m_atTime, m_intervalChoice, m_linesLimit})
+        connect(b, &QAbstractButton::toggled, this, &SettingsWindow::updateEnabling);
+    connect(m_time, &QLineEdit::editingFinished, this, &SettingsWindow::timeFieldLeft);
+    connect(m_lines, &QSpinBox::editingFinished, this,
+            [this] { m_lines->setValue(clampLines(m_lines->value())); });
+    connect(m_clearHistory, &QPushButton::clicked, this, [this] {
+        if (Settings* st = settings())
+            clearRecentHistory(*st);
+        m_main->reloadRecentFiles();
+    });
+    auto storeFolder = [this](const QString& chosen) {
+        const std::string path = s(chosen);
+        std::error_code ec;
+        if (!path.empty() && !std::filesystem::is_directory(path, ec)) {
+            if (messageBoxes().question(this, caption(), tx(txt::kAskCreateFolder),
+                                        QMessageBox::Yes | QMessageBox::No,
+                                        QMessageBox::No) != QMessageBox::Yes)
+                return;
+            std::filesystem::create_directories(path, ec);
+        }
+        m_exportFolder->setText(chosen);
+        if (m_main->configurationOpen())
+            wrSetting("Syg\\" + TFileIO::baseName(m_main->configPath()), "dirArch", path);
+    };
+    connect(browse, &QPushButton::clicked, this, [this, storeFolder] {
+        const QString f = fileDialogs().folder(this, tx(txt::kChooseFolder), QDir::homePath());
+        if (!f.isEmpty())
+            storeFolder(f);
+    });
+    connect(m_exportFolder, &QLineEdit::editingFinished, this, [this, storeFolder] {
+        if (m_exportFolder->text() != tx(txt::kDefaultFolder))
+            storeFolder(m_exportFolder->text());
+    });
+    fillPorts();
+    logWrite("Flog.FormCreate :finally");
+    resize(640, 440);
+    restoreWindow(this, "Setings", false);
+}
+
+SettingsWindow::~SettingsWindow() { saveWindow(this, "Setings", true); }
+
+void SettingsWindow::fillPorts() {
+    m_port->clear();
+    try {
+        for (const PortEntry& e : discoverPorts())
+            m_port->addItem(q(portListText(e)));
+    } catch (...) {
+        logWrite("Flog.FormCreate :except");
+    }
+    if (m_port->count() > 0)
+        m_port->setCurrentIndex(0);
+}
+
+int SettingsWindow::currentPage() const { return m_stack->currentIndex(); }
+
+void SettingsWindow::selectPage(int row) {
+    if (!m_main->configurationOpen())
+        row = kLanguages;
+    m_stack->setCurrentIndex(row);
+    if (m_pages->currentRow() != row) {
+        const QSignalBlocker block(m_pages);
+        m_pages->setCurrentRow(row);
+    }
+}
+
+void SettingsWindow::showWindow() {
+    restoreWindow(this, "Setings", false);
+    const bool open = m_main->configurationOpen();
+    for (int i = 0; i < m_pages->count() - 1; ++i)
+        m_pages->item(i)->setForeground(open ? palette().text() : QBrush(Qt::gray));
+    if (open)
+        loadFromModel();
+    selectPage(open ? std::max(0, m_pages->currentRow()) : kLanguages);
+    show();
+    raise();
+}
+
+void SettingsWindow::loadFromModel() {
+    m_loading = true;
+    Configuration& c = m_main->configuration();
+    m_stored = valuesFromHeader(c.header, m_main->saveOnlyChanges());
+    const SettingsValues& v = m_stored;
+    m_userSync->setChecked((v.flags & kFlagUserSync) != 0);
+    m_timeSync->setChecked((v.flags & kFlagTimeSync) != 0);
+    m_ledger->setChecked((v.flags & kFlagUniqueLedger) != 0);
+    (((v.flags & kFlagExportNewOnly) != 0) ? m_newEvents : m_allEvents)->setChecked(true);
+    (((v.flags & kFlagExportExcel) != 0) ? m_excel : m_csv)->setChecked(true);
+    m_readout->setChecked(v.autoDownload);
+    m_autoExport->setChecked(v.autoArchive);
+    m_saveOnlyChanges->setChecked(v.saveOnlyChanges);
+    m_port->setEditText(q(v.portName));
+    m_description->setText(q(v.description));
+    m_identifier->setText(q(v.identifier));
+    for (int i = 0; i < 4; ++i)
+        m_info[i]->setText(q(c.infoNames.name(i)));
+    m_time->setText(q(v.dailyTime));
+    m_weekday->setCurrentIndex(std::clamp(v.weekday, 0, 6));
+    m_monthDay->setValue(std::clamp(v.monthDay, 1, 31));
+    m_hours->setValue(std::clamp(v.hours, 1, 23));
+    (v.interval ? m_intervalChoice : m_atTime)->setChecked(true);
+    m_linesLimit->setChecked(v.linesLimit);
+    m_lines->setValue(std::clamp(v.linesPerFile, 1000, 65635));
+    (v.archivePeriod == 1 ? m_weekly : v.archivePeriod == 2 ? m_monthly : m_daily)->setChecked(true);
+    const std::string folder = rdSetting("Syg\\" + TFileIO::baseName(m_main->configPath()), "dirArch", "");
+    m_exportFolder->setText(folder.empty() ? tx(txt::kDefaultFolder) : q(folder));
+    m_loading = false;
+    updateEnabling();
+}
+
+void SettingsWindow::updateEnabling() {
+    const bool on = m_autoExport->isChecked();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_daily, m_weekly, m_monthly, m_atTime, m_intervalChoice})
+        w->setEnabled(on);
+    const bool daily = m_daily->isChecked();
+    if (!daily && m_intervalChoice->isChecked())
+        m_atTime->setChecked(true);
+    m_weekday->setEnabled(on && m_weekly->isChecked());
+    m_monthDay->setEnabled(on && m_monthly->isChecked());
+    m_intervalChoice->setEnabled(on && daily);
+    m_atTime->setEnabled(on);
+    m_time->setEnabled(on && m_atTime->isChecked());
+    m_hours->setEnabled(on && daily && m_intervalChoice->isChecked());
+    m_lines->setEnabled(m_linesLimit->isChecked());
+}
+
+bool SettingsWindow::timeFieldLeft() {
+    switch (checkTimeField(digitsOf(m_time->text()))) {
+    case TimeFieldCheck::Empty:
+        m_autoExport->setChecked(false);
+        return true;
+    case TimeFieldCheck::Invalid:
+        m_time->clear();
+        messageBoxes().warning(this, caption(), tx(txt::kIncorrectValue));
+        m_time->setFocus();
+        return false;
+    case TimeFieldCheck::Ok:
+        return true;
+    }
+    return true;
+}
+
+SettingsValues SettingsWindow::windowValues() const {
+    SettingsValues v = m_stored;
+    v.description = s(m_description->text().left(128));
+    v.identifier = identifierFieldText(s(m_identifier->text()));
+    v.portName = portNameOfEntry(s(m_port->currentText()));
+    int flags = 0;
+    if (m_userSync->isChecked())
+        flags |= kFlagUserSync;
+    if (m_timeSync->isChecked())
+        flags |= kFlagTimeSync;
+    if (m_ledger->isChecked())
+        flags |= kFlagUniqueLedger;
+    if (m_newEvents->isChecked())
+        flags |= kFlagExportNewOnly;
+    if (m_excel->isChecked())
+        flags |= kFlagExportExcel;
+    v.flags = (m_stored.flags &
+               ~(kFlagUserSync | kFlagTimeSync | kFlagUniqueLedger | kFlagExportNewOnly | kFlagExportExcel)) |
+              flags;
+    v.autoDownload = m_readout->isChecked();
+    v.autoArchive = m_autoExport->isChecked();
+    v.archivePeriod = m_weekly->isChecked() ? 1 : m_monthly->isChecked() ? 2 : 0;
+    v.linesLimit = m_linesLimit->isChecked();
+    v.linesPerFile = m_lines->value();
+    v.dailyTime = digitsOf(m_time->text());
+    v.weekday = m_weekday->currentIndex();
+    v.monthDay = m_monthDay->value();
+    v.hours = m_hours->value();
+    v.interval = m_intervalChoice->isChecked();
+    v.saveOnlyChanges = m_saveOnlyChanges->isChecked();
+    return v;
+}
+
+bool SettingsWindow::apply() {
+    m_main->updateTitle();
+    const SettingsValues w = windowValues();
+    const int silent = m_main->modulesWithoutLink();
+    const ApplyCheck check = checkApply(m_stored, w, silent);
+    if (check == ApplyCheck::Refused) {
+        selectPage(kCommunication);
+        m_identifier->setFocus();
+        messageBoxes().warning(this, caption(), tx(txt::kEnterValidId));
+        return false;
+    }
+    bool confirmed = true;
+    if (check == ApplyCheck::AskIdentifier &&
+        messageBoxes().question(this, caption(), tx(txt::kAskChangeId), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) != QMessageBox::Yes) {
+        messageBoxes().information(this, caption(), tx(txt::kIdNotChanged));
+        confirmed = false;
+    }
+    const ApplyPlan plan = finishApply(m_stored, w, silent, confirmed, m_main->chn().isOpen());
+    if (plan.resetIdentities)
+        m_main->resetModuleIdentities();
+    if (plan.resetExportProgress)
+        wrSetting("Arch\\" + m_main->configuration().header.name(), "lastAutoInc", "0");
+    Configuration& c = m_main->configuration();
+    SettingsValues toStore = w;
+    if (!plan.identifierChanged)
+        toStore.identifier = m_stored.identifier;
+    storeValues(c.header, toStore, plan.identifierChanged);
+    m_main->setSaveOnlyChanges(w.saveOnlyChanges);
+    const bool portChanged = w.portName != m_stored.portName;
+    m_main->setPortName(w.portName);
+    if (plan.reopenLink || (portChanged && m_main->chn().isOpen())) {
+        m_main->OpenCloseCom(false);
+        m_main->OpenCloseCom(true);
+    }
+    if (plan.modified)
+        m_main->setModified(true);
+    if (plan.scheduleExport) {
+        ExportSchedule e;
+        e.autoExport = true;
+        e.period = w.archivePeriod;
+        e.dailyTime = w.dailyTime;
+        e.periodSetting = w.periodSetting();
+        e.weekday = w.weekday;
+        e.monthDay = w.monthDay;
+        if (Settings* st = settings())
+            storeNextExportTime(*st, e, m_main->chn().clock().localUnixNow());
+    }
+    m_stored = valuesFromHeader(c.header, w.saveOnlyChanges);
+    return true;
+}
+
+bool SettingsWindow::closeWindow() {
+    if (m_main->configurationOpen() && !apply())
+        return false;
+    hide();
+    return true;
+}
+
+void SettingsWindow::resetSettings() {
+    for (QLineEdit* f : m_info)
+        f->clear();
+    m_description->clear();
+    Configuration& c = m_main->configuration();
+    for (int i = 0; i < 5; ++i)
+        c.infoNames.setName(i, "");
+    c.header.setName("");
+    c.header.setDescription("");
+    hide();
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+    if (m_main->configurationOpen() && !apply()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace vorta::ui

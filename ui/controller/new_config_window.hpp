@@ -1,0 +1,73 @@
+#pragma once
+// The new configuration window ("Nowy plik konfiguracyjny"): name, description, system identifier, the
+// port list with converter detection and the module search ("Wyszukaj"). Port probing and the search run
+// on a thread of their own and report through queued calls; "Stop" ends the search early.
+#include <QWidget>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+class QLineEdit;
+class QComboBox;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace vorta::ui {
+
+class MainWindow;
+
+class NewConfigWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit NewConfigWindow(MainWindow* main);
+    ~NewConfigWindow() override;
+
+    void showWindow();
+    /// Starts probing the ports for the converter (off the GUI thread).
+    void scanPorts();
+    /// "Wyszukaj": searches the chosen port for modules (off the GUI thread).
+    void findModules();
+    void stopSearch();
+    bool busy() const { return m_thread.joinable() && !m_done.load(); }
+    /// OK: checks, creates the configuration and saves it; false when the window stays open.
+    bool ok();
+
+    QLineEdit* nameField() const { return m_name; }
+    QLineEdit* descriptionField() const { return m_description; }
+    QLineEdit* identifierField() const { return m_identifier; }
+    QComboBox* portBox() const { return m_port; }
+    QListWidget* modulesList() const { return m_modules; }
+    QProgressBar* progressBar() const { return m_progress; }
+    QPushButton* findButton() const { return m_find; }
+    QPushButton* stopButton() const { return m_stop; }
+    const std::vector<int>& foundAddresses() const { return m_found; }
+
+signals:
+    void searchFinished(int found);
+    void portsScanned(int count);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void joinWorker();
+    void setBusy(bool on);
+
+    MainWindow* m_main;
+    QLineEdit* m_name;
+    QLineEdit* m_description;
+    QLineEdit* m_identifier;
+    QComboBox* m_port;
+    QListWidget* m_modules;
+    QProgressBar* m_progress;
+    QPushButton* m_find;
+    QPushButton* m_stop;
+    QPushButton* m_ok;
+    std::vector<int> m_found;
+    std::thread m_thread;
+    std::atomic<bool> m_stopFlag{false};
+    std::atomic<bool> m_done{true};
+};
+
+} // namespace vorta::ui
