@@ -115,6 +115,9 @@ void printText(std::ostream& out, TModuleSet& set, const WorkerShared& shared) {
         if (!l.power.versionText.empty())
             out << " (" << l.power.versionText << ")";
         out << "\n";
+        const std::string notice = firmwareNoticeText(static_cast<FirmwareCheck>(l.firmwareNotice));
+        if (!notice.empty())
+            out << "  firmware notice: " << notice << "\n";
         out << "  model: " << modelText(l) << "\n";
         out << "  supply: " << volts(l.power.voltage) << " V\n";
         out << "  clock: " << (l.moduleClock == 0 ? std::string("not read") : clockText(l.moduleClock))

@@ -131,6 +131,17 @@ int buildDateOf(std::span<const std::uint8_t, 14> b) {
     return y * 10000 + mo * 100 + d;
 }
 
+std::string firmwareNoticeText(FirmwareCheck check) {
+    switch (check) {
+    case FirmwareCheck::Unsupported:
+        return tr(txt::kNotSupportedModules);
+    case FirmwareCheck::TooOld:
+        return trf(txt::kUpdateFirmware, {kRequiredFirmwareText});
+    default:
+        return {};
+    }
+}
+
 int requiredBuildDate(bool powerVariant, bool wiegandVariant) {
     return powerVariant && wiegandVariant ? 20110105 : 20091123;
 }

@@ -55,6 +55,8 @@ int buildDateOf(std::span<const std::uint8_t, 14> info);
 enum class FirmwareCheck : std::uint8_t { Ok = 0, Unsupported = 1, TooOld = 2 };
 inline constexpr int kSupportedMajor = 30;
 inline constexpr const char* kRequiredFirmwareText = "v3.01 05.08.2016";
+/// The text the program shows for a firmware notice (empty for Ok).
+std::string firmwareNoticeText(FirmwareCheck check);
 /// The required build date: 20110105 for the model with both variant bits, 20091123 for the others.
 int requiredBuildDate(bool powerVariant, bool wiegandVariant);
 

@@ -207,3 +207,16 @@ TEST(StatusCli, MissingConverterIsReportedAndNeverSignalled) {
     EXPECT_EQ(sim.bus().converterSignal(), (std::array<std::uint8_t, 4>{}));
     EXPECT_NE(moduleBlock(r.out, 10).find("state: 4 (registered)"), std::string::npos) << r.out;
 }
+
+TEST(StatusCli, TooOldFirmwareIsReported) {
+    vorta::sim::SimOnPty sim({"11,serial=0A0B0C11,sysid=ABCD000001,fw=v2.05"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "11:0A0B0C11",
+                                  "--system-id", "ABCD000001", "--seconds", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string block = moduleBlock(r.out, 11);
+    EXPECT_NE(block.find("firmware: 205"), std::string::npos) << block;
+    EXPECT_NE(block.find("firmware notice: Zaktualizuj oprogramowanie modułów do wersji v3.01 05.08.2016"),
+              std::string::npos)
+        << block;
+}

@@ -261,6 +261,9 @@ TEST_F(LiveFixture, FirmwareChecks) {
     }
     TKloc unknown(clock); // nothing read yet: compatible
     EXPECT_EQ(unknown.checkFirmware(), FirmwareCheck::Ok);
+    EXPECT_EQ(firmwareNoticeText(FirmwareCheck::TooOld),
+              "Zaktualizuj oprogramowanie modułów do wersji v3.01 05.08.2016 lub nowszej!");
+    EXPECT_EQ(firmwareNoticeText(FirmwareCheck::Ok), "");
 }
 
 TEST(ClockBytes, PackedDecimalRoundTripAndPlausibility) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 #include "core/sys/log.hpp"
@@ -329,4 +330,29 @@ TEST_F(WorkerFixture, LostModuleKeepsTheConverterSignallingSilenceBetweenItsChec
     ASSERT_EQ(set.moduleByAddress(2)->link(), 0);
     EXPECT_EQ(bus.signals.back(), kSignalSomeSilent);
     EXPECT_FALSE(worker.lastPassAllAnswered()); // also in passes that do not ask the lost module
+}
+
+namespace {
+struct ChangeCounter : WorkerObserver {
+    std::map<int, int> changes;
+    void moduleStateChanged(TKloc& k) override { ++changes[k.address()]; }
+};
+} // namespace
+
+TEST_F(WorkerFixture, ObserverHearsOfShownStateChangesOnly) {
+    ChangeCounter counter;
+    worker.setObserver(&counter);
+    TKloc* k = addRegistered(1);
+    worker.begin();
+    worker.runCycle();
+    const int afterRegistration = counter.changes[1];
+    EXPECT_GE(afterRegistration, 1);
+    for (int i = 0; i < 5; ++i)
+        worker.runCycle();
+    EXPECT_EQ(counter.changes[1], afterRegistration); // nothing changed
+    bus.modules[1].status[6] |= 128;                  // tamper
+    worker.runCycle();
+    EXPECT_EQ(counter.changes[1], afterRegistration + 1);
+    EXPECT_NE(k->alarmBits() & kAlarmAlarm, 0u);
+    worker.setObserver(nullptr);
 }
