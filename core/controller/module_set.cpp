@@ -51,6 +51,7 @@ bool TModuleSet::remove(int address) {
     if (it == m_list.end())
         return false;
     m_sorted.erase(std::find(m_sorted.begin(), m_sorted.end(), it->get()));
+    m_removed.push_back(std::move(*it));
     m_list.erase(it);
     return true;
 }
@@ -59,6 +60,7 @@ void TModuleSet::clear() {
     std::lock_guard lock(m_mutex);
     m_sorted.clear();
     m_list.clear();
+    m_removed.clear();
 }
 
 TKloc* TModuleSet::moduleByAddress(int address) const {

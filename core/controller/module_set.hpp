@@ -21,8 +21,10 @@ public:
     TKloc* createModule(int address, std::string_view name, std::string_view description);
     /// Moves an image of the set to a free address 1..255 (keeps the sorted list true); false otherwise.
     bool changeAddress(TKloc* image, int newAddress);
-    /// Removes the image of an address; false when there is none.
+    /// Removes the image of an address from the set; false when there is none. The image itself stays
+    /// alive until clear(), so a worker or a queued job that still holds it never reads freed memory.
     bool remove(int address);
+    /// Empties the set and frees every image (stop the worker first).
     void clear();
 
     /// The image of an address, nullptr for an address <= 0 or one that no image has.
@@ -40,6 +42,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<TKloc>> m_list;
     std::vector<TKloc*> m_sorted;
+    std::vector<std::unique_ptr<TKloc>> m_removed;
 };
 
 } // namespace vorta

@@ -498,7 +498,7 @@ int TChn::rdIdent(int address, std::array<std::uint8_t, 8>& out, int intervalMs,
     const int r =
         sendBytes(static_cast<std::uint8_t>(address), 0x05, kNone, Marker::Module, totalMs, intervalMs);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const AnswerStore& a = m_lastAnswer;
     if (m_lastKey != 0x05 || a[4] != 0x05 || a[2] != address || a[3] != 0x0A)
@@ -544,7 +544,7 @@ int TChn::rdCell(int address, int page, int record, std::array<std::uint8_t, 8>&
     const std::uint8_t p[2] = {ra.lo, ra.hi};
     const int r = sendHex(static_cast<std::uint8_t>(address), 0x0A, p, Marker::Module, totalMs, intervalMs);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const AnswerStore& a = m_lastAnswer;
     if (m_lastKey != 0x0A || a[2] != address || a[3] != 0x0C || !echoes(a.data() + 14, page, record))
@@ -563,7 +563,7 @@ int TChn::wrCell(int address, int page, int record, const std::array<std::uint8_
     std::copy(data.begin(), data.end(), p.begin() + 2);
     const int r = sendHex(static_cast<std::uint8_t>(address), 0x0B, p, Marker::Module, 5000, 1000);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const AnswerStore& a = m_lastAnswer;
     return m_lastKey == 0x0B && a[2] == address && a[3] == 0x04 && echoes(a.data() + 14, page, record)
@@ -697,7 +697,7 @@ int TChn::wrUser(int address, std::uint16_t index, const std::array<std::uint8_t
     std::copy(record.begin(), record.end(), p.begin() + 2);
     const int r = sendBytes(static_cast<std::uint8_t>(address), code, p, Marker::Module, 5000, 1000);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const AnswerStore& a = m_lastAnswer;
     if (m_lastKey != code || a[2] != address || a[3] != 0x04 || a[5] != p[0] || a[6] != p[1])
@@ -711,7 +711,7 @@ int TChn::rdUser(int address, std::uint16_t index, std::array<std::uint8_t, 38>&
     const std::uint8_t p[2] = {hiByte(index), loByte(index)};
     const int r = sendHex(static_cast<std::uint8_t>(address), 0x21, p, Marker::Module, 5000, 250);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const FrameStore& f = m_lastFrame;
     if (m_lastKey != 0x21 || f[2] != address || f[3] != 0x2A || f[5] != p[0] || f[6] != p[1])
@@ -730,7 +730,7 @@ int TChn::wrBlock(int address, int page, int half, const std::array<std::uint8_t
     std::copy(data.begin(), data.end(), p.begin() + 2);
     const int r = sendBytes(static_cast<std::uint8_t>(address), 0x22, p, Marker::Module, 5000, 1000);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const AnswerStore& a = m_lastAnswer;
     return m_lastKey == 0x22 && a[2] == address && a[3] == 0x04 && echoes(a.data() + 14, page, half)
@@ -745,7 +745,7 @@ int TChn::rdBlock(int address, int page, int half, std::array<std::uint8_t, 128>
     const std::uint8_t p[2] = {ra.lo, ra.hi};
     const int r = sendHex(static_cast<std::uint8_t>(address), 0x23, p, Marker::Module, 5000, 250);
     if (r != SND_OK)
-        return r == SND_BREAK ? SND_BREAK : SND_TIMEOUT;
+        return SND_TIMEOUT; // missing, abandoned or failed: all the same to the caller
     std::lock_guard lock(m_mutex);
     const BlockStore& b = m_lastBlock;
     if (m_lastKey != 0x23 || b[2] != address || b[3] != 0x84 || !echoes(b.data() + 134, page, half))

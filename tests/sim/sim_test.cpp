@@ -219,3 +219,22 @@ TEST(SimPty, PortClosesItselfWhenTheSimulatorGoesAway) {
     ASSERT_TRUE(chn.init());
     EXPECT_EQ(chn.rdIdent(3, id, 200, 2000), SND_OK);
 }
+
+TEST(SimBusCore, RequestParserFindsRequestsInPiecesAndSkipsBadOnes) {
+    RequestParser p;
+    Bytes stream = {0x00, 0x37};
+    const Bytes a = buildRequest(Marker::Module, Bytes{5, 2, 0x0E});
+    Bytes bad = buildRequest(Marker::Module, Bytes{6, 2, 0x0E});
+    bad.back() ^= 1;
+    const Bytes c = buildRequest(Marker::Converter, Bytes{0, 2, 0x05});
+    for (const Bytes* part : std::initializer_list<const Bytes*>{&a, &bad, &c})
+        stream.insert(stream.end(), part->begin(), part->end());
+    std::vector<Bytes> frames;
+    for (std::size_t i = 0; i < stream.size(); i += 3)
+        for (auto& f :
+             p.feed(stream.data() + i, static_cast<int>(std::min<std::size_t>(3, stream.size() - i))))
+            frames.push_back(f);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], Bytes(a.begin() + 1, a.end()));
+    EXPECT_EQ(frames[1], Bytes(c.begin() + 1, c.end()));
+}

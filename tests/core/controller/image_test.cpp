@@ -260,8 +260,10 @@ TEST(ModuleSet, ModuleByAddressZeroIsNoneAndAddressesAreUnique) {
     EXPECT_TRUE(set.changeAddress(set.moduleByAddress(2), 250));
     EXPECT_EQ(set.moduleByAddress(2), nullptr);
     EXPECT_EQ(set.byAddress().back()->address(), 250);
+    TKloc* removed = set.moduleByAddress(9);
     EXPECT_TRUE(set.remove(9));
     EXPECT_FALSE(set.remove(9));
+    EXPECT_EQ(removed->address(), 9); // still readable by whoever held it
     EXPECT_EQ(set.count(), 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/link/chn.hpp"
 #include "core/link/fake_transport.hpp"
+#include "core/sys/settings.hpp"
 
 using namespace vorta;
 using Bytes = std::vector<std::uint8_t>;
@@ -359,4 +360,23 @@ TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
     first.join();
     second.join();
     EXPECT_FALSE(overlap);
+}
+
+TEST_F(LinkFixture, CheckedRequestAbandonedByCloseReportsTimeoutWithItsFillValue) {
+    waiter.onAdvance = [this](std::int64_t) { chn->Close(); };
+    std::array<std::uint8_t, 8> cell{};
+    EXPECT_EQ(chn->rdCell(5, 1, 2, cell), SND_TIMEOUT);
+    EXPECT_EQ(cell, (std::array<std::uint8_t, 8>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+TEST(LinkPort, InitRecordsTheOpenedPortInTheSettings) {
+    MemorySettings store;
+    Settings* previous = setSettings(&store);
+    TChn chn(systemClock(), std::make_unique<FakeTransport>());
+    ASSERT_TRUE(chn.setPort("COM4"));
+    chn.init();
+    std::string value;
+    EXPECT_TRUE(store.get("busy", "com", value, true));
+    EXPECT_EQ(value, "COM4");
+    setSettings(previous);
 }
