@@ -61,7 +61,7 @@ int runScan(const Args& args, std::ostream& out, std::ostream& err) {
             out << m.address << " " << m.serialText() << "\n";
     }
     if (r.outcome == ScanOutcome::PortLost) {
-        err << "vorta scan: " << tr(txt::kScanPortLost) << " (" << o.port << ", " << r.lastAddress << ")\n";
+        err << "vorta scan: " << trf(txt::kScanPortLost, {o.port, r.lastAddress}) << "\n";
         return 1;
     }
     return 0;

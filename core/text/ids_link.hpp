@@ -9,5 +9,6 @@ inline constexpr TextId kReaderB = 64302;       // "B": card reader B
 inline constexpr TextId kPortOpenError = 64303; // "Błąd otwarcia portu "
 inline constexpr TextId kScanTitle = 64304;     // module search window title
 inline constexpr TextId kScanCount = 64305;     // "Liczba wykrytych modułów:"
-inline constexpr TextId kScanPortLost = 64306;  // the port closed during the search
+inline constexpr TextId kScanPortLost =
+    64306; // "Port %s ... (przy adresie %d)": the port closed during the search
 } // namespace vorta::txt

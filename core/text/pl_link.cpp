@@ -12,7 +12,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kPortOpenError, "Błąd otwarcia portu "},
     {txt::kScanTitle, "Wyszukiwanie modułów kontrolera przejścia"},
     {txt::kScanCount, "Liczba wykrytych modułów:"},
-    {txt::kScanPortLost, "Połączenie z portem zostało przerwane."},
+    {txt::kScanPortLost, "Port %s zamknął się w trakcie wyszukiwania (przy adresie %d)."},
 };
 } // namespace
 

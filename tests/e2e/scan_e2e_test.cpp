@@ -155,7 +155,9 @@ TEST(ScanEndToEnd, EndingTheSimulatorMidScanEndsTheScanWithAMessage) {
     std::string out, err;
     EXPECT_EQ(scan.wait(20000, out, err), 1) << out << err;
     EXPECT_EQ(out, "1 5A100001\n2 5A100002\n");
-    EXPECT_NE(err.find("vorta scan: "), std::string::npos) << err;
+    EXPECT_NE(err.find("vorta scan: Port " + sim.device + " zamknął się w trakcie wyszukiwania"),
+              std::string::npos)
+        << err;
 }
 
 TEST(SimulatorProgram, ReadsModulesFromAFileAndObeysItsControlSocket) {
