@@ -9,6 +9,9 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err);
 int runSetTime(const Args& args, std::ostream& out, std::ostream& err);
 int runDoor(const Args& args, std::ostream& out, std::ostream& err);
 int runConfig(const Args& args, std::ostream& out, std::ostream& err);
+int runRead(const Args& args, std::ostream& out, std::ostream& err);
+int runWrite(const Args& args, std::ostream& out, std::ostream& err);
+int runRegister(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -30,6 +33,16 @@ std::span<const CliCommand> cliCommands() {
          "switch the door unblocking of a module on or off", runDoor},
         {"config", "vorta config new|info|export|import F [options] (see vorta config)",
          "create a configuration file, show it, or convert it to and from its JSON form", runConfig},
+        {"read",
+         "vorta read --port P --config F.kkd [--key K] [--module A] [--kind options|schedules|users|all] "
+         "[--json]",
+         "read the modules' data and list what differs from the configuration", runRead},
+        {"write",
+         "vorta write --port P --config F.kkd [--key K] [--module A] [--kind options|schedules|users|all] "
+         "[--only-changes] [--json]",
+         "write the configuration into the modules", runWrite},
+        {"register", "vorta register --port P --config F.kkd [--key K] [--module A] [--json]",
+         "register the modules on the bus into the configuration", runRegister},
     };
     return kCommands;
 }

@@ -80,7 +80,9 @@ public:
             if (!j->isNumber())
                 return fail(key, "must be a whole number");
             const std::int64_t v = j->number();
-            const std::int64_t lo = isSigned ? -(std::int64_t{1} << (8 * size - 1)) : 0;
+            const std::int64_t lo = !isSigned   ? 0
+                                    : size == 8 ? INT64_MIN
+                                                : -(std::int64_t{1} << (8 * size - 1));
             const std::int64_t hi =
                 size == 8
                     ? INT64_MAX

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/controller/user_area_image.hpp"
+
 namespace vorta {
 
 std::optional<TRecUsrKKD> ConfigUserStore::moduleRecord(TRecUsrMod& assignment) {
@@ -31,47 +33,7 @@ void ConfigUserStore::renumberSlots(TKloc& module) {
 }
 
 void ConfigUserStore::rebuildUserAreas(TKloc& module) {
-    CellImage& index = module.userIndexImage();
-    CellImage& code = module.userCodeImage();
-    CellImage& desc = module.userDescriptionImage();
-    const std::array<std::uint8_t, 8> ff{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    for (int s = 0; s < index.cellCount(); ++s) {
-        index.setRecord(s, ff, kMarkClean);
-        code.setRecord(s, ff, kMarkClean);
-    }
-    desc.fill(0xFF, kMarkClean);
-    for (TRecUsrMod* a : module.userRecords()) {
-        if (a == nullptr || !isUsableSlot(a->slot()))
-            continue;
-        const int s = a->slot();
-        const int r = descriptionRecordOfSlot(s);
-        if (a->state() == TRecUsrMod::kToRemove || !a->present()) {
-            // An empty place that still has to reach the module.
-            if (a->state() == TRecUsrMod::kToRemove) {
-                index.setRecord(s, ff, kMarkBuilt);
-                code.setRecord(s, ff, kMarkBuilt);
-            }
-            continue;
-        }
-        TRecUsr* user = m_config.store.userById(a->userId());
-        if (user == nullptr)
-            continue;
-        const TRecUsrKKD k = makeRecUsrKKD(*user, *a);
-        const std::uint8_t mark = a->state() == TRecUsrMod::kSynced ? kMarkClean : kMarkBuilt;
-        index.setRecord(
-            s, std::array<std::uint8_t, 8>{k.b[6], k.b[7], k.b[0], k.b[1], k.b[2], k.b[3], k.b[4], k.b[37]},
-            mark);
-        code.setRecord(s,
-                       std::array<std::uint8_t, 8>{user->b[8], user->b[9], k.b[8], k.b[9], k.b[10], k.b[11],
-                                                   k.b[12], k.b[13]},
-                       mark);
-        desc.setRecord(r,
-                       std::array<std::uint8_t, 8>{a->schedule(), a->rights(), a->b[11], a->b[12], a->b[13],
-                                                   a->b[14], a->b[15], a->group()},
-                       mark);
-        desc.setRecord(r + 1, std::span<const std::uint8_t, 8>(&k.b[21], 8), mark);
-        desc.setRecord(r + 2, std::span<const std::uint8_t, 8>(&k.b[29], 8), mark);
-    }
+    buildUserAreaImages(module, [this](int id) -> const TRecUsr* { return m_config.store.userById(id); });
 }
 
 void ConfigUserStore::removeUnheldUsers(std::span<const std::uint16_t> ids) {

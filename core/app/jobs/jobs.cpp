@@ -14,8 +14,19 @@ void JobHost::pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseco
 
 TransferJobs::TransferJobs(Configuration& config, TransferRequests& link, JobList& list, JobHost& host)
     : m_config(config), m_link(link), m_list(list), m_host(host), m_users(config) {
-    readModuleInfo = [this](TKloc& m) { return m.readModuleInfo(m_link); };
-    checkRegistration = [this](TKloc& m) { return m.checkRegistration(m_link, m_host.context(), true); };
+    readModuleInfo = [this](TKloc& m) {
+        if (!m.readModuleInfo(m_link))
+            return false;
+        m.noteAnswer(true); // the module answers: its link is up
+        return true;
+    };
+    checkRegistration = [this](TKloc& m) {
+        const SupervisionContext ctx = m_host.context();
+        const int r = m.checkRegistration(m_link, ctx, true);
+        if (r != -1)
+            m.evaluateState(ctx);
+        return r;
+    };
 }
 
 TKlocTransfer TransferJobs::transferOf(TKloc& module, TransferProgress& progress) {
@@ -242,8 +253,8 @@ bool TransferJobs::registerModule(const QueueItem& item) {
         if (ok) {
             std::array<std::uint8_t, kSystemIdSize> id{};
             std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
-            if (t.writeSystemIdentifier(id))
-                t.wrSerial2FL();
+            if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
+                m->evaluateState(m_host.context());
             t.markSynchronised(1, 0, true);
         }
         m_list.closeEntry();
@@ -297,8 +308,8 @@ bool TransferJobs::registerAll(const QueueItem&) {
         if (ok && !interrupted) {
             std::array<std::uint8_t, kSystemIdSize> id{};
             std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
-            if (t.writeSystemIdentifier(id))
-                t.wrSerial2FL();
+            if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
+                m->evaluateState(m_host.context());
             // The marker records what was done: 1 after reading, 0 after writing.
             t.markSynchronised(byWriting ? 0 : 1, byWriting ? 0x0F : 0, true);
         }

@@ -105,6 +105,7 @@ TEST(ConfigJson, BytesTheFieldsDoNotShowTravelAsRaw) {
     c.header.b[230] = 0x99; // reserved header range
     c.modules.loadOrder()[0]->record().b[400] = 1;
     c.exceptions[0].b[90] = 3;
+    c.modules.loadOrder()[1]->record().setLastWrite(-5);
     const auto file = serialize(c);
     std::string text;
     EXPECT_EQ(throughJson(file, &text), file);

@@ -325,3 +325,40 @@ TEST(UserStore, DroppingAModuleFreesItsRecords) {
     EXPECT_EQ(s.userModRecord(0, 1), nullptr);
     EXPECT_EQ(s.userModRecord(1, 256), nullptr);
 }
+
+TEST(UserStore, ANewModuleGivesEveryUserASlotEvenWhenAbsent) {
+    TUserStore s;
+    s.ensureAdministrator();
+    for (int i = 0; i < 40; ++i) {
+        NewUser n;
+        n.moduleName = "N" + std::to_string(i);
+        s.createUser(n);
+    }
+    s.addModuleToUsers(7);
+    std::vector<int> slots;
+    for (const auto& u : s.users()) {
+        const TRecUsrMod* r = s.userModRecord(u.id(), 7);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->present(), u.id() == 1);
+        EXPECT_EQ(r->rights(), u.id() == 1 ? 0x97 : 0x10);
+        slots.push_back(r->slot());
+    }
+    EXPECT_EQ(slots[0], 0);
+    EXPECT_EQ(slots[1], 1);
+    EXPECT_EQ(slots[32], 33); // slot 32 is skipped
+    EXPECT_EQ(s.userModRecord(1, 7)->state(), TRecUsrMod::kSynced);
+}
+
+TEST(UserStore, ChangedUserDataMarksPresentRecordsForWriting) {
+    TUserStore s = storeWithModules({1, 2});
+    s.ensureAdministrator();
+    const int id = s.createUser(named("A", true))->id();
+    s.userModRecord(id, 1)->setState(TRecUsrMod::kSynced);
+    s.userModRecord(id, 1)->setCodeMark(0);
+    s.userModRecord(id, 2)->setPresent(false);
+    s.userModRecord(id, 2)->setState(TRecUsrMod::kEdit);
+    s.markUserDataChanged(id, true);
+    EXPECT_EQ(s.userModRecord(id, 1)->state(), TRecUsrMod::kEdit);
+    EXPECT_EQ(s.userModRecord(id, 1)->codeMark(), 1);
+    EXPECT_EQ(s.userModRecord(id, 2)->state(), TRecUsrMod::kSynced);
+}
