@@ -62,6 +62,19 @@ fs::path defaultMainPath() {
     return folder;
 }
 
+/// Marshals what the worker reports onto the main window's thread.
+class MainWorkerObserver final : public WorkerObserver {
+public:
+    explicit MainWorkerObserver(MainWindow* main) : m_main(main) {}
+    void firmwareNotice(TKloc&, FirmwareCheck check) override {
+        QMetaObject::invokeMethod(
+            m_main, [main = m_main, check] { main->noteFirmware(check); }, Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<MainWindow> m_main;
+};
+
 class TraceToList final : public LinkTraceObserver {
 public:
     explicit TraceToList(QListWidget* list) : m_list(list) {}
@@ -94,6 +107,8 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     m_saveOnlyChanges = isYes(rdSetting("", "chSaveAll", "Yes"));
     m_access = std::make_unique<TProgramAccess>(m_env.mainPath);
     m_chn = std::make_unique<TChn>(*m_clock);
+    m_link = std::make_unique<ChnWorkerLink>(*m_chn);
+    m_observer = std::make_unique<MainWorkerObserver>(this);
     logWrite("(TChn, Chn)");
     m_dataKey = std::string(kFixedKey);
     build();
@@ -133,6 +148,7 @@ MainWindow::~MainWindow() {
     m_settings = nullptr;
     m_colours = nullptr;
     m_password = nullptr;
+    stopWorker();
     m_chn->setTraceObserver(nullptr);
     m_chn->Close();
     saveWindow(this, "Form1", true);
@@ -590,7 +606,7 @@ void MainWindow::secondTick() {
     TransferButtonsInput in;
     in.mode = m_mode;
     in.linkOpen = m_chn->isOpen();
-    in.converterAnswers = m_converterAnswers;
+    in.converterAnswers = m_shared.converterAnswers.load();
     in.saveOnlyChanges = m_saveOnlyChanges;
     for (TKloc* k : m_config.modules.loadOrder()) {
         const TKlocLive live = k->liveSnapshot();
@@ -631,6 +647,8 @@ bool MainWindow::OpenCloseCom(bool open) {
     try {
         if (!open) {
             if (m_chn->isOpen()) {
+                stopWorker();
+                m_queue.clear();
                 logWrite("TForm1.OpenCloseCom->Chn.Close()");
                 m_chn->Close();
             }
@@ -644,14 +662,18 @@ bool MainWindow::OpenCloseCom(bool open) {
                 logWrite("TForm1.OpenCloseCom->Chn.init()=false");
         }
         const bool isOpen = m_chn->isOpen();
-        if (isOpen) {
-            m_everOpened = true;
-            m_portButton->setVisible(true);
-        } else {
-            m_converterAnswers = false;
-        }
         for (TKloc* k : m_config.modules.loadOrder())
             k->resetLiveState(true);
+        if (isOpen) {
+            m_everOpened = true;
+            m_rxCount = 0;
+            m_queue.clear();
+            startWorker();
+            m_portButton->setVisible(true);
+        } else {
+            m_shared.converterAnswers = false;
+            m_shared.converterReaderReady = false;
+        }
         if (!isOpen && open && m_config.modules.count() > 0)
             messageBoxes().warning(this, caption(), tx(txt::kPortOpenError) + q(m_portName));
         updateLinkIndicators();
@@ -660,6 +682,42 @@ bool MainWindow::OpenCloseCom(bool open) {
         logWrite("TForm1.OpenCloseCom: except ");
         return false;
     }
+}
+
+void MainWindow::startWorker() {
+    if (m_worker != nullptr && m_worker->running())
+        return;
+    m_worker.reset();
+    WorkerConfig wc;
+    const auto id = m_config.header.systemId();
+    std::copy(id.begin(), id.end(), wc.supervision.systemId.begin());
+    wc.supervision.moduleCount = std::max(1, m_config.modules.count());
+    wc.supervision.linkOpen = true;
+    wc.supervision.userSync = (m_config.header.u16(TConfigHeader::kFlags) & 128) != 0;
+    wc.supervision.writeOnlyChanged = m_saveOnlyChanges;
+    wc.supervision.configName = m_config.header.name();
+    wc.supervision.queueJob = [this](int type, TKloc& module) {
+        m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
+    };
+    wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
+    m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, m_procs, m_shared, *m_clock);
+    m_worker->setConfig(wc);
+    m_worker->setObserver(m_observer.get());
+    m_worker->start();
+}
+
+void MainWindow::stopWorker() {
+    if (m_worker == nullptr)
+        return;
+    m_worker->stop();
+    m_worker.reset();
+}
+
+void MainWindow::noteFirmware(FirmwareCheck check) {
+    if (check == FirmwareCheck::Unsupported)
+        m_unsupportedFirmware = true;
+    else if (check == FirmwareCheck::TooOld)
+        m_oldFirmware = true;
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -970,6 +1028,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                            static_cast<QWidget*>(m_password)})
             if (w != nullptr)
                 w->hide();
+        stopWorker();
+        m_queue.clear();
         m_chn->Close();
         m_idleTimer.stop();
         m_secondTimer.stop();

@@ -17,6 +17,9 @@
 #include "core/app/ui_mode.hpp"
 #include "core/config/configuration.hpp"
 #include "core/link/chn.hpp"
+#include "core/worker/chn_link.hpp"
+#include "core/worker/kolejka.hpp"
+#include "core/worker/my_thr.hpp"
 
 class QAction;
 class QLabel;
@@ -79,7 +82,9 @@ public:
     void setSaveOnlyChanges(bool on) { m_saveOnlyChanges = on; }
     std::string portName() const { return m_portName; }
     void setPortName(const std::string& port);
-    bool converterAnswers() const { return m_converterAnswers; }
+    bool converterAnswers() const { return m_shared.converterAnswers.load(); }
+    TKolejka& queue() { return m_queue; }
+    bool workerRunning() const { return m_worker != nullptr && m_worker->running(); }
     RxColour rxColour() const { return m_rx; }
     int idleState() const { return m_idleState; }
     void setIdleState(int state);
@@ -120,6 +125,8 @@ public:
     int modulesWithoutLink() const;
     /// Runs one pass of the idle state machine (the idle hook calls it).
     void idlePass();
+    /// A module reported firmware the program cannot work with (shown by the idle machine).
+    void noteFirmware(FirmwareCheck check);
     /// One pass of the one-second timer.
     void secondTick();
 
@@ -150,11 +157,19 @@ private:
     void showAbout();
     void showBusOverview();
     bool exitQuestions();
+    void startWorker();
+    void stopWorker();
 
     MainWindowEnv m_env;
     Clock* m_clock;
     Configuration m_config;
     std::unique_ptr<TChn> m_chn;
+    TKolejka m_queue;
+    WorkerShared m_shared;
+    std::unique_ptr<ChnWorkerLink> m_link;
+    JobProcedures m_procs; ///< the job procedures arrive with the transfer windows
+    std::unique_ptr<WorkerObserver> m_observer;
+    std::unique_ptr<TMyThr> m_worker;
     std::unique_ptr<TProgramAccess> m_access;
     std::vector<ProgramUserEntry> m_users; ///< the users as last read, for the current user
     int m_currentUser = 0;
@@ -172,7 +187,6 @@ private:
     bool m_unsupportedFirmware = false;
     bool m_oldFirmware = false;
     bool m_everOpened = false;
-    bool m_converterAnswers = false;
     int m_rxCount = 0;
     RxColour m_rx = RxColour::Grey;
     std::string m_portName;

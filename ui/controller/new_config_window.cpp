@@ -17,6 +17,7 @@
 
 #include "core/app/new_config_rules.hpp"
 #include "core/app/settings_rules.hpp"
+#include "core/controller/kloc.hpp"
 #include "core/link/ports.hpp"
 #include "core/link/scan.hpp"
 #include "core/sys/log.hpp"
@@ -168,15 +169,21 @@ void NewConfigWindow::findModules() {
         return;
     m_modules->clear();
     m_found.clear();
+    m_serials.clear();
     m_progress->setValue(0);
     m_stopFlag = false;
     m_done = false;
     setBusy(true);
     QPointer<NewConfigWindow> self(this);
     TChn* chn = &m_main->chn();
-    m_thread = std::thread([this, self, chn, port] {
+    const int from = m_from;
+    const int to = m_to;
+    m_progress->setRange(from, to);
+    m_thread = std::thread([this, self, chn, port, from, to] {
         ScanOptions opt;
         opt.port = port;
+        opt.from = from;
+        opt.to = to;
         const BusScan scan = searchModules(
             *chn, opt,
             [self](int address, int) {
@@ -190,12 +197,16 @@ void NewConfigWindow::findModules() {
             },
             &m_stopFlag);
         std::vector<int> found;
-        for (const FoundModule& m : scan.modules)
+        std::vector<std::array<std::uint8_t, 4>> serials;
+        for (const FoundModule& m : scan.modules) {
             found.push_back(m.address);
+            serials.push_back(m.serial);
+        }
         QMetaObject::invokeMethod(
             self.data(),
-            [this, found] {
+            [this, found, serials] {
                 m_found = found;
+                m_serials = serials;
                 for (const int a : found)
                     m_modules->addItem(QString::number(a));
                 m_done = true;
@@ -236,6 +247,12 @@ bool NewConfigWindow::ok() {
     const auto idBytes = identifierBytes(id);
     m_main->configuration().makeNew(name, s(m_description->text()), portNameOfEntry(s(m_port->currentText())),
                                     idBytes, m_found);
+    // The images keep the serial numbers the search read, so the modules are known at once.
+    for (std::size_t i = 0; i < m_found.size() && i < m_serials.size(); ++i)
+        if (TKloc* k = m_main->configuration().moduleByAddress(m_found[i])) {
+            const auto lock = k->lockImage();
+            k->record().setSerial(m_serials[i]);
+        }
     if (!m_main->adoptNewConfiguration(path.string()))
         return false;
     hide();

@@ -3,7 +3,9 @@
 // port list with converter detection and the module search ("Wyszukaj"). Port probing and the search run
 // on a thread of their own and report through queued calls; "Stop" ends the search early.
 #include <QWidget>
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -42,6 +44,11 @@ public:
     QPushButton* findButton() const { return m_find; }
     QPushButton* stopButton() const { return m_stop; }
     const std::vector<int>& foundAddresses() const { return m_found; }
+    /// The addresses "Wyszukaj" asks (1..255 unless narrowed, e.g. for a quick search of a small bus).
+    void setSearchRange(int from, int to) {
+        m_from = from;
+        m_to = to;
+    }
 
 signals:
     void searchFinished(int found);
@@ -65,6 +72,9 @@ private:
     QPushButton* m_stop;
     QPushButton* m_ok;
     std::vector<int> m_found;
+    std::vector<std::array<std::uint8_t, 4>> m_serials; ///< the serial number read from each found module
+    int m_from = 1;
+    int m_to = 255;
     std::thread m_thread;
     std::atomic<bool> m_stopFlag{false};
     std::atomic<bool> m_done{true};

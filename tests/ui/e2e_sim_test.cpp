@@ -1,0 +1,143 @@
+// End to end against the simulator program: log in, create a new configuration whose module search finds
+// the simulated modules, save, reopen, and watch the link come up (receive indicator and bus overview
+// green), then close and exit. The simulator runs as its own process on a pseudo-terminal.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "core/config/file_io.hpp"
+#include "core/sys/settings.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/app/password_dialog.hpp"
+#include "ui/controller/new_config_window.hpp"
+#include "ui/link/bus_overview_window.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kSystemId = "12AB34CD56";
+constexpr int kWait = 30000; // upper bound for link events; the test ends as soon as they happen
+} // namespace
+
+class E2eSimTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QString m_alias;
+    MemorySettings m_settings;
+
+    fs::path dir() const { return m_dir.path().toStdString(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        fs::create_directories(dir() / "ports");
+        qputenv("VORTA_PORTS", QByteArray::fromStdString((dir() / "ports").string()));
+        setSettings(&m_settings);
+        m_sim.setProgram(QStringLiteral(VORTA_SIM_PROGRAM));
+        const QString id = QString::fromLatin1(kSystemId);
+        m_sim.setArguments({"--module", "1,sysid=" + id + ",events=3", "--module", "2,sysid=" + id,
+                            "--module", "3,factory", "--module", "4,sysid=FFFF000001", "--control",
+                            QString::fromStdString((dir() / "sim.sock").string())});
+        m_sim.start();
+        QVERIFY(m_sim.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("modules") && m_sim.waitForReadyRead(10000))
+            out += m_sim.readAllStandardOutput();
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("alias "))
+                m_alias = QString::fromLatin1(line.mid(6)).trimmed();
+        QVERIFY2(m_alias.startsWith(QStringLiteral("COM")), out.constData());
+    }
+
+    void cleanupTestCase() {
+        setSettings(nullptr);
+        if (m_sim.state() != QProcess::NotRunning) {
+            m_sim.terminate();
+            if (!m_sim.waitForFinished(5000)) {
+                m_sim.kill();
+                m_sim.waitForFinished(5000);
+            }
+        }
+    }
+
+    void newConfigurationFindsTheModulesAndTheLinkComesUpAfterReopening() {
+        ScriptedMessageBoxes boxes;
+        MainWindowEnv env;
+        env.mainPath = dir();
+        int ended = -1;
+        env.endProgram = [&ended](int code) { ended = code; };
+        auto win = std::make_unique<MainWindow>(env);
+        win->prepareLogin();
+        win->show();
+        win->startIdle();
+        QTRY_VERIFY(win->passwordDialog()->isVisible());
+        QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
+        QTRY_VERIFY(win->isEnabled());
+
+        // New configuration: the port list probes the simulator's converter.
+        win->newConfiguration();
+        NewConfigWindow* nw = win->newConfigWindow();
+        QVERIFY(nw->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWait);
+        const int entry = nw->portBox()->findText(m_alias + QStringLiteral(" Konwerter USB <--> RS485"));
+        QVERIFY2(entry >= 0, qPrintable(nw->portBox()->itemText(0)));
+        nw->portBox()->setCurrentIndex(entry);
+        nw->nameField()->setText("Demo");
+        nw->identifierField()->setText(QString::fromLatin1(kSystemId));
+        nw->setSearchRange(1, 6);
+        QTest::mouseClick(nw->findButton(), Qt::LeftButton);
+        QVERIFY(nw->stopButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QCOMPARE(nw->foundAddresses(), (std::vector<int>{1, 2, 3, 4}));
+        QCOMPARE(nw->modulesList()->count(), 4);
+        QVERIFY(nw->ok());
+        const std::string path = (dir() / "dane" / "Demo.kkd").string();
+        QCOMPARE(win->configPath(), path);
+        QVERIFY(fs::exists(path));
+        QVERIFY(!win->modified());
+
+        // Reopen: the link opens by itself and the registered modules answer.
+        QVERIFY(win->closeConfiguration(true));
+        QVERIFY(!win->chn().isOpen());
+        QVERIFY(win->openPath(path));
+        QCOMPARE(win->configuration().modules.count(), 4);
+        QVERIFY(win->chn().isOpen());
+        QVERIFY(win->workerRunning());
+        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
+        BusOverviewWindow* bus = win->busOverview();
+        bus->show();
+        const QColor green(0, 255, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(1), green, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(2), green, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(0), green, kWait); // the converter
+        QCOMPARE(bus->cellColour(3), QColor(192, 192, 192));         // factory-fresh: identity not confirmed
+        QCOMPARE(bus->cellColour(9), QColor(128, 128, 128));         // no module there
+        QVERIFY(bus->cellSecondLine(1).toInt() > 0);
+        bus->clearCounters();
+        QCOMPARE(bus->cellSecondLine(9), QStringLiteral("0"));
+
+        // Close, then exit.
+        QVERIFY(win->closeConfiguration(true));
+        QVERIFY(!win->chn().isOpen());
+        QVERIFY(!win->workerRunning());
+        boxes.answer(QMessageBox::Yes);
+        QVERIFY(win->close());
+        QCOMPARE(ended, -1);
+        for (const auto& shown : boxes.shown())
+            QVERIFY2(shown.kind == QStringLiteral("question"), qPrintable(shown.text));
+    }
+};
+
+QTEST_MAIN(E2eSimTest)
+#include "e2e_sim_test.moc"
