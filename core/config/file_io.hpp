@@ -36,8 +36,10 @@ public:
     virtual bool close() = 0;
 };
 
-/// A real file, created (or emptied) with the given permissions; close() syncs it.
-std::unique_ptr<OutputFile> openOutputFile(const std::filesystem::path& path, unsigned mode = 0644);
+/// A real file, created (or emptied) for writing; close() syncs it. A new file gets mode less the umask;
+/// with exactMode the file gets exactly mode (the program-access file: owner only).
+std::unique_ptr<OutputFile> openOutputFile(const std::filesystem::path& path, unsigned mode = 0644,
+                                           bool exactMode = false);
 
 /// Indexes of the user (group) per-module records in the order the file keeps them: each user's (group's)
 /// records together, in list order, then records of no listed owner.

@@ -240,8 +240,10 @@ TEST_F(FileIoTest, SavesKeepABackupBesideTheEventDatabaseOnePerSecond) {
     TFileIO rd(b);
     ASSERT_EQ(rd.read(folder / backups[0], kFixedKey), kReadOk);
     EXPECT_EQ(b.header.name(), "Druga");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     clock.advanceMs(1000);
     ASSERT_TRUE(io.write(path, kFixedKey));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 2);
     (void)firstSave;
 }
