@@ -1,11 +1,13 @@
 // Configuration file figures: load and save of the largest configuration (255 modules, 1024 users present
-// in every module, 255 groups, 60 exceptions) and its size. Targets: load < 0.3 s, save < 0.5 s.
+// in every module, 255 groups, 60 exceptions) and its size, and its JSON form written and read back.
+// Targets: load < 0.3 s, save < 0.5 s.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 
+#include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 
 using namespace vorta;
@@ -96,8 +98,28 @@ void BM_ConfigSaveLargest(benchmark::State& state) {
     state.counters["target_s"] = 0.5;
 }
 
+void BM_ConfigJsonRoundTripLargest(benchmark::State& state) {
+    Largest& l = largest();
+    if (l.size == 0) {
+        state.SkipWithError("the configuration could not be written");
+        return;
+    }
+    std::size_t textBytes = 0;
+    for (auto _ : state) {
+        const std::string text = configToJson(*l.model, "1.0h").dump();
+        textBytes = text.size();
+        std::string err;
+        const auto json = Json::parse(text, &err);
+        Configuration back;
+        if (!json || !configFromJson(*json, back, err))
+            state.SkipWithError("round trip failed");
+    }
+    state.counters["json_MB"] = static_cast<double>(textBytes) / 1e6;
+}
+
 } // namespace
 
 BENCHMARK(BM_ConfigLoadLargest)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConfigSaveLargest)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConfigJsonRoundTripLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

@@ -82,7 +82,7 @@ bool TProgramAccess::wrPassProg() {
     const auto path = filePath();
     auto tmp = path;
     tmp += ".new";
-    auto out = openOutputFile(tmp, 0600);
+    auto out = openOutputFile(tmp, 0600, true);
     if (!out) {
         logWrite(" wrPassProg FileCreate " + path.string() + " pid:-1");
         return false;

@@ -677,6 +677,10 @@ bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
             TRecUsr u = templ;
             if (!importRecord(o, u, userFields, err, where))
                 return false;
+            if (u.id() < 1 || u.id() > 65534) {
+                err = where + "\"id\" must be 1..65534";
+                return false;
+            }
             c.store.appendUser(u);
             TRecUsrMod base = blankUserMod();
             base.setUserId(u.id());

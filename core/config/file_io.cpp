@@ -127,11 +127,11 @@ std::vector<std::size_t> writeOrderOfGroupMods(const TUserStore& s) {
         s.groupMods(), s.groups(), [](const TRecGrupa& g) { return int(g.number()); }, true);
 }
 
-std::unique_ptr<OutputFile> openOutputFile(const std::filesystem::path& path, unsigned mode) {
+std::unique_ptr<OutputFile> openOutputFile(const std::filesystem::path& path, unsigned mode, bool exactMode) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0)
         return nullptr;
-    if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
+    if (exactMode && ::fchmod(fd, static_cast<mode_t>(mode)) != 0) {
         ::close(fd);
         return nullptr;
     }
@@ -184,6 +184,11 @@ int TFileIO::read(const std::filesystem::path& path, std::string_view key) {
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     const int r = readBytes(bytes, key);
     return r == kReadOk && size > kMaxFileSize ? kReadInvalid : r;
+}
+
+int TFileIO::readWithFallback(const std::filesystem::path& path, std::string_view dataKey) {
+    const int r = read(path, dataKey);
+    return r == kReadWrongKey && dataKey != kFixedKey ? read(path, kFixedKey) : r;
 }
 
 int TFileIO::readBytes(std::span<const std::uint8_t> bytes, std::string_view key) {
@@ -432,7 +437,16 @@ bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
         return false;
     }
     const auto oldPath = path.parent_path() / (path.stem().string() + ".old");
-    auto out = openOutput ? openOutput(oldPath) : openOutputFile(oldPath);
+    // The new file keeps the permissions of the file it replaces.
+    std::error_code permEc;
+    const auto st = std::filesystem::status(path, permEc);
+    std::unique_ptr<OutputFile> out;
+    if (openOutput)
+        out = openOutput(oldPath);
+    else if (!permEc && std::filesystem::is_regular_file(st))
+        out = openOutputFile(oldPath, static_cast<unsigned>(st.permissions()) & 0777u, true);
+    else
+        out = openOutputFile(oldPath);
     if (!out) {
         logWrite("err : TFileIO.write pth" + oldPath.string());
         return false;

@@ -36,8 +36,10 @@ public:
     virtual bool close() = 0;
 };
 
-/// A real file, created (or emptied) with the given permissions; close() syncs it.
-std::unique_ptr<OutputFile> openOutputFile(const std::filesystem::path& path, unsigned mode = 0644);
+/// A real file, created (or emptied) for writing; close() syncs it. A new file gets mode less the umask;
+/// with exactMode the file gets exactly mode (the program-access file: owner only).
+std::unique_ptr<OutputFile> openOutputFile(const std::filesystem::path& path, unsigned mode = 0644,
+                                           bool exactMode = false);
 
 /// Indexes of the user (group) per-module records in the order the file keeps them: each user's (group's)
 /// records together, in list order, then records of no listed owner.
@@ -54,6 +56,8 @@ public:
 
     /// Reads the file into the model (cleared first, whatever the result).
     int read(const std::filesystem::path& path, std::string_view key);
+    /// Reads with the data encoding key and, when that key does not fit (4), once more with the fixed key.
+    int readWithFallback(const std::filesystem::path& path, std::string_view dataKey);
     /// Same, from the bytes of a file.
     int readBytes(std::span<const std::uint8_t> bytes, std::string_view key);
     /// Writes the model to the file through "<name>.old"; true when the new file replaced the old one.

@@ -240,8 +240,10 @@ TEST_F(FileIoTest, SavesKeepABackupBesideTheEventDatabaseOnePerSecond) {
     TFileIO rd(b);
     ASSERT_EQ(rd.read(folder / backups[0], kFixedKey), kReadOk);
     EXPECT_EQ(b.header.name(), "Druga");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     clock.advanceMs(1000);
     ASSERT_TRUE(io.write(path, kFixedKey));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 2);
     (void)firstSave;
 }
@@ -396,4 +398,18 @@ TEST_F(FileIoTest, OlderVersionsAreReadWithTheirAdjustments) {
         EXPECT_EQ(io2.lastVersion(), "1.0h");
         EXPECT_EQ(serialize(n), again);
     }
+}
+
+TEST_F(FileIoTest, ReadingFallsBackToTheFixedKeyOnce) {
+    Configuration c;
+    buildSample(c);
+    TFileIO io(c, clock);
+    ASSERT_TRUE(io.write(dir / "f.kkd", kFixedKey));
+    ASSERT_TRUE(io.write(dir / "d.kkd", "data key"));
+    Configuration m;
+    TFileIO rd(m);
+    EXPECT_EQ(rd.readWithFallback(dir / "f.kkd", "data key"), kReadOk);
+    EXPECT_EQ(rd.readWithFallback(dir / "d.kkd", "data key"), kReadOk);
+    EXPECT_EQ(rd.readWithFallback(dir / "d.kkd", "other key"), kReadWrongKey);
+    EXPECT_EQ(m.modules.count(), 0);
 }
