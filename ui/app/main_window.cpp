@@ -442,6 +442,10 @@ void MainWindow::onLoginOk() {
     if (mode == UiMode::User && !u.file.empty()) {
         if (!loadConfiguration(u.file, m_dataKey))
             setUiMode(UiMode::FileClosed);
+    } else if (mode != UiMode::User && !m_env.openAfterLogin.empty()) {
+        std::error_code ec;
+        if (fs::exists(m_env.openAfterLogin, ec))
+            openPath(m_env.openAfterLogin);
     }
 }
 
@@ -586,7 +590,8 @@ void MainWindow::updateLinkIndicators() {
         m_rx = rx.colour;
         if (rx.resetCount)
             m_rxCount = 0;
-    } else if (m_chn->isOpen()) {
+    } else if (m_chn->isOpen() && m_worker != nullptr) {
+        // Only the link this window opened: a window searching the bus holds the port meanwhile.
         OpenCloseCom(false);
     }
     if (!m_chn->isOpen())

@@ -41,6 +41,8 @@ struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
     Clock* clock = nullptr;         ///< nullptr: the system clock
     bool trace = false;             ///< "typ_deb=1": protocol trace list
+    /// A configuration opened after an administrator or service login ($VORTA_OPEN; the demo uses it).
+    std::string openAfterLogin;
     /// Ends the program with an exit code (three failed logins, Cancel at the login).
     std::function<void(int)> endProgram;
 };
