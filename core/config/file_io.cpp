@@ -186,6 +186,11 @@ int TFileIO::read(const std::filesystem::path& path, std::string_view key) {
     return r == kReadOk && size > kMaxFileSize ? kReadInvalid : r;
 }
 
+int TFileIO::readWithFallback(const std::filesystem::path& path, std::string_view dataKey) {
+    const int r = read(path, dataKey);
+    return r == kReadWrongKey && dataKey != kFixedKey ? read(path, kFixedKey) : r;
+}
+
 int TFileIO::readBytes(std::span<const std::uint8_t> bytes, std::string_view key) {
     m_model.clear();
     m_version.clear();

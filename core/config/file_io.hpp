@@ -56,6 +56,8 @@ public:
 
     /// Reads the file into the model (cleared first, whatever the result).
     int read(const std::filesystem::path& path, std::string_view key);
+    /// Reads with the data encoding key and, when that key does not fit (4), once more with the fixed key.
+    int readWithFallback(const std::filesystem::path& path, std::string_view dataKey);
     /// Same, from the bytes of a file.
     int readBytes(std::span<const std::uint8_t> bytes, std::string_view key);
     /// Writes the model to the file through "<name>.old"; true when the new file replaced the old one.

@@ -139,6 +139,7 @@ int TChn::exchange(const std::uint8_t* wire, int wireSize, int totalMs, int inte
     if (!m_transport->isOpen())
         return SND_TIMEOUT;
     const std::uint8_t address = wire[3];
+    intervalMs = std::max(intervalMs, 1); // never a stream of back-to-back resends
     std::unique_lock lock(m_mutex);
     m_inFlight = true;
     m_pending = address;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +96,13 @@ private slots:
         nw->portBox()->setCurrentIndex(entry);
         nw->nameField()->setText("Demo");
         nw->identifierField()->setText(QString::fromLatin1(kSystemId));
+        // "Stop" ends a search of the whole bus early.
+        QTest::mouseClick(nw->findButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(nw->progressBar()->value() >= 3, kWait);
+        QTest::mouseClick(nw->stopButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QVERIFY(nw->progressBar()->value() < 255);
+        QVERIFY(nw->findButton()->isEnabled());
         nw->setSearchRange(1, 6);
         QTest::mouseClick(nw->findButton(), Qt::LeftButton);
         QVERIFY(nw->stopButton()->isEnabled());

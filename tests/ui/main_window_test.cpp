@@ -396,6 +396,28 @@ private slots:
         QCOMPARE(m_win->windowTitle(), QStringLiteral("VORTA-SOFT-LT (vrbex )"));
     }
 
+    void readAndWriteAllQueueTheirJobFirstOnlyAfterYes() {
+        const std::string path = makeConfig("Zadania", std::string(kFixedKey));
+        loginAndOpen(path);
+        m_win->queue().add(5, nullptr, 0, kKindNone, kJobReadState);
+        m_boxes->answer(QMessageBox::No);
+        m_win->readAll();
+        QCOMPARE(m_win->queue().size(), 1);
+        m_boxes->answer(QMessageBox::Yes);
+        m_win->readAll();
+        auto items = m_win->queue().items();
+        QCOMPARE(items.size(), std::size_t(1)); // the queue was cleared first
+        QCOMPARE(int(items[0].type), int(kJobReadAll));
+        QCOMPARE(int(items[0].priority), 1);
+        m_win->setSaveOnlyChanges(false);
+        m_boxes->answer(QMessageBox::Yes);
+        m_win->writeAll();
+        items = m_win->queue().items();
+        QCOMPARE(items.size(), std::size_t(1));
+        QCOMPARE(int(items[0].type), int(kJobWrite));
+        QCOMPARE(int(items[0].kind), int(kKindAll));
+    }
+
     void programUsersOkRefusesAUserWithoutAFileAndSavesOtherwise() {
         makeWindow();
         login("vrbex", "47290");

@@ -75,6 +75,63 @@ private:
     QPointer<MainWindow> m_main;
 };
 
+} // namespace
+
+/// What the jobs on the worker need from the main window. Saving runs on the worker with the path and key
+/// as they are; the rest is handed to the window's thread.
+class MainJobHost final : public JobHost {
+public:
+    explicit MainJobHost(MainWindow* main) : m_main(main), m_ptr(main) {}
+    void setIdleState(int state) override {
+        QMetaObject::invokeMethod(
+            m_ptr,
+            [p = m_ptr, state] {
+                if (p)
+                    p->setIdleState(state);
+            },
+            Qt::QueuedConnection);
+    }
+    bool saveConfiguration() override {
+        std::string path, key;
+        {
+            const std::lock_guard lock(m_main->m_pathMutex);
+            path = m_main->m_configPath;
+            key = m_main->m_dataKey;
+        }
+        if (path.empty())
+            return false;
+        TFileIO io(m_main->m_config, *m_main->m_clock);
+        const bool ok = io.write(path, key);
+        if (ok)
+            QMetaObject::invokeMethod(
+                m_ptr,
+                [p = m_ptr] {
+                    if (p)
+                        p->setModified(false);
+                },
+                Qt::QueuedConnection);
+        return ok;
+    }
+    bool writeOnlyChanges() override { return m_woc.load(); }
+    void setWriteOnlyChanges(bool on) override { m_woc = on; }
+    SupervisionContext context() override {
+        const std::lock_guard lock(m_main->m_pathMutex);
+        return m_context;
+    }
+    void setContext(const SupervisionContext& c) {
+        const std::lock_guard lock(m_main->m_pathMutex);
+        m_context = c;
+    }
+    std::atomic<bool> m_woc{true};
+
+private:
+    MainWindow* m_main;
+    QPointer<MainWindow> m_ptr;
+    SupervisionContext m_context;
+};
+
+namespace {
+
 class TraceToList final : public LinkTraceObserver {
 public:
     explicit TraceToList(QListWidget* list) : m_list(list) {}
@@ -108,9 +165,12 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     m_access = std::make_unique<TProgramAccess>(m_env.mainPath);
     m_chn = std::make_unique<TChn>(*m_clock);
     m_link = std::make_unique<ChnWorkerLink>(*m_chn);
+    m_xferLink = std::make_unique<ChnTransferRequests>(*m_chn);
+    m_jobHost = std::make_unique<MainJobHost>(this);
+    m_jobs = std::make_unique<TransferJobs>(m_config, *m_xferLink, m_jobList, *m_jobHost);
     m_observer = std::make_unique<MainWorkerObserver>(this);
     logWrite("(TChn, Chn)");
-    m_dataKey = std::string(kFixedKey);
+    setDataKey(std::string(kFixedKey));
     build();
     // A window of its own: the main window is disabled while the login runs.
     m_password = new PasswordDialog(nullptr);
@@ -253,7 +313,7 @@ void MainWindow::buildMenus() {
     add(m_settingsMenu, "MenuSystemSettings", txt::kSystemSettings, [this] { m_settings->showWindow(); });
     m_otherMenu = menuBar()->addMenu(tx(txt::kMenuOther));
     m_otherMenu->setObjectName("MenuOther");
-    add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [] {});
+    add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [this] { setTimeAll(); });
     add(m_otherMenu, "MenuMaps", txt::kSitePlans, [] {});
     add(m_otherMenu, "MenuPresenceReport", txt::kPresenceReport, [] {});
     add(m_otherMenu, "MenuPresenceControl", txt::kPresenceControl, [] {});
@@ -339,7 +399,7 @@ void MainWindow::prepareLogin() {
     m_access->prepare();
     m_users = entriesOf(m_access->table());
     const std::string key = m_access->dataKey();
-    m_dataKey = key.empty() ? std::string(kFixedKey) : key;
+    setDataKey(key.empty() ? std::string(kFixedKey) : key);
     m_attempts.reset();
 }
 
@@ -355,7 +415,7 @@ void MainWindow::setUiMode(UiMode mode) {
     if (mode == UiMode::Administrator || mode == UiMode::Service) {
         OpenCloseCom(false);
         m_config.clear();
-        m_configPath.clear();
+        setConfigPath({});
         if (m_settings)
             m_settings->resetSettings();
         if (m_bus)
@@ -371,7 +431,7 @@ void MainWindow::setUiMode(UiMode mode) {
         if (m_settings)
             m_settings->hide();
         m_config.clear();
-        m_configPath.clear();
+        setConfigPath({});
         m_eventDbPath.clear();
         m_pathLabel->clear();
     }
@@ -429,7 +489,7 @@ void MainWindow::onLoginOk() {
     m_currentUser = user;
     m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
     if (!m_access->dataKey().empty())
-        m_dataKey = m_access->dataKey();
+        setDataKey(m_access->dataKey());
     const ProgramUserEntry u = m_users[static_cast<std::size_t>(user - 1)];
     m_rights = u.userRights();
     updateTitle();
@@ -442,6 +502,10 @@ void MainWindow::onLoginOk() {
     if (mode == UiMode::User && !u.file.empty()) {
         if (!loadConfiguration(u.file, m_dataKey))
             setUiMode(UiMode::FileClosed);
+    } else if (mode != UiMode::User && !m_env.openAfterLogin.empty()) {
+        std::error_code ec;
+        if (fs::exists(m_env.openAfterLogin, ec))
+            openPath(m_env.openAfterLogin);
     }
 }
 
@@ -469,7 +533,7 @@ void MainWindow::passwordChangeOk(bool key) {
     }
     if (key) {
         m_access->table().setDataKey(firstChars(a, 128));
-        m_dataKey = m_access->dataKey();
+        setDataKey(m_access->dataKey());
     } else if (m_currentUser >= 1) {
         m_access->table().user(m_currentUser).setPassword(firstChars(a, 64));
     }
@@ -586,7 +650,8 @@ void MainWindow::updateLinkIndicators() {
         m_rx = rx.colour;
         if (rx.resetCount)
             m_rxCount = 0;
-    } else if (m_chn->isOpen()) {
+    } else if (m_chn->isOpen() && m_worker != nullptr) {
+        // Only the link this window opened: a window searching the bus holds the port meanwhile.
         OpenCloseCom(false);
     }
     if (!m_chn->isOpen())
@@ -700,7 +765,10 @@ void MainWindow::startWorker() {
         m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
     };
     wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
-    m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, m_procs, m_shared, *m_clock);
+    auto* host = static_cast<MainJobHost*>(m_jobHost.get());
+    host->m_woc = m_saveOnlyChanges;
+    host->setContext(wc.supervision);
+    m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
     m_worker->setConfig(wc);
     m_worker->setObserver(m_observer.get());
     m_worker->start();
@@ -784,7 +852,7 @@ bool MainWindow::openPath(const std::string& path) {
     try {
         if (!closeConfiguration(true))
             return false;
-        m_configPath = path;
+        setConfigPath(path);
         deriveEventPath();
         logWrite("ButOpenFlClick");
         logWrite("TForm1.ButOpenFlClick EvPth = " + m_eventDbPath);
@@ -815,7 +883,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     QApplication::restoreOverrideCursor();
     if (r != kReadOk) {
         if (r == kReadWrongKey) {
-            m_configPath = path;
+            setConfigPath(path);
             m_config.clear();
             m_mode = applyUiMode(m_cmds, UiMode::FileClosed, m_rights);
             m_cmds.save = false;
@@ -826,7 +894,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
             m_password->show();
             m_password->firstField()->setFocus();
             // The file stays chosen for the key dialog but is not open.
-            m_configPath = path;
+            setConfigPath(path);
             return false;
         }
         if (r == kReadVersion)
@@ -839,7 +907,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
         updateTitle(false);
         return false;
     }
-    m_configPath = path;
+    setConfigPath(path);
     if (fromFileKeyDialog)
         m_password->hide();
     deriveEventPath();
@@ -894,9 +962,9 @@ bool MainWindow::saveAs() {
     const std::string oldName = m_config.header.name();
     m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
     const std::string oldPath = m_configPath;
-    m_configPath = s(path);
+    setConfigPath(s(path));
     if (!save()) {
-        m_configPath = oldPath;
+        setConfigPath(oldPath);
         m_config.header.setName(oldName);
         return false;
     }
@@ -938,7 +1006,7 @@ void MainWindow::newConfiguration() {
 }
 
 bool MainWindow::adoptNewConfiguration(const std::string& path) {
-    m_configPath = path;
+    setConfigPath(path);
     deriveEventPath();
     std::error_code ec;
     fs::remove(m_eventDbPath, ec);
@@ -958,8 +1026,30 @@ bool MainWindow::adoptNewConfiguration(const std::string& path) {
 
 void MainWindow::readAll() {
     logWrite("ButLoadALLClick");
-    messageBoxes().question(this, caption(), tx(txt::kAskReadAll), QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No);
+    if (messageBoxes().question(this, caption(), tx(txt::kAskReadAll), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_queue.clear();
+    m_queue.add(0, nullptr, 1, kKindAll, kJobReadAll);
+}
+
+void MainWindow::setTimeAll() {
+    if (messageBoxes().question(this, caption(), tx(txt::kSetTimeAll), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_queue.clear();
+    TMyThr::queueSetTimeAll(m_config.modules, m_queue, m_shared);
+}
+
+void MainWindow::queueSystemIdJob() {
+    int answering = 0;
+    for (TKloc* k : m_config.modules.loadOrder())
+        if (k->liveSnapshot().link != 0)
+            ++answering;
+    m_queue.clear();
+    m_shared.progress = answering;
+    m_shared.massJobFinished = false;
+    m_queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId);
 }
 
 void MainWindow::writeAll() {
@@ -973,9 +1063,14 @@ void MainWindow::writeAll() {
             return;
         m_saveOnlyChanges = false;
     }
+    if (auto* host = static_cast<MainJobHost*>(m_jobHost.get()))
+        host->m_woc = m_saveOnlyChanges;
     logWrite("ButZapisALLClick");
-    messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::No);
+    if (messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_queue.clear();
+    m_queue.add(0, nullptr, 1, kKindAll, kJobWrite);
 }
 
 void MainWindow::showAbout() {

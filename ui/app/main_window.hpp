@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "core/app/program_access.hpp"
 #include "core/app/access_rules.hpp"
 #include "core/app/ui_mode.hpp"
+#include "core/app/jobs/jobs.hpp"
 #include "core/config/configuration.hpp"
+#include "core/controller/transfer/chn_transfer.hpp"
 #include "core/link/chn.hpp"
 #include "core/worker/chn_link.hpp"
 #include "core/worker/kolejka.hpp"
@@ -41,6 +44,8 @@ struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
     Clock* clock = nullptr;         ///< nullptr: the system clock
     bool trace = false;             ///< "typ_deb=1": protocol trace list
+    /// A configuration opened after an administrator or service login ($VORTA_OPEN; the demo uses it).
+    std::string openAfterLogin;
     /// Ends the program with an exit code (three failed logins, Cancel at the login).
     std::function<void(int)> endProgram;
 };
@@ -125,6 +130,14 @@ public:
     int modulesWithoutLink() const;
     /// Runs one pass of the idle state machine (the idle hook calls it).
     void idlePass();
+    /// "Odczyt" and "Zapis": after the questions the read-all (3) or write-all (12) job is queued first.
+    void readAll();
+    void writeAll();
+    /// "Ustawić czas we wszystkich modułach": job 19 for every registered module that answers.
+    void setTimeAll();
+    /// The settings' identifier change: job 25 with the answering modules as its progress count.
+    void queueSystemIdJob();
+    const JobList& jobList() const { return m_jobList; }
     /// A module reported firmware the program cannot work with (shown by the idle machine).
     void noteFirmware(FirmwareCheck check);
     /// One pass of the one-second timer.
@@ -152,12 +165,19 @@ private:
     void afterLoad();
     void deriveEventPath();
     void pushRecent();
-    void readAll();
-    void writeAll();
     void showAbout();
     void showBusOverview();
     bool exitQuestions();
     void startWorker();
+    friend class MainJobHost;
+    void setConfigPath(std::string path) {
+        const std::lock_guard lock(m_pathMutex);
+        m_configPath = std::move(path);
+    }
+    void setDataKey(std::string key) {
+        const std::lock_guard lock(m_pathMutex);
+        m_dataKey = std::move(key);
+    }
     void stopWorker();
 
     MainWindowEnv m_env;
@@ -167,7 +187,11 @@ private:
     TKolejka m_queue;
     WorkerShared m_shared;
     std::unique_ptr<ChnWorkerLink> m_link;
-    JobProcedures m_procs; ///< the job procedures arrive with the transfer windows
+    std::unique_ptr<ChnTransferRequests> m_xferLink;
+    JobList m_jobList;
+    std::unique_ptr<JobHost> m_jobHost;
+    std::unique_ptr<TransferJobs> m_jobs;
+    mutable std::mutex m_pathMutex; ///< the configuration path and key as the jobs' saving reads them
     std::unique_ptr<WorkerObserver> m_observer;
     std::unique_ptr<TMyThr> m_worker;
     std::unique_ptr<TProgramAccess> m_access;

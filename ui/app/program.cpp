@@ -1,5 +1,7 @@
 #include "ui/app/program.hpp"
 
+#include <cstdlib>
+
 #include "core/app/settings_rules.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/version.hpp"
@@ -37,6 +39,8 @@ bool Program::start() {
         MainWindowEnv env;
         env.mainPath = mainPathFrom(*m_sys, m_sys->getExeDir());
         env.trace = m_trace;
+        if (const char* open = std::getenv("VORTA_OPEN"); open != nullptr)
+            env.openAfterLogin = open;
         m_window = std::make_unique<MainWindow>(env);
         m_window->prepareLogin();
     } catch (const std::exception& e) {

@@ -455,6 +455,8 @@ bool SettingsWindow::apply() {
         if (Settings* st = settings())
             storeNextExportTime(*st, e, m_main->chn().clock().localUnixNow());
     }
+    if (plan.queueIdentifierJob)
+        m_main->queueSystemIdJob();
     m_stored = valuesFromHeader(c.header, w.saveOnlyChanges);
     return true;
 }

@@ -152,6 +152,12 @@ TEST(ConfigJson, InvalidFormsAreRefusedWithAReason) {
              u.items()[0].set("id", "one");
              j.set("users", u);
          }},
+        {"user id 0",
+         [](Json& j) {
+             Json u = *j.find("users");
+             u.items()[0].set("id", 0);
+             j.set("users", u);
+         }},
         {"module address 0",
          [](Json& j) {
              Json m = *j.find("modules");

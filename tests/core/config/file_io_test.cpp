@@ -399,3 +399,17 @@ TEST_F(FileIoTest, OlderVersionsAreReadWithTheirAdjustments) {
         EXPECT_EQ(serialize(n), again);
     }
 }
+
+TEST_F(FileIoTest, ReadingFallsBackToTheFixedKeyOnce) {
+    Configuration c;
+    buildSample(c);
+    TFileIO io(c, clock);
+    ASSERT_TRUE(io.write(dir / "f.kkd", kFixedKey));
+    ASSERT_TRUE(io.write(dir / "d.kkd", "data key"));
+    Configuration m;
+    TFileIO rd(m);
+    EXPECT_EQ(rd.readWithFallback(dir / "f.kkd", "data key"), kReadOk);
+    EXPECT_EQ(rd.readWithFallback(dir / "d.kkd", "data key"), kReadOk);
+    EXPECT_EQ(rd.readWithFallback(dir / "d.kkd", "other key"), kReadWrongKey);
+    EXPECT_EQ(m.modules.count(), 0);
+}

@@ -1,0 +1,162 @@
+// A tour of the windows against the simulator program: every window is shown with live data and must
+// render. With VORTA_SCREENSHOT_DIR set, each window is also saved there as a PNG (the user guide's
+// pictures are made this way under Xvfb).
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "core/sys/settings.hpp"
+#include "ui/app/colours_window.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/app/password_dialog.hpp"
+#include "ui/app/program_users_window.hpp"
+#include "ui/app/settings_window.hpp"
+#include "ui/controller/new_config_window.hpp"
+#include "ui/link/bus_overview_window.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kWait = 30000;
+} // namespace
+
+class WindowTourTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_sim;
+    QString m_alias;
+    MemorySettings m_settings;
+    QString m_shots;
+    int m_saved = 0;
+
+    fs::path dir() const { return m_dir.path().toStdString(); }
+
+    /// Renders the window; saves it when screenshots are asked for.
+    void shoot(QWidget* w, const char* name) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(50); // let layouts and the first paint settle before grabbing
+        const QPixmap p = w->window()->grab();
+        QVERIFY(!p.isNull());
+        QVERIFY(p.width() > 100 && p.height() > 50);
+        if (!m_shots.isEmpty()) {
+            QVERIFY(p.save(m_shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+            ++m_saved;
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_shots = qEnvironmentVariable("VORTA_SCREENSHOT_DIR");
+        if (!m_shots.isEmpty())
+            QDir().mkpath(m_shots);
+        fs::create_directories(dir() / "ports");
+        qputenv("VORTA_PORTS", QByteArray::fromStdString((dir() / "ports").string()));
+        setSettings(&m_settings);
+        m_sim.setProgram(QStringLiteral(VORTA_SIM_PROGRAM));
+        m_sim.setArguments({"--module", "1,sysid=12AB34CD56,events=40", "--module", "2,sysid=12AB34CD56",
+                            "--module", "3,factory", "--module", "7,sysid=FFFF000001", "--control",
+                            QString::fromStdString((dir() / "sim.sock").string())});
+        m_sim.start();
+        QVERIFY(m_sim.waitForStarted(10000));
+        QByteArray out;
+        while (!out.contains("modules") && m_sim.waitForReadyRead(10000))
+            out += m_sim.readAllStandardOutput();
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("alias "))
+                m_alias = QString::fromLatin1(line.mid(6)).trimmed();
+        QVERIFY2(m_alias.startsWith(QStringLiteral("COM")), out.constData());
+    }
+
+    void cleanupTestCase() {
+        setSettings(nullptr);
+        if (m_sim.state() != QProcess::NotRunning) {
+            m_sim.terminate();
+            if (!m_sim.waitForFinished(5000)) {
+                m_sim.kill();
+                m_sim.waitForFinished(5000);
+            }
+        }
+    }
+
+    void everyWindowRendersWithLiveData() {
+        ScriptedMessageBoxes boxes;
+        MainWindowEnv env;
+        env.mainPath = dir();
+        env.endProgram = [](int) {};
+        auto win = std::make_unique<MainWindow>(env);
+        win->prepareLogin();
+        win->show();
+        win->startIdle();
+        QTRY_VERIFY(win->passwordDialog()->isVisible());
+        shoot(win->passwordDialog(), "login");
+        QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(win->isEnabled());
+
+        win->newConfiguration();
+        NewConfigWindow* nw = win->newConfigWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWait);
+        nw->portBox()->setCurrentIndex(nw->portBox()->findText(m_alias, Qt::MatchStartsWith));
+        nw->nameField()->setText("Biuro");
+        nw->descriptionField()->setText("Biuro i magazyn");
+        nw->identifierField()->setText("12AB34CD56");
+        nw->setSearchRange(1, 10);
+        QTest::mouseClick(nw->findButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QCOMPARE(nw->foundAddresses(), (std::vector<int>{1, 2, 3, 7}));
+        shoot(nw, "new-configuration");
+        QVERIFY(nw->ok());
+
+        BusOverviewWindow* bus = win->busOverview();
+        bus->show();
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(1), QColor(0, 255, 0), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(2), QColor(0, 255, 0), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
+        bus->refresh();
+        shoot(bus, "bus-overview");
+        bus->hide();
+        win->idlePass();
+        shoot(win.get(), "main-window");
+
+        SettingsWindow* s = win->settingsWindow();
+        s->showWindow();
+        const char* pages[] = {"settings-information",        "settings-communication", "settings-events",
+                               "settings-information-inputs", "settings-other",         "settings-languages"};
+        for (int page = 0; page < 6; ++page) {
+            s->selectPage(page);
+            QCOMPARE(s->currentPage(), page);
+            shoot(s, pages[page]);
+        }
+        QVERIFY(s->closeWindow());
+
+        win->coloursWindow()->showWindow();
+        shoot(win->coloursWindow(), "colours");
+        win->coloursWindow()->hide();
+
+        win->showProgramUsers();
+        auto* users = win->findChild<ProgramUsersWindow*>();
+        QVERIFY(users != nullptr);
+        shoot(users, "program-users");
+        users->close();
+
+        QVERIFY(win->save());
+        boxes.answer(QMessageBox::Yes);
+        QVERIFY(win->close());
+        if (!m_shots.isEmpty())
+            QCOMPARE(m_saved, 12);
+    }
+};
+
+QTEST_MAIN(WindowTourTest)
+#include "window_tour_test.moc"
