@@ -1,9 +1,12 @@
 #include "core/sys/sys.hpp"
 #include "ui/app/application.hpp"
 #include "ui/app/program.hpp"
+#include "ui/app/quit_signals.hpp"
 
 int main(int argc, char** argv) {
     vorta::ui::VortaApplication app(argc, argv);
+    // A termination signal ends every event loop, so the program stops in order.
+    vorta::ui::QuitOnSignals quit([](int) { vorta::ui::VortaApplication::exit(0); });
     // Qt has taken its own options out of argv by now.
     vorta::ui::Program program(vorta::SysEnv::fromProcess(argc, argv), &app);
     if (!program.start())

@@ -44,6 +44,11 @@ constexpr TextEntry kEntries[] = {
     {txt::kLackOfSync, "Brak synchronizacji danych!"},
     {txt::kNoEventsUntilSync, "Do czasu zakończenia synchronizacji niemożliwe jest pobieranie zdarzeń!"},
     {txt::kUserConflictRow, "Użytk.    %00000.5d"},
+    {txt::kProgressAbort, "Przerwij"},
+    {txt::kProgressTracking, "Śledzenie"},
+    {txt::kProgressColModule, "Moduł"},
+    {txt::kProgressColState, "Stan procesu"},
+    {txt::kProgressOk, "OK"},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 // The start of the program: one copy per folder and instance parameter, the empty main window, and the
 // last-chance handler for exceptions that escape event handlers.
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QWidget>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include "ui/app/busy_cursor.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/program.hpp"
+#include "ui/app/quit_signals.hpp"
+#include <csignal>
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -108,6 +111,16 @@ private slots:
         QVERIFY(first != std::string::npos);
         QVERIFY(log.find(line, first + 1) != std::string::npos);
         QVERIFY(boxes.shown().empty());
+    }
+
+    void terminationSignalReachesTheHandlerOnTheGuiThread() {
+        int received = 0;
+        QuitOnSignals quit([&](int sig) {
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+            received = sig;
+        });
+        ::raise(SIGTERM);
+        QTRY_COMPARE_WITH_TIMEOUT(received, SIGTERM, 10000);
     }
 
     void busyCursorDoesNotStack() {

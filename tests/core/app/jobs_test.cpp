@@ -176,3 +176,33 @@ TEST_F(JobsTest, ComparisonMarkerIsLeftAloneForAModuleThatWasNotRead) {
 
 } // namespace
 } // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST(JobListText, ProgressAndStateTexts) {
+    struct Case {
+        std::int32_t count, total;
+        const char* text;
+    };
+    for (const Case c : {Case{0, 0, "0%"}, Case{1, 3, "33%"}, Case{5939, 5939, "100%"},
+                         Case{7000, 5939, "100%"}, Case{2'000'000'000, 2'100'000'000, "95%"}})
+        EXPECT_EQ(progressText(c.count, c.total), c.text) << c.count << "/" << c.total;
+    EXPECT_EQ(stateText(LocalDateTime{2026, 3, 7, 9, 5, 2, 0}, "ok"), "09:05:02 07.03.2026\u00A0ok");
+}
+
+TEST(JobListText, AbortReachesOnlyTheRegisteredFlag) {
+    JobList list;
+    EXPECT_FALSE(list.requestAbort());
+    std::atomic<bool> flag{false};
+    list.registerAbort(&flag);
+    EXPECT_TRUE(list.requestAbort());
+    EXPECT_TRUE(flag.load());
+    list.unregisterAbort();
+    flag = false;
+    EXPECT_FALSE(list.requestAbort());
+    EXPECT_FALSE(flag.load());
+}
+
+} // namespace
+} // namespace vorta
