@@ -1111,6 +1111,19 @@ bool MainWindow::exitQuestions() {
     return true;
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Without the service right "Inne" stays available, but without setting the time and the site maps.
+    const ProgramUserEntry* u = currentUserEntry();
+    if (u != nullptr && !u->rights[kRightService]) {
+        m_otherMenu->setEnabled(true);
+        action("MenuSetTime")->setVisible(false);
+        action("MenuMaps")->setVisible(false);
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {
         if (!exitQuestions()) {
