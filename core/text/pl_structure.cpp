@@ -49,6 +49,11 @@ constexpr TextEntry kEntries[] = {
     {txt::kProgressColModule, "Moduł"},
     {txt::kProgressColState, "Stan procesu"},
     {txt::kProgressOk, "OK"},
+    {txt::kAutoAccept, "Automatycznie akceptuj"},
+    {txt::kAutoPresence, "Obecność w kontrolerze"},
+    {txt::kAutoCard, "Kartę/pastylkę"},
+    {txt::kAutoCode, "Kod"},
+    {txt::kNoneChosen, "Nie wybrano żadnej opcji"},
 };
 } // namespace
 

@@ -206,3 +206,28 @@ TEST(JobListText, AbortReachesOnlyTheRegisteredFlag) {
 
 } // namespace
 } // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST_F(JobsTest, ReadForComparisonMarksTheDifferingCategoryOrRestoresTheMarker) {
+    // Module 1 holds what the PC holds; module 2 has a different "Opcje" option.
+    for (int a : {1, 2}) {
+        auto& fake = bus.modules[a];
+        for (int c = 0; c < 33; ++c)
+            fake.setRecordAt(0, c, module(a).options().record(c));
+        fake.setRecordAt(0, 17, {0xFF, 1, 1, 1, 1, 1, 1, 0});
+        module(a).withLive([](TKlocLive& l) { l.comparisonActive = 1; });
+    }
+    const OptionBits ob = optionCatalogue(27);
+    bus.modules[2].at(0, ob.position / 8)[ob.position % 8] ^= ob.mask;
+    ASSERT_TRUE(jobs.readForComparison(module(1)));
+    ASSERT_TRUE(jobs.readForComparison(module(2)));
+    EXPECT_EQ(bus.modules[1].at(0, 17)[0], 0xFF);
+    EXPECT_EQ(bus.modules[1].count("cmd16"), 1);  // page 253 erased: nothing differs
+    EXPECT_EQ(bus.modules[2].at(0, 17)[0], 0xFE); // the options bit cleared
+    EXPECT_EQ(module(2).changeSummary(), kSumComparePending);
+}
+
+} // namespace
+} // namespace vorta
