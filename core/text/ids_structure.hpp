@@ -44,4 +44,16 @@ inline constexpr TextId kPortOpenError = 64642;
 inline constexpr TextId kLackOfSync = 64643;
 inline constexpr TextId kNoEventsUntilSync = 64644;
 inline constexpr TextId kUserConflictRow = 64645;
+// Job progress window.
+inline constexpr TextId kProgressAbort = 64650;
+inline constexpr TextId kProgressTracking = 64651;
+inline constexpr TextId kProgressColModule = 64652;
+inline constexpr TextId kProgressColState = 64653;
+inline constexpr TextId kProgressOk = 64654;
+// Automatic acceptance.
+inline constexpr TextId kAutoAccept = 64660;
+inline constexpr TextId kAutoPresence = 64661;
+inline constexpr TextId kAutoCard = 64662;
+inline constexpr TextId kAutoCode = 64663;
+inline constexpr TextId kNoneChosen = 64664;
 } // namespace vorta::txt

@@ -44,6 +44,16 @@ constexpr TextEntry kEntries[] = {
     {txt::kLackOfSync, "Brak synchronizacji danych!"},
     {txt::kNoEventsUntilSync, "Do czasu zakończenia synchronizacji niemożliwe jest pobieranie zdarzeń!"},
     {txt::kUserConflictRow, "Użytk.    %00000.5d"},
+    {txt::kProgressAbort, "Przerwij"},
+    {txt::kProgressTracking, "Śledzenie"},
+    {txt::kProgressColModule, "Moduł"},
+    {txt::kProgressColState, "Stan procesu"},
+    {txt::kProgressOk, "OK"},
+    {txt::kAutoAccept, "Automatycznie akceptuj"},
+    {txt::kAutoPresence, "Obecność w kontrolerze"},
+    {txt::kAutoCard, "Kartę/pastylkę"},
+    {txt::kAutoCode, "Kod"},
+    {txt::kNoneChosen, "Nie wybrano żadnej opcji"},
 };
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "ui/app/password_dialog.hpp"
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
+#include "ui/structure/job_progress_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -134,6 +135,16 @@ private slots:
         QVERIFY(bus->cellSecondLine(1).toInt() > 0);
         bus->clearCounters();
         QCOMPARE(bus->cellSecondLine(9), QStringLiteral("0"));
+
+        // Read all: the job runs on the worker and its progress window shows the lines.
+        boxes.answer(QMessageBox::Yes);
+        win->readAll();
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QVERIFY(win->jobWindow()->lines()->count() > 0);
+        QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!win->jobWindow()->isVisible());
+        QTRY_COMPARE(win->idleState(), 2);
 
         // Close, then exit.
         QVERIFY(win->closeConfiguration(true));

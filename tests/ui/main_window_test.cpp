@@ -175,6 +175,12 @@ private slots:
         QVERIFY(!m_win->action("ButOpenFl")->isEnabled());
         QVERIFY(!m_win->action("MenuDataKey")->isEnabled());
         QVERIFY(!m_win->action("MenuProgramUsers")->isEnabled());
+        // Activated for a user without the service right: "Inne" without setting the time and the maps.
+        m_win->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_win.get()));
+        QTRY_VERIFY(!m_win->action("MenuSetTime")->isVisible());
+        QVERIFY(!m_win->action("MenuMaps")->isVisible());
+        QVERIFY(m_win->action("MenuPresenceReport")->isVisible());
     }
 
     void aUserWithAnAssignedFileGetsItOpenedAtLogin() {

@@ -36,6 +36,7 @@
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
+#include "ui/structure/job_progress_window.hpp"
 
 namespace vorta::ui {
 
@@ -203,6 +204,8 @@ MainWindow::~MainWindow() {
     delete m_settings;
     delete m_colours;
     delete m_password;
+    delete m_jobWindow;
+    m_jobWindow = nullptr;
     m_newConfig = nullptr;
     m_bus = nullptr;
     m_settings = nullptr;
@@ -617,7 +620,33 @@ void MainWindow::idlePass() {
                 // No events window yet: nothing waits for these states.
                 m_idleState = idle::kRunning;
                 break;
+            case IdleAction::ShowSaveAllList:
+                if (m_jobWindow == nullptr || !m_jobWindow->isVisible()) {
+                    delete m_jobWindow;
+                    m_jobWindow = new JobProgressWindow(m_jobList, this);
+                    m_jobWindow->setWindowTitle(q(m_jobList.title()));
+                    m_jobWindow->setWindowModality(Qt::WindowModal);
+                    connect(m_jobWindow, &QDialog::finished, this,
+                            [this] { setIdleState(idle::kSaveAllClosed); });
+                    m_jobWindow->show();
+                }
+                break;
+            case IdleAction::CopyJobEntries:
+                if (m_jobWindow != nullptr)
+                    m_jobWindow->refresh();
+                if (m_bus != nullptr)
+                    m_bus->refresh();
+                break;
+            case IdleAction::FinishSaveAllList:
+                if (m_jobWindow != nullptr) {
+                    m_jobWindow->refresh();
+                    m_jobWindow->jobEnded();
+                }
+                break;
             case IdleAction::AfterSaveAllClosed:
+                if (configurationOpen() && m_chn->isOpen()) {
+                    m_queue.add(0, nullptr, 0, kKindComparison, kJobCompareAll);
+                }
                 if (configurationOpen())
                     save();
                 break;
@@ -1109,6 +1138,19 @@ bool MainWindow::exitQuestions() {
         }
     }
     return true;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Without the service right "Inne" stays available, but without setting the time and the site maps.
+    const ProgramUserEntry* u = currentUserEntry();
+    if (u != nullptr && !u->rights[kRightService]) {
+        m_otherMenu->setEnabled(true);
+        action("MenuSetTime")->setVisible(false);
+        action("MenuMaps")->setVisible(false);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

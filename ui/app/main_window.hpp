@@ -39,6 +39,7 @@ class ColoursWindow;
 class NewConfigWindow;
 class BusOverviewWindow;
 class ProgramUsersWindow;
+class JobProgressWindow;
 
 struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
@@ -101,6 +102,8 @@ public:
     ColoursWindow* coloursWindow() const { return m_colours; }
     NewConfigWindow* newConfigWindow() const { return m_newConfig; }
     BusOverviewWindow* busOverview() const { return m_bus; }
+    /// The progress window of the running (or last) long job; nullptr before the first.
+    JobProgressWindow* jobWindow() const { return m_jobWindow; }
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
@@ -150,6 +153,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();
@@ -225,6 +229,7 @@ private:
     ColoursWindow* m_colours = nullptr;
     NewConfigWindow* m_newConfig = nullptr;
     BusOverviewWindow* m_bus = nullptr;
+    JobProgressWindow* m_jobWindow = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

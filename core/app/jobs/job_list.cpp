@@ -1,8 +1,22 @@
 #include "core/app/jobs/job_list.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace vorta {
+
+std::string progressText(std::int32_t count, std::int32_t total) {
+    std::int64_t pct = total > 0 ? static_cast<std::int64_t>(count) * 100 / total : 0;
+    pct = std::clamp<std::int64_t>(pct, 0, 100);
+    return std::to_string(pct) + "%";
+}
+
+std::string stateText(const LocalDateTime& at, const std::string& text) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %02d.%02d.%04d", at.hour, at.minute, at.second, at.day,
+                  at.month, at.year);
+    return std::string(buf) + "\u00A0" + text;
+}
 
 void JobList::setTitle(std::string title) {
     std::lock_guard lock(m_mutex);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/controller/transfer/transfer_link.hpp"
+#include "core/sys/local_time.hpp"
 
 namespace vorta {
 
@@ -30,6 +31,11 @@ struct JobEntry {
     std::shared_ptr<TransferProgress> progress;
     bool open = true;
 };
+
+/// A progress row's text: counter x 100 / total followed by "%" (0% for a total of 0, at most 100%).
+std::string progressText(std::int32_t count, std::int32_t total);
+/// A state text as the progress window shows it: "hh:mm:ss dd.mm.yyyy", a non-breaking space, the text.
+std::string stateText(const LocalDateTime& at, const std::string& text);
 
 class JobList {
 public:

@@ -131,14 +131,17 @@ bool TransferJobs::readJob(const QueueItem& item) {
     return !m_list.anyError();
 }
 
-bool TransferJobs::readForComparison(TKloc& module, WorkerLink&) {
+bool TransferJobs::readForComparison(TKloc& module) {
     TransferProgress& progress = m_list.openEntry(nameOf(module), module.address());
     TKlocTransfer t = transferOf(module, progress);
     const bool ok = t.readModule(kTransferAll);
     m_list.closeEntry();
-    if (ok)
-        module.withLive([](TKlocLive& l) { l.comparisonRequested = 1; });
-    return ok;
+    if (!ok)
+        return false;
+    // The comparison marker follows the read here, on the worker, never from a window's timer.
+    module.withLive([](TKlocLive& l) { l.comparisonRequested = 1; });
+    markComparison(module);
+    return true;
 }
 
 bool TransferJobs::markComparison(TKloc& module, int userConflicts) {

@@ -45,13 +45,15 @@ public:
     bool writeJob(const QueueItem& item, WorkerLink&) override { return writeJob(item); }
     bool registerModule(const QueueItem& item, WorkerLink&) override { return registerModule(item); }
     bool registerAll(const QueueItem& item, WorkerLink&) override { return registerAll(item); }
-    bool readForComparison(TKloc& module, WorkerLink&) override;
+    bool readForComparison(TKloc& module, WorkerLink&) override { return readForComparison(module); }
 
     /// Return whether the job ran to its end without an error line.
     bool readJob(const QueueItem& item);
     bool writeJob(const QueueItem& item);
     bool registerModule(const QueueItem& item);
     bool registerAll(const QueueItem& item);
+    /// Reads everything of a module for the comparison, then runs its comparison marker.
+    bool readForComparison(TKloc& module);
 
     /// Runs the comparison marker of a module whose comparison was requested (queued, on the worker);
     /// a module that could not be compared keeps its marker. True when differences remain.

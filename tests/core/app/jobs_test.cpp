@@ -176,3 +176,58 @@ TEST_F(JobsTest, ComparisonMarkerIsLeftAloneForAModuleThatWasNotRead) {
 
 } // namespace
 } // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST(JobListText, ProgressAndStateTexts) {
+    struct Case {
+        std::int32_t count, total;
+        const char* text;
+    };
+    for (const Case c : {Case{0, 0, "0%"}, Case{1, 3, "33%"}, Case{5939, 5939, "100%"},
+                         Case{7000, 5939, "100%"}, Case{2'000'000'000, 2'100'000'000, "95%"}})
+        EXPECT_EQ(progressText(c.count, c.total), c.text) << c.count << "/" << c.total;
+    EXPECT_EQ(stateText(LocalDateTime{2026, 3, 7, 9, 5, 2, 0}, "ok"), "09:05:02 07.03.2026\u00A0ok");
+}
+
+TEST(JobListText, AbortReachesOnlyTheRegisteredFlag) {
+    JobList list;
+    EXPECT_FALSE(list.requestAbort());
+    std::atomic<bool> flag{false};
+    list.registerAbort(&flag);
+    EXPECT_TRUE(list.requestAbort());
+    EXPECT_TRUE(flag.load());
+    list.unregisterAbort();
+    flag = false;
+    EXPECT_FALSE(list.requestAbort());
+    EXPECT_FALSE(flag.load());
+}
+
+} // namespace
+} // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST_F(JobsTest, ReadForComparisonMarksTheDifferingCategoryOrRestoresTheMarker) {
+    // Module 1 holds what the PC holds; module 2 has a different "Opcje" option.
+    for (int a : {1, 2}) {
+        auto& fake = bus.modules[a];
+        for (int c = 0; c < 33; ++c)
+            fake.setRecordAt(0, c, module(a).options().record(c));
+        fake.setRecordAt(0, 17, {0xFF, 1, 1, 1, 1, 1, 1, 0});
+        module(a).withLive([](TKlocLive& l) { l.comparisonActive = 1; });
+    }
+    const OptionBits ob = optionCatalogue(27);
+    bus.modules[2].at(0, ob.position / 8)[ob.position % 8] ^= ob.mask;
+    ASSERT_TRUE(jobs.readForComparison(module(1)));
+    ASSERT_TRUE(jobs.readForComparison(module(2)));
+    EXPECT_EQ(bus.modules[1].at(0, 17)[0], 0xFF);
+    EXPECT_EQ(bus.modules[1].count("cmd16"), 1);  // page 253 erased: nothing differs
+    EXPECT_EQ(bus.modules[2].at(0, 17)[0], 0xFE); // the options bit cleared
+    EXPECT_EQ(module(2).changeSummary(), kSumComparePending);
+}
+
+} // namespace
+} // namespace vorta

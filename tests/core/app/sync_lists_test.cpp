@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "core/app/sync/sync_lists.hpp"
+#include "core/sys/settings.hpp"
+
+namespace vorta {
+namespace {
+
+TEST(NonSynchronisedList, ModulesWithAChangeSummaryInAddressOrder) {
+    TModuleSet set;
+    for (int a : {9, 2, 5})
+        ASSERT_NE(set.createModule(a, "m", ""), nullptr);
+    for (int a : {9, 2})
+        set.moduleByAddress(a)->withLive([](TKlocLive& l) { l.changeSummary = kSumModuleChanges; });
+    std::vector<int> addresses;
+    for (TKloc* k : nonSynchronised(set))
+        addresses.push_back(k->address());
+    EXPECT_EQ(addresses, (std::vector<int>{2, 9}));
+}
+
+TEST(AutoAccept, CriteriaAreRememberedAndOneMustBeChosen) {
+    MemorySettings settings;
+    setSettings(&settings);
+    AutoAcceptCriteria c = AutoAcceptCriteria::load();
+    EXPECT_FALSE(c.anyChosen());
+    EXPECT_EQ(AutoAcceptCriteria::noneChosenText(), "Nie wybrano żadnej opcji");
+    c.card = true;
+    c.save();
+    const AutoAcceptCriteria back = AutoAcceptCriteria::load();
+    EXPECT_TRUE(back.anyChosen());
+    EXPECT_TRUE(back.card);
+    EXPECT_FALSE(back.presence || back.code);
+    setSettings(nullptr);
+}
+
+} // namespace
+} // namespace vorta
