@@ -379,7 +379,8 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         b[0] = pl[0];
         for (int i = 0; i < 128; ++i)
             if (m_userPresent[static_cast<std::size_t>(pl[0] * 128 + i)])
-                b[static_cast<std::size_t>(1 + i / 8)] |= static_cast<std::uint8_t>(1 << (i % 8));
+                // Byte 15 carries the slice's first eight users, byte 0 its last eight.
+                b[static_cast<std::size_t>(1 + (15 - i / 8))] |= static_cast<std::uint8_t>(1 << (i % 8));
         return b;
     }
     case 0x27: {

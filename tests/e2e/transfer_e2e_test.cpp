@@ -112,6 +112,11 @@ TEST_F(TransferEndToEnd, RegisterWriteReadAndTheModuleCopiesEqualThePcImages) {
         const int index = userIndexOfSlot(asg->slot());
         const TRecUsrKKD expected = makeRecUsrKKD(*user, *asg);
         EXPECT_EQ(sim.bus().module(a)->user(index), expected.b) << a;
+        // ...and came back with the read into the module's user copy, at the same slot.
+        const auto* userCopy = m.moduleCopy(ModuleCopy::UserIndex);
+        ASSERT_NE(userCopy, nullptr);
+        const auto indexRecord = userCopy->record(asg->slot());
+        EXPECT_EQ(indexRecord[0] << 8 | indexRecord[1], user->id()) << a;
         EXPECT_EQ(asg->state(), TRecUsrMod::kSynced);
     }
 }

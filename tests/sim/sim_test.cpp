@@ -99,7 +99,8 @@ TEST_F(SimLink, UsersAreStoredByIndexWithPresenceMapAndSlotBitmap) {
     EXPECT_EQ(back, rec);
     std::array<std::uint8_t, 16> map{};
     EXPECT_EQ(chn->rdUserMap(4, 1, map), SND_OK); // users 128..255
-    EXPECT_EQ(map[0], 0x04);
+    EXPECT_EQ(map[15], 0x04);                     // the slice's first eight users sit in its last byte
+    EXPECT_EQ(map[0], 0x00);
     std::array<std::uint8_t, 8> bitmap{};
     EXPECT_EQ(chn->rdCell(4, 253, 2, bitmap), SND_OK); // user index 130: record 2, byte 0, bit 2 clear
     EXPECT_EQ(bitmap[0], 0xFB);
