@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text/ids_app.hpp"
 #include "core/text/ids_controller.hpp"
 
 namespace vorta {

@@ -9,6 +9,7 @@
 #include "core/sys/hex.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
+#include "core/text/ids_app.hpp"
 #include "core/text/ids_controller.hpp"
 
 namespace vorta {

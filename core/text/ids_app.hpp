@@ -63,7 +63,6 @@ inline constexpr TextId kAskOverwrite = 64055;
 inline constexpr TextId kAskSaveChanges = 64056;
 inline constexpr TextId kAskQuit = 64057;
 inline constexpr TextId kAskQuitNotUploaded = 64058;
-inline constexpr TextId kPortOpenError = 64059;
 inline constexpr TextId kCancel = 64060;
 inline constexpr TextId kLogin = 64061;
 inline constexpr TextId kPassword = 64062;

@@ -4,7 +4,6 @@
 #include "core/text/text.hpp"
 
 namespace vorta::txt {
-inline constexpr TextId kModulesList = 64400;
 inline constexpr TextId kModuleOfAddress = 64401;
 inline constexpr TextId kModuleDescription = 64402;
 inline constexpr TextId kNotSupportedModules = 64403;

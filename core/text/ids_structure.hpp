@@ -40,7 +40,6 @@ inline constexpr TextId kRowDaily = 64638;
 inline constexpr TextId kRowWeekly = 64639;
 inline constexpr TextId kRowException = 64640;
 inline constexpr TextId kCompareTitle = 64641;
-inline constexpr TextId kPortOpenError = 64642;
 inline constexpr TextId kLackOfSync = 64643;
 inline constexpr TextId kNoEventsUntilSync = 64644;
 inline constexpr TextId kUserConflictRow = 64645;

@@ -67,7 +67,6 @@ constexpr TextEntry kEntries[] = {
     {txt::kAskSaveChanges, "Dane do pliku konfiguracyjnego nie zostały zapisane\rCzy zapisać dane do pliku?"},
     {txt::kAskQuit, "Czy zakończyć działanie programu?"},
     {txt::kAskQuitNotUploaded, "Dane nie zostały zapisane do modułów.\rCzy zakończyć działanie programu?"},
-    {txt::kPortOpenError, "Błąd otwarcia portu "},
     {txt::kCancel, "Anuluj"},
     {txt::kLogin, "Login"},
     {txt::kPassword, "Hasło"},

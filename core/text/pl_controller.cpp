@@ -6,7 +6,6 @@ namespace vorta::detail {
 
 namespace {
 constexpr TextEntry kEntries[] = {
-    {txt::kModulesList, "Lista modułów"},
     {txt::kModuleOfAddress, "Moduł o adresie %s"},
     {txt::kModuleDescription, "Opis modułu kontrolera przejścia"},
     {txt::kNotSupportedModules,

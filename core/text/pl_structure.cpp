@@ -40,7 +40,6 @@ constexpr TextEntry kEntries[] = {
     {txt::kRowWeekly, "Schem. tyg. "},
     {txt::kRowException, "Wyjątek"},
     {txt::kCompareTitle, "Porównanie danych"},
-    {txt::kPortOpenError, "Błąd otwarcia portu "},
     {txt::kLackOfSync, "Brak synchronizacji danych!"},
     {txt::kNoEventsUntilSync, "Do czasu zakończenia synchronizacji niemożliwe jest pobieranie zdarzeń!"},
     {txt::kUserConflictRow, "Użytk.    %00000.5d"},

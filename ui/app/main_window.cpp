@@ -27,6 +27,7 @@
 #include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_link.hpp"
 #include "ui/app/colours_window.hpp"
 #include "ui/app/file_dialogs.hpp"
 #include "ui/app/message_box.hpp"
