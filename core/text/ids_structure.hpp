@@ -55,4 +55,9 @@ inline constexpr TextId kAutoPresence = 64661;
 inline constexpr TextId kAutoCard = 64662;
 inline constexpr TextId kAutoCode = 64663;
 inline constexpr TextId kNoneChosen = 64664;
+// Module search window.
+inline constexpr TextId kSearchTitle = 64670;
+inline constexpr TextId kSearchFoundCount = 64671;
+inline constexpr TextId kSearchAbort = 64672;
+inline constexpr TextId kSearchCancel = 64673;
 } // namespace vorta::txt

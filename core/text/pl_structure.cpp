@@ -53,6 +53,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kAutoCard, "Kartę/pastylkę"},
     {txt::kAutoCode, "Kod"},
     {txt::kNoneChosen, "Nie wybrano żadnej opcji"},
+    {txt::kSearchTitle, "Wyszukiwanie modułów kontrolera przejścia"},
+    {txt::kSearchFoundCount, "Liczba wykrytych modułów:"},
+    {txt::kSearchAbort, "Przerwij"},
+    {txt::kSearchCancel, "Anuluj"},
 };
 } // namespace
 

@@ -1,0 +1,79 @@
+// The module search window against the simulator on a real pseudo-terminal: it finds the modules the
+// configuration lacks, and "Przerwij" ends the search early.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/link/chn.hpp"
+#include "sim/lib/pty_sim.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/structure/module_search_window.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+
+namespace {
+constexpr int kWait = 60000; // upper bound; the tests end as soon as the search does
+}
+
+class StructureSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void findsTheModulesTheConfigurationLacks() {
+        sim::SimOnPty sim({"2", "3", "4,badcomp"});
+        QVERIFY2(sim.ok(), sim.error().c_str());
+        TChn chn;
+        ModuleSearchWindow w(chn);
+        w.setCloseDelay(0);
+        QSignalSpy ended(&w, &ModuleSearchWindow::searchEnded);
+        w.start(sim.devicePath(), {3}, 1, 5);
+        QVERIFY(w.running());
+        QVERIFY(!w.okButton()->isEnabled());
+        QCOMPARE(w.button()->text(), QString("Przerwij"));
+        QVERIFY(ended.wait(kWait));
+        QCOMPARE(w.scan().outcome, ScanOutcome::Completed);
+        QCOMPARE(w.addresses(), std::vector<int>{2}); // 3 is configured, 4 fails the complement test
+        QCOMPARE(w.countLabel()->text(), QString("Liczba wykrytych modułów: 2"));
+        QCOMPARE(w.button()->text(), QString("Anuluj"));
+        QVERIFY(w.okButton()->isEnabled());
+        QVERIFY(w.progressBar()->isHidden());
+        QVERIFY(!chn.isOpen());
+    }
+
+    void stopEndsTheSearchBeforeTheNextAddress() {
+        sim::SimOnPty sim({"1", "200"});
+        QVERIFY2(sim.ok(), sim.error().c_str());
+        TChn chn;
+        ModuleSearchWindow w(chn);
+        w.setCloseDelay(0);
+        QSignalSpy ended(&w, &ModuleSearchWindow::searchEnded);
+        QSignalSpy asked(&w, &ModuleSearchWindow::addressAsked);
+        w.start(sim.devicePath(), {});
+        QVERIFY(asked.wait(kWait)); // address 1 answered
+        w.button()->click();
+        QVERIFY(ended.wait(kWait));
+        QCOMPARE(w.scan().outcome, ScanOutcome::Stopped);
+        QVERIFY(w.scan().lastAddress < 200);
+        QCOMPARE(w.addresses(), std::vector<int>{1});
+        QVERIFY(!chn.isOpen());
+    }
+
+    void aPortThatCannotBeOpenedAddsNothing() {
+        TChn chn;
+        ModuleSearchWindow w(chn);
+        w.setCloseDelay(0);
+        ScriptedMessageBoxes boxes;
+        QSignalSpy ended(&w, &ModuleSearchWindow::searchEnded);
+        w.start("/nonexistent/tty", {});
+        QVERIFY(ended.wait(kWait));
+        QCOMPARE(w.scan().outcome, ScanOutcome::PortOpenFailed);
+        QVERIFY(w.addresses().empty());
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QCOMPARE(boxes.shown()[0].text, QString("Błąd otwarcia portu /nonexistent/tty"));
+    }
+};
+
+QTEST_MAIN(StructureSearchTest)
+#include "structure_search_test.moc"
