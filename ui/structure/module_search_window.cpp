@@ -10,6 +10,7 @@
 
 #include "core/app/module_search.hpp"
 #include "core/sys/log.hpp"
+#include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
