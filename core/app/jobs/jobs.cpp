@@ -131,6 +131,14 @@ bool TransferJobs::readJob(const QueueItem& item) {
     return !m_list.anyError();
 }
 
+bool TransferJobs::writeSystemId(TKloc& module) {
+    TransferProgress progress;
+    TKlocTransfer t = transferOf(module, progress);
+    std::array<std::uint8_t, kSystemIdSize> id{};
+    std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+    return t.writeSystemIdentifier(id);
+}
+
 bool TransferJobs::readForComparison(TKloc& module) {
     TransferProgress& progress = m_list.openEntry(nameOf(module), module.address());
     TKlocTransfer t = transferOf(module, progress);

@@ -46,12 +46,15 @@ public:
     bool registerModule(const QueueItem& item, WorkerLink&) override { return registerModule(item); }
     bool registerAll(const QueueItem& item, WorkerLink&) override { return registerAll(item); }
     bool readForComparison(TKloc& module, WorkerLink&) override { return readForComparison(module); }
+    bool writeSystemId(TKloc& module, WorkerLink&) override { return writeSystemId(module); }
 
     /// Return whether the job ran to its end without an error line.
     bool readJob(const QueueItem& item);
     bool writeJob(const QueueItem& item);
     bool registerModule(const QueueItem& item);
     bool registerAll(const QueueItem& item);
+    /// Writes the configuration's system identifier into a module (write and verify).
+    bool writeSystemId(TKloc& module);
     /// Reads everything of a module for the comparison, then runs its comparison marker.
     bool readForComparison(TKloc& module);
 

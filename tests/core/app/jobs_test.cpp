@@ -229,5 +229,21 @@ TEST_F(JobsTest, ReadForComparisonMarksTheDifferingCategoryOrRestoresTheMarker) 
     EXPECT_EQ(module(2).changeSummary(), kSumComparePending);
 }
 
+TEST_F(JobsTest, SystemIdentifierJobWritesTheConfigurationsIdentifierIntoTheModule) {
+    const std::array<std::uint8_t, 10> id{'1', '2', 'A', 'B', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::copy(id.begin(), id.end(), config.header.systemId().begin());
+    bus.modules[2].setRecordAt(0, 15, {0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(jobs.writeSystemId(module(2)));
+    const auto r15 = bus.modules[2].recordAt(0, 15);
+    const auto r16 = bus.modules[2].recordAt(0, 16);
+    EXPECT_TRUE(std::equal(r15.begin(), r15.end(), id.begin()));
+    EXPECT_EQ(r16[0], id[8]);
+    EXPECT_EQ(r16[1], id[9]);
+    EXPECT_EQ(requestsTo(1), 0);
+
+    bus.modules.erase(3); // a module that does not answer reports the failure
+    EXPECT_FALSE(jobs.writeSystemId(module(3)));
+}
+
 } // namespace
 } // namespace vorta
