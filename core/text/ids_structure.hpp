@@ -60,4 +60,26 @@ inline constexpr TextId kSearchTitle = 64670;
 inline constexpr TextId kSearchFoundCount = 64671;
 inline constexpr TextId kSearchAbort = 64672;
 inline constexpr TextId kSearchCancel = 64673;
+// Structure window.
+inline constexpr TextId kStructTitle = 64680;
+inline constexpr TextId kStructColNo = 64681;
+inline constexpr TextId kStructColAddress = 64682;
+inline constexpr TextId kStructColName = 64683;
+inline constexpr TextId kStructHintNoLink = 64684;
+inline constexpr TextId kStructHintNotRegistered = 64685;
+inline constexpr TextId kStructHintDifferentData = 64686;
+inline constexpr TextId kStructHintPcOptions = 64687;
+inline constexpr TextId kStructModuleTime = 64688;
+inline constexpr TextId kStructInvalidAddress = 64689;
+inline constexpr TextId kStructAddressTaken = 64690;
+inline constexpr TextId kStructAskRemove = 64691;
+inline constexpr TextId kStructAskRead = 64692;
+inline constexpr TextId kStructPortError = 64693;
+inline constexpr TextId kStructAskAddress = 64694;
+inline constexpr TextId kStructHintPcSchedules = 64695;
+inline constexpr TextId kStructHintPcUsers = 64696;
+inline constexpr TextId kStructHintModuleOptions = 64697;
+inline constexpr TextId kStructHintModuleUsers = 64698;
+inline constexpr TextId kStructHintLastConnection = 64699;
+inline constexpr TextId kStructAskWrite = 64700;
 } // namespace vorta::txt

@@ -38,6 +38,7 @@
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
+#include "ui/structure/structure_window.hpp"
 
 namespace vorta::ui {
 
@@ -237,7 +238,7 @@ void MainWindow::build() {
     addButton("ButOpenFl", txt::kOpen, 0, [this] { openConfiguration(); });
     addButton("ButSave", txt::kSave, txt::kHintSave, [this] { save(); });
     tb->addSeparator();
-    addButton("ButModules", txt::kMenuModules, txt::kHintModules, [] {});
+    addButton("ButModules", txt::kMenuModules, txt::kHintModules, [this] { showStructure(); });
     addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [] {});
     addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [] {});
     addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [] {});
@@ -306,7 +307,7 @@ void MainWindow::buildMenus() {
     add(m_fileMenu, "MenuExit", txt::kExit, [this] { close(); });
 
     m_modulesMenu = menuBar()->addMenu(tx(txt::kMenuModules));
-    add(m_modulesMenu, "MenuModulesList", txt::kModulesList, [] {});
+    add(m_modulesMenu, "MenuModulesList", txt::kModulesList, [this] { showStructure(); });
     add(m_modulesMenu, "MenuBusOverview", txt::kBusTitle, [this] { showBusOverview(); });
     m_usersMenu = menuBar()->addMenu(tx(txt::kMenuUsers));
     add(m_usersMenu, "MenuUsersList", txt::kUsersList, [] {});
@@ -1177,6 +1178,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         logWrite("FormClose  ... except");
         event->accept();
     }
+}
+
+} // namespace vorta::ui
+
+namespace vorta::ui {
+
+void MainWindow::showStructure() {
+    if (m_structure == nullptr) {
+        m_structure = new TLstDev(
+            m_config, m_queue, [this] { return m_chn->isOpen(); }, this);
+        connect(m_structure, &TLstDev::moduleSetChanged, this, [this] { setModified(true); });
+        connect(this, &MainWindow::configurationLoaded, m_structure, &TLstDev::redrawAll);
+        connect(this, &MainWindow::configurationClosed, m_structure, &TLstDev::redrawAll);
+    }
+    m_structure->redrawAll();
+    m_structure->refreshTimer().start();
+    m_structure->show();
+    m_structure->raise();
 }
 
 } // namespace vorta::ui

@@ -40,6 +40,7 @@ class NewConfigWindow;
 class BusOverviewWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
+class TLstDev;
 
 struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
@@ -104,6 +105,9 @@ public:
     BusOverviewWindow* busOverview() const { return m_bus; }
     /// The progress window of the running (or last) long job; nullptr before the first.
     JobProgressWindow* jobWindow() const { return m_jobWindow; }
+    /// The module list window ("Moduły", "Lista modułów"); nullptr before it was first shown.
+    TLstDev* structureWindow() const { return m_structure; }
+    void showStructure();
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
@@ -230,6 +234,7 @@ private:
     NewConfigWindow* m_newConfig = nullptr;
     BusOverviewWindow* m_bus = nullptr;
     JobProgressWindow* m_jobWindow = nullptr;
+    TLstDev* m_structure = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

@@ -1,0 +1,427 @@
+#include "ui/structure/structure_window.hpp"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "core/config/configuration.hpp"
+#include "core/sys/log.hpp"
+#include "core/text/ids_link.hpp"
+#include "core/text/ids_structure.hpp"
+#include "core/worker/kolejka.hpp"
+#include "ui/app/message_box.hpp"
+
+namespace vorta::ui {
+
+namespace {
+
+QString tx(TextId id) { return QString::fromStdString(tr(id)); }
+
+constexpr int kColNo = 0;
+constexpr int kColAddress = 1;
+constexpr int kColName = 2;
+constexpr int kColLink = 3;
+constexpr int kColState = 4;
+constexpr int kColChanges = 5;
+constexpr int kIcon = 16;
+
+void drawBadge(QPainter& p, const QColor& fill, const QString& letter) {
+    p.setBrush(fill);
+    p.setPen(fill.darker(140));
+    p.drawEllipse(QRectF(1.5, 1.5, kIcon - 3, kIcon - 3));
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, kIcon, kIcon), Qt::AlignCenter, letter);
+}
+
+QPixmap picturesOver(const std::vector<StatePicture>& pictures) {
+    QPixmap pm(kIcon, kIcon);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    for (const auto picture : pictures)
+        p.drawPixmap(0, 0, statePixmap(picture));
+    return pm;
+}
+
+} // namespace
+
+QPixmap statePixmap(StatePicture picture) {
+    QPixmap pm(kIcon, kIcon);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    switch (picture) {
+    case StatePicture::None:
+        break;
+    case StatePicture::Ok: {
+        drawBadge(p, QColor(0x2e, 0x9e, 0x3e), QString());
+        QPen pen(Qt::white, 2);
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(4.5, 8.5), QPointF(7, 11), QPointF(11.5, 5)}));
+        break;
+    }
+    case StatePicture::Exclaim: {
+        const QPolygonF tri({QPointF(8, 1), QPointF(15, 15), QPointF(1, 15)});
+        p.setBrush(QColor(0xe0, 0x3c, 0x31));
+        p.setPen(QColor(0x9a, 0x1e, 0x18));
+        p.drawPolygon(tri);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.drawText(QRect(0, 3, kIcon, kIcon - 2), Qt::AlignCenter, QStringLiteral("!"));
+        break;
+    }
+    case StatePicture::Ask:
+        drawBadge(p, QColor(0x3a, 0x6e, 0xc8), QStringLiteral("?"));
+        break;
+    case StatePicture::NotRegistered:
+        drawBadge(p, QColor(0xe8, 0x8a, 0x1a), QStringLiteral("R"));
+        break;
+    case StatePicture::ChangesPc:
+        p.setBrush(QColor(0x3a, 0x6e, 0xc8));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(1, 4, 8, 8));
+        break;
+    case StatePicture::ChangesModule:
+        p.setBrush(QColor(0x8e, 0x44, 0xad));
+        p.setPen(Qt::NoPen);
+        p.drawRect(QRectF(7, 4, 8, 8));
+        break;
+    case StatePicture::ChangesBoth:
+        p.setPen(QPen(QColor(0xc0, 0x39, 0x2b), 2));
+        p.drawLine(QPointF(2, 8), QPointF(14, 8));
+        p.drawLine(QPointF(11, 5), QPointF(14, 8));
+        p.drawLine(QPointF(5, 11), QPointF(2, 8));
+        break;
+    }
+    return pm;
+}
+
+TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> portOpen, QWidget* parent)
+    : QDialog(parent), m_config(config), m_queue(queue), m_portOpen(std::move(portOpen)) {
+    setObjectName(QStringLiteral("TLstDev"));
+    setWindowTitle(tx(txt::kStructTitle));
+    auto* top = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    m_add = new QPushButton(QStringLiteral("Dodaj"), this);
+    m_add->setToolTip(QStringLiteral("Dodanie nowego modułu"));
+    m_remove = new QPushButton(QStringLiteral("Usuń"), this);
+    m_read = new QPushButton(QStringLiteral("Odczyt"), this);
+    m_read->setToolTip(QStringLiteral("Odczyt opcji z wybranego modułu"));
+    m_write = new QPushButton(QStringLiteral("Zapis"), this);
+    m_write->setToolTip(QStringLiteral("Zapis opcji do wybranego modułu"));
+    for (auto* b : {m_add, m_remove, m_read, m_write})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    top->addLayout(buttons);
+
+    auto* middle = new QHBoxLayout;
+    m_grid = new QTableWidget(0, 6, this);
+    m_grid->setHorizontalHeaderLabels({tx(txt::kStructColNo), tx(txt::kStructColAddress),
+                                       tx(txt::kStructColName), QStringLiteral("K"), QStringLiteral("S"),
+                                       QStringLiteral("D")});
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(false);
+    m_grid->horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    m_grid->setIconSize(QSize(kIcon, kIcon));
+    middle->addWidget(m_grid, 2);
+
+    auto* options = new QFormLayout;
+    m_name = new QLineEdit(this);
+    m_name->setMaxLength(32);
+    m_description = new QLineEdit(this);
+    m_description->setMaxLength(255);
+    options->addRow(tx(txt::kStructColName), m_name);
+    options->addRow(QStringLiteral("Opis"), m_description);
+    const auto spin = [this](int lo, int hi) {
+        auto* s = new QSpinBox(this);
+        s->setRange(lo, hi);
+        return s;
+    };
+    m_accessTime = spin(1, 60);
+    m_doorTime = spin(1, 60);
+    options->addRow(QStringLiteral("Czas dostępu [s]"), m_accessTime);
+    options->addRow(QStringLiteral("Maksymalny czas otwarcia drzwi [s]"), m_doorTime);
+    for (int i = 0; i < 2; ++i) {
+        m_outTime[i] = spin(1, 120);
+        m_outMinutes[i] = new QCheckBox(QStringLiteral("min"), this);
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_outTime[i]);
+        row->addWidget(m_outMinutes[i]);
+        options->addRow(QStringLiteral("Wyjście %1").arg(i + 1), row);
+    }
+    m_clockCorr = spin(-15, 15);
+    options->addRow(QStringLiteral("Korekcja zegara"), m_clockCorr);
+    middle->addLayout(options, 1);
+    top->addLayout(middle);
+
+    auto* status = new QStatusBar(this);
+    m_timePanel = new QLabel(this);
+    m_converter = new QLabel(tx(txt::kConverterName), this);
+    status->addWidget(m_timePanel, 1);
+    status->addPermanentWidget(m_converter);
+    status->setSizeGripEnabled(false);
+    top->addWidget(status);
+
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] {
+        fillOptions();
+        refresh();
+    });
+    connect(m_add, &QPushButton::clicked, this, &TLstDev::askAndAdd);
+    connect(m_remove, &QPushButton::clicked, this, &TLstDev::removeSelected);
+    connect(m_read, &QPushButton::clicked, this, &TLstDev::readSelected);
+    connect(m_write, &QPushButton::clicked, this, &TLstDev::writeSelected);
+    for (auto* s : {m_accessTime, m_doorTime, m_outTime[0], m_outTime[1], m_clockCorr})
+        connect(s, &QSpinBox::valueChanged, this, &TLstDev::optionEdited);
+    for (auto* c : m_outMinutes)
+        connect(c, &QCheckBox::toggled, this, &TLstDev::optionEdited);
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (TKloc* k = selectedModule()) {
+            k->record().setName(text.left(32).toStdString());
+            emit moduleSetChanged();
+        }
+    });
+    connect(m_description, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (TKloc* k = selectedModule()) {
+            k->record().setDescription(text.left(255).toStdString());
+            emit moduleSetChanged();
+        }
+    });
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        m_timer.stop();
+        refresh();
+        m_timer.start();
+    });
+    resize(900, 500);
+    redrawAll();
+}
+
+void TLstDev::redrawAll() {
+    const int previous = selectedModule() != nullptr ? selectedModule()->address() : -1;
+    const QSignalBlocker block(m_grid);
+    m_rows.clear();
+    m_grid->clearContents();
+    const auto modules = m_config.modules.byAddress();
+    m_grid->setRowCount(static_cast<int>(modules.size()));
+    for (int row = 0; row < static_cast<int>(modules.size()); ++row) {
+        TKloc* k = modules[static_cast<std::size_t>(row)];
+        m_rows.push_back(k->address());
+        m_grid->setItem(row, kColNo, new QTableWidgetItem(QString::number(row + 1)));
+        m_grid->setItem(row, kColAddress, new QTableWidgetItem(QString::number(k->address())));
+        m_grid->setItem(row, kColName, new QTableWidgetItem(QString::fromStdString(k->record().name())));
+        for (int c = kColLink; c <= kColChanges; ++c)
+            m_grid->setItem(row, c, new QTableWidgetItem);
+    }
+    if (previous > 0)
+        selectAddress(previous);
+    fillOptions();
+    refresh();
+}
+
+void TLstDev::refresh() {
+    const bool open = m_portOpen();
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+        TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
+        if (k == nullptr)
+            continue;
+        const TKlocLive live = k->liveSnapshot();
+        m_grid->item(row, kColLink)->setIcon(QIcon(statePixmap(linkPicture(live))));
+        m_grid->item(row, kColState)->setIcon(QIcon(statePixmap(statePicture(live))));
+        m_grid->item(row, kColChanges)->setIcon(QIcon(picturesOver(changePictures(live.changeFlags))));
+        QStringList lines;
+        for (const TextId id : rowHint(live))
+            lines << tx(id);
+        if (lines.isEmpty() && live.lastConnection > 0)
+            lines << tx(txt::kStructHintLastConnection) + QStringLiteral("\n\n") +
+                         QDateTime::fromSecsSinceEpoch(live.lastConnection, QTimeZone::utc())
+                             .toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+        const QColor colour = live.link == 1
+                                  ? (live.alarmBits == 0 ? palette().color(QPalette::Text) : Qt::red)
+                                  : palette().color(QPalette::Disabled, QPalette::Text);
+        for (int c = kColNo; c <= kColChanges; ++c) {
+            m_grid->item(row, c)->setToolTip(lines.join(QLatin1Char('\n')));
+            if (c == kColAddress || c == kColName)
+                m_grid->item(row, c)->setForeground(colour);
+        }
+    }
+    QString panel;
+    if (TKloc* k = selectedModule()) {
+        const TKlocLive live = k->liveSnapshot();
+        if (live.moduleClock > 0)
+            panel = QStringLiteral(" ") + tx(txt::kStructModuleTime) + QStringLiteral(" ") +
+                    QDateTime::fromSecsSinceEpoch(live.moduleClock, QTimeZone::utc())
+                        .toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+    }
+    m_timePanel->setText(panel);
+    m_converter->setEnabled(open);
+    updateButtons();
+}
+
+void TLstDev::updateButtons() {
+    TKloc* k = selectedModule();
+    StructureButtons b;
+    if (k != nullptr)
+        b = structureButtons(k->liveSnapshot(), m_portOpen());
+    m_read->setEnabled(k != nullptr && b.read);
+    m_write->setEnabled(k != nullptr && b.write);
+    m_remove->setEnabled(k != nullptr);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_name, m_description, m_accessTime, m_doorTime, m_outTime[0],
+                                         m_outTime[1], m_outMinutes[0], m_outMinutes[1], m_clockCorr})
+        w->setEnabled(k != nullptr);
+}
+
+bool TLstDev::selectAddress(int address) {
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
+        if (m_rows[static_cast<std::size_t>(row)] == address) {
+            m_grid->selectRow(row);
+            return true;
+        }
+    return false;
+}
+
+TKloc* TLstDev::selectedModule() const {
+    const int row = m_grid->currentRow();
+    const auto selected = m_grid->selectionModel()->selectedRows();
+    if (selected.isEmpty() || row < 0 || row >= static_cast<int>(m_rows.size()))
+        return nullptr;
+    return m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
+}
+
+void TLstDev::fillOptions() {
+    m_filling = true;
+    TKloc* k = selectedModule();
+    if (k == nullptr) {
+        m_name->clear();
+        m_description->clear();
+    } else {
+        m_name->setText(QString::fromStdString(k->record().name()));
+        m_description->setText(QString::fromStdString(k->record().description()));
+        m_accessTime->setValue(accessTimeShown(k->optionBits(kOptAccessTime)));
+        m_doorTime->setValue(accessTimeShown(k->optionBits(kOptDoorOpenTime)));
+        for (int i = 0; i < 2; ++i) {
+            const std::uint8_t v = k->optionBits(kOptOutputTime[i]);
+            m_outTime[i]->setValue(outputTimeShown(v));
+            m_outMinutes[i]->setChecked(outputTimeMinutes(v));
+        }
+        m_clockCorr->setValue(clockCorrectionShown(k->optionBits(kOptClockCorrection)));
+    }
+    m_filling = false;
+}
+
+void TLstDev::optionEdited() {
+    TKloc* k = selectedModule();
+    if (m_filling || k == nullptr)
+        return;
+    {
+        const auto lock = k->lockImage();
+        k->changeOptionBits(kOptAccessTime, accessTimeStored(m_accessTime->value()));
+        k->changeOptionBits(kOptDoorOpenTime, accessTimeStored(m_doorTime->value()));
+        for (int i = 0; i < 2; ++i)
+            k->changeOptionBits(kOptOutputTime[i],
+                                outputTimeStored(m_outTime[i]->value(), m_outMinutes[i]->isChecked()));
+        k->changeOptionBits(kOptClockCorrection, clockCorrectionStored(m_clockCorr->value()));
+    }
+    k->pcChanges(true);
+    refresh();
+}
+
+void TLstDev::askAndAdd() {
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, tx(txt::kStructTitle), tx(txt::kStructAskAddress),
+                                               QLineEdit::Normal, {}, &ok);
+    if (ok)
+        addModule(text);
+}
+
+bool TLstDev::addModule(const QString& addressText) {
+    const auto check = checkNewAddress(
+        addressText.toStdString(), [this](int a) { return m_config.modules.moduleByAddress(a) != nullptr; });
+    if (check == AddressCheck::Invalid) {
+        messageBoxes().warning(this, windowTitle(), tx(txt::kStructInvalidAddress));
+        return false;
+    }
+    if (check == AddressCheck::Taken) {
+        messageBoxes().warning(this, windowTitle(), tx(txt::kStructAddressTaken));
+        return false;
+    }
+    const int address = parseAddress(addressText.toStdString());
+    if (m_config.addModule(address) == nullptr)
+        return false;
+    emit moduleSetChanged();
+    redrawAll();
+    selectAddress(address);
+    return true;
+}
+
+void TLstDev::removeSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    logWrite("DelButClick");
+    if (messageBoxes().question(this, windowTitle(), tx(txt::kStructAskRemove),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!m_config.removeModule(k->address()))
+        return;
+    logWrite("DelButClick OK");
+    emit moduleSetChanged();
+    redrawAll();
+}
+
+void TLstDev::readSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    logWrite("ButtonLoadClick");
+    if (!m_portOpen()) {
+        messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
+        return;
+    }
+    if (messageBoxes().question(this, windowTitle(), tx(txt::kStructAskRead),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    logWrite("ButtonLoadClick Start");
+    m_queue.clear();
+    m_queue.add(k->address(), k, 1, kKindOptions, kJobReadOptions);
+}
+
+void TLstDev::writeSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    logWrite("ButtonSaveClick");
+    if (!m_portOpen()) {
+        messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
+        return;
+    }
+    if (messageBoxes().question(this, windowTitle(), tx(txt::kStructAskWrite),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    logWrite("ButtonSaveClick Start");
+    m_queue.clear();
+    m_queue.add(k->address(), k, 1, kKindOptions, kJobWriteOptions);
+}
+
+} // namespace vorta::ui
