@@ -54,6 +54,8 @@ inline constexpr int kOptAccessTime = 1;
 inline constexpr int kOptDoorOpenTime = 2;
 inline constexpr int kOptOutputTime[2] = {3, 4};
 inline constexpr int kOptClockCorrection = 66;
+/// Input sensitivities of inputs 1..5, stored as entered.
+inline constexpr int kOptInputSensitivity[5] = {61, 62, 63, 64, 65};
 
 /// Access and door-open times: stored in quarter seconds.
 int accessTimeShown(std::uint8_t stored);

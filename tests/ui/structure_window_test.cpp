@@ -117,12 +117,19 @@ private slots:
         QVERIFY(w.outputMinutesBox(0)->isChecked());
         QCOMPARE(w.accessTimeBox()->value(), 1);
         QCOMPARE(k->optionBits(kOptAccessTime), 2); // showing changes nothing
+        w.doorOpenTimeBox()->setValue(7);
+        QCOMPARE(k->optionBits(kOptDoorOpenTime), 28);
+        QCOMPARE(k->optionBits(kOptAccessTime), 2); // another control leaves it alone
         w.accessTimeBox()->setValue(3);
         QCOMPARE(k->optionBits(kOptAccessTime), 12);
         w.outputMinutesBox(0)->setChecked(false);
         QCOMPARE(k->optionBits(kOptOutputTime[0]), 120);
         w.clockCorrectionBox()->setValue(-15);
         QCOMPARE(k->optionBits(kOptClockCorrection), 241);
+        QCOMPARE(w.sensitivityBox(4)->value(), 5); // the default
+        w.sensitivityBox(4)->setValue(200);
+        QCOMPARE(k->getOptionByte(38), 200);
+        QCOMPARE(k->optionBits(kOptInputSensitivity[0]), 5);
         QVERIFY(w.selectAddress(2));
         QVERIFY(w.selectAddress(7));
         QCOMPARE(w.accessTimeBox()->value(), 3);

@@ -172,6 +172,12 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     }
     m_clockCorr = spin(-15, 15);
     options->addRow(QStringLiteral("Korekcja zegara"), m_clockCorr);
+    auto* sensitivities = new QHBoxLayout;
+    for (auto*& box : m_sensitivity) {
+        box = spin(0, 255);
+        sensitivities->addWidget(box);
+    }
+    options->addRow(QStringLiteral("Czułość wejść"), sensitivities);
     middle->addLayout(options, 1);
     top->addLayout(middle);
 
@@ -191,10 +197,25 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     connect(m_remove, &QPushButton::clicked, this, &TLstDev::removeSelected);
     connect(m_read, &QPushButton::clicked, this, &TLstDev::readSelected);
     connect(m_write, &QPushButton::clicked, this, &TLstDev::writeSelected);
-    for (auto* s : {m_accessTime, m_doorTime, m_outTime[0], m_outTime[1], m_clockCorr})
-        connect(s, &QSpinBox::valueChanged, this, &TLstDev::optionEdited);
-    for (auto* c : m_outMinutes)
-        connect(c, &QCheckBox::toggled, this, &TLstDev::optionEdited);
+    // Each control writes only its own option, so a value shown limited never overwrites another one.
+    const auto bind = [this](QSpinBox* box, int option, auto convert) {
+        connect(box, &QSpinBox::valueChanged, this, [this, option, convert](int v) {
+            optionEdited(option, static_cast<std::uint8_t>(convert(v)));
+        });
+    };
+    bind(m_accessTime, kOptAccessTime, [](int v) { return accessTimeStored(v); });
+    bind(m_doorTime, kOptDoorOpenTime, [](int v) { return accessTimeStored(v); });
+    bind(m_clockCorr, kOptClockCorrection, [](int v) { return clockCorrectionStored(v); });
+    for (int i = 0; i < 5; ++i)
+        bind(m_sensitivity[i], kOptInputSensitivity[i], [](int v) { return v; });
+    for (int i = 0; i < 2; ++i) {
+        const auto output = [this, i] {
+            optionEdited(kOptOutputTime[i],
+                         outputTimeStored(m_outTime[i]->value(), m_outMinutes[i]->isChecked()));
+        };
+        connect(m_outTime[i], &QSpinBox::valueChanged, this, output);
+        connect(m_outMinutes[i], &QCheckBox::toggled, this, output);
+    }
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (TKloc* k = selectedModule()) {
             k->record().setName(text.left(32).toStdString());
@@ -290,6 +311,8 @@ void TLstDev::updateButtons() {
          std::initializer_list<QWidget*>{m_name, m_description, m_accessTime, m_doorTime, m_outTime[0],
                                          m_outTime[1], m_outMinutes[0], m_outMinutes[1], m_clockCorr})
         w->setEnabled(k != nullptr);
+    for (auto* s : m_sensitivity)
+        s->setEnabled(k != nullptr);
 }
 
 bool TLstDev::selectAddress(int address) {
@@ -326,22 +349,19 @@ void TLstDev::fillOptions() {
             m_outMinutes[i]->setChecked(outputTimeMinutes(v));
         }
         m_clockCorr->setValue(clockCorrectionShown(k->optionBits(kOptClockCorrection)));
+        for (int i = 0; i < 5; ++i)
+            m_sensitivity[i]->setValue(k->optionBits(kOptInputSensitivity[i]));
     }
     m_filling = false;
 }
 
-void TLstDev::optionEdited() {
+void TLstDev::optionEdited(int option, std::uint8_t value) {
     TKloc* k = selectedModule();
     if (m_filling || k == nullptr)
         return;
     {
         const auto lock = k->lockImage();
-        k->changeOptionBits(kOptAccessTime, accessTimeStored(m_accessTime->value()));
-        k->changeOptionBits(kOptDoorOpenTime, accessTimeStored(m_doorTime->value()));
-        for (int i = 0; i < 2; ++i)
-            k->changeOptionBits(kOptOutputTime[i],
-                                outputTimeStored(m_outTime[i]->value(), m_outMinutes[i]->isChecked()));
-        k->changeOptionBits(kOptClockCorrection, clockCorrectionStored(m_clockCorr->value()));
+        k->changeOptionBits(option, value);
     }
     k->pcChanges(true);
     refresh();

@@ -60,6 +60,7 @@ public:
     QSpinBox* outputTimeBox(int output) const { return m_outTime[output]; }
     QCheckBox* outputMinutesBox(int output) const { return m_outMinutes[output]; }
     QSpinBox* clockCorrectionBox() const { return m_clockCorr; }
+    QSpinBox* sensitivityBox(int input) const { return m_sensitivity[input]; }
     QLineEdit* nameEdit() const { return m_name; }
     QLabel* modulePanel() const { return m_timePanel; }
 
@@ -69,7 +70,7 @@ signals:
 
 private:
     void fillOptions();
-    void optionEdited();
+    void optionEdited(int option, std::uint8_t value);
     void updateButtons();
     void askAndAdd();
 
@@ -92,6 +93,7 @@ private:
     QSpinBox* m_outTime[2] = {nullptr, nullptr};
     QCheckBox* m_outMinutes[2] = {nullptr, nullptr};
     QSpinBox* m_clockCorr = nullptr;
+    QSpinBox* m_sensitivity[5] = {};
     QLabel* m_timePanel = nullptr;
     QLabel* m_converter = nullptr;
 };
