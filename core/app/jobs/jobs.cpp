@@ -110,8 +110,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
         if (ok) {
             // Only a module that was read completely is made ours and marked.
-            std::array<std::uint8_t, kSystemIdSize> id{};
-            std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+            const auto id = systemId();
             t.writeSystemIdentifier(id);
             t.markSynchronised(1, 0, false, [&] { return moduleDifference(*m, m_env) != 0; });
         }
@@ -120,22 +119,31 @@ bool TransferJobs::readJob(const QueueItem& item) {
         if (interrupted)
             break;
     }
+    endJob(txt::kJobReadEnd, interrupted);
+    return !m_list.anyError();
+}
+
+std::array<std::uint8_t, kSystemIdSize> TransferJobs::systemId() const {
+    std::array<std::uint8_t, kSystemIdSize> id{};
+    std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+    return id;
+}
+
+void TransferJobs::endJob(TextId endText, bool interrupted) {
     m_host.saveConfiguration();
     if (interrupted)
         m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
-    m_list.addLine(tr(txt::kJobReadEnd));
+    m_list.addLine(tr(endText));
     m_host.pause(500);
     m_host.setIdleState(kIdleJobEnded);
     m_host.refreshStructure();
     m_host.setMassJob(false);
-    return !m_list.anyError();
 }
 
 bool TransferJobs::writeSystemId(TKloc& module) {
     TransferProgress progress;
     TKlocTransfer t = transferOf(module, progress);
-    std::array<std::uint8_t, kSystemIdSize> id{};
-    std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+    const auto id = systemId();
     return t.writeSystemIdentifier(id);
 }
 
@@ -224,14 +232,7 @@ bool TransferJobs::writeJob(const QueueItem& item) {
         if (interrupted)
             break;
     }
-    m_host.saveConfiguration();
-    if (interrupted)
-        m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
-    m_list.addLine(tr(txt::kJobWriteEnd));
-    m_host.pause(500);
-    m_host.setIdleState(kIdleJobEnded);
-    m_host.refreshStructure();
-    m_host.setMassJob(false);
+    endJob(txt::kJobWriteEnd, interrupted);
     m_host.setWriteOnlyChanges(true);
     m_host.restartRefreshTimer();
     return !m_list.anyError();
@@ -262,8 +263,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
         if (interrupted)
             m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
         if (ok) {
-            std::array<std::uint8_t, kSystemIdSize> id{};
-            std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+            const auto id = systemId();
             if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
                 m->evaluateState(m_host.context());
             t.markSynchronised(1, 0, true);
@@ -317,8 +317,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
         if (!ok && !interrupted)
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
         if (ok && !interrupted) {
-            std::array<std::uint8_t, kSystemIdSize> id{};
-            std::copy_n(m_env.systemId.begin(), id.size(), id.begin());
+            const auto id = systemId();
             if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
                 m->evaluateState(m_host.context());
             // The marker records what was done: 1 after reading, 0 after writing.
@@ -329,14 +328,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
         if (interrupted)
             break;
     }
-    m_host.saveConfiguration();
-    if (interrupted)
-        m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
-    m_list.addLine(tr(txt::kJobRegisterEnd));
-    m_host.pause(500);
-    m_host.setIdleState(kIdleJobEnded);
-    m_host.refreshStructure();
-    m_host.setMassJob(false);
+    endJob(txt::kJobRegisterEnd, interrupted);
     return !m_list.anyError();
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/app/jobs/config_transfer.hpp"
 #include "core/app/jobs/job_list.hpp"
+#include "core/text/text.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "core/worker/job_procedures.hpp"
 
@@ -74,6 +75,10 @@ private:
     void skipEditMode(const TKloc& module);
     bool inEditMode(const TKloc& module) const;
     std::uint8_t categoriesOfKind(int kind) const;
+    /// The configuration's system identifier as the transfers write it (taken from the last transferOf).
+    std::array<std::uint8_t, kSystemIdSize> systemId() const;
+    /// The common end of a job: save, the interruption and end lines, the pause, idle state and flags.
+    void endJob(TextId endText, bool interrupted);
 
     Configuration& m_config;
     TransferRequests& m_link;
