@@ -14,66 +14,13 @@
 #include "core/config/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "sim/lib/pty_sim.hpp"
+#include "tests/e2e/run_vorta.hpp"
 
-extern char** environ;
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs "vorta" with a bounded wait (killed after 60 s) and collects stdout and stderr.
-Result vorta(const std::vector<std::string>& args) {
-    Result r;
-    int fd[2];
-    if (pipe(fd) != 0)
-        return r;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fd[1], 2);
-    posix_spawn_file_actions_addclose(&actions, fd[0]);
-    const std::string prog =
-        (std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cli" / "vorta").string();
-    std::vector<char*> argv{const_cast<char*>(prog.c_str())};
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, prog.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fd[1]);
-    if (rc != 0) {
-        close(fd[0]);
-        return r;
-    }
-    char buf[4096];
-    pollfd p{fd[0], POLLIN, 0};
-    for (int waited = 0; waited < 60000;) {
-        if (poll(&p, 1, 500) == 0) {
-            waited += 500;
-            continue;
-        }
-        const ssize_t got = read(fd[0], buf, sizeof buf);
-        if (got <= 0)
-            break;
-        r.out.append(buf, static_cast<std::size_t>(got));
-    }
-    close(fd[0]);
-    int status = 0;
-    pid_t done = 0;
-    for (int i = 0; i < 1000 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
-        poll(nullptr, 0, 10);
-    if (done != pid) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        return r;
-    }
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using Result = vorta::test::RunResult;
+Result vorta(const std::vector<std::string>& args) { return vorta::test::runVorta(args); }
 
 class TransferCli : public ::testing::Test {
 protected:
