@@ -16,7 +16,6 @@
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"
 
-
 namespace {
 
 using vorta::test::RunResult;
