@@ -26,8 +26,8 @@ std::vector<TextArea> textAreas() {
     return {
         {"app", 64000, 64299, detail::kPolish_app},
         {"link", 64300, 64399, detail::kPolish_link},
-        {"controller", 64400, 64599, detail::kPolish_controller},
-        {"structure", 64600, 64799, detail::kPolish_structure},
+        {"controller", 64400, 64499, detail::kPolish_controller},
+        {"structure", 64500, 64799, detail::kPolish_structure},
         {"users", 64800, 65049, detail::kPolish_users},
         {"schedules", 65050, 65149, detail::kPolish_schedules},
         {"events", 65150, 65349, detail::kPolish_events},
