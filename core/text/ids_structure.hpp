@@ -82,4 +82,27 @@ inline constexpr TextId kStructHintModuleOptions = 64697;
 inline constexpr TextId kStructHintModuleUsers = 64698;
 inline constexpr TextId kStructHintLastConnection = 64699;
 inline constexpr TextId kStructAskWrite = 64700;
+// Comparison windows.
+inline constexpr TextId kCmpOptionsPanel = 64646;
+inline constexpr TextId kCmpSchedulesPanel = 64647;
+inline constexpr TextId kCmpUsersPanel = 64648;
+inline constexpr TextId kCmpColProgram = 64649;
+inline constexpr TextId kCmpColDiff = 64655;
+inline constexpr TextId kCmpColModule = 64656;
+inline constexpr TextId kCmpDetails = 64657;
+inline constexpr TextId kCmpToProgram = 64658;
+inline constexpr TextId kCmpToModule = 64659;
+inline constexpr TextId kCmpAllToProgram = 64665;
+inline constexpr TextId kCmpAllToModule = 64666;
+inline constexpr TextId kNonSyncRefresh = 64667;
+inline constexpr TextId kNonSyncCompare = 64668;
+inline constexpr TextId kNonSyncColAddress = 64669;
+inline constexpr TextId kRegisterWarning = 64674;
+inline constexpr TextId kRegisterModuleAsk = 64675;
+inline constexpr TextId kRegisterYes = 64676;
+inline constexpr TextId kRegisterYesToAll = 64677;
+inline constexpr TextId kRegisterSkip = 64678;
+inline constexpr TextId kRegisterNo = 64679;
+inline constexpr TextId kRegisterAskAll = 64701;
+inline constexpr TextId kRegisterSkipped = 64702;
 } // namespace vorta::txt
