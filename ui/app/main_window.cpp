@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <condition_variable>
+#include <optional>
 #include <system_error>
 
 #include "core/app/idle_machine.hpp"
@@ -39,6 +41,9 @@
 #include "ui/link/bus_overview_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/sync/comparison_window.hpp"
+#include "ui/sync/nonsync_window.hpp"
+#include "ui/sync/register_dialog.hpp"
 
 namespace vorta::ui {
 
@@ -127,10 +132,57 @@ public:
     }
     std::atomic<bool> m_woc{true};
 
+    /// Asks register-all's question on the window's thread and waits for the answer. The wait ends with
+    /// "Przerwij" when the questions are cancelled (the worker is being stopped) or the window is gone,
+    /// so a job waiting for an answer never holds up the program's end.
+    RegisterDecision registerDecision(const TKloc& module) override {
+        std::string name;
+        {
+            auto lock = module.lockImage();
+            name = module.record().name();
+        }
+        std::unique_lock lock(m_askMutex);
+        if (m_askCancelled)
+            return RegisterDecision::Abort;
+        const std::uint64_t id = ++m_askId;
+        m_answer.reset();
+        const bool posted = QMetaObject::invokeMethod(
+            m_ptr,
+            [this, p = m_ptr, id, name] {
+                const RegisterDecision d =
+                    p ? askRegisterDecision(p, QString::fromStdString(name)) : RegisterDecision::Abort;
+                const std::lock_guard answerLock(m_askMutex);
+                if (id == m_askId && !m_answer) {
+                    m_answer = d;
+                    m_askCv.notify_all();
+                }
+            },
+            Qt::QueuedConnection);
+        if (!posted)
+            return RegisterDecision::Abort;
+        m_askCv.wait(lock, [this] { return m_answer.has_value() || m_askCancelled; });
+        return m_answer.value_or(RegisterDecision::Abort);
+    }
+    /// Ends a pending question with "Przerwij" and refuses new ones (before the worker is stopped).
+    void cancelQuestions() {
+        const std::lock_guard lock(m_askMutex);
+        m_askCancelled = true;
+        m_askCv.notify_all();
+    }
+    void allowQuestions() {
+        const std::lock_guard lock(m_askMutex);
+        m_askCancelled = false;
+    }
+
 private:
     MainWindow* m_main;
     QPointer<MainWindow> m_ptr;
     SupervisionContext m_context;
+    std::mutex m_askMutex;
+    std::condition_variable m_askCv;
+    std::optional<RegisterDecision> m_answer;
+    std::uint64_t m_askId = 0;
+    bool m_askCancelled = false;
 };
 
 namespace {
@@ -797,6 +849,7 @@ void MainWindow::startWorker() {
     };
     wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
+    host->allowQuestions();
     host->m_woc = m_saveOnlyChanges;
     host->setContext(wc.supervision);
     m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
@@ -808,6 +861,7 @@ void MainWindow::startWorker() {
 void MainWindow::stopWorker() {
     if (m_worker == nullptr)
         return;
+    static_cast<MainJobHost*>(m_jobHost.get())->cancelQuestions(); // a job waiting for an answer ends
     m_worker->stop();
     m_worker.reset();
 }
@@ -1196,6 +1250,47 @@ void MainWindow::showStructure() {
     m_structure->refreshTimer().start();
     m_structure->show();
     m_structure->raise();
+}
+
+} // namespace vorta::ui
+
+namespace vorta::ui {
+
+void MainWindow::openComparison(int address) {
+    if (m_comparison == nullptr) {
+        m_comparison = new ComparisonWindow(
+            m_config, m_queue, [this] { return m_chn->isOpen(); }, this);
+        connect(m_comparison, &ComparisonWindow::configurationChanged, this, [this] { setModified(true); });
+        connect(m_comparison, &ComparisonWindow::structureChanged, this, [this] {
+            if (m_structure != nullptr)
+                m_structure->redrawAll();
+        });
+        connect(this, &MainWindow::configurationClosed, m_comparison, &QWidget::hide);
+    }
+    if (!m_comparison->openFor(address))
+        return;
+    m_comparison->show();
+    m_comparison->raise();
+}
+
+void MainWindow::showNonSync(bool visible) {
+    if (!visible) {
+        if (m_nonSync != nullptr)
+            m_nonSync->hide();
+        return;
+    }
+    if (m_nonSync == nullptr) {
+        m_nonSync = new NonSyncWindow(m_config, m_queue, this);
+        m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });
+        connect(m_nonSync, &NonSyncWindow::moduleSelected, this, [this](int address) {
+            if (m_structure != nullptr)
+                m_structure->selectAddress(address);
+        });
+        connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
+    }
+    m_nonSync->refresh();
+    if (!m_nonSync->isVisible())
+        m_nonSync->show();
 }
 
 } // namespace vorta::ui
