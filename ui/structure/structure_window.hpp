@@ -10,11 +10,8 @@
 
 #include "core/app/structure_rules.hpp"
 
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace vorta {
@@ -24,6 +21,8 @@ class TKolejka;
 } // namespace vorta
 
 namespace vorta::ui {
+
+class ModuleOptionsPanel;
 
 /// A small picture of a module state, drawn in code.
 QPixmap statePixmap(StatePicture picture);
@@ -55,13 +54,7 @@ public:
     QPushButton* readButton() const { return m_read; }
     QPushButton* writeButton() const { return m_write; }
     QPushButton* removeButton() const { return m_remove; }
-    QSpinBox* accessTimeBox() const { return m_accessTime; }
-    QSpinBox* doorOpenTimeBox() const { return m_doorTime; }
-    QSpinBox* outputTimeBox(int output) const { return m_outTime[output]; }
-    QCheckBox* outputMinutesBox(int output) const { return m_outMinutes[output]; }
-    QSpinBox* clockCorrectionBox() const { return m_clockCorr; }
-    QSpinBox* sensitivityBox(int input) const { return m_sensitivity[input]; }
-    QLineEdit* nameEdit() const { return m_name; }
+    ModuleOptionsPanel* optionsPanel() const { return m_options; }
     QLabel* modulePanel() const { return m_timePanel; }
 
 signals:
@@ -70,7 +63,6 @@ signals:
 
 private:
     void fillOptions();
-    void optionEdited(int option, std::uint8_t value);
     void updateButtons();
     void askAndAdd();
 
@@ -79,21 +71,13 @@ private:
     std::function<bool()> m_portOpen;
     QTimer m_timer;
     std::vector<int> m_rows; ///< the address of each row
-    bool m_filling = false;
 
     QTableWidget* m_grid = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
     QPushButton* m_read = nullptr;
     QPushButton* m_write = nullptr;
-    QLineEdit* m_name = nullptr;
-    QLineEdit* m_description = nullptr;
-    QSpinBox* m_accessTime = nullptr;
-    QSpinBox* m_doorTime = nullptr;
-    QSpinBox* m_outTime[2] = {nullptr, nullptr};
-    QCheckBox* m_outMinutes[2] = {nullptr, nullptr};
-    QSpinBox* m_clockCorr = nullptr;
-    QSpinBox* m_sensitivity[5] = {};
+    ModuleOptionsPanel* m_options = nullptr;
     QLabel* m_timePanel = nullptr;
     QLabel* m_converter = nullptr;
 };
