@@ -18,11 +18,10 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <condition_variable>
-#include <optional>
 #include <system_error>
 
 #include "core/app/idle_machine.hpp"
+#include "core/app/jobs/register_question.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/file_io.hpp"
 #include "core/sys/log.hpp"
@@ -132,57 +131,30 @@ public:
     }
     std::atomic<bool> m_woc{true};
 
-    /// Asks register-all's question on the window's thread and waits for the answer. The wait ends with
-    /// "Przerwij" when the questions are cancelled (the worker is being stopped) or the window is gone,
-    /// so a job waiting for an answer never holds up the program's end.
+    /// Asks register-all's question on the window's thread and waits for the answer ("Przerwij" once the
+    /// worker is being stopped or the window is gone).
     RegisterDecision registerDecision(const TKloc& module) override {
         std::string name;
         {
             auto lock = module.lockImage();
             name = module.record().name();
         }
-        std::unique_lock lock(m_askMutex);
-        if (m_askCancelled)
-            return RegisterDecision::Abort;
-        const std::uint64_t id = ++m_askId;
-        m_answer.reset();
-        const bool posted = QMetaObject::invokeMethod(
-            m_ptr,
-            [this, p = m_ptr, id, name] {
-                const RegisterDecision d =
-                    p ? askRegisterDecision(p, QString::fromStdString(name)) : RegisterDecision::Abort;
-                const std::lock_guard answerLock(m_askMutex);
-                if (id == m_askId && !m_answer) {
-                    m_answer = d;
-                    m_askCv.notify_all();
-                }
-            },
-            Qt::QueuedConnection);
-        if (!posted)
-            return RegisterDecision::Abort;
-        m_askCv.wait(lock, [this] { return m_answer.has_value() || m_askCancelled; });
-        return m_answer.value_or(RegisterDecision::Abort);
+        return m_question.ask([p = m_ptr, name](RegisterQuestion::Answer answer) {
+            return QMetaObject::invokeMethod(
+                p,
+                [p, name, answer = std::move(answer)] {
+                    answer(p ? askRegisterDecision(p, QString::fromStdString(name))
+                             : RegisterDecision::Abort);
+                },
+                Qt::QueuedConnection);
+        });
     }
-    /// Ends a pending question with "Przerwij" and refuses new ones (before the worker is stopped).
-    void cancelQuestions() {
-        const std::lock_guard lock(m_askMutex);
-        m_askCancelled = true;
-        m_askCv.notify_all();
-    }
-    void allowQuestions() {
-        const std::lock_guard lock(m_askMutex);
-        m_askCancelled = false;
-    }
+    RegisterQuestion m_question;
 
 private:
     MainWindow* m_main;
     QPointer<MainWindow> m_ptr;
     SupervisionContext m_context;
-    std::mutex m_askMutex;
-    std::condition_variable m_askCv;
-    std::optional<RegisterDecision> m_answer;
-    std::uint64_t m_askId = 0;
-    bool m_askCancelled = false;
 };
 
 namespace {
@@ -849,7 +821,7 @@ void MainWindow::startWorker() {
     };
     wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
-    host->allowQuestions();
+    host->m_question.allow();
     host->m_woc = m_saveOnlyChanges;
     host->setContext(wc.supervision);
     m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
@@ -861,7 +833,7 @@ void MainWindow::startWorker() {
 void MainWindow::stopWorker() {
     if (m_worker == nullptr)
         return;
-    static_cast<MainJobHost*>(m_jobHost.get())->cancelQuestions(); // a job waiting for an answer ends
+    static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
     m_worker->stop();
     m_worker.reset();
 }
