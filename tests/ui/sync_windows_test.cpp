@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
+#include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/comparison_window.hpp"
@@ -28,27 +30,36 @@ class SyncWindowsTest : public QObject {
 
     TKloc& module() { return *m_cfg->moduleByAddress(4); }
 
+    /// The module of address 4 in config as the read for comparison leaves it: its options page read,
+    /// one "Opcje" option different on the module, and the module out of step.
+    static void prepareModule(Configuration& config) {
+        TKloc& k = *config.addModule(4);
+        k.record().setName("Brama");
+        CellImage& copy = k.ensureModuleCopy(ModuleCopy::Options);
+        copy = k.options();
+        copy.fillMarks(kMarkClean);
+        const OptionBits ob = optionCatalogue(27);
+        setOptionByte(copy, ob.position,
+                      static_cast<std::uint8_t>(getOptionByte(copy, ob.position) ^ ob.mask), kMarkClean);
+        k.withLive([](TKlocLive& l) {
+            l.readFlags[kReadFlagOptions] = 1;
+            l.changeSummary = kSumComparePending;
+            l.changeFlags = kChgModule | kChgModuleOptions;
+        });
+    }
+
 private slots:
+    void initTestCase() {
+        static QTemporaryDir ports;
+        qputenv("VORTA_PORTS", ports.path().toUtf8());
+    }
+
     void init() {
         m_settings = std::make_unique<MemorySettings>();
         setSettings(m_settings.get());
         m_cfg = std::make_unique<Configuration>();
         QVERIFY(m_cfg->addModule(9) != nullptr);
-        QVERIFY(m_cfg->addModule(4) != nullptr);
-        module().record().setName("Brama");
-        // What the read for comparison leaves: the module's options page, here with one "Opcje" option
-        // changed on the module, and the module out of step.
-        CellImage& copy = module().ensureModuleCopy(ModuleCopy::Options);
-        copy = module().options();
-        copy.fillMarks(kMarkClean);
-        const OptionBits ob = optionCatalogue(27);
-        setOptionByte(copy, ob.position,
-                      static_cast<std::uint8_t>(getOptionByte(copy, ob.position) ^ ob.mask), kMarkClean);
-        module().withLive([](TKlocLive& l) {
-            l.readFlags[kReadFlagOptions] = 1;
-            l.changeSummary = kSumComparePending;
-            l.changeFlags = kChgModule | kChgModuleOptions;
-        });
+        prepareModule(*m_cfg);
         m_queue.clear();
     }
     void cleanup() {
@@ -126,6 +137,30 @@ private slots:
         w.close();
         QVERIFY(!w.isVisible());
         QVERIFY(AutoAcceptCriteria::load().code);
+    }
+
+    void mainWindowOpensTheComparisonAndTheListAndTakesTheChange() {
+        QTemporaryDir dir;
+        MainWindowEnv env;
+        env.mainPath = dir.path().toStdString();
+        env.endProgram = [](int) {};
+        ScriptedMessageBoxes boxes;
+        MainWindow main(env);
+        QVERIFY(main.adoptNewConfiguration((dir.path() + QStringLiteral("/brama.kkd")).toStdString()));
+        prepareModule(main.configuration());
+        main.showNonSync(true);
+        QVERIFY(main.nonSyncWindow()->isVisible());
+        QCOMPARE(main.nonSyncWindow()->addresses(), std::vector<int>{4});
+        main.openComparison(4);
+        ComparisonWindow* w = main.comparisonWindow();
+        QVERIFY(w->isVisible());
+        QVERIFY(!main.modified());
+        w->decideAll(ComparisonWindow::OptionsPanel, Decision::ToProgram);
+        w->applyButton()->click();
+        QVERIFY(main.modified());
+        QVERIFY(!w->isVisible());
+        main.showNonSync(false);
+        QVERIFY(!main.nonSyncWindow()->isVisible());
     }
 };
 
