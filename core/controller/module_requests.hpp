@@ -1,7 +1,7 @@
 #pragma once
 // The requests the supervision of a module sends, as an interface: the link object answers them on the
-// bus (ChnModuleRequests), unit tests answer them from a script. Results are the exchange results
-// (0 answered, 1 abandoned, 2 no valid answer).
+// bus (ChnModuleRequests in chn_module_requests.hpp), unit tests answer them from a script. Results are the
+// exchange results (0 answered, 1 abandoned, 2 no valid answer).
 #include <array>
 #include <cstdint>
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 
 #include "core/config/file_io.hpp"
 #include "core/sys/settings.hpp"
+#include "tests/ui/sim_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
@@ -34,8 +34,7 @@ class E2eSimTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_sim;
-    QString m_alias;
+    testing::SimProcess m_sim;
     MemorySettings m_settings;
 
     fs::path dir() const { return m_dir.path().toStdString(); }
@@ -43,34 +42,17 @@ class E2eSimTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        fs::create_directories(dir() / "ports");
-        qputenv("VORTA_PORTS", QByteArray::fromStdString((dir() / "ports").string()));
         setSettings(&m_settings);
-        m_sim.setProgram(QStringLiteral(VORTA_SIM_PROGRAM));
         const QString id = QString::fromLatin1(kSystemId);
-        m_sim.setArguments({"--module", "1,sysid=" + id + ",events=3", "--module", "2,sysid=" + id,
-                            "--module", "3,factory", "--module", "4,sysid=FFFF000001", "--control",
-                            QString::fromStdString((dir() / "sim.sock").string())});
-        m_sim.start();
-        QVERIFY(m_sim.waitForStarted(10000));
-        QByteArray out;
-        while (!out.contains("modules") && m_sim.waitForReadyRead(10000))
-            out += m_sim.readAllStandardOutput();
-        for (const QByteArray& line : out.split('\n'))
-            if (line.startsWith("alias "))
-                m_alias = QString::fromLatin1(line.mid(6)).trimmed();
-        QVERIFY2(m_alias.startsWith(QStringLiteral("COM")), out.constData());
+        const QString failure =
+            m_sim.start(dir(), {"--module", "1,sysid=" + id + ",events=3", "--module", "2,sysid=" + id,
+                                "--module", "3,factory", "--module", "4,sysid=FFFF000001"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void cleanupTestCase() {
         setSettings(nullptr);
-        if (m_sim.state() != QProcess::NotRunning) {
-            m_sim.terminate();
-            if (!m_sim.waitForFinished(5000)) {
-                m_sim.kill();
-                m_sim.waitForFinished(5000);
-            }
-        }
+        m_sim.stop();
     }
 
     void newConfigurationFindsTheModulesAndTheLinkComesUpAfterReopening() {
@@ -92,7 +74,8 @@ private slots:
         NewConfigWindow* nw = win->newConfigWindow();
         QVERIFY(nw->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWait);
-        const int entry = nw->portBox()->findText(m_alias + QStringLiteral(" Konwerter USB <--> RS485"));
+        const int entry =
+            nw->portBox()->findText(m_sim.alias() + QStringLiteral(" Konwerter USB <--> RS485"));
         QVERIFY2(entry >= 0, qPrintable(nw->portBox()->itemText(0)));
         nw->portBox()->setCurrentIndex(entry);
         nw->nameField()->setText("Demo");

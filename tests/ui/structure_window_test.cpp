@@ -14,6 +14,7 @@
 #include "core/controller/options_page.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
 
 using namespace vorta;
@@ -119,27 +120,28 @@ private slots:
         k->changeOptionBits(kOptAccessTime, 2);
         TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
         QVERIFY(w.selectAddress(7));
-        QCOMPARE(w.outputTimeBox(0)->value(), 120);
-        QVERIFY(w.outputMinutesBox(0)->isChecked());
-        QCOMPARE(w.accessTimeBox()->value(), 1);
+        ModuleOptionsPanel* p = w.optionsPanel();
+        QCOMPARE(p->outputTimeBox(0)->value(), 120);
+        QVERIFY(p->outputMinutesBox(0)->isChecked());
+        QCOMPARE(p->accessTimeBox()->value(), 1);
         QCOMPARE(k->optionBits(kOptAccessTime), 2); // showing changes nothing
-        w.doorOpenTimeBox()->setValue(7);
+        p->doorOpenTimeBox()->setValue(7);
         QCOMPARE(k->optionBits(kOptDoorOpenTime), 28);
         QCOMPARE(k->optionBits(kOptAccessTime), 2); // another control leaves it alone
-        w.accessTimeBox()->setValue(3);
+        p->accessTimeBox()->setValue(3);
         QCOMPARE(k->optionBits(kOptAccessTime), 12);
-        w.outputMinutesBox(0)->setChecked(false);
+        p->outputMinutesBox(0)->setChecked(false);
         QCOMPARE(k->optionBits(kOptOutputTime[0]), 120);
-        w.clockCorrectionBox()->setValue(-15);
+        p->clockCorrectionBox()->setValue(-15);
         QCOMPARE(k->optionBits(kOptClockCorrection), 241);
-        QCOMPARE(w.sensitivityBox(4)->value(), 5); // the default
-        w.sensitivityBox(4)->setValue(200);
+        QCOMPARE(p->sensitivityBox(4)->value(), 5); // the default
+        p->sensitivityBox(4)->setValue(200);
         QCOMPARE(k->getOptionByte(38), 200);
         QCOMPARE(k->optionBits(kOptInputSensitivity[0]), 5);
         QVERIFY(w.selectAddress(2));
         QVERIFY(w.selectAddress(7));
-        QCOMPARE(w.accessTimeBox()->value(), 3);
-        QCOMPARE(w.clockCorrectionBox()->value(), -15);
+        QCOMPARE(p->accessTimeBox()->value(), 3);
+        QCOMPARE(p->clockCorrectionBox()->value(), -15);
     }
     void copyCreatesTheTargetWithTheSourceOptionsAndMarksThem() {
         TKloc* source = m_cfg->modules.moduleByAddress(7);
@@ -205,7 +207,7 @@ private slots:
         TKloc* k = m_cfg->modules.moduleByAddress(2);
         TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
         QVERIFY(w.selectAddress(2));
-        w.accessTimeBox()->setValue(30);
+        w.optionsPanel()->accessTimeBox()->setValue(30);
         QCOMPARE(k->optionBits(kOptAccessTime), 120);
         ScriptedMessageBoxes boxes;
         boxes.answer(QMessageBox::No);
@@ -217,7 +219,8 @@ private slots:
         Configuration fresh;
         TKloc* reference = fresh.addModule(2);
         QCOMPARE(k->optionBits(kOptAccessTime), reference->optionBits(kOptAccessTime));
-        QCOMPARE(w.accessTimeBox()->value(), accessTimeShown(reference->optionBits(kOptAccessTime)));
+        QCOMPARE(w.optionsPanel()->accessTimeBox()->value(),
+                 accessTimeShown(reference->optionBits(kOptAccessTime)));
         for (int cell = 0; cell <= 5; ++cell)
             QCOMPARE(k->options().mark(cell), kMarkEdited);
     }

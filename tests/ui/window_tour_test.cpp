@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +13,7 @@
 
 #include "core/sys/settings.hpp"
 #include "ui/app/colours_window.hpp"
+#include "tests/ui/sim_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
@@ -34,8 +34,7 @@ class WindowTourTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QProcess m_sim;
-    QString m_alias;
+    testing::SimProcess m_sim;
     MemorySettings m_settings;
     QString m_shots;
     int m_saved = 0;
@@ -61,33 +60,16 @@ private slots:
         m_shots = qEnvironmentVariable("VORTA_SCREENSHOT_DIR");
         if (!m_shots.isEmpty())
             QDir().mkpath(m_shots);
-        fs::create_directories(dir() / "ports");
-        qputenv("VORTA_PORTS", QByteArray::fromStdString((dir() / "ports").string()));
         setSettings(&m_settings);
-        m_sim.setProgram(QStringLiteral(VORTA_SIM_PROGRAM));
-        m_sim.setArguments({"--module", "1,sysid=12AB34CD56,events=40", "--module", "2,sysid=12AB34CD56",
-                            "--module", "3,factory", "--module", "7,sysid=FFFF000001", "--control",
-                            QString::fromStdString((dir() / "sim.sock").string())});
-        m_sim.start();
-        QVERIFY(m_sim.waitForStarted(10000));
-        QByteArray out;
-        while (!out.contains("modules") && m_sim.waitForReadyRead(10000))
-            out += m_sim.readAllStandardOutput();
-        for (const QByteArray& line : out.split('\n'))
-            if (line.startsWith("alias "))
-                m_alias = QString::fromLatin1(line.mid(6)).trimmed();
-        QVERIFY2(m_alias.startsWith(QStringLiteral("COM")), out.constData());
+        const QString failure =
+            m_sim.start(dir(), {"--module", "1,sysid=12AB34CD56,events=40", "--module", "2,sysid=12AB34CD56",
+                                "--module", "3,factory", "--module", "7,sysid=FFFF000001"});
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void cleanupTestCase() {
         setSettings(nullptr);
-        if (m_sim.state() != QProcess::NotRunning) {
-            m_sim.terminate();
-            if (!m_sim.waitForFinished(5000)) {
-                m_sim.kill();
-                m_sim.waitForFinished(5000);
-            }
-        }
+        m_sim.stop();
     }
 
     void everyWindowRendersWithLiveData() {
@@ -107,7 +89,7 @@ private slots:
         win->newConfiguration();
         NewConfigWindow* nw = win->newConfigWindow();
         QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWait);
-        nw->portBox()->setCurrentIndex(nw->portBox()->findText(m_alias, Qt::MatchStartsWith));
+        nw->portBox()->setCurrentIndex(nw->portBox()->findText(m_sim.alias(), Qt::MatchStartsWith));
         nw->nameField()->setText("Biuro");
         nw->descriptionField()->setText("Biuro i magazyn");
         nw->identifierField()->setText("12AB34CD56");

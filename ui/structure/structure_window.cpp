@@ -1,8 +1,6 @@
 #include "ui/structure/structure_window.hpp"
 
-#include <QCheckBox>
 #include <QDateTime>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -12,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimeZone>
@@ -25,6 +22,7 @@
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/structure/options_panel.hpp"
 
 namespace vorta::ui {
 
@@ -142,39 +140,8 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     m_grid->setIconSize(QSize(kIcon, kIcon));
     middle->addWidget(m_grid, 2);
 
-    auto* options = new QFormLayout;
-    m_name = new QLineEdit(this);
-    m_name->setMaxLength(32);
-    m_description = new QLineEdit(this);
-    m_description->setMaxLength(255);
-    options->addRow(tx(txt::kStructColName), m_name);
-    options->addRow(QStringLiteral("Opis"), m_description);
-    const auto spin = [this](int lo, int hi) {
-        auto* s = new QSpinBox(this);
-        s->setRange(lo, hi);
-        return s;
-    };
-    m_accessTime = spin(1, 60);
-    m_doorTime = spin(1, 60);
-    options->addRow(QStringLiteral("Czas dostępu [s]"), m_accessTime);
-    options->addRow(QStringLiteral("Maksymalny czas otwarcia drzwi [s]"), m_doorTime);
-    for (int i = 0; i < 2; ++i) {
-        m_outTime[i] = spin(1, 120);
-        m_outMinutes[i] = new QCheckBox(QStringLiteral("min"), this);
-        auto* row = new QHBoxLayout;
-        row->addWidget(m_outTime[i]);
-        row->addWidget(m_outMinutes[i]);
-        options->addRow(QStringLiteral("Wyjście %1").arg(i + 1), row);
-    }
-    m_clockCorr = spin(-15, 15);
-    options->addRow(QStringLiteral("Korekcja zegara"), m_clockCorr);
-    auto* sensitivities = new QHBoxLayout;
-    for (auto*& box : m_sensitivity) {
-        box = spin(0, 255);
-        sensitivities->addWidget(box);
-    }
-    options->addRow(QStringLiteral("Czułość wejść"), sensitivities);
-    middle->addLayout(options, 1);
+    m_options = new ModuleOptionsPanel(this);
+    middle->addWidget(m_options, 1);
     top->addLayout(middle);
 
     buildStatusBar(top);
@@ -189,37 +156,12 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_menu->popup(m_grid->viewport()->mapToGlobal(at)); });
-    // Each control writes only its own option, so a value shown limited never overwrites another one.
-    const auto bind = [this](QSpinBox* box, int option, auto convert) {
-        connect(box, &QSpinBox::valueChanged, this, [this, option, convert](int v) {
-            optionEdited(option, static_cast<std::uint8_t>(convert(v)));
-        });
-    };
-    bind(m_accessTime, kOptAccessTime, [](int v) { return accessTimeStored(v); });
-    bind(m_doorTime, kOptDoorOpenTime, [](int v) { return accessTimeStored(v); });
-    bind(m_clockCorr, kOptClockCorrection, [](int v) { return clockCorrectionStored(v); });
-    for (int i = 0; i < 5; ++i)
-        bind(m_sensitivity[i], kOptInputSensitivity[i], [](int v) { return v; });
-    for (int i = 0; i < 2; ++i) {
-        const auto output = [this, i] {
-            optionEdited(kOptOutputTime[i],
-                         outputTimeStored(m_outTime[i]->value(), m_outMinutes[i]->isChecked()));
-        };
-        connect(m_outTime[i], &QSpinBox::valueChanged, this, output);
-        connect(m_outMinutes[i], &QCheckBox::toggled, this, output);
-    }
-    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (TKloc* k = selectedModule()) {
-            k->record().setName(text.left(32).toStdString());
-            emit moduleSetChanged();
-        }
+    connect(m_options, &ModuleOptionsPanel::optionsEdited, this, [this] {
+        if (TKloc* k = selectedModule())
+            k->pcChanges(true);
+        refresh();
     });
-    connect(m_description, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (TKloc* k = selectedModule()) {
-            k->record().setDescription(text.left(255).toStdString());
-            emit moduleSetChanged();
-        }
-    });
+    connect(m_options, &ModuleOptionsPanel::recordEdited, this, &TLstDev::moduleSetChanged);
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_timer.stop();
@@ -344,12 +286,6 @@ void TLstDev::updateButtons() {
     m_write->setEnabled(k != nullptr && b.write);
     m_remove->setEnabled(k != nullptr);
     updateActions(k, b);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{m_name, m_description, m_accessTime, m_doorTime, m_outTime[0],
-                                         m_outTime[1], m_outMinutes[0], m_outMinutes[1], m_clockCorr})
-        w->setEnabled(k != nullptr);
-    for (auto* s : m_sensitivity)
-        s->setEnabled(k != nullptr);
 }
 
 bool TLstDev::selectAddress(int address) {
@@ -369,40 +305,7 @@ TKloc* TLstDev::selectedModule() const {
     return m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
 }
 
-void TLstDev::fillOptions() {
-    m_filling = true;
-    TKloc* k = selectedModule();
-    if (k == nullptr) {
-        m_name->clear();
-        m_description->clear();
-    } else {
-        m_name->setText(QString::fromStdString(k->record().name()));
-        m_description->setText(QString::fromStdString(k->record().description()));
-        m_accessTime->setValue(accessTimeShown(k->optionBits(kOptAccessTime)));
-        m_doorTime->setValue(accessTimeShown(k->optionBits(kOptDoorOpenTime)));
-        for (int i = 0; i < 2; ++i) {
-            const std::uint8_t v = k->optionBits(kOptOutputTime[i]);
-            m_outTime[i]->setValue(outputTimeShown(v));
-            m_outMinutes[i]->setChecked(outputTimeMinutes(v));
-        }
-        m_clockCorr->setValue(clockCorrectionShown(k->optionBits(kOptClockCorrection)));
-        for (int i = 0; i < 5; ++i)
-            m_sensitivity[i]->setValue(k->optionBits(kOptInputSensitivity[i]));
-    }
-    m_filling = false;
-}
-
-void TLstDev::optionEdited(int option, std::uint8_t value) {
-    TKloc* k = selectedModule();
-    if (m_filling || k == nullptr)
-        return;
-    {
-        const auto lock = k->lockImage();
-        k->changeOptionBits(option, value);
-    }
-    k->pcChanges(true);
-    refresh();
-}
+void TLstDev::fillOptions() { m_options->setModule(selectedModule()); }
 
 void TLstDev::askAndAdd() {
     bool ok = false;

@@ -13,14 +13,11 @@
 #include "core/app/structure_rules.hpp"
 
 class QAction;
-class QCheckBox;
 class QHBoxLayout;
 class QVBoxLayout;
 class QLabel;
 class QMenu;
-class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableWidget;
 
 namespace vorta {
@@ -31,6 +28,8 @@ class TKolejka;
 } // namespace vorta
 
 namespace vorta::ui {
+
+class ModuleOptionsPanel;
 
 /// A small picture of a module state, drawn in code.
 QPixmap statePixmap(StatePicture picture);
@@ -94,13 +93,7 @@ public:
     QPushButton* readButton() const { return m_read; }
     QPushButton* writeButton() const { return m_write; }
     QPushButton* removeButton() const { return m_remove; }
-    QSpinBox* accessTimeBox() const { return m_accessTime; }
-    QSpinBox* doorOpenTimeBox() const { return m_doorTime; }
-    QSpinBox* outputTimeBox(int output) const { return m_outTime[output]; }
-    QCheckBox* outputMinutesBox(int output) const { return m_outMinutes[output]; }
-    QSpinBox* clockCorrectionBox() const { return m_clockCorr; }
-    QSpinBox* sensitivityBox(int input) const { return m_sensitivity[input]; }
-    QLineEdit* nameEdit() const { return m_name; }
+    ModuleOptionsPanel* optionsPanel() const { return m_options; }
     QLabel* modulePanel() const { return m_timePanel; }
     QLabel* transferPanel() const { return m_transferPanel; }
     QLabel* voltagePanel() const { return m_voltagePanel; }
@@ -132,7 +125,6 @@ signals:
 
 private:
     void fillOptions();
-    void optionEdited(int option, std::uint8_t value);
     void updateButtons();
     void updateActions(TKloc* selected, const StructureButtons& buttons);
     void askAndAdd();
@@ -154,7 +146,6 @@ private:
     int m_searchTo = 255;
     QTimer m_timer;
     std::vector<int> m_rows; ///< the address of each row
-    bool m_filling = false;
 
     QTableWidget* m_grid = nullptr;
     QPushButton* m_add = nullptr;
@@ -172,14 +163,7 @@ private:
     QPushButton* m_comparison = nullptr;
     QPushButton* m_bus = nullptr;
     QMenu* m_menu = nullptr;
-    QLineEdit* m_name = nullptr;
-    QLineEdit* m_description = nullptr;
-    QSpinBox* m_accessTime = nullptr;
-    QSpinBox* m_doorTime = nullptr;
-    QSpinBox* m_outTime[2] = {nullptr, nullptr};
-    QCheckBox* m_outMinutes[2] = {nullptr, nullptr};
-    QSpinBox* m_clockCorr = nullptr;
-    QSpinBox* m_sensitivity[5] = {};
+    ModuleOptionsPanel* m_options = nullptr;
     QLabel* m_timePanel = nullptr;
     QLabel* m_transferPanel = nullptr;
     QLabel* m_voltagePanel = nullptr;
