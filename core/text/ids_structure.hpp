@@ -187,4 +187,27 @@ inline constexpr TextId kPanelInputType12 = 64770;
 inline constexpr TextId kPanelAdditional = 64771;
 inline constexpr TextId kPanelWeekly = 64772;
 inline constexpr TextId kPanelWeeklyItem = 64773;
+// Comparison windows.
+inline constexpr TextId kCmpOptionsPanel = 64646;
+inline constexpr TextId kCmpSchedulesPanel = 64647;
+inline constexpr TextId kCmpUsersPanel = 64648;
+inline constexpr TextId kCmpColProgram = 64649;
+inline constexpr TextId kCmpColDiff = 64655;
+inline constexpr TextId kCmpColModule = 64656;
+inline constexpr TextId kCmpDetails = 64657;
+inline constexpr TextId kCmpToProgram = 64658;
+inline constexpr TextId kCmpToModule = 64659;
+inline constexpr TextId kCmpAllToProgram = 64665;
+inline constexpr TextId kCmpAllToModule = 64666;
+inline constexpr TextId kNonSyncRefresh = 64667;
+inline constexpr TextId kNonSyncCompare = 64668;
+inline constexpr TextId kNonSyncColAddress = 64669;
+inline constexpr TextId kRegisterWarning = 64674;
+inline constexpr TextId kRegisterModuleAsk = 64675;
+inline constexpr TextId kRegisterYes = 64676;
+inline constexpr TextId kRegisterYesToAll = 64677;
+inline constexpr TextId kRegisterSkip = 64678;
+inline constexpr TextId kRegisterNo = 64679;
+inline constexpr TextId kRegisterAskAll = 64701;
+inline constexpr TextId kRegisterSkipped = 64702;
 } // namespace vorta::txt

@@ -183,6 +183,31 @@ constexpr TextEntry kEntries[] = {
     {txt::kPanelAdditional, "Opcje dodatkowe"},
     {txt::kPanelWeekly, "Harmonogram tygodniowy"},
     {txt::kPanelWeeklyItem, "%d: %s"},
+    // Comparison windows.
+    {txt::kCmpOptionsPanel, "Porównanie opcji"},
+    {txt::kCmpSchedulesPanel, "Porównanie harmonogramów"},
+    {txt::kCmpUsersPanel, "Porównanie danych użytkowników"},
+    {txt::kCmpColProgram, "Dane programu"},
+    {txt::kCmpColDiff, "<>"},
+    {txt::kCmpColModule, "Dane modułu"},
+    {txt::kCmpDetails, "Szczegóły"},
+    {txt::kCmpToProgram, "Do programu"},
+    {txt::kCmpToModule, "Do modułu"},
+    {txt::kCmpAllToProgram, "Wszystkie do programu"},
+    {txt::kCmpAllToModule, "Wszystkie do modułu"},
+    {txt::kNonSyncRefresh, "Odśwież"},
+    {txt::kNonSyncCompare, "Komparacja"},
+    {txt::kNonSyncColAddress, "Adr."},
+    {txt::kRegisterWarning,
+     "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie "
+     "dane.\rZostaną przywrócone ustawienia fabryczne."},
+    {txt::kRegisterModuleAsk, "Czy zarejestrować moduł %s?"},
+    {txt::kRegisterYes, "Tak"},
+    {txt::kRegisterYesToAll, "Tak na wszystkie"},
+    {txt::kRegisterSkip, "Pomiń"},
+    {txt::kRegisterNo, "Nie"},
+    {txt::kRegisterAskAll, "Czy zarejestrować wszystkie moduły?"},
+    {txt::kRegisterSkipped, "Pominięto rejestrację modułu"},
 };
 } // namespace
 

@@ -21,6 +21,7 @@
 #include <system_error>
 
 #include "core/app/idle_machine.hpp"
+#include "core/app/jobs/register_question.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/file_io.hpp"
 #include "core/sys/log.hpp"
@@ -39,6 +40,9 @@
 #include "ui/link/bus_overview_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/sync/comparison_window.hpp"
+#include "ui/sync/nonsync_window.hpp"
+#include "ui/sync/register_dialog.hpp"
 
 namespace vorta::ui {
 
@@ -126,6 +130,26 @@ public:
         m_context = c;
     }
     std::atomic<bool> m_woc{true};
+
+    /// Asks register-all's question on the window's thread and waits for the answer ("Przerwij" once the
+    /// worker is being stopped or the window is gone).
+    RegisterDecision registerDecision(const TKloc& module) override {
+        std::string name;
+        {
+            auto lock = module.lockImage();
+            name = module.record().name();
+        }
+        return m_question.ask([p = m_ptr, name](RegisterQuestion::Answer answer) {
+            return QMetaObject::invokeMethod(
+                p,
+                [p, name, answer = std::move(answer)] {
+                    answer(p ? askRegisterDecision(p, QString::fromStdString(name))
+                             : RegisterDecision::Abort);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    RegisterQuestion m_question;
 
 private:
     MainWindow* m_main;
@@ -797,6 +821,7 @@ void MainWindow::startWorker() {
     };
     wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
+    host->m_question.allow();
     host->m_woc = m_saveOnlyChanges;
     host->setContext(wc.supervision);
     m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
@@ -808,6 +833,7 @@ void MainWindow::startWorker() {
 void MainWindow::stopWorker() {
     if (m_worker == nullptr)
         return;
+    static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
     m_worker->stop();
     m_worker.reset();
 }
@@ -1196,6 +1222,47 @@ void MainWindow::showStructure() {
     m_structure->refreshTimer().start();
     m_structure->show();
     m_structure->raise();
+}
+
+} // namespace vorta::ui
+
+namespace vorta::ui {
+
+void MainWindow::openComparison(int address) {
+    if (m_comparison == nullptr) {
+        m_comparison = new ComparisonWindow(
+            m_config, m_queue, [this] { return m_chn->isOpen(); }, this);
+        connect(m_comparison, &ComparisonWindow::configurationChanged, this, [this] { setModified(true); });
+        connect(m_comparison, &ComparisonWindow::structureChanged, this, [this] {
+            if (m_structure != nullptr)
+                m_structure->redrawAll();
+        });
+        connect(this, &MainWindow::configurationClosed, m_comparison, &QWidget::hide);
+    }
+    if (!m_comparison->openFor(address))
+        return;
+    m_comparison->show();
+    m_comparison->raise();
+}
+
+void MainWindow::showNonSync(bool visible) {
+    if (!visible) {
+        if (m_nonSync != nullptr)
+            m_nonSync->hide();
+        return;
+    }
+    if (m_nonSync == nullptr) {
+        m_nonSync = new NonSyncWindow(m_config, m_queue, this);
+        m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });
+        connect(m_nonSync, &NonSyncWindow::moduleSelected, this, [this](int address) {
+            if (m_structure != nullptr)
+                m_structure->selectAddress(address);
+        });
+        connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
+    }
+    m_nonSync->refresh();
+    if (!m_nonSync->isVisible())
+        m_nonSync->show();
 }
 
 } // namespace vorta::ui

@@ -41,6 +41,8 @@ class BusOverviewWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
+class ComparisonWindow;
+class NonSyncWindow;
 
 struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
@@ -108,6 +110,14 @@ public:
     /// The module list window ("Moduły", "Lista modułów"); nullptr before it was first shown.
     TLstDev* structureWindow() const { return m_structure; }
     void showStructure();
+    /// The comparison window of one module; nullptr before the first comparison was opened.
+    ComparisonWindow* comparisonWindow() const { return m_comparison; }
+    /// Compares the module of an address and shows the comparison window.
+    void openComparison(int address);
+    /// The list of modules out of step; nullptr before it was first shown.
+    NonSyncWindow* nonSyncWindow() const { return m_nonSync; }
+    /// Shows (refreshed) or hides the list of modules out of step.
+    void showNonSync(bool visible);
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
@@ -235,6 +245,8 @@ private:
     BusOverviewWindow* m_bus = nullptr;
     JobProgressWindow* m_jobWindow = nullptr;
     TLstDev* m_structure = nullptr;
+    ComparisonWindow* m_comparison = nullptr;
+    NonSyncWindow* m_nonSync = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

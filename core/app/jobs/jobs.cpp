@@ -287,6 +287,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
     m_list.addLine(tr(txt::kJobRegisterStart));
     m_host.setIdleState(kIdleJobStarted);
     bool interrupted = false;
+    bool yesToAll = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
         if (checkRegistration(*m) == -1)
             continue;
@@ -297,6 +298,17 @@ bool TransferJobs::registerAll(const QueueItem&) {
         const std::uint8_t reg = m->registration();
         if (reg != kRegFactory && reg != kRegOwn && reg != kRegForeign)
             continue;
+        // Asked before anything is done to the module (a foreign one is returned to defaults below).
+        const RegisterDecision decision = yesToAll ? RegisterDecision::Yes : m_host.registerDecision(*m);
+        if (decision == RegisterDecision::Abort) {
+            interrupted = true;
+            break;
+        }
+        if (decision == RegisterDecision::Skip) {
+            m_list.addLine(tr(txt::kRegisterSkipped) + " " + nameOf(*m), m->address());
+            continue;
+        }
+        yesToAll = yesToAll || decision == RegisterDecision::YesToAll;
         const bool byWriting = reg == kRegForeign;
         TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
         TKlocTransfer t = transferOf(*m, progress);

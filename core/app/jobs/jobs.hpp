@@ -18,6 +18,9 @@ namespace vorta {
 inline constexpr int kIdleJobStarted = 3;
 inline constexpr int kIdleJobEnded = 5;
 
+/// The answer to register-all's question for one module.
+enum class RegisterDecision { Yes, YesToAll, Skip, Abort };
+
 /// What the jobs need from the program around them.
 class JobHost {
 public:
@@ -35,6 +38,9 @@ public:
     /// Lets time pass (ms); a real sleep unless overridden.
     virtual void pause(int ms);
     virtual SupervisionContext context() { return {}; }
+    /// Register all asks before taking over each module ("Tak", "Tak na wszystkie", "Pomiń",
+    /// "Przerwij"); called on the worker. After "Tak na wszystkie" it is not asked again in that job.
+    virtual RegisterDecision registerDecision(const TKloc&) { return RegisterDecision::Yes; }
 };
 
 class TransferJobs final : public JobProcedures {

@@ -22,7 +22,17 @@ public:
     bool writeOnlyChanges() override { return woc; }
     void setWriteOnlyChanges(bool v) override { woc = v; }
     void pause(int ms) override { m_clock.advanceMs(ms); }
+    RegisterDecision registerDecision(const TKloc& m) override {
+        asked.push_back(m.address());
+        if (decisions.empty())
+            return RegisterDecision::Yes;
+        const RegisterDecision d = decisions.front();
+        decisions.erase(decisions.begin());
+        return d;
+    }
 
+    std::vector<RegisterDecision> decisions;
+    std::vector<int> asked;
     std::vector<int> idle;
     int saves = 0;
     bool woc = false;
@@ -52,6 +62,21 @@ protected:
     }
     void TearDown() override { setSettings(nullptr); }
     TKloc& module(int a) { return *config.moduleByAddress(a); }
+    /// Register all over three factory-fresh modules with the given answers; the addresses taken over.
+    std::vector<int> registerAllAnswering(std::vector<RegisterDecision> answers) {
+        for (int a : {1, 2, 3})
+            module(a).withLive([](TKlocLive& l) {
+                l.registration = kRegFactory;
+                l.identity = kIdNoSerial;
+            });
+        host.decisions = std::move(answers);
+        jobs.registerAll(item(kJobRegisterAll, kTransferAll));
+        std::vector<int> taken;
+        for (int a : {1, 2, 3})
+            if (requestsTo(a) > 0)
+                taken.push_back(a);
+        return taken;
+    }
     std::vector<std::string> texts() const {
         std::vector<std::string> v;
         for (const auto& l : list.lines())
@@ -165,6 +190,25 @@ TEST_F(JobsTest, RegisterAllResetsAForeignModuleReadsAFreshOneAndSkipsOurs) {
     EXPECT_EQ(foreign.recordAt(0, 17)[7], 0); // written
     EXPECT_EQ(fresh.recordAt(0, 17)[7], 1);   // read
     EXPECT_EQ(texts().back(), "Zakończenie procedury rejestracji modułów");
+}
+
+TEST_F(JobsTest, RegisterAllSkipsAModuleAndAsksNoMoreAfterYesToAll) {
+    host.decisions = {RegisterDecision::Skip, RegisterDecision::YesToAll};
+    EXPECT_EQ(registerAllAnswering(host.decisions), (std::vector<int>{2, 3}));
+    EXPECT_EQ(host.asked, (std::vector<int>{1, 2}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Rozpoczęcie procedury rejestracji modułów",
+                                                 "Pominięto rejestrację modułu M1",
+                                                 "Zakończenie procedury rejestracji modułów"}));
+    EXPECT_EQ(module(1).identity(), kIdNoSerial);
+}
+
+TEST_F(JobsTest, RegisterAllAbortEndsTheJobAsCancelledBeforeTheModuleAskedAbout) {
+    EXPECT_EQ(registerAllAnswering({RegisterDecision::Yes, RegisterDecision::Abort}), (std::vector<int>{1}));
+    EXPECT_EQ(host.asked, (std::vector<int>{1, 2}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Rozpoczęcie procedury rejestracji modułów",
+                                                 "Proces przerwany przez użytkownika",
+                                                 "Zakończenie procedury rejestracji modułów"}));
+    EXPECT_EQ(host.saves, 1);
 }
 
 TEST_F(JobsTest, ComparisonMarkerIsLeftAloneForAModuleThatWasNotRead) {

@@ -1,0 +1,168 @@
+// The comparison window, the list of modules out of step and the automatic acceptance window on a
+// configuration with one module whose options read from the module differ from the program's.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/app/sync/sync_lists.hpp"
+#include "core/config/configuration.hpp"
+#include "core/controller/transfer/transfer.hpp"
+#include "core/sys/settings.hpp"
+#include "core/worker/kolejka.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/sync/auto_accept_window.hpp"
+#include "ui/sync/comparison_window.hpp"
+#include "ui/sync/nonsync_window.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+
+class SyncWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MemorySettings> m_settings;
+    std::unique_ptr<Configuration> m_cfg;
+    TKolejka m_queue;
+
+    TKloc& module() { return *m_cfg->moduleByAddress(4); }
+
+    /// The module of address 4 in config as the read for comparison leaves it: its options page read,
+    /// one "Opcje" option different on the module, and the module out of step.
+    static void prepareModule(Configuration& config) {
+        TKloc& k = *config.addModule(4);
+        k.record().setName("Brama");
+        CellImage& copy = k.ensureModuleCopy(ModuleCopy::Options);
+        copy = k.options();
+        copy.fillMarks(kMarkClean);
+        const OptionBits ob = optionCatalogue(27);
+        setOptionByte(copy, ob.position,
+                      static_cast<std::uint8_t>(getOptionByte(copy, ob.position) ^ ob.mask), kMarkClean);
+        k.withLive([](TKlocLive& l) {
+            l.readFlags[kReadFlagOptions] = 1;
+            l.changeSummary = kSumComparePending;
+            l.changeFlags = kChgModule | kChgModuleOptions;
+        });
+    }
+
+private slots:
+    void initTestCase() {
+        static QTemporaryDir ports;
+        qputenv("VORTA_PORTS", ports.path().toUtf8());
+    }
+
+    void init() {
+        m_settings = std::make_unique<MemorySettings>();
+        setSettings(m_settings.get());
+        m_cfg = std::make_unique<Configuration>();
+        QVERIFY(m_cfg->addModule(9) != nullptr);
+        prepareModule(*m_cfg);
+        m_queue.clear();
+    }
+    void cleanup() {
+        m_cfg.reset();
+        setSettings(nullptr);
+    }
+
+    void applyingToTheProgramTakesTheModulesOptionsAndMarksTheConfigurationChanged() {
+        ScriptedMessageBoxes boxes;
+        ComparisonWindow w(*m_cfg, m_queue, [] { return false; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Porównanie danych Brama"));
+        QTableWidget* grid = w.grid(ComparisonWindow::OptionsPanel);
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->verticalHeaderItem(0)->text(), QStringLiteral("Opcje"));
+        QCOMPARE(w.grid(ComparisonWindow::SchedulesPanel)->rowCount(), 0);
+        QVERIFY(!w.detailsButton()->isEnabled());
+
+        // A click on the picture moves the decision on; the panel button decides every row.
+        emit grid->cellClicked(0, 1);
+        QCOMPARE(w.decisions(ComparisonWindow::OptionsPanel)[0], Decision::ToProgram);
+        emit grid->cellClicked(0, 1);
+        QCOMPARE(w.decisions(ComparisonWindow::OptionsPanel)[0], Decision::ToModule);
+        w.findChild<QPushButton*>(QStringLiteral("decide_0_program_all"))->click();
+        QCOMPARE(w.decisions(ComparisonWindow::OptionsPanel)[0], Decision::ToProgram);
+
+        QSignalSpy changed(&w, &ComparisonWindow::configurationChanged);
+        QSignalSpy redraw(&w, &ComparisonWindow::structureChanged);
+        w.applyButton()->click();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(redraw.count(), 1);
+        const CellImage& copy = *module().moduleCopy(ModuleCopy::Options);
+        for (int c = 0; c < kPageCells; ++c) {
+            const auto pc = module().options().cellData(c);
+            const auto mod = copy.cellData(c);
+            QVERIFY2(std::equal(pc.begin(), pc.end(), mod.begin(), mod.end()),
+                     qPrintable(QString::number(c)));
+        }
+        QVERIFY(m_queue.empty());       // nothing goes to the module, and the port is closed anyway
+        QVERIFY(boxes.shown().empty()); // no port error: nothing had to be written
+    }
+
+    void listOutOfStepShowsTheModuleAndQueuesTheComparisonOfAll() {
+        module().ensureModuleCopy(ModuleCopy::UserIndex);
+        NonSyncWindow w(*m_cfg, m_queue);
+        w.showDetails();
+        QCOMPARE(w.addresses(), std::vector<int>{4});
+        QCOMPARE(w.grid()->item(0, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(w.grid()->item(0, 1)->text(), QStringLiteral("Brama"));
+        QVERIFY(!w.grid()->item(0, 2)->icon().isNull());
+        QSignalSpy selected(&w, &NonSyncWindow::moduleSelected);
+        emit w.grid()->cellClicked(0, 1);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected[0][0].toInt(), 4);
+
+        m_queue.add(9, nullptr, 0, kKindAll, kJobReadAll);
+        w.compareButton()->click();
+        const auto items = m_queue.items();
+        QCOMPARE(items.size(), std::size_t{1});
+        QCOMPARE(items[0].type, std::uint8_t{kJobCompareAll});
+        QVERIFY(module().moduleCopy(ModuleCopy::UserIndex) == nullptr); // user copies released
+        QVERIFY(module().moduleCopy(ModuleCopy::Options) != nullptr);
+    }
+
+    void automaticAcceptanceRefusesToCloseWithNothingChosen() {
+        ScriptedMessageBoxes boxes;
+        AutoAcceptWindow w;
+        w.show();
+        QVERIFY(!w.criteria().anyChosen());
+        w.okButton()->click();
+        QVERIFY(w.isVisible());
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QCOMPARE(boxes.shown()[0].text, QStringLiteral("Nie wybrano żadnej opcji"));
+        w.codeBox()->setChecked(true);
+        w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(AutoAcceptCriteria::load().code);
+    }
+
+    void mainWindowOpensTheComparisonAndTheListAndTakesTheChange() {
+        QTemporaryDir dir;
+        MainWindowEnv env;
+        env.mainPath = dir.path().toStdString();
+        env.endProgram = [](int) {};
+        ScriptedMessageBoxes boxes;
+        MainWindow main(env);
+        QVERIFY(main.adoptNewConfiguration((dir.path() + QStringLiteral("/brama.kkd")).toStdString()));
+        prepareModule(main.configuration());
+        main.showNonSync(true);
+        QVERIFY(main.nonSyncWindow()->isVisible());
+        QCOMPARE(main.nonSyncWindow()->addresses(), std::vector<int>{4});
+        main.openComparison(4);
+        ComparisonWindow* w = main.comparisonWindow();
+        QVERIFY(w->isVisible());
+        QVERIFY(!main.modified());
+        w->decideAll(ComparisonWindow::OptionsPanel, Decision::ToProgram);
+        w->applyButton()->click();
+        QVERIFY(main.modified());
+        QVERIFY(!w->isVisible());
+        main.showNonSync(false);
+        QVERIFY(!main.nonSyncWindow()->isVisible());
+    }
+};
+
+QTEST_MAIN(SyncWindowsTest)
+#include "sync_windows_test.moc"

@@ -1,0 +1,239 @@
+#include "ui/sync/comparison_window.hpp"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/config/configuration.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/ids_structure.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/sync/auto_accept_window.hpp"
+
+namespace vorta::ui {
+
+namespace {
+
+QString tx(TextId id) { return QString::fromStdString(tr(id)); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kColProgram = 0;
+constexpr int kColDecision = 1;
+constexpr int kColModule = 2;
+constexpr int kPicture = 16;
+
+/// An arrow head at x pointing left (dir -1) or right (dir 1) on the middle line.
+void arrowHead(QPainterPath& path, double x, int dir) {
+    const double mid = kPicture / 2.0;
+    path.moveTo(x, mid);
+    path.lineTo(x - dir * 5.0, mid - 4.5);
+    path.lineTo(x - dir * 5.0, mid + 4.5);
+    path.closeSubpath();
+}
+
+} // namespace
+
+QPixmap decisionPixmap(Decision decision) {
+    QPixmap pm(kPicture, kPicture);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = decision == Decision::Undecided   ? QColor(0xd0, 0x7a, 0x10)
+                          : decision == Decision::ToProgram ? QColor(0x2e, 0x9e, 0x3e)
+                                                            : QColor(0x3a, 0x6e, 0xc8);
+    const double mid = kPicture / 2.0;
+    p.setPen(QPen(colour, 2.2));
+    const double from = decision == Decision::ToProgram ? 5.0 : 1.5;
+    const double to = decision == Decision::ToModule ? 11.0 : 14.5;
+    p.drawLine(QPointF(decision == Decision::Undecided ? 5.0 : from, mid),
+               QPointF(decision == Decision::Undecided ? 11.0 : to, mid));
+    QPainterPath heads;
+    if (decision != Decision::ToModule)
+        arrowHead(heads, 1.0, -1);
+    if (decision != Decision::ToProgram)
+        arrowHead(heads, 15.0, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(heads);
+    return pm;
+}
+
+ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::function<bool()> portOpen,
+                                   QWidget* parent)
+    : QDialog(parent), m_config(config), m_queue(queue), m_portOpen(std::move(portOpen)), m_store(config) {
+    setObjectName("FKomparacja");
+    setWindowTitle(tx(txt::kCompareTitle));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildPanel(OptionsPanel));
+    layout->addWidget(buildPanel(SchedulesPanel));
+
+    auto* users = new QGroupBox(tx(txt::kCmpUsersPanel), this);
+    auto* usersLayout = new QVBoxLayout(users);
+    // One line per user conflict belongs here; the user comparison fills it once it exists.
+    m_users = new QListWidget(users);
+    usersLayout->addWidget(m_users);
+    layout->addWidget(users);
+
+    auto* buttons = new QHBoxLayout;
+    m_apply = new QPushButton(tx(txt::kApply), this);
+    m_close = new QPushButton(tx(txt::kClose), this);
+    m_details = new QPushButton(tx(txt::kCmpDetails), this);
+    m_details->setEnabled(false); // opens the user conflicts, which do not exist yet
+    m_autoAcceptButton = new QPushButton(tx(txt::kAutoAccept), this);
+    for (QPushButton* b : {m_apply, m_details, m_autoAcceptButton, m_close})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    connect(m_apply, &QPushButton::clicked, this, [this] { apply(); });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_autoAcceptButton, &QPushButton::clicked, this, [this] {
+        if (m_autoAccept == nullptr)
+            m_autoAccept = new AutoAcceptWindow(this);
+        m_autoAccept->show();
+        m_autoAccept->raise();
+    });
+    resize(720, 560);
+}
+
+QWidget* ComparisonWindow::buildPanel(Panel panel) {
+    auto* box =
+        new QGroupBox(tx(panel == OptionsPanel ? txt::kCmpOptionsPanel : txt::kCmpSchedulesPanel), this);
+    auto* layout = new QVBoxLayout(box);
+    auto* grid = new QTableWidget(0, 3, box);
+    grid->setHorizontalHeaderLabels({tx(txt::kCmpColProgram), tx(txt::kCmpColDiff), tx(txt::kCmpColModule)});
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->horizontalHeader()->setSectionResizeMode(kColProgram, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(kColDecision, QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setSectionResizeMode(kColModule, QHeaderView::Stretch);
+    layout->addWidget(grid);
+    m_grid[panel] = grid;
+    // A click on the picture moves the decision on: undecided, to the program, to the module.
+    connect(grid, &QTableWidget::cellClicked, this, [this, panel](int row, int column) {
+        if (column != kColDecision || row < 0 || row >= static_cast<int>(m_decisions[panel].size()))
+            return;
+        const Decision d = m_decisions[panel][static_cast<std::size_t>(row)];
+        setDecision(panel, row,
+                    d == Decision::Undecided   ? Decision::ToProgram
+                    : d == Decision::ToProgram ? Decision::ToModule
+                                               : Decision::Undecided);
+    });
+
+    auto* buttons = new QHBoxLayout;
+    struct Button {
+        TextId text;
+        Decision decision;
+        bool all;
+    };
+    for (const Button b : {Button{txt::kCmpToProgram, Decision::ToProgram, false},
+                           Button{txt::kCmpToModule, Decision::ToModule, false},
+                           Button{txt::kCmpAllToProgram, Decision::ToProgram, true},
+                           Button{txt::kCmpAllToModule, Decision::ToModule, true}}) {
+        auto* button = new QPushButton(tx(b.text), box);
+        button->setObjectName(QStringLiteral("decide_%1_%2_%3")
+                                  .arg(panel)
+                                  .arg(b.decision == Decision::ToProgram ? "program" : "module")
+                                  .arg(b.all ? "all" : "row"));
+        connect(button, &QPushButton::clicked, this, [this, panel, b] {
+            if (b.all)
+                decideAll(panel, b.decision);
+            else
+                decideSelected(panel, b.decision);
+        });
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+    return box;
+}
+
+bool ComparisonWindow::openFor(int address) {
+    TKloc* module = m_config.moduleByAddress(address);
+    if (module == nullptr)
+        return false;
+    m_address = address;
+    std::string name;
+    {
+        auto lock = module->lockImage();
+        name = module->record().name();
+    }
+    setWindowTitle(tx(txt::kCompareTitle) + QStringLiteral(" ") + q(name));
+    fillTransferEnv(m_env, m_config, m_store);
+    m_rows[OptionsPanel] = optionRows(*module, compareOptions(*module));
+    m_rows[SchedulesPanel] = scheduleRows(*module, m_env, compareSchedules(*module, m_env));
+    fill(OptionsPanel);
+    fill(SchedulesPanel);
+    m_users->clear();
+    return true;
+}
+
+void ComparisonWindow::fill(Panel panel) {
+    QTableWidget* grid = m_grid[panel];
+    const auto& rows = m_rows[panel];
+    m_decisions[panel].assign(rows.size(), Decision::Undecided);
+    grid->setRowCount(static_cast<int>(rows.size()));
+    QStringList captions;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i);
+        captions << q(rows[i].caption);
+        grid->setItem(r, kColProgram, new QTableWidgetItem(q(rows[i].pcText)));
+        grid->setItem(r, kColDecision, new QTableWidgetItem);
+        grid->setItem(r, kColModule, new QTableWidgetItem(q(rows[i].moduleText)));
+        showDecision(panel, r);
+    }
+    grid->setVerticalHeaderLabels(captions);
+}
+
+void ComparisonWindow::showDecision(Panel panel, int row) {
+    if (QTableWidgetItem* item = m_grid[panel]->item(row, kColDecision))
+        item->setIcon(QIcon(decisionPixmap(m_decisions[panel][static_cast<std::size_t>(row)])));
+}
+
+void ComparisonWindow::setDecision(Panel panel, int row, Decision decision) {
+    if (row < 0 || row >= static_cast<int>(m_decisions[panel].size()))
+        return;
+    m_decisions[panel][static_cast<std::size_t>(row)] = decision;
+    showDecision(panel, row);
+}
+
+void ComparisonWindow::decideAll(Panel panel, Decision decision) {
+    for (int r = 0; r < static_cast<int>(m_decisions[panel].size()); ++r)
+        setDecision(panel, r, decision);
+}
+
+void ComparisonWindow::decideSelected(Panel panel, Decision decision) {
+    const auto ranges = m_grid[panel]->selectedRanges();
+    for (const QTableWidgetSelectionRange& range : ranges)
+        for (int r = range.topRow(); r <= range.bottomRow(); ++r)
+            setDecision(panel, r, decision);
+}
+
+ApplyOutcome ComparisonWindow::apply() {
+    TKloc* module = m_config.moduleByAddress(m_address);
+    if (module == nullptr)
+        return {};
+    std::vector<CompareRow> rows = m_rows[OptionsPanel];
+    rows.insert(rows.end(), m_rows[SchedulesPanel].begin(), m_rows[SchedulesPanel].end());
+    std::vector<Decision> decisions = m_decisions[OptionsPanel];
+    decisions.insert(decisions.end(), m_decisions[SchedulesPanel].begin(), m_decisions[SchedulesPanel].end());
+    const DecidedBits bits = collectDecisions(rows, decisions);
+    if (!bits.any())
+        return {};
+    fillTransferEnv(m_env, m_config, m_store);
+    const ApplyOutcome out = applyComparison(*module, m_env, bits, m_portOpen && m_portOpen(), m_queue);
+    if (out.configurationChanged) {
+        emit configurationChanged();
+        emit structureChanged();
+    }
+    if (out.portError)
+        messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
+    close();
+    return out;
+}
+
+} // namespace vorta::ui

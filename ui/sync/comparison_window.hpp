@@ -1,0 +1,88 @@
+#pragma once
+// The comparison window ("Porównanie danych" + module name): the differing options categories and
+// schedules of one module side by side, a decision per row (undecided, to the program, to the module)
+// shown as an arrow, and "Zastosuj", which hands the decisions to core/app/sync/apply_comparison.
+// The users panel stays empty until the user comparison exists.
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "core/app/jobs/config_transfer.hpp"
+#include "core/app/sync/apply_comparison.hpp"
+
+class QPushButton;
+class QListWidget;
+class QTableWidget;
+
+namespace vorta {
+class Configuration;
+class TKolejka;
+} // namespace vorta
+
+namespace vorta::ui {
+
+class AutoAcceptWindow;
+
+/// The picture of a row decision: a double arrow while undecided, an arrow towards the side that takes
+/// the data otherwise (left: the program, right: the module).
+QPixmap decisionPixmap(Decision decision);
+
+class ComparisonWindow final : public QDialog {
+    Q_OBJECT
+public:
+    enum Panel { OptionsPanel = 0, SchedulesPanel = 1 };
+
+    ComparisonWindow(Configuration& config, TKolejka& queue, std::function<bool()> portOpen,
+                     QWidget* parent = nullptr);
+
+    /// Compares the module of an address and fills the lists; false when there is no such module.
+    bool openFor(int address);
+    int address() const { return m_address; }
+
+    /// The rows and decisions of a panel.
+    const std::vector<CompareRow>& rows(Panel panel) const { return m_rows[panel]; }
+    const std::vector<Decision>& decisions(Panel panel) const { return m_decisions[panel]; }
+    void setDecision(Panel panel, int row, Decision decision);
+    /// Every row of a panel.
+    void decideAll(Panel panel, Decision decision);
+    /// "Zastosuj": applies the decided rows; the window closes when something was decided.
+    ApplyOutcome apply();
+
+    QTableWidget* grid(Panel panel) const { return m_grid[panel]; }
+    QListWidget* usersList() const { return m_users; }
+    QPushButton* applyButton() const { return m_apply; }
+    QPushButton* detailsButton() const { return m_details; }
+    QPushButton* autoAcceptButton() const { return m_autoAcceptButton; }
+    AutoAcceptWindow* autoAcceptWindow() const { return m_autoAccept; }
+
+signals:
+    /// Data went to the program: the configuration must be saved.
+    void configurationChanged();
+    /// The module list must be redrawn.
+    void structureChanged();
+
+private:
+    QWidget* buildPanel(Panel panel);
+    void fill(Panel panel);
+    void showDecision(Panel panel, int row);
+    void decideSelected(Panel panel, Decision decision);
+
+    Configuration& m_config;
+    TKolejka& m_queue;
+    std::function<bool()> m_portOpen;
+    ConfigUserStore m_store;
+    TransferEnv m_env;
+    int m_address = 0;
+    std::vector<CompareRow> m_rows[2];
+    std::vector<Decision> m_decisions[2];
+
+    QTableWidget* m_grid[2] = {nullptr, nullptr};
+    QListWidget* m_users = nullptr;
+    QPushButton* m_apply = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_details = nullptr;
+    QPushButton* m_autoAcceptButton = nullptr;
+    AutoAcceptWindow* m_autoAccept = nullptr;
+};
+
+} // namespace vorta::ui
