@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
+#include "core/sys/local_time.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
+#include "core/worker/kolejka.hpp"
 
 namespace vorta {
 
@@ -92,6 +98,139 @@ StructureButtons structureButtons(const TKlocLive& live, bool portOpen) {
         b.write = (live.changeFlags & kChgPcOptions) != 0;
     }
     return b;
+}
+
+std::vector<TextId> registerQuestions(const TKlocLive& live) {
+    if (live.registration == kRegFactory)
+        return {txt::kRegAskFactory};
+    if (live.registration == kRegForeign)
+        return {txt::kRegAskForeign, txt::kAskDefaults};
+    if (live.identity == kIdSerialDiffers)
+        return {txt::kRegAskSerialDiffers, txt::kAskDefaults};
+    return {txt::kRegAskNotRegistered};
+}
+
+DoorAction doorAction(const TKlocLive& live) {
+    if (live.doorUnblocked != 0 || live.doorBlocked != 0)
+        return {txt::kActControl, txt::kDoorAskOff, kJobDoorUnblockOff, "ButDoorClick SET_DOOR_UNB_OFF"};
+    return {txt::kActUnblock, txt::kDoorAskOn, kJobDoorUnblockOn, "ButDoorClick SET_DOOR_UNB_ON"};
+}
+
+bool FirmwareVersions::differs(int model, const std::string& versionText) {
+    const auto it =
+        std::find_if(m_seen.begin(), m_seen.end(), [&](const auto& e) { return e.first == model; });
+    if (it == m_seen.end()) {
+        m_seen.emplace_back(model, versionText);
+        return false;
+    }
+    if (it->second == versionText || m_reported)
+        return false;
+    m_reported = true;
+    return true;
+}
+
+void FirmwareVersions::clear() {
+    m_seen.clear();
+    m_reported = false;
+}
+
+std::string clockText(std::int64_t localUnix) {
+    const LocalDateTime t = fromLocalUnix(localUnix);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d %02d.%02d.%04d", t.hour, t.minute, t.second, t.day,
+                  t.month, t.year);
+    return buf;
+}
+
+std::string moduleTimePanel(const TKlocLive& live) {
+    if (live.moduleClock <= 0)
+        return {};
+    std::string out = tr(txt::kStructModuleTime);
+    if (live.dayOfWeek >= 1 && live.dayOfWeek <= 7)
+        out += "   " + tr(static_cast<TextId>(txt::kMonday + live.dayOfWeek - 1)) + "  ";
+    return out + " " + clockText(live.moduleClock);
+}
+
+std::string lastTransferPanel(const TKlocLive& live) {
+    if (live.moduleLastPcWrite <= 0)
+        return {};
+    const TextId id = live.lastOperation == 1 ? txt::kLastReadDone : txt::kLastWriteDone;
+    return trf(id, {clockText(live.moduleLastPcWrite)});
+}
+
+std::string voltagePanel(const TKlocLive& live) {
+    if (live.link != 1 || !(live.power.voltage > 0.0))
+        return {};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", live.power.voltage);
+    return trf(txt::kVoltage, {std::string(buf)});
+}
+
+std::string converterLabel(bool cardReader) {
+    std::string out = tr(txt::kConverterName);
+    if (cardReader)
+        out += " + " + tr(txt::kCardReader);
+    return out;
+}
+
+std::string statusEntryText(std::size_t index) {
+    // In the order of the status table; 0 for the supply entry, which has no text of its own.
+    static constexpr TextId kTexts[kStatusEntries] = {
+        txt::kStDoorOpen,
+        txt::kStBuf50,
+        txt::kStBuf90,
+        txt::kStClockFailure,
+        0,
+        txt::kStService,
+        txt::kStDoorOpenLong,
+        txt::kStForcedEntry,
+        txt::kStScan,
+        txt::kStDoorUnblocked,
+        txt::kStDoorBlocked,
+        txt::kStModuleTamper,
+        txt::kStNoTerminal,
+        txt::kStNoTerminal,
+        txt::kStLowBattery,
+        txt::kStNoBattery,
+        txt::kStTerminalTamper,
+        txt::kStTerminalTamper,
+        txt::kStDoorUnblocked,
+        txt::kStDoorBlocked,
+        txt::kStAcFailure,
+    };
+    if (index >= kStatusEntries || kTexts[index] == 0)
+        return {};
+    std::string out = tr(kTexts[index]);
+    // Terminal entries name their terminal.
+    if (index == 12 || index == 16)
+        out += " A";
+    else if (index == 13 || index == 17)
+        out += " B";
+    return out;
+}
+
+std::vector<std::string> rowHintLines(const TKlocLive& live, std::int64_t lastConnectionLocal) {
+    std::vector<std::string> out;
+    for (const TextId id : rowHint(live))
+        out.push_back(tr(id));
+    if (live.moduleState == kModNoLink || live.moduleState == kModNotRegistered)
+        return out;
+    if (live.link == 1)
+        for (std::size_t i = 0; i < kStatusEntries; ++i) {
+            if (live.alarmTable[i].active == 0)
+                continue;
+            std::string text = statusEntryText(i);
+            if (!text.empty())
+                out.push_back(std::move(text));
+        }
+    if (out.empty())
+        out.push_back(tr(txt::kStructHintLastConnection) + "\n\n" + clockText(lastConnectionLocal));
+    return out;
+}
+
+std::int64_t lastConnectionLocal(const TKlocLive& live, std::int64_t nowTickMs, std::int64_t nowLocalUnix) {
+    const std::int64_t agoMs = std::max<std::int64_t>(0, nowTickMs - live.lastConnection);
+    return nowLocalUnix - agoMs / 1000;
 }
 
 int parseAddress(const std::string& text) {

@@ -3,6 +3,7 @@
 // are enabled, the new-address check and the conversions between option bytes and the values shown.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/controller/live_state.hpp"
@@ -41,6 +42,57 @@ struct StructureButtons {
     friend bool operator==(const StructureButtons&, const StructureButtons&) = default;
 };
 StructureButtons structureButtons(const TKlocLive& live, bool portOpen);
+
+// --- Module actions ------------------------------------------------------------------------------------
+
+/// The questions "Rejestruj moduł" asks, in order, chosen by the registration and identity states; the
+/// registration job is queued only when every one of them is answered yes.
+std::vector<TextId> registerQuestions(const TKlocLive& live);
+
+/// The door button: its caption and, when pressed, the question, the job and the log line.
+struct DoorAction {
+    TextId caption;
+    TextId question;
+    std::uint8_t job;
+    const char* logLine;
+    friend bool operator==(const DoorAction&, const DoorAction&) = default;
+};
+/// While the module reports the door unblocked or blocked the button ends the unblocking, else starts it.
+DoorAction doorAction(const TKlocLive& live);
+
+/// The firmware versions seen per model: the first module whose version text differs from the one
+/// remembered for its model is reported once.
+class FirmwareVersions {
+public:
+    /// Remembers the text for the model; true the first time a different text was seen for any model.
+    bool differs(int model, const std::string& versionText);
+    void clear();
+
+private:
+    std::vector<std::pair<int, std::string>> m_seen;
+    bool m_reported = false;
+};
+
+// --- Status bar and hints --------------------------------------------------------------------------------
+
+/// Local Unix seconds as "hh:mm:ss dd.mm.yyyy".
+std::string clockText(std::int64_t localUnix);
+/// Panel 0: "Czas modułu", the weekday name when it is 1..7, and the module clock; empty while the clock
+/// was not read.
+std::string moduleTimePanel(const TKlocLive& live);
+/// Panel 1: when the module's last PC write time and whether it was a write or a read; empty for time 0.
+std::string lastTransferPanel(const TKlocLive& live);
+/// "Napięcie %s V DC" with one decimal; empty without link or without a measured voltage.
+std::string voltagePanel(const TKlocLive& live);
+/// The converter label, with " + " and the card reader when one is attached.
+std::string converterLabel(bool cardReader);
+/// The text of entry `index` (0-based) of the status table; empty for an entry without one.
+std::string statusEntryText(std::size_t index);
+/// The whole hint of a row: the change lines, then (with link) one line per active status-table entry,
+/// and when nothing else was written the last connection (lastConnectionLocal in local Unix seconds).
+std::vector<std::string> rowHintLines(const TKlocLive& live, std::int64_t lastConnectionLocal);
+/// The local Unix time of the last connection: live.lastConnection is a tick of the clock.
+std::int64_t lastConnectionLocal(const TKlocLive& live, std::int64_t nowTickMs, std::int64_t nowLocalUnix);
 
 /// The new-address check of "add module".
 enum class AddressCheck : std::uint8_t { Ok, Invalid, Taken };

@@ -1,10 +1,13 @@
 // The module list window on a configuration with three modules, driven offscreen; message boxes are
 // answered by a script.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -39,6 +42,9 @@ class StructureWindowTest : public QObject {
     bool m_open = true;
 
     void setLive(int address, std::uint8_t link, std::uint8_t reg, std::uint8_t id, std::uint16_t flags) {
+        // The window re-derives the PC change flags from the image: an options change is an edited cell.
+        if ((flags & kChgPcOptions) != 0)
+            m_cfg->modules.moduleByAddress(address)->options().setMark(5, kMarkEdited);
         m_cfg->modules.moduleByAddress(address)->withLive([&](TKlocLive& l) {
             l.link = link;
             l.registration = reg;
@@ -258,6 +264,180 @@ private slots:
         QCOMPARE(k->optionBits(kOptTimePattern), 64);
         QCOMPARE(other->optionBits(kOptTimePattern), 0);
         QCOMPARE(boxes.shown().size(), std::size_t{2});
+    }
+
+    void copyCreatesTheTargetWithTheSourceOptionsAndMarksThem() {
+        TKloc* source = m_cfg->modules.moduleByAddress(7);
+        source->changeOptionBits(kOptAccessTime, 40);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        int changed = 0;
+        connect(&w, &TLstDev::moduleSetChanged, [&] { ++changed; });
+        ScriptedMessageBoxes boxes;
+        QVERIFY(w.selectAddress(7));
+        QVERIFY(!w.copySelected(QStringLiteral("7")));
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Niepoprawny adres urządzenia"));
+        QVERIFY(w.copySelected(QStringLiteral("9")));
+        TKloc* target = m_cfg->modules.moduleByAddress(9);
+        QVERIFY(target != nullptr);
+        QCOMPARE(target->optionBits(kOptAccessTime), 40);
+        QCOMPARE(target->options().mark(0), kMarkEdited);
+        QCOMPARE(target->options().mark(3), kMarkClean);
+        QCOMPARE(w.grid()->rowCount(), 4);
+        QCOMPARE(w.selectedModule(), target);
+        QCOMPARE(changed, 1);
+        // An existing target is overwritten only after its question.
+        QVERIFY(w.selectAddress(7));
+        boxes.answer(QMessageBox::No);
+        QVERIFY(!w.copySelected(QStringLiteral("30")));
+        QCOMPARE(boxes.shown().back().text,
+                 QStringLiteral(
+                     "Urządzenie o podanym adresie już istnieje\nCzy zmienić parametry tego urządzenia?"));
+        QVERIFY(m_cfg->modules.moduleByAddress(30)->optionBits(kOptAccessTime) != 40);
+        boxes.answer(QMessageBox::Yes);
+        QVERIFY(w.copySelected(QStringLiteral("30")));
+        QCOMPARE(m_cfg->modules.moduleByAddress(30)->optionBits(kOptAccessTime), 40);
+        QCOMPARE(m_cfg->modules.count(), 4);
+    }
+
+    void registerQueuesTheJobOnlyAfterEveryQuestion() {
+        setLive(7, 1, kRegForeign, kIdUnknown, 0);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(7));
+        ScriptedMessageBoxes boxes;
+        boxes.answer(QMessageBox::Yes);
+        boxes.answer(QMessageBox::No);
+        w.registerSelected();
+        QCOMPARE(boxes.shown().size(), std::size_t{2});
+        QVERIFY(boxes.shown()[0].text.startsWith(
+            QStringLiteral("Wykryty moduł należy do innej konfiguracji.\n")));
+        QCOMPARE(boxes.shown()[1].text, QStringLiteral("Czy chcesz ustawić parametry domyślne?"));
+        QVERIFY(m_queue.empty());
+        boxes.answer(QMessageBox::Yes);
+        boxes.answer(QMessageBox::Yes);
+        w.registerSelected();
+        QCOMPARE(m_queue.size(), 1);
+        QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobRegister});
+        QCOMPARE(m_queue.items().front().module, m_cfg->modules.moduleByAddress(7));
+        // With the port closed nothing is asked: the port error is shown.
+        m_queue.clear();
+        m_open = false;
+        w.registerSelected();
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Błąd otwarcia portu "));
+        QVERIFY(m_queue.empty());
+    }
+
+    void defaultsRestoreAndMarkTheOptionsAndRefillThePanel() {
+        TKloc* k = m_cfg->modules.moduleByAddress(2);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(2));
+        w.optionsPanel()->accessTimeBox()->setValue(30);
+        QCOMPARE(k->optionBits(kOptAccessTime), 120);
+        ScriptedMessageBoxes boxes;
+        boxes.answer(QMessageBox::No);
+        w.defaultsSelected();
+        QCOMPARE(k->optionBits(kOptAccessTime), 120);
+        boxes.answer(QMessageBox::Yes);
+        w.defaultsSelected();
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Czy chcesz ustawić parametry domyślne?"));
+        Configuration fresh;
+        TKloc* reference = fresh.addModule(2);
+        QCOMPARE(k->optionBits(kOptAccessTime), reference->optionBits(kOptAccessTime));
+        QCOMPARE(w.optionsPanel()->accessTimeBox()->value(),
+                 accessTimeShown(reference->optionBits(kOptAccessTime)));
+        for (int cell = 0; cell <= 5; ++cell)
+            QCOMPARE(k->options().mark(cell), kMarkEdited);
+    }
+
+    void doorButtonFollowsTheDoorStateAndQueuesItsCommand() {
+        setLive(7, 1, kRegOwn, kIdMatches, 0);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(7));
+        QCOMPARE(w.doorButton()->text(), QStringLiteral("Odblokuj"));
+        QVERIFY(w.doorButton()->isEnabled());
+        m_cfg->modules.moduleByAddress(7)->withLive([](TKlocLive& l) { l.doorUnblocked = 1; });
+        w.refresh();
+        QCOMPARE(w.doorButton()->text(), QStringLiteral("Kontroluj"));
+        ScriptedMessageBoxes boxes;
+        boxes.answer(QMessageBox::Yes);
+        w.doorButton()->click();
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Czy na pewno wyłączyć odblokowanie przejścia?"));
+        QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobDoorUnblockOff});
+        w.setClockButton()->click();
+        QCOMPARE(m_queue.size(), 2);
+        QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobSetTime}); // urgent jobs go first
+        // The events and alarm windows are not there: their buttons stay off.
+        QVERIFY(!w.eventsButton()->isEnabled());
+        QVERIFY(!w.moduleStateButton()->isEnabled());
+        QVERIFY(!w.menuAction("MenuEvents")->isEnabled());
+        QCOMPARE(w.menuAction("MenuDoor")->text(), QStringLiteral("Kontroluj"));
+    }
+
+    void writeAsksToDropWriteOnlyChangesWhileModulesAreNotInSync() {
+        setLive(2, 1, kRegOwn, kIdMatches, kChgModuleOptions);
+        m_cfg->modules.moduleByAddress(2)->withLive(
+            [](TKlocLive& l) { l.changeSummary = kSumModuleChanges; });
+        setLive(7, 1, kRegOwn, kIdMatches, kChgPcOptions);
+        bool onlyChanges = true;
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        StructureHooks hooks;
+        hooks.writeOnlyChanges = [&] { return onlyChanges; };
+        hooks.setWriteOnlyChanges = [&](bool on) { onlyChanges = on; };
+        w.setHooks(hooks);
+        QVERIFY(w.selectAddress(7));
+        ScriptedMessageBoxes boxes;
+        boxes.answer(QMessageBox::No);
+        w.writeSelected();
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QCOMPARE(boxes.shown().back().text.count(QLatin1Char('\n')), 2);
+        QVERIFY(
+            boxes.shown().back().text.startsWith(QStringLiteral("Dane systemu nie są synchronizowane!\n")));
+        QVERIFY(onlyChanges);
+        QVERIFY(m_queue.empty());
+        boxes.answer(QMessageBox::Yes);
+        boxes.answer(QMessageBox::Yes);
+        w.writeSelected();
+        QVERIFY(!onlyChanges);
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Czy zapisać opcje do modułu ?"));
+        QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobWriteOptions});
+    }
+
+    void refreshShowsTheSelectedModuleAndTheConverter() {
+        m_cfg->header.setSelectedModule(30);
+        setLive(30, 1, kRegOwn, kIdMatches, 0);
+        m_cfg->modules.moduleByAddress(30)->withLive([](TKlocLive& l) {
+            l.power.listText = "Lista modułów  VORTA-C2   abc";
+            l.power.voltage = 12.5;
+            l.comparisonActive = 1;
+            l.changeSummary = kSumComparePending;
+        });
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QCOMPARE(w.selectedModule()->address(), 30); // restored from the configuration header
+        QSignalSpy nonSync(&w, &TLstDev::nonSyncVisibilityWanted);
+        QSignalSpy compare(&w, &TLstDev::comparisonRequested);
+        StructureHooks hooks;
+        hooks.converterPresent = [] { return true; };
+        hooks.cardReader = [] { return true; };
+        w.setHooks(hooks);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Lista modułów  VORTA-C2   abc"));
+        QCOMPARE(w.voltagePanel()->text(), QStringLiteral("Napięcie 12.5 V DC"));
+        QCOMPARE(w.converterLabel()->text(), QStringLiteral("Konwerter USB <--> RS485 + Czytnik kart"));
+        QVERIFY(w.converterLabel()->isEnabled());
+        QVERIFY(!w.comparisonButton()->isHidden());
+        QCOMPARE(nonSync.back().at(0).toBool(), true);
+        w.comparisonButton()->click();
+        QCOMPARE(compare.size(), 1);
+        QCOMPARE(compare.front().at(0).toInt(), 30);
+        // The comparison ends without differences: the button goes and the module is in sync again.
+        m_cfg->modules.moduleByAddress(30)->withLive([](TKlocLive& l) { l.comparisonActive = 0; });
+        w.refresh();
+        QVERIFY(w.comparisonButton()->isHidden());
+        QCOMPARE(nonSync.back().at(0).toBool(), false);
+        QVERIFY(w.selectAddress(2));
+        QCOMPARE(m_cfg->header.selectedModule(), 2);
+        m_open = false;
+        w.refresh();
+        QVERIFY(!w.converterLabel()->isEnabled());
+        QCOMPARE(w.converterLabel()->text(), QStringLiteral("Konwerter USB <--> RS485"));
     }
 };
 

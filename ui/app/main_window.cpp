@@ -1217,6 +1217,19 @@ void MainWindow::showStructure() {
         connect(m_structure, &TLstDev::moduleSetChanged, this, [this] { setModified(true); });
         connect(this, &MainWindow::configurationLoaded, m_structure, &TLstDev::redrawAll);
         connect(this, &MainWindow::configurationClosed, m_structure, &TLstDev::redrawAll);
+        StructureHooks hooks;
+        hooks.converterPresent = [this] { return m_shared.converterAnswers.load(); };
+        hooks.cardReader = [this] { return m_shared.converterReaderReady.load(); };
+        hooks.writeOnlyChanges = [this] { return m_saveOnlyChanges; };
+        hooks.setWriteOnlyChanges = [this](bool on) {
+            m_saveOnlyChanges = on;
+            static_cast<MainJobHost*>(m_jobHost.get())->m_woc = on;
+        };
+        hooks.chn = [this] { return m_chn.get(); };
+        hooks.portName = [this] { return m_portName; };
+        hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };
+        m_structure->setHooks(std::move(hooks));
+        connect(m_structure, &TLstDev::busOverviewRequested, this, &MainWindow::showBusOverview);
     }
     m_structure->redrawAll();
     m_structure->refreshTimer().start();

@@ -6,6 +6,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -15,6 +17,7 @@
 
 #include "core/config/configuration.hpp"
 #include "core/sys/log.hpp"
+#include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
@@ -118,16 +121,9 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     setWindowTitle(tx(txt::kStructTitle));
     auto* top = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    m_add = new QPushButton(QStringLiteral("Dodaj"), this);
-    m_add->setToolTip(QStringLiteral("Dodanie nowego modułu"));
-    m_remove = new QPushButton(QStringLiteral("Usuń"), this);
-    m_read = new QPushButton(QStringLiteral("Odczyt"), this);
-    m_read->setToolTip(QStringLiteral("Odczyt opcji z wybranego modułu"));
-    m_write = new QPushButton(QStringLiteral("Zapis"), this);
-    m_write->setToolTip(QStringLiteral("Zapis opcji do wybranego modułu"));
-    for (auto* b : {m_add, m_remove, m_read, m_write})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    buildActions(buttons);
+    top->setMenuBar(new QMenuBar(this));
+    qobject_cast<QMenuBar*>(top->menuBar())->addMenu(m_menu);
     top->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
@@ -150,22 +146,18 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     middle->addWidget(m_options, 2);
     top->addLayout(middle);
 
-    auto* status = new QStatusBar(this);
-    m_timePanel = new QLabel(this);
-    m_converter = new QLabel(tx(txt::kConverterName), this);
-    status->addWidget(m_timePanel, 1);
-    status->addPermanentWidget(m_converter);
-    status->setSizeGripEnabled(false);
-    top->addWidget(status);
+    buildStatusBar(top);
 
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] {
+        // The selected address lives in the configuration header, so a loaded configuration restores it.
+        if (TKloc* k = selectedModule())
+            m_config.header.setSelectedModule(k->address());
         fillOptions();
         refresh();
     });
-    connect(m_add, &QPushButton::clicked, this, &TLstDev::askAndAdd);
-    connect(m_remove, &QPushButton::clicked, this, &TLstDev::removeSelected);
-    connect(m_read, &QPushButton::clicked, this, &TLstDev::readSelected);
-    connect(m_write, &QPushButton::clicked, this, &TLstDev::writeSelected);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menu->popup(m_grid->viewport()->mapToGlobal(at)); });
     connect(m_options, &ModuleOptionsPanel::optionsEdited, this, [this] {
         if (TKloc* k = selectedModule())
             k->pcChanges(true);
@@ -183,7 +175,10 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
 }
 
 void TLstDev::redrawAll() {
-    const int previous = selectedModule() != nullptr ? selectedModule()->address() : -1;
+    // The header keeps the selected address; after a load it is the one the configuration was saved with.
+    int previous = m_config.header.selectedModule();
+    if (m_config.modules.moduleByAddress(previous) == nullptr && selectedModule() != nullptr)
+        previous = selectedModule()->address();
     const QSignalBlocker block(m_grid);
     m_rows.clear();
     m_grid->clearContents();
@@ -206,21 +201,45 @@ void TLstDev::redrawAll() {
 
 void TLstDev::refresh() {
     const bool open = m_portOpen();
+    refreshRows(open);
+    updateButtons();
+    refreshSelected(open);
+}
+
+void TLstDev::refreshRows(bool open) {
+    // The worker already evaluates the state, the clock drift and the own-write flags of every module each
+    // second while the link is open; here only what the window shows is refreshed.
+    bool anyNotInSync = false;
+    bool firmwareDiffers = false;
+    const Clock& clock = m_config.modules.clock();
+    const std::int64_t nowTick = clock.tickMs();
+    const std::int64_t nowLocal = clock.localUnixNow();
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
         if (k == nullptr)
             continue;
+        k->pcChanges(true);
+        // A comparison that ended without differences leaves no pending mark behind.
+        k->withLive([](TKlocLive& l) {
+            if (l.comparisonActive == 0)
+                l.changeSummary = static_cast<std::uint8_t>(l.changeSummary & ~kSumComparePending);
+        });
         const TKlocLive live = k->liveSnapshot();
+        if (live.link == 1) {
+            if (live.power.valid != 0 && !live.power.versionText.empty()) {
+                const int model = 1 + live.power.wiegandVariant + 2 * live.power.powerVariant;
+                if (m_firmware.differs(model, live.power.versionText))
+                    firmwareDiffers = true;
+            }
+            if (live.changeSummary != 0)
+                anyNotInSync = true;
+        }
         m_grid->item(row, kColLink)->setIcon(QIcon(statePixmap(linkPicture(live))));
         m_grid->item(row, kColState)->setIcon(QIcon(statePixmap(statePicture(live))));
         m_grid->item(row, kColChanges)->setIcon(QIcon(picturesOver(changePictures(live.changeFlags))));
         QStringList lines;
-        for (const TextId id : rowHint(live))
-            lines << tx(id);
-        if (lines.isEmpty() && live.lastConnection > 0)
-            lines << tx(txt::kStructHintLastConnection) + QStringLiteral("\n\n") +
-                         QDateTime::fromSecsSinceEpoch(live.lastConnection, QTimeZone::utc())
-                             .toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+        for (const std::string& line : rowHintLines(live, lastConnectionLocal(live, nowTick, nowLocal)))
+            lines << QString::fromStdString(line);
         const QColor colour = live.link == 1
                                   ? (live.alarmBits == 0 ? palette().color(QPalette::Text) : Qt::red)
                                   : palette().color(QPalette::Disabled, QPalette::Text);
@@ -230,17 +249,34 @@ void TLstDev::refresh() {
                 m_grid->item(row, c)->setForeground(colour);
         }
     }
-    QString panel;
-    if (TKloc* k = selectedModule()) {
-        const TKlocLive live = k->liveSnapshot();
-        if (live.moduleClock > 0)
-            panel = QStringLiteral(" ") + tx(txt::kStructModuleTime) + QStringLiteral(" ") +
-                    QDateTime::fromSecsSinceEpoch(live.moduleClock, QTimeZone::utc())
-                        .toString(QStringLiteral("hh:mm:ss dd.MM.yyyy"));
+    emit nonSyncVisibilityWanted(open && anyNotInSync);
+    if (firmwareDiffers)
+        messageBoxes().information(this, windowTitle(), tx(txt::kFirmwareDiffers));
+}
+
+void TLstDev::refreshSelected(bool open) {
+    TKloc* k = selectedModule();
+    const bool converter = open && m_hooks.converterPresent && m_hooks.converterPresent();
+    m_converter->setText(QString::fromStdString(
+        vorta::converterLabel(converter && m_hooks.cardReader && m_hooks.cardReader())));
+    m_converter->setEnabled(converter);
+    if (k == nullptr) {
+        setWindowTitle(tx(txt::kStructTitle));
+        m_timePanel->clear();
+        m_transferPanel->clear();
+        m_voltagePanel->clear();
+        m_comparison->setVisible(false);
+        m_door->setText(tx(txt::kActUnblock));
+        return;
     }
-    m_timePanel->setText(panel);
-    m_converter->setEnabled(open);
-    updateButtons();
+    const TKlocLive live = k->liveSnapshot();
+    setWindowTitle(live.power.listText.empty() ? tx(txt::kStructTitle)
+                                               : QString::fromStdString(live.power.listText));
+    m_comparison->setVisible(live.comparisonActive != 0);
+    m_timePanel->setText(QString::fromStdString(moduleTimePanel(live)));
+    m_transferPanel->setText(QString::fromStdString(lastTransferPanel(live)));
+    m_voltagePanel->setText(QString::fromStdString(vorta::voltagePanel(live)));
+    m_door->setText(tx(doorAction(live).caption));
 }
 
 void TLstDev::updateButtons() {
@@ -251,6 +287,7 @@ void TLstDev::updateButtons() {
     m_read->setEnabled(k != nullptr && b.read);
     m_write->setEnabled(k != nullptr && b.write);
     m_remove->setEnabled(k != nullptr);
+    updateActions(k, b);
 }
 
 bool TLstDev::selectAddress(int address) {
@@ -340,6 +377,20 @@ void TLstDev::writeSelected() {
     if (!m_portOpen()) {
         messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
         return;
+    }
+    // Writing only the changes is impossible while some answering module's data may differ.
+    if (m_hooks.writeOnlyChanges && m_hooks.writeOnlyChanges()) {
+        bool notInSync = false;
+        for (const TKloc* m : m_config.modules.loadOrder()) {
+            const TKlocLive l = m->liveSnapshot();
+            notInSync = notInSync || (l.link == 1 && l.changeSummary != 0);
+        }
+        if (notInSync) {
+            if (!ask(txt::kAskNotSynchronised))
+                return;
+            if (m_hooks.setWriteOnlyChanges)
+                m_hooks.setWriteOnlyChanges(false);
+        }
     }
     if (messageBoxes().question(this, windowTitle(), tx(txt::kStructAskWrite),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)

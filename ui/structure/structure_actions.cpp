@@ -1,0 +1,338 @@
+// The module list window's actions: the buttons, the "Moduł" menu (also the list's context menu), the
+// status bar and what each action asks before it hands its work to the command queue.
+#include <QAction>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "core/config/configuration.hpp"
+#include "core/config/module_copy.hpp"
+#include "core/sys/format.hpp"
+#include "core/sys/log.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/ids_link.hpp"
+#include "core/text/ids_structure.hpp"
+#include "core/worker/kolejka.hpp"
+#include "ui/app/busy_cursor.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/structure/module_search_window.hpp"
+#include "ui/structure/structure_window.hpp"
+
+namespace vorta::ui {
+
+namespace {
+
+QString text(TextId id) { return QString::fromStdString(tr(id)); }
+
+/// The texts keep "\r" as their line break; a message box breaks lines at "\n".
+QString boxText(const QString& t) {
+    QString out = t;
+    return out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QPixmap batteryPixmap() {
+    QPixmap pm(22, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.setBrush(QColor(0x2e, 0x9e, 0x3e));
+    p.drawRect(QRectF(0.5, 0.5, 18, 11));
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawRect(QRectF(19, 3.5, 2.5, 5));
+    return pm;
+}
+
+} // namespace
+
+void TLstDev::setHooks(StructureHooks hooks) {
+    m_hooks = std::move(hooks);
+    refresh();
+}
+
+void TLstDev::buildActions(QHBoxLayout* buttons) {
+    const auto button = [&](TextId caption, TextId hint) {
+        auto* b = new QPushButton(text(caption), this);
+        if (hint != 0)
+            b->setToolTip(text(hint));
+        buttons->addWidget(b);
+        return b;
+    };
+    m_add = button(txt::kActAdd, txt::kActAddHint);
+    m_copy = button(txt::kActCopy, 0);
+    m_remove = button(txt::kActRemove, 0);
+    m_read = button(txt::kReadAll, txt::kActReadHint);
+    m_write = button(txt::kWriteAll, txt::kActWriteHint);
+    m_register = button(txt::kActRegister, 0);
+    m_search = button(txt::kFind, txt::kActSearchHint);
+    m_setClock = button(txt::kActSetClock, txt::kActSetClockHint);
+    m_door = button(txt::kActUnblock, 0);
+    m_defaults = button(txt::kActDefaults, txt::kActDefaultsHint);
+    // The events window and the alarm window do not exist yet: their buttons stay disabled, with hints.
+    m_events = button(txt::kMenuEvents, txt::kActEventsHint);
+    m_moduleState = button(txt::kRightModuleState, txt::kActModuleStateHint);
+    m_comparison = button(txt::kActComparison, 0);
+    m_comparison->setVisible(false);
+    buttons->addStretch();
+
+    connect(m_add, &QPushButton::clicked, this, &TLstDev::askAndAdd);
+    connect(m_copy, &QPushButton::clicked, this, &TLstDev::askAndCopy);
+    connect(m_remove, &QPushButton::clicked, this, &TLstDev::removeSelected);
+    connect(m_read, &QPushButton::clicked, this, &TLstDev::readSelected);
+    connect(m_write, &QPushButton::clicked, this, &TLstDev::writeSelected);
+    connect(m_register, &QPushButton::clicked, this, &TLstDev::registerSelected);
+    connect(m_search, &QPushButton::clicked, this, &TLstDev::searchModules);
+    connect(m_setClock, &QPushButton::clicked, this, &TLstDev::setClockSelected);
+    connect(m_door, &QPushButton::clicked, this, &TLstDev::doorSelected);
+    connect(m_defaults, &QPushButton::clicked, this, &TLstDev::defaultsSelected);
+    connect(m_comparison, &QPushButton::clicked, this, [this] {
+        if (TKloc* k = selectedModule())
+            emit comparisonRequested(k->address());
+    });
+
+    m_menu = new QMenu(text(txt::kProgressColModule), this);
+    const auto item = [this](const char* name, TextId caption, void (TLstDev::*slot)()) {
+        QAction* a = m_menu->addAction(text(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+    };
+    item("MenuAdd", txt::kActAdd, &TLstDev::askAndAdd);
+    item("MenuCopy", txt::kActCopy, &TLstDev::askAndCopy);
+    item("MenuRemove", txt::kActRemove, &TLstDev::removeSelected);
+    m_menu->addSeparator();
+    item("MenuRead", txt::kReadAll, &TLstDev::readSelected);
+    item("MenuWrite", txt::kWriteAll, &TLstDev::writeSelected);
+    item("MenuRegister", txt::kActRegister, &TLstDev::registerSelected);
+    item("MenuRegisterAll", txt::kActRegisterAll, &TLstDev::registerAll);
+    item("MenuSearch", txt::kFind, &TLstDev::searchModules);
+    m_menu->addSeparator();
+    item("MenuSetClock", txt::kActSetClock, &TLstDev::setClockSelected);
+    item("MenuDoor", txt::kActUnblock, &TLstDev::doorSelected);
+    item("MenuDefaults", txt::kActDefaults, &TLstDev::defaultsSelected);
+    m_menu->addSeparator();
+    QAction* events = m_menu->addAction(text(txt::kMenuEvents));
+    events->setObjectName(QStringLiteral("MenuEvents"));
+    QAction* state = m_menu->addAction(text(txt::kRightModuleState));
+    state->setObjectName(QStringLiteral("MenuModuleState"));
+}
+
+void TLstDev::buildStatusBar(QVBoxLayout* top) {
+    auto* status = new QStatusBar(this);
+    m_timePanel = new QLabel(this);
+    m_transferPanel = new QLabel(this);
+    auto* battery = new QLabel(this);
+    battery->setPixmap(batteryPixmap());
+    m_voltagePanel = new QLabel(this);
+    m_converter = new QLabel(QString::fromStdString(vorta::converterLabel(false)), this);
+    m_bus = new QPushButton(QStringLiteral("..."), this);
+    m_bus->setMaximumWidth(28);
+    status->addWidget(m_timePanel, 1);
+    status->addWidget(m_transferPanel, 1);
+    status->addPermanentWidget(battery);
+    status->addPermanentWidget(m_voltagePanel);
+    status->addPermanentWidget(m_converter);
+    status->addPermanentWidget(m_bus);
+    status->setSizeGripEnabled(false);
+    top->addWidget(status);
+    connect(m_bus, &QPushButton::clicked, this, &TLstDev::busOverviewRequested);
+}
+
+QAction* TLstDev::menuAction(const char* objectName) const {
+    return m_menu->findChild<QAction*>(QString::fromLatin1(objectName));
+}
+
+void TLstDev::updateActions(TKloc* selected, const StructureButtons& b) {
+    const bool any = selected != nullptr;
+    const bool open = m_portOpen();
+    m_setClock->setEnabled(any && b.setClock);
+    m_door->setEnabled(any && b.door);
+    m_copy->setEnabled(any);
+    m_defaults->setEnabled(any);
+    m_register->setEnabled(any && open);
+    m_search->setEnabled(static_cast<bool>(m_hooks.chn));
+    m_events->setEnabled(false);
+    m_moduleState->setEnabled(false);
+    const auto set = [this](const char* name, bool on) {
+        if (QAction* a = menuAction(name))
+            a->setEnabled(on);
+    };
+    set("MenuCopy", any);
+    set("MenuRemove", any);
+    // The read and write items stay usable unless the module belongs elsewhere or is another device.
+    set("MenuRead", any && b.menuReadWrite);
+    set("MenuWrite", any && b.menuReadWrite);
+    set("MenuRegister", any && open);
+    set("MenuRegisterAll", m_config.modules.count() > 0);
+    set("MenuSearch", m_search->isEnabled());
+    set("MenuSetClock", m_setClock->isEnabled());
+    set("MenuDoor", m_door->isEnabled());
+    set("MenuDefaults", any);
+    set("MenuEvents", false);
+    set("MenuModuleState", false);
+    if (QAction* door = menuAction("MenuDoor"))
+        door->setText(any ? text(doorAction(selected->liveSnapshot()).caption) : text(txt::kActUnblock));
+}
+
+bool TLstDev::ask(TextId question) {
+    return messageBoxes().question(this, windowTitle(), boxText(text(question)),
+                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool TLstDev::portOrWarn() {
+    if (m_portOpen())
+        return true;
+    messageBoxes().warning(this, windowTitle(), text(txt::kStructPortError));
+    return false;
+}
+
+void TLstDev::askAndCopy() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    const QString label =
+        QString::fromStdString(trf(txt::kCopyFrom, {formatText("%000.3d", {k->address()})}));
+    bool ok = false;
+    const QString target =
+        QInputDialog::getText(this, text(txt::kActCopy), label, QLineEdit::Normal, {}, &ok);
+    if (ok)
+        copySelected(target);
+}
+
+bool TLstDev::copySelected(const QString& targetText) {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return false;
+    const int source = k->address();
+    const auto check = checkNewAddress(
+        targetText.toStdString(), [this](int a) { return m_config.modules.moduleByAddress(a) != nullptr; });
+    const int target = parseAddress(targetText.toStdString());
+    // A module cannot be copied onto itself.
+    if (check == AddressCheck::Invalid || target == source) {
+        messageBoxes().warning(this, windowTitle(), text(txt::kStructInvalidAddress));
+        return false;
+    }
+    if (check == AddressCheck::Taken && !ask(txt::kCopyAskExisting))
+        return false;
+    TKloc* copy = copyModule(m_config, source, target);
+    if (copy == nullptr)
+        return false;
+    copy->pcChanges(true);
+    emit moduleSetChanged();
+    redrawAll();
+    selectAddress(target);
+    return true;
+}
+
+void TLstDev::registerSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    logWrite("RegKKDButClick");
+    if (!portOrWarn())
+        return;
+    for (const TextId question : registerQuestions(k->liveSnapshot()))
+        if (!ask(question))
+            return;
+    m_queue.add(k->address(), k, 1, kKindAll, kJobRegister);
+    emit moduleSetChanged();
+}
+
+void TLstDev::registerAll() {
+    logWrite("PopRegKKDAllClick");
+    if (!portOrWarn())
+        return;
+    const QString question = text(txt::kRegAllWarning) + QStringLiteral("\r") + text(txt::kRegAllAsk);
+    if (messageBoxes().question(this, windowTitle(), boxText(question), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_queue.add(0, nullptr, 1, kKindAll, kJobRegisterAll);
+    emit moduleSetChanged();
+}
+
+void TLstDev::setClockSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    logWrite("ToolButton4Click");
+    if (!portOrWarn())
+        return;
+    m_queue.add(k->address(), k, 1, kKindAll, kJobSetTime);
+}
+
+void TLstDev::doorSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr || !portOrWarn())
+        return;
+    const DoorAction door = doorAction(k->liveSnapshot());
+    if (!ask(door.question))
+        return;
+    logWrite(door.logLine);
+    m_queue.add(k->address(), k, 1, kKindAll, door.job);
+}
+
+void TLstDev::defaultsSelected() {
+    TKloc* k = selectedModule();
+    if (k == nullptr)
+        return;
+    logWrite("ButDefClick");
+    if (!ask(txt::kAskDefaults))
+        return;
+    {
+        const auto lock = k->lockImage();
+        k->setDefaultOptions(true);
+    }
+    k->pcChanges(true);
+    fillOptions();
+    emit moduleSetChanged();
+    refresh();
+}
+
+void TLstDev::searchModules() {
+    TChn* chn = m_hooks.chn ? m_hooks.chn() : nullptr;
+    if (chn == nullptr)
+        return;
+    // No background job may use the port while the search asks the bus: the link (and the worker with
+    // it) is closed first and opened again afterwards when it was open.
+    const bool wasOpen = m_portOpen();
+    if (m_hooks.openCloseLink)
+        m_hooks.openCloseLink(false);
+    std::vector<int> configured;
+    for (const TKloc* k : m_config.modules.loadOrder())
+        configured.push_back(k->address());
+    auto* window = new ModuleSearchWindow(*chn, this);
+    connect(window, &ModuleSearchWindow::searchEnded, this, [this, window, wasOpen] {
+        searchEnded(window->addresses());
+        if (wasOpen && m_hooks.openCloseLink)
+            m_hooks.openCloseLink(true);
+    });
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->start(m_hooks.portName ? m_hooks.portName() : std::string(), configured, m_searchFrom,
+                  m_searchTo);
+}
+
+void TLstDev::searchEnded(const std::vector<int>& found) {
+    if (found.empty())
+        return;
+    setBusyCursor(1);
+    m_transferPanel->setText(text(txt::kLoadingModules));
+    int added = 0;
+    int first = 0;
+    for (const int address : found)
+        if (m_config.addModule(address) != nullptr) {
+            ++added;
+            if (first == 0)
+                first = address;
+        }
+    redrawAll();
+    if (added > 0) {
+        selectAddress(first);
+        emit moduleSetChanged();
+    }
+    setBusyCursor(0);
+}
+
+} // namespace vorta::ui
