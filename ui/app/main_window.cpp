@@ -1230,6 +1230,8 @@ void MainWindow::showStructure() {
         hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };
         m_structure->setHooks(std::move(hooks));
         connect(m_structure, &TLstDev::busOverviewRequested, this, &MainWindow::showBusOverview);
+        connect(m_structure, &TLstDev::comparisonRequested, this, &MainWindow::openComparison);
+        connect(m_structure, &TLstDev::nonSyncVisibilityWanted, this, &MainWindow::showNonSync);
     }
     m_structure->redrawAll();
     m_structure->refreshTimer().start();
@@ -1273,9 +1275,10 @@ void MainWindow::showNonSync(bool visible) {
         });
         connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
     }
+    if (m_nonSync->isVisible())
+        return; // the module list asks every refresh; "Odśwież" keeps an open list current
     m_nonSync->refresh();
-    if (!m_nonSync->isVisible())
-        m_nonSync->show();
+    m_nonSync->show();
 }
 
 } // namespace vorta::ui

@@ -6,6 +6,7 @@
 
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/app/placement.hpp"
 
 namespace vorta::ui {
 
@@ -26,7 +27,10 @@ AutoAcceptWindow::AutoAcceptWindow(QWidget* parent) : QDialog(parent) {
         layout->addWidget(w);
     connect(m_ok, &QPushButton::clicked, this, &AutoAcceptWindow::accept);
     load();
+    restoreWindow(this, "FAutoAccept", false);
 }
+
+AutoAcceptWindow::~AutoAcceptWindow() { saveWindow(this, "FAutoAccept", false); }
 
 void AutoAcceptWindow::load() {
     const AutoAcceptCriteria c = AutoAcceptCriteria::load();

@@ -14,6 +14,7 @@ class AutoAcceptWindow final : public QDialog {
     Q_OBJECT
 public:
     explicit AutoAcceptWindow(QWidget* parent = nullptr);
+    ~AutoAcceptWindow() override;
 
     /// Loads the remembered criteria into the boxes (done when shown).
     void load();

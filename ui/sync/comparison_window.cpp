@@ -14,6 +14,7 @@
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/app/placement.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 
 namespace vorta::ui {
@@ -99,7 +100,10 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
         m_autoAccept->raise();
     });
     resize(720, 560);
+    restoreWindow(this, "FKomparacja", true);
 }
+
+ComparisonWindow::~ComparisonWindow() { saveWindow(this, "FKomparacja", true); }
 
 QWidget* ComparisonWindow::buildPanel(Panel panel) {
     auto* box =

@@ -34,6 +34,7 @@ public:
 
     ComparisonWindow(Configuration& config, TKolejka& queue, std::function<bool()> portOpen,
                      QWidget* parent = nullptr);
+    ~ComparisonWindow() override;
 
     /// Compares the module of an address and fills the lists; false when there is no such module.
     bool openFor(int address);

@@ -14,6 +14,7 @@
 #include "core/sys/log.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
+#include "ui/app/placement.hpp"
 #include "ui/structure/structure_window.hpp"
 
 namespace vorta::ui {
@@ -79,7 +80,10 @@ NonSyncWindow::NonSyncWindow(Configuration& config, TKolejka& queue, QWidget* pa
         if (row >= 0 && row < static_cast<int>(m_rows.size()))
             emit moduleSelected(m_rows[static_cast<std::size_t>(row)]);
     });
+    restoreWindow(this, "FBrakSynchro", false);
 }
+
+NonSyncWindow::~NonSyncWindow() { saveWindow(this, "FBrakSynchro", false); }
 
 void NonSyncWindow::refresh() {
     m_rows.clear();

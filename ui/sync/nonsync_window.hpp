@@ -21,6 +21,7 @@ class NonSyncWindow final : public QDialog {
     Q_OBJECT
 public:
     NonSyncWindow(Configuration& config, TKolejka& queue, QWidget* parent = nullptr);
+    ~NonSyncWindow() override;
 
     /// The window of the running job, brought to the front by "Komparacja" instead of a new read.
     void setProgressWindow(std::function<QWidget*()> progressWindow) {
