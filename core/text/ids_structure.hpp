@@ -149,13 +149,11 @@ inline constexpr TextId kCmpAllToModule = 64666;
 inline constexpr TextId kNonSyncRefresh = 64667;
 inline constexpr TextId kNonSyncCompare = 64668;
 inline constexpr TextId kNonSyncColAddress = 64669;
-inline constexpr TextId kRegisterWarning = 64674;
 inline constexpr TextId kRegisterModuleAsk = 64675;
 inline constexpr TextId kRegisterYes = 64676;
 inline constexpr TextId kRegisterYesToAll = 64677;
 inline constexpr TextId kRegisterSkip = 64678;
 inline constexpr TextId kRegisterNo = 64679;
-inline constexpr TextId kRegisterAskAll = 64701;
 inline constexpr TextId kRegisterSkipped = 64702;
 // Options panel.
 inline constexpr TextId kPanelTabGeneral = 64550;

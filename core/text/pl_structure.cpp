@@ -152,15 +152,11 @@ constexpr TextEntry kEntries[] = {
     {txt::kNonSyncRefresh, "Odśwież"},
     {txt::kNonSyncCompare, "Komparacja"},
     {txt::kNonSyncColAddress, "Adr."},
-    {txt::kRegisterWarning,
-     "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie "
-     "dane.\rZostaną przywrócone ustawienia fabryczne."},
     {txt::kRegisterModuleAsk, "Czy zarejestrować moduł %s?"},
     {txt::kRegisterYes, "Tak"},
     {txt::kRegisterYesToAll, "Tak na wszystkie"},
     {txt::kRegisterSkip, "Pomiń"},
     {txt::kRegisterNo, "Nie"},
-    {txt::kRegisterAskAll, "Czy zarejestrować wszystkie moduły?"},
     {txt::kRegisterSkipped, "Pominięto rejestrację modułu"},
     // Options panel.
     {txt::kPanelTabGeneral, "Ogólne"},

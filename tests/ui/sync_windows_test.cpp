@@ -1,11 +1,14 @@
 // The comparison window, the list of modules out of step and the automatic acceptance window on a
 // configuration with one module whose options read from the module differ from the program's.
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/app/sync/sync_lists.hpp"
@@ -18,6 +21,7 @@
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
+#include "ui/sync/register_dialog.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -137,6 +141,27 @@ private slots:
         w.close();
         QVERIFY(!w.isVisible());
         QVERIFY(AutoAcceptCriteria::load().code);
+    }
+
+    void registerQuestionOffersFourAnswersAndMapsTheClickedOne() {
+        QStringList captions;
+        QTimer answer; // clicks "Pomiń" once the question is up
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            answer.stop();
+            for (QAbstractButton* b : box->buttons())
+                captions << b->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Pomiń"))
+                    b->click();
+        });
+        answer.start(5);
+        QCOMPARE(askRegisterDecision(nullptr, QStringLiteral("Brama")), RegisterDecision::Skip);
+        captions.sort();
+        QCOMPARE(captions, (QStringList{QStringLiteral("Pomiń"), QStringLiteral("Przerwij"),
+                                        QStringLiteral("Tak"), QStringLiteral("Tak na wszystkie")}));
     }
 
     void mainWindowOpensTheComparisonAndTheListAndTakesTheChange() {

@@ -5,7 +5,6 @@
 
 #include "core/sys/format.hpp"
 #include "core/text/ids_structure.hpp"
-#include "ui/app/message_box.hpp"
 
 namespace vorta::ui {
 
@@ -13,24 +12,9 @@ namespace {
 
 QString tx(TextId id) { return QString::fromStdString(tr(id)); }
 
-RegisterAsker& asker() {
-    static RegisterAsker a;
-    return a;
-}
-
 } // namespace
 
-void setRegisterAsker(RegisterAsker a) { asker() = std::move(a); }
-
-bool confirmRegisterAll(QWidget* parent) {
-    const QString text = tx(txt::kRegisterWarning) + QStringLiteral("\r") + tx(txt::kRegisterAskAll);
-    return messageBoxes().question(parent, tx(txt::kJobRegisterAll), text, QMessageBox::Yes | QMessageBox::No,
-                                   QMessageBox::No) == QMessageBox::Yes;
-}
-
 RegisterDecision askRegisterDecision(QWidget* parent, const QString& moduleName) {
-    if (asker())
-        return asker()(parent, moduleName);
     QMessageBox box(
         QMessageBox::Question, tx(txt::kJobRegisterAll),
         QString::fromStdString(formatText(tr(txt::kRegisterModuleAsk), {moduleName.toStdString()})),
