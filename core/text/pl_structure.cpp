@@ -110,9 +110,6 @@ constexpr TextEntry kEntries[] = {
                                 "wartości domyślne.\rCzy ustawić wartości domyślne i dodać wykryty moduł?"},
     {txt::kRegAskNotRegistered, "Ten moduł nie jest jeszcze zarejestrowany\rCzy dokonać jego rejestracji?"},
     {txt::kAskDefaults, "Czy chcesz ustawić parametry domyślne?"},
-    {txt::kRegAllWarning, "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane "
-                          "wszystkie dane.\rZostaną przywrócone ustawienia fabryczne."},
-    {txt::kRegAllAsk, "Czy zarejestrować wszystkie moduły?"},
     {txt::kDoorAskOff, "Czy na pewno wyłączyć odblokowanie przejścia?"},
     {txt::kDoorAskOn, "Czy na pewno włączyć odblokowanie przejścia?"},
     {txt::kFirmwareDiffers, "Różne wersje oprogramowania modułów!"},

@@ -123,10 +123,12 @@ QWidget* ComparisonWindow::buildPanel(Panel panel) {
         if (column != kColDecision || row < 0 || row >= static_cast<int>(m_decisions[panel].size()))
             return;
         const Decision d = m_decisions[panel][static_cast<std::size_t>(row)];
-        setDecision(panel, row,
-                    d == Decision::Undecided   ? Decision::ToProgram
-                    : d == Decision::ToProgram ? Decision::ToModule
-                                               : Decision::Undecided);
+        const Decision next = d == Decision::Undecided   ? Decision::ToProgram
+                              : d == Decision::ToProgram ? Decision::ToModule
+                                                         : Decision::Undecided;
+        setDecision(panel, row, next);
+        if (m_decisions[panel][static_cast<std::size_t>(row)] == d) // a row that may not go to the program
+            setDecision(panel, row, Decision::ToModule);
     });
 
     auto* buttons = new QHBoxLayout;
@@ -191,6 +193,7 @@ void ComparisonWindow::fill(Panel panel) {
         showDecision(panel, r);
     }
     grid->setVerticalHeaderLabels(captions);
+    grid->resizeRowsToContents();
 }
 
 void ComparisonWindow::showDecision(Panel panel, int row) {
@@ -200,6 +203,8 @@ void ComparisonWindow::showDecision(Panel panel, int row) {
 
 void ComparisonWindow::setDecision(Panel panel, int row, Decision decision) {
     if (row < 0 || row >= static_cast<int>(m_decisions[panel].size()))
+        return;
+    if (decision == Decision::ToProgram && !mayGoToProgram(m_rows[panel][static_cast<std::size_t>(row)]))
         return;
     m_decisions[panel][static_cast<std::size_t>(row)] = decision;
     showDecision(panel, row);

@@ -5,6 +5,8 @@
 
 namespace vorta {
 
+bool mayGoToProgram(const CompareRow& row) { return row.kind != CompareRow::Kind::Exception; }
+
 DecidedBits collectDecisions(std::span<const CompareRow> rows, std::span<const Decision> decisions) {
     DecidedBits bits;
     for (std::size_t i = 0; i < rows.size() && i < decisions.size(); ++i) {
@@ -12,7 +14,7 @@ DecidedBits collectDecisions(std::span<const CompareRow> rows, std::span<const D
         const bool options = row.kind == CompareRow::Kind::Options;
         std::uint8_t& toProgram = options ? bits.optionsToProgram : bits.schedulesToProgram;
         std::uint8_t& toModule = options ? bits.optionsToModule : bits.schedulesToModule;
-        if (decisions[i] == Decision::ToProgram)
+        if (decisions[i] == Decision::ToProgram && mayGoToProgram(row))
             toProgram = static_cast<std::uint8_t>(toProgram | row.bit);
         else if (decisions[i] == Decision::ToModule)
             toModule = static_cast<std::uint8_t>(toModule | row.bit);

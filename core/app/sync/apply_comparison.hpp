@@ -22,8 +22,13 @@ struct DecidedBits {
     }
 };
 
+/// Whether a row may be decided "to the program". The exception rows may not: the exception lists are the
+/// program's own data, from which the module's exception areas are built.
+bool mayGoToProgram(const CompareRow& row);
+
 /// Collects the bits of every decided row (decisions[i] belongs to rows[i]; missing decisions count as
-/// undecided). A category decided both ways by different rows goes to the program.
+/// undecided; "to the program" on a row that may not go there counts as undecided). A category decided
+/// both ways by different rows goes to the program.
 DecidedBits collectDecisions(std::span<const CompareRow> rows, std::span<const Decision> decisions);
 
 /// What the window must do after applying.

@@ -78,19 +78,27 @@ TEST_F(ApplyComparisonTest, ToTheModuleQueuesTheSynchronisationWriteOrReportsThe
 TEST(CollectDecisions, DecidedRowsBecomeCategoryBitsPerDirection) {
     using K = CompareRow::Kind;
     const std::vector<CompareRow> rows = {
-        {K::Options, kCatOptions, 0, "", "", ""},       {K::Options, kCatLcd, 0, "", "", ""},
-        {K::Options, kCatDst, 0, "", "", ""},           {K::TimeFrames, kSchTimeFrames, 4, "", "", ""},
-        {K::TimeFrames, kSchTimeFrames, 9, "", "", ""}, {K::Weekly, kSchWeekly, 1, "", "", ""},
+        {K::Options, kCatOptions, 0, "", "", ""},
+        {K::Options, kCatLcd, 0, "", "", ""},
+        {K::Options, kCatDst, 0, "", "", ""},
+        {K::TimeFrames, kSchTimeFrames, 4, "", "", ""},
+        {K::TimeFrames, kSchTimeFrames, 9, "", "", ""},
+        {K::Weekly, kSchWeekly, 1, "", "", ""},
+        {K::Exception, kSchExceptions | kSchExcValues, 2, "", "", ""},
     };
     using D = Decision;
     // Two daily schedule rows of one category decided both ways: the category goes to the program.
-    const DecidedBits b = collectDecisions(
-        rows, std::vector<D>{D::ToProgram, D::ToModule, D::Undecided, D::ToModule, D::ToProgram});
+    // The exception lists belong to the program: an exception row never goes to the program.
+    const DecidedBits b =
+        collectDecisions(rows, std::vector<D>{D::ToProgram, D::ToModule, D::Undecided, D::ToModule,
+                                              D::ToProgram, D::Undecided, D::ToProgram});
     EXPECT_EQ(b.optionsToProgram, kCatOptions);
     EXPECT_EQ(b.optionsToModule, kCatLcd);
     EXPECT_EQ(b.schedulesToProgram, kSchTimeFrames);
-    EXPECT_EQ(b.schedulesToModule, 0); // the weekly row has no decision
+    EXPECT_EQ(b.schedulesToModule, 0); // the weekly row has no decision, the exception row may not go
     EXPECT_FALSE(collectDecisions(rows, {}).any());
+    EXPECT_EQ(collectDecisions(rows, std::vector<D>(rows.size(), D::ToModule)).schedulesToModule,
+              kSchTimeFrames | kSchWeekly | kSchExceptions | kSchExcValues);
 }
 
 } // namespace
