@@ -110,6 +110,9 @@ constexpr TextEntry kEntries[] = {
                                 "wartości domyślne.\rCzy ustawić wartości domyślne i dodać wykryty moduł?"},
     {txt::kRegAskNotRegistered, "Ten moduł nie jest jeszcze zarejestrowany\rCzy dokonać jego rejestracji?"},
     {txt::kAskDefaults, "Czy chcesz ustawić parametry domyślne?"},
+    {txt::kRegAllWarning, "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane "
+                          "wszystkie dane.\rZostaną przywrócone ustawienia fabryczne."},
+    {txt::kRegAllAsk, "Czy zarejestrować wszystkie moduły?"},
     {txt::kDoorAskOff, "Czy na pewno wyłączyć odblokowanie przejścia?"},
     {txt::kDoorAskOn, "Czy na pewno włączyć odblokowanie przejścia?"},
     {txt::kFirmwareDiffers, "Różne wersje oprogramowania modułów!"},
@@ -149,11 +152,15 @@ constexpr TextEntry kEntries[] = {
     {txt::kNonSyncRefresh, "Odśwież"},
     {txt::kNonSyncCompare, "Komparacja"},
     {txt::kNonSyncColAddress, "Adr."},
+    {txt::kRegisterWarning,
+     "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie "
+     "dane.\rZostaną przywrócone ustawienia fabryczne."},
     {txt::kRegisterModuleAsk, "Czy zarejestrować moduł %s?"},
     {txt::kRegisterYes, "Tak"},
     {txt::kRegisterYesToAll, "Tak na wszystkie"},
     {txt::kRegisterSkip, "Pomiń"},
     {txt::kRegisterNo, "Nie"},
+    {txt::kRegisterAskAll, "Czy zarejestrować wszystkie moduły?"},
     {txt::kRegisterSkipped, "Pominięto rejestrację modułu"},
     // Options panel.
     {txt::kPanelTabGeneral, "Ogólne"},

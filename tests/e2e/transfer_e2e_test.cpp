@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/app/jobs/jobs.hpp"
+#include "core/app/sync/apply_comparison.hpp"
 #include "core/app/sync/compare.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/sys/settings.hpp"
+#include "core/worker/kolejka.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 namespace vorta {
@@ -155,6 +157,35 @@ TEST_F(TransferEndToEnd, OptionChangedInTheModuleIsComparedAndSettledBothWays) {
     EXPECT_TRUE(jobs.writeJob(item)) << lines();
     EXPECT_EQ(sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] & ob.mask,
               m.optionBits(27) & ob.mask);
+}
+
+TEST_F(TransferEndToEnd, TakingTheModulesOptionIntoTheProgramIsVerifiedByAReadThatMarksTheModule) {
+    run(&TransferJobs::registerAll, kJobRegisterAll, kTransferAll);
+    run(&TransferJobs::writeJob, kJobWrite, kTransferAll);
+    const OptionBits ob = optionCatalogue(27);
+    sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
+    sim.bus().module(1)->changeCategory(0);
+    TKloc& m = module(1);
+    ASSERT_NE(m.checkRegistration(link, host.context(), true), -1);
+    run(&TransferJobs::readJob, kJobReadCompare, kTransferAll);
+    const auto rows = optionRows(m, compareOptions(m));
+    ASSERT_EQ(rows.size(), 1u);
+    sim.bus().module(1)->record(0, 17)[7] = 0xAA; // the marker's operation byte, to see it written
+
+    // "Zastosuj" with the row decided to the program: nothing is written, a read of the module is queued.
+    TKolejka queue;
+    const ApplyOutcome out = applyComparison(
+        m, jobs.env(), collectDecisions(rows, std::vector<Decision>{Decision::ToProgram}), true, queue);
+    ASSERT_TRUE(out.verifyQueued && out.configurationChanged && !out.writeQueued);
+    QueueItem item;
+    ASSERT_TRUE(queue.take(item));
+    EXPECT_EQ(sim.bus().module(1)->record(0, 17)[7], 0xAA);
+    EXPECT_TRUE(jobs.readJob(item)) << lines();
+    // The read finds both sides equal and marks the module: operation 1 (read) in the marker.
+    EXPECT_EQ(compareOptions(m), 0);
+    EXPECT_EQ(sim.bus().module(1)->record(0, 17)[7], 1);
+    EXPECT_EQ(sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] & ob.mask,
+              m.optionBits(27) & ob.mask); // the module kept its value
 }
 
 } // namespace

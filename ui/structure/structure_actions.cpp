@@ -245,7 +245,7 @@ void TLstDev::registerAll() {
     logWrite("PopRegKKDAllClick");
     if (!portOrWarn())
         return;
-    const QString question = text(txt::kRegisterWarning) + QStringLiteral("\r") + text(txt::kRegisterAskAll);
+    const QString question = text(txt::kRegAllWarning) + QStringLiteral("\r") + text(txt::kRegAllAsk);
     if (messageBoxes().question(this, windowTitle(), boxText(question), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
