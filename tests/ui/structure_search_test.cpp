@@ -3,13 +3,17 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/config/configuration.hpp"
 #include "core/link/chn.hpp"
+#include "core/worker/kolejka.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/structure/module_search_window.hpp"
+#include "ui/structure/structure_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -58,6 +62,40 @@ private slots:
         QVERIFY(w.scan().lastAddress < 200);
         QCOMPARE(w.addresses(), std::vector<int>{1});
         QVERIFY(!chn.isOpen());
+    }
+
+    void theModuleListAddsTheFoundModulesWithTheLinkClosedMeanwhile() {
+        sim::SimOnPty sim({"2", "3"});
+        QVERIFY2(sim.ok(), sim.error().c_str());
+        Configuration config;
+        QVERIFY(config.addModule(2) != nullptr);
+        TKolejka queue;
+        TChn chn;
+        bool open = true;
+        std::vector<bool> linkCalls;
+        TLstDev list(config, queue, [&] { return open; });
+        StructureHooks hooks;
+        hooks.chn = [&] { return &chn; };
+        hooks.portName = [&] { return sim.devicePath(); };
+        hooks.openCloseLink = [&](bool on) {
+            linkCalls.push_back(on);
+            open = on;
+        };
+        list.setHooks(hooks);
+        list.setSearchRange(1, 4);
+        QSignalSpy changed(&list, &TLstDev::moduleSetChanged);
+        QVERIFY(list.searchButton()->isEnabled());
+        list.searchButton()->click();
+        QCOMPARE(linkCalls, std::vector<bool>{false}); // no job may use the port during the search
+        auto* window = list.findChild<ModuleSearchWindow*>();
+        QVERIFY(window != nullptr);
+        QSignalSpy ended(window, &ModuleSearchWindow::searchEnded);
+        QVERIFY(ended.wait(kWait));
+        QVERIFY(config.moduleByAddress(3) != nullptr);
+        QCOMPARE(config.modules.count(), 2);
+        QCOMPARE(list.grid()->rowCount(), 2);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(linkCalls, (std::vector<bool>{false, true}));
     }
 
     void aPortThatCannotBeOpenedAddsNothing() {

@@ -1,6 +1,5 @@
 #include "ui/structure/structure_window.hpp"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -12,8 +11,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTimeZone>
 #include <QVBoxLayout>
+#include <mutex>
 
 #include "core/config/configuration.hpp"
 #include "core/sys/log.hpp"
@@ -141,7 +140,9 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     middle->addWidget(m_grid, 2);
 
     m_options = new ModuleOptionsPanel(this);
-    middle->addWidget(m_options, 1);
+    m_options->setModuleSet(&m_config.modules);
+    m_options->setWeeklySource([this] { return weeklyChoices(m_config); });
+    middle->addWidget(m_options, 2);
     top->addLayout(middle);
 
     buildStatusBar(top);
@@ -216,7 +217,12 @@ void TLstDev::refreshRows(bool open) {
         TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
         if (k == nullptr)
             continue;
-        k->pcChanges(true);
+        // The PC change flags follow the image; a module whose image a job holds is left for the next tick
+        // rather than stalling the window for a transfer step.
+        if (std::unique_lock busy(k->imageMutex(), std::try_to_lock); busy.owns_lock()) {
+            busy.unlock();
+            k->pcChanges(true);
+        }
         // A comparison that ended without differences leaves no pending mark behind.
         k->withLive([](TKlocLive& l) {
             if (l.comparisonActive == 0)
