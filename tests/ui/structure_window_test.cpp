@@ -2,6 +2,9 @@
 // answered by a script.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -10,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/app/option_rules.hpp"
 #include "core/config/configuration.hpp"
 #include "core/controller/options_page.hpp"
 #include "core/worker/kolejka.hpp"
@@ -19,6 +23,17 @@
 
 using namespace vorta;
 using namespace vorta::ui;
+
+namespace {
+
+/// Types digits into a masked field and presses Return, as the user does.
+void typeInto(QLineEdit* edit, const QString& digits) {
+    edit->selectAll();
+    QTest::keyClicks(edit, digits);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
 
 class StructureWindowTest : public QObject {
     Q_OBJECT
@@ -143,6 +158,114 @@ private slots:
         QCOMPARE(p->accessTimeBox()->value(), 3);
         QCOMPARE(p->clockCorrectionBox()->value(), -15);
     }
+
+    void comboBoxesWriteOnlyTheirOwnBits() {
+        TKloc* k = m_cfg->modules.moduleByAddress(7);
+        k->record().setModelBits(1); // not the wiegand model
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(7));
+        ModuleOptionsPanel* p = w.optionsPanel();
+        QComboBox* type = p->comboBox(kOptInputType[1]);
+        QCOMPARE(type->count(), 13);
+        QCOMPARE(type->itemText(5), QStringLiteral("05:Czujnik śluzy"));
+        QCOMPARE(type->currentIndex(), 2); // the default 3: item 2, normally open
+        type->setCurrentIndex(5);
+        p->inputClosedBox(1)->setCurrentIndex(1);
+        QCOMPARE(k->getOptionByte(1), 10);
+        QCOMPARE(k->getOptionByte(0), 1);
+        k->setOptionByte(17, 0xE7, kMarkClean);
+        p->refill();
+        p->comboBox(kOptKeypadMethod[0])->setCurrentIndex(2); // code only
+        QCOMPARE(k->getOptionByte(17), 0xE7 | 16);
+        p->backlightBox(1)->setCurrentIndex(2);
+        QCOMPARE(k->getOptionByte(39), 0x21); // terminal A keeps "Auto"
+        QVERIFY(!p->transmissionGroup()->isEnabled());
+        k->record().setModelBits(0);
+        p->refill();
+        QVERIFY(p->transmissionGroup()->isEnabled());
+        p->comboBox(kOptTransmissionFormat[1])->setCurrentIndex(2);
+        QCOMPARE(k->getOptionByte(47), 2);
+        QVERIFY((k->liveSnapshot().changeFlags & kChgPcOptions) != 0);
+    }
+
+    void interlocksFollowTheTicks() {
+        TKloc* k = m_cfg->modules.moduleByAddress(7);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(7));
+        ModuleOptionsPanel* p = w.optionsPanel();
+        QCheckBox* openDoor = p->checkBox(kOptOutputTrigger[0][kTriggerOpenDoor]);
+        QCheckBox* bell = p->checkBox(kOptOutputTrigger[0][kTriggerBell]);
+        QVERIFY(openDoor->isEnabled() && bell->isEnabled());
+        p->checkBox(kOptOutputTrigger[0][kTriggerDoorStatus])->setChecked(true);
+        QCOMPARE(k->getOptionByte(10), 5 | 32);
+        QVERIFY(!openDoor->isEnabled() && !bell->isEnabled());
+        QVERIFY(p->checkBox(kOptOutputTrigger[1][kTriggerOpenDoor])->isEnabled());
+
+        QCheckBox* doorStatus = p->checkBox(kOptDoorStatusDisabled);
+        QVERIFY(doorStatus->isChecked() && p->checkBox(kOptUnauthorisedAlarm)->isChecked());
+        doorStatus->setChecked(false);
+        QCOMPARE(k->getOptionByte(9), 128);
+        QVERIFY(!p->checkBox(kOptUnauthorisedEvent)->isChecked());
+        QVERIFY(!p->checkBox(kOptUnauthorisedAlarm)->isEnabled());
+    }
+
+    void timeFieldsAndScheduleChoice() {
+        TKloc* k = m_cfg->modules.moduleByAddress(7);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        ModuleOptionsPanel* p = w.optionsPanel();
+        p->setWeeklySource([] { return std::vector<WeeklyChoice>{{3, "Noc"}, {9, "Dzień"}}; });
+        QVERIFY(w.selectAddress(7));
+        QLineEdit* start = p->timeEdit(0);
+        QVERIFY(!start->isEnabled());
+        p->timeTickBox(0)->setChecked(true);
+        QCOMPARE(start->text(), QStringLiteral("00:00"));
+        typeInto(start, QStringLiteral("0730"));
+        QCOMPARE(k->getOptionByte(22) * 256 + k->getOptionByte(23), 450);
+        typeInto(start, QStringLiteral("2401")); // refused: the stored time is shown again
+        QCOMPARE(start->text(), QStringLiteral("07:30"));
+        QCOMPARE(k->getOptionByte(23), 194);
+
+        QComboBox* choice = p->comboBox(kOptDoorChoice[0]);
+        choice->setCurrentIndex(1);
+        QCOMPARE(k->getOptionByte(22), 160);
+        QCOMPARE(k->getOptionByte(23), 3);
+        QVERIFY(!p->timeTickBox(0)->isEnabled());
+        p->scheduleBox(0)->setCurrentIndex(1);
+        QCOMPARE(k->getOptionByte(23), 9);
+        choice->setCurrentIndex(0);
+        QCOMPARE(k->getOptionByte(22), 255);
+        QVERIFY(!p->timeTickBox(0)->isChecked());
+
+        typeInto(p->summerDateEdit(0), QStringLiteral("3102"));
+        QCOMPARE(k->getOptionByte(42), 255);
+        QCOMPARE(k->getOptionByte(43), 255);
+        typeInto(p->summerDateEdit(0), QStringLiteral("2902"));
+        QCOMPARE(k->getOptionByte(42), 2);
+        QCOMPARE(k->getOptionByte(43), 29);
+    }
+
+    void timePatternAsksAboutTheOtherModule() {
+        TKloc* other = m_cfg->modules.moduleByAddress(30);
+        other->changeOptionBits(kOptTimePattern, 64);
+        TKloc* k = m_cfg->modules.moduleByAddress(7);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(7));
+        QCheckBox* pattern = w.optionsPanel()->checkBox(kOptTimePattern);
+        ScriptedMessageBoxes boxes;
+        boxes.answer(QMessageBox::No);
+        pattern->setChecked(true);
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Opcja jest już załączona w module o adresie 30\n"
+                                                           "Czy wyłączyć tę opcję w innych modułach?"));
+        QVERIFY(!pattern->isChecked());
+        QCOMPARE(k->optionBits(kOptTimePattern), 0);
+        QCOMPARE(other->optionBits(kOptTimePattern), 64);
+        boxes.answer(QMessageBox::Yes);
+        pattern->setChecked(true);
+        QCOMPARE(k->optionBits(kOptTimePattern), 64);
+        QCOMPARE(other->optionBits(kOptTimePattern), 0);
+        QCOMPARE(boxes.shown().size(), std::size_t{2});
+    }
+
     void copyCreatesTheTargetWithTheSourceOptionsAndMarksThem() {
         TKloc* source = m_cfg->modules.moduleByAddress(7);
         source->changeOptionBits(kOptAccessTime, 40);

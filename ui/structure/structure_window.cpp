@@ -140,7 +140,9 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     middle->addWidget(m_grid, 2);
 
     m_options = new ModuleOptionsPanel(this);
-    middle->addWidget(m_options, 1);
+    m_options->setModuleSet(&m_config.modules);
+    m_options->setWeeklySource([this] { return weeklyChoices(m_config); });
+    middle->addWidget(m_options, 2);
     top->addLayout(middle);
 
     buildStatusBar(top);
