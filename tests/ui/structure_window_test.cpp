@@ -439,6 +439,36 @@ private slots:
         QVERIFY(!w.converterLabel()->isEnabled());
         QCOMPARE(w.converterLabel()->text(), QStringLiteral("Konwerter USB <--> RS485"));
     }
+    void menuItemsFollowTheButtonsAndRegisterAllAsksFirst() {
+        setLive(2, 1, kRegUnknown, kIdUnknown, 0);
+        setLive(30, 1, kRegFactory, kIdUnknown, 0);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(2));
+        // Buttons off, the read and write items on while the registration is not known.
+        QVERIFY(!w.readButton()->isEnabled());
+        QVERIFY(w.menuAction("MenuRead")->isEnabled());
+        QVERIFY(w.menuAction("MenuWrite")->isEnabled());
+        QVERIFY(w.selectAddress(30));
+        QVERIFY(!w.menuAction("MenuRead")->isEnabled());
+        QVERIFY(w.menuAction("MenuRegister")->isEnabled());
+        m_open = false;
+        w.refresh();
+        QVERIFY(!w.menuAction("MenuRegister")->isEnabled());
+
+        ScriptedMessageBoxes boxes;
+        w.menuAction("MenuRegisterAll")->trigger();
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Błąd otwarcia portu "));
+        m_open = true;
+        boxes.answer(QMessageBox::Yes);
+        w.menuAction("MenuRegisterAll")->trigger();
+        QCOMPARE(boxes.shown().back().text,
+                 QStringLiteral(
+                     "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie "
+                     "dane.\nZostaną przywrócone ustawienia fabryczne.\nCzy zarejestrować wszystkie "
+                     "moduły?"));
+        QCOMPARE(m_queue.size(), 1);
+        QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobRegisterAll});
+    }
 };
 
 QTEST_MAIN(StructureWindowTest)

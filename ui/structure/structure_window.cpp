@@ -269,6 +269,7 @@ void TLstDev::refreshSelected(bool open) {
         m_timePanel->clear();
         m_transferPanel->clear();
         m_voltagePanel->clear();
+        m_battery->setVisible(false);
         m_comparison->setVisible(false);
         m_door->setText(tx(txt::kActUnblock));
         return;
@@ -280,6 +281,7 @@ void TLstDev::refreshSelected(bool open) {
     m_timePanel->setText(QString::fromStdString(moduleTimePanel(live)));
     m_transferPanel->setText(QString::fromStdString(lastTransferPanel(live)));
     m_voltagePanel->setText(QString::fromStdString(vorta::voltagePanel(live)));
+    m_battery->setVisible(!m_voltagePanel->text().isEmpty());
     m_door->setText(tx(doorAction(live).caption));
 }
 
