@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "core/config/configuration.hpp"
@@ -213,6 +214,11 @@ void TLstDev::refreshRows(bool open) {
     const Clock& clock = m_config.modules.clock();
     const std::int64_t nowTick = clock.tickMs();
     const std::int64_t nowLocal = clock.localUnixNow();
+    SupervisionContext ctx;
+    ctx.moduleCount = std::max(1, m_config.modules.count());
+    ctx.linkOpen = open;
+    ctx.writeOnlyChanged = m_hooks.writeOnlyChanges && m_hooks.writeOnlyChanges();
+    ctx.configName = m_config.header.name();
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
         if (k == nullptr)
@@ -222,6 +228,12 @@ void TLstDev::refreshRows(bool open) {
         if (std::unique_lock busy(k->imageMutex(), std::try_to_lock); busy.owns_lock()) {
             busy.unlock();
             k->pcChanges(true);
+            // The worker notes the own-write time of answering modules only, and evaluates nothing while
+            // the link is closed.
+            if (k->link() != 1)
+                k->noteOwnWrite(ctx);
+            if (!open)
+                k->evaluateState(ctx);
         }
         // A comparison that ended without differences leaves no pending mark behind.
         k->withLive([](TKlocLive& l) {
