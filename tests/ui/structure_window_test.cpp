@@ -16,6 +16,7 @@
 #include "core/app/option_rules.hpp"
 #include "core/config/configuration.hpp"
 #include "core/controller/options_page.hpp"
+#include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
@@ -468,6 +469,18 @@ private slots:
                      "moduły?"));
         QCOMPARE(m_queue.size(), 1);
         QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobRegisterAll});
+    }
+    void withTheLinkClosedTheRefreshEvaluatesStatesAndReadsTheOwnWriteTime() {
+        MemorySettings store;
+        Settings* previous = setSettings(&store);
+        m_cfg->header.setName("Biuro");
+        store.wrTxReg("Syg\\Biuro\\7", "dtKKD", "1700000000");
+        m_open = false;
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        setSettings(previous);
+        QCOMPARE(m_cfg->modules.moduleByAddress(7)->record().lastWrite(), std::int64_t{1700000000});
+        QCOMPARE(m_cfg->modules.moduleByAddress(2)->moduleState(), std::uint8_t{kModNoLink});
+        QCOMPARE(w.grid()->item(0, 3)->toolTip(), QStringLiteral("Brak komunikacji z modułem"));
     }
 };
 
