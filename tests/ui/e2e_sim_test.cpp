@@ -20,6 +20,7 @@
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
+#include "ui/structure/structure_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -118,6 +119,24 @@ private slots:
         QVERIFY(bus->cellSecondLine(1).toInt() > 0);
         bus->clearCounters();
         QCOMPARE(bus->cellSecondLine(9), QStringLiteral("0"));
+
+        // The module list registers the factory-fresh module 3 through the worker.
+        win->showStructure();
+        TLstDev* list = win->structureWindow();
+        QVERIFY(list->selectAddress(3));
+        TKloc* fresh = win->configuration().moduleByAddress(3);
+        QTRY_COMPARE_WITH_TIMEOUT(fresh->registration(), std::uint8_t{kRegFactory}, kWait);
+        boxes.answer(QMessageBox::Yes);
+        list->registerSelected();
+        QVERIFY(boxes.shown().back().text.startsWith(QStringLiteral("Wykryto moduł kontrolera przejścia")));
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(!win->jobWindow()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(fresh->identity(), std::uint8_t{kIdMatches}, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(3), green, kWait);
+        QTRY_COMPARE(win->idleState(), 2);
+        list->hide();
 
         // Read all: the job runs on the worker and its progress window shows the lines.
         boxes.answer(QMessageBox::Yes);

@@ -16,6 +16,7 @@
 #include "core/app/option_rules.hpp"
 #include "core/config/configuration.hpp"
 #include "core/controller/options_page.hpp"
+#include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
@@ -438,6 +439,48 @@ private slots:
         w.refresh();
         QVERIFY(!w.converterLabel()->isEnabled());
         QCOMPARE(w.converterLabel()->text(), QStringLiteral("Konwerter USB <--> RS485"));
+    }
+    void menuItemsFollowTheButtonsAndRegisterAllAsksFirst() {
+        setLive(2, 1, kRegUnknown, kIdUnknown, 0);
+        setLive(30, 1, kRegFactory, kIdUnknown, 0);
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        QVERIFY(w.selectAddress(2));
+        // Buttons off, the read and write items on while the registration is not known.
+        QVERIFY(!w.readButton()->isEnabled());
+        QVERIFY(w.menuAction("MenuRead")->isEnabled());
+        QVERIFY(w.menuAction("MenuWrite")->isEnabled());
+        QVERIFY(w.selectAddress(30));
+        QVERIFY(!w.menuAction("MenuRead")->isEnabled());
+        QVERIFY(w.menuAction("MenuRegister")->isEnabled());
+        m_open = false;
+        w.refresh();
+        QVERIFY(!w.menuAction("MenuRegister")->isEnabled());
+
+        ScriptedMessageBoxes boxes;
+        w.menuAction("MenuRegisterAll")->trigger();
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Błąd otwarcia portu "));
+        m_open = true;
+        boxes.answer(QMessageBox::Yes);
+        w.menuAction("MenuRegisterAll")->trigger();
+        QCOMPARE(boxes.shown().back().text,
+                 QStringLiteral(
+                     "W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie "
+                     "dane.\nZostaną przywrócone ustawienia fabryczne.\nCzy zarejestrować wszystkie "
+                     "moduły?"));
+        QCOMPARE(m_queue.size(), 1);
+        QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobRegisterAll});
+    }
+    void withTheLinkClosedTheRefreshEvaluatesStatesAndReadsTheOwnWriteTime() {
+        MemorySettings store;
+        Settings* previous = setSettings(&store);
+        m_cfg->header.setName("Biuro");
+        store.wrTxReg("Syg\\Biuro\\7", "dtKKD", "1700000000");
+        m_open = false;
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        setSettings(previous);
+        QCOMPARE(m_cfg->modules.moduleByAddress(7)->record().lastWrite(), std::int64_t{1700000000});
+        QCOMPARE(m_cfg->modules.moduleByAddress(2)->moduleState(), std::uint8_t{kModNoLink});
+        QCOMPARE(w.grid()->item(0, 3)->toolTip(), QStringLiteral("Brak komunikacji z modułem"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <mutex>
 
 #include "core/config/configuration.hpp"
@@ -166,7 +167,11 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_timer.stop();
-        refresh();
+        try {
+            refresh();
+        } catch (...) {
+            logWrite("TLstDev.Timer: except ");
+        }
         m_timer.start();
     });
     resize(900, 500);
@@ -213,6 +218,11 @@ void TLstDev::refreshRows(bool open) {
     const Clock& clock = m_config.modules.clock();
     const std::int64_t nowTick = clock.tickMs();
     const std::int64_t nowLocal = clock.localUnixNow();
+    SupervisionContext ctx;
+    ctx.moduleCount = std::max(1, m_config.modules.count());
+    ctx.linkOpen = open;
+    ctx.writeOnlyChanged = m_hooks.writeOnlyChanges && m_hooks.writeOnlyChanges();
+    ctx.configName = m_config.header.name();
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
         if (k == nullptr)
@@ -222,6 +232,12 @@ void TLstDev::refreshRows(bool open) {
         if (std::unique_lock busy(k->imageMutex(), std::try_to_lock); busy.owns_lock()) {
             busy.unlock();
             k->pcChanges(true);
+            // The worker notes the own-write time of answering modules only, and evaluates nothing while
+            // the link is closed.
+            if (k->link() != 1)
+                k->noteOwnWrite(ctx);
+            if (!open)
+                k->evaluateState(ctx);
         }
         // A comparison that ended without differences leaves no pending mark behind.
         k->withLive([](TKlocLive& l) {
@@ -238,19 +254,33 @@ void TLstDev::refreshRows(bool open) {
             if (live.changeSummary != 0)
                 anyNotInSync = true;
         }
-        m_grid->item(row, kColLink)->setIcon(QIcon(statePixmap(linkPicture(live))));
-        m_grid->item(row, kColState)->setIcon(QIcon(statePixmap(statePicture(live))));
-        m_grid->item(row, kColChanges)->setIcon(QIcon(picturesOver(changePictures(live.changeFlags))));
+        // Cells are drawn again only when what they show changed.
+        const auto picture = [this, row](int column, int key, const auto& draw) {
+            QTableWidgetItem* item = m_grid->item(row, column);
+            if (item->data(Qt::UserRole).toInt() == key + 1)
+                return;
+            item->setData(Qt::UserRole, key + 1);
+            item->setIcon(QIcon(draw()));
+        };
+        const StatePicture linkPic = linkPicture(live);
+        const StatePicture statePic = statePicture(live);
+        picture(kColLink, static_cast<int>(linkPic), [&] { return statePixmap(linkPic); });
+        picture(kColState, static_cast<int>(statePic), [&] { return statePixmap(statePic); });
+        picture(kColChanges, live.changeFlags,
+                [&] { return picturesOver(changePictures(live.changeFlags)); });
         QStringList lines;
         for (const std::string& line : rowHintLines(live, lastConnectionLocal(live, nowTick, nowLocal)))
             lines << QString::fromStdString(line);
         const QColor colour = live.link == 1
                                   ? (live.alarmBits == 0 ? palette().color(QPalette::Text) : Qt::red)
                                   : palette().color(QPalette::Disabled, QPalette::Text);
+        const QString hint = lines.join(QLatin1Char('\n'));
         for (int c = kColNo; c <= kColChanges; ++c) {
-            m_grid->item(row, c)->setToolTip(lines.join(QLatin1Char('\n')));
-            if (c == kColAddress || c == kColName)
-                m_grid->item(row, c)->setForeground(colour);
+            QTableWidgetItem* item = m_grid->item(row, c);
+            if (item->toolTip() != hint)
+                item->setToolTip(hint);
+            if ((c == kColAddress || c == kColName) && item->foreground().color() != colour)
+                item->setForeground(colour);
         }
     }
     emit nonSyncVisibilityWanted(open && anyNotInSync);
@@ -269,6 +299,7 @@ void TLstDev::refreshSelected(bool open) {
         m_timePanel->clear();
         m_transferPanel->clear();
         m_voltagePanel->clear();
+        m_battery->setVisible(false);
         m_comparison->setVisible(false);
         m_door->setText(tx(txt::kActUnblock));
         return;
@@ -280,6 +311,7 @@ void TLstDev::refreshSelected(bool open) {
     m_timePanel->setText(QString::fromStdString(moduleTimePanel(live)));
     m_transferPanel->setText(QString::fromStdString(lastTransferPanel(live)));
     m_voltagePanel->setText(QString::fromStdString(vorta::voltagePanel(live)));
+    m_battery->setVisible(!m_voltagePanel->text().isEmpty());
     m_door->setText(tx(doorAction(live).caption));
 }
 

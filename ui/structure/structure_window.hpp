@@ -167,6 +167,7 @@ private:
     QLabel* m_timePanel = nullptr;
     QLabel* m_transferPanel = nullptr;
     QLabel* m_voltagePanel = nullptr;
+    QLabel* m_battery = nullptr;
     QLabel* m_converter = nullptr;
 };
 
