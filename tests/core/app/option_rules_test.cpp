@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config/configuration.hpp"
 #include "core/controller/kloc.hpp"
 #include "core/controller/module_set.hpp"
 #include "core/controller/options_page.hpp"
@@ -66,6 +67,18 @@ TEST(OptionRules, ScheduleChoiceStores160AndTheWeeklyNumber) {
     EXPECT_EQ(getOptionByte(page, 26), 255);
     EXPECT_EQ(getOptionByte(page, 27), 255);
     EXPECT_EQ(chosenSchedule(page, kOptDoorChoice[1]), -1);
+}
+
+TEST(OptionRules, WeeklyChoicesListTheSchedulesThatExistInOrder) {
+    Configuration config;
+    config.clear();
+    EXPECT_TRUE(weeklyChoices(config).empty());
+    WeeklyImage weekly = config.header.weekly();
+    for (int w : {254, 3, 0, 255})
+        weekly.setValue(7, w, 1);
+    config.header.weeklyNames().setName(3, "Noc");
+    const std::vector<WeeklyChoice> expected{{3, "Noc"}, {254, ""}}; // 0 and 255 are no schedule numbers
+    EXPECT_EQ(weeklyChoices(config), expected);
 }
 
 TEST(OptionRules, SummerDatesStoreMonthAndDayOrBoth255) {
