@@ -181,8 +181,8 @@ private slots:
         p->backlightBox(1)->setCurrentIndex(2);
         QCOMPARE(k->getOptionByte(39), 0x21); // terminal A keeps "Auto"
         QVERIFY(!p->transmissionGroup()->isEnabled());
-        k->record().setModelBits(0);
-        p->refill();
+        k->record().setModelBits(0); // the module answered as the wiegand model
+        w.refresh();
         QVERIFY(p->transmissionGroup()->isEnabled());
         p->comboBox(kOptTransmissionFormat[1])->setCurrentIndex(2);
         QCOMPARE(k->getOptionByte(47), 2);

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <mutex>
 
 #include "core/app/structure_rules.hpp"
 #include "core/controller/kloc.hpp"
@@ -536,6 +537,13 @@ void ModuleOptionsPanel::refill() {
         updateEnabling();
     }
     m_filling = false;
+}
+
+void ModuleOptionsPanel::refreshModel() {
+    if (m_module == nullptr)
+        return;
+    if (std::unique_lock lock(m_module->imageMutex(), std::try_to_lock); lock.owns_lock())
+        m_transmission->setEnabled(transmissionFormatEnabled(m_module->record()));
 }
 
 // Called with the image lock held.

@@ -34,6 +34,9 @@ public:
     TKloc* module() const { return m_module; }
     /// Shows the options of the current module again (after a read from the module, for example).
     void refill();
+    /// Enables the transmission formats by the module's model (it may change with each module answer);
+    /// skipped while a job holds the module's images.
+    void refreshModel();
     /// The modules looked through when "time pattern" is ticked (nullptr: none).
     void setModuleSet(const TModuleSet* modules) { m_modules = modules; }
     /// The weekly schedules offered for unblocking and blocking by schedule.

@@ -304,6 +304,7 @@ void TLstDev::refreshSelected(bool open) {
         m_door->setText(tx(txt::kActUnblock));
         return;
     }
+    m_options->refreshModel();
     const TKlocLive live = k->liveSnapshot();
     setWindowTitle(live.power.listText.empty() ? tx(txt::kStructTitle)
                                                : QString::fromStdString(live.power.listText));
