@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"
@@ -108,6 +109,10 @@ std::vector<TextId> registerQuestions(const TKlocLive& live) {
     if (live.identity == kIdSerialDiffers)
         return {txt::kRegAskSerialDiffers, txt::kAskDefaults};
     return {txt::kRegAskNotRegistered};
+}
+
+std::string copyPrompt(int sourceAddress) {
+    return trf(txt::kCopyFrom, {formatText("%000.3d", {sourceAddress})});
 }
 
 DoorAction doorAction(const TKlocLive& live) {

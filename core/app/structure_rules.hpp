@@ -49,6 +49,9 @@ StructureButtons structureButtons(const TKlocLive& live, bool portOpen);
 /// registration job is queued only when every one of them is answered yes.
 std::vector<TextId> registerQuestions(const TKlocLive& live);
 
+/// The prompt of "Kopiuj moduł": the source address with three digits.
+std::string copyPrompt(int sourceAddress);
+
 /// The door button: its caption and, when pressed, the question, the job and the log line.
 struct DoorAction {
     TextId caption;

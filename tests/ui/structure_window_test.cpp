@@ -160,6 +160,19 @@ private slots:
         QCOMPARE(p->clockCorrectionBox()->value(), -15);
     }
 
+    void nameEditRenamesTheRowAndAsksForSaving() {
+        TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
+        int changed = 0;
+        connect(&w, &TLstDev::moduleSetChanged, [&] { ++changed; });
+        QVERIFY(w.selectAddress(7));
+        QLineEdit* name = w.optionsPanel()->nameEdit();
+        name->setCursorPosition(name->text().size());
+        QTest::keyClicks(name, QStringLiteral("X"));
+        QCOMPARE(m_cfg->modules.moduleByAddress(7)->record().name(), std::string("Moduł o adresie 7X"));
+        QCOMPARE(w.grid()->item(1, 2)->text(), QStringLiteral("Moduł o adresie 7X"));
+        QCOMPARE(changed, 1);
+    }
+
     void comboBoxesWriteOnlyTheirOwnBits() {
         TKloc* k = m_cfg->modules.moduleByAddress(7);
         k->record().setModelBits(1); // not the wiegand model

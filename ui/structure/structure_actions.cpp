@@ -12,7 +12,6 @@
 
 #include "core/config/configuration.hpp"
 #include "core/config/module_copy.hpp"
-#include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"
@@ -194,8 +193,7 @@ void TLstDev::askAndCopy() {
     TKloc* k = selectedModule();
     if (k == nullptr)
         return;
-    const QString label =
-        QString::fromStdString(trf(txt::kCopyFrom, {formatText("%000.3d", {k->address()})}));
+    const QString label = QString::fromStdString(copyPrompt(k->address()));
     bool ok = false;
     const QString target =
         QInputDialog::getText(this, text(txt::kActCopy), label, QLineEdit::Normal, {}, &ok);

@@ -163,7 +163,12 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
             k->pcChanges(true);
         refresh();
     });
-    connect(m_options, &ModuleOptionsPanel::recordEdited, this, &TLstDev::moduleSetChanged);
+    connect(m_options, &ModuleOptionsPanel::recordEdited, this, [this] {
+        const int row = m_grid->currentRow();
+        if (TKloc* k = selectedModule(); k != nullptr && m_grid->item(row, kColName) != nullptr)
+            m_grid->item(row, kColName)->setText(QString::fromStdString(k->record().name()));
+        emit moduleSetChanged();
+    });
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_timer.stop();

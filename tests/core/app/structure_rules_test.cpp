@@ -100,6 +100,11 @@ TEST(StructureRules, RegisterQuestionsFollowRegistrationAndIdentity) {
               "Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.\rCzy dodać go do systemu?");
 }
 
+TEST(StructureRules, CopyPromptNamesTheSourceWithThreeDigits) {
+    EXPECT_EQ(copyPrompt(7), "Kopiowanie parametrów z urządzenia 007 do:");
+    EXPECT_EQ(copyPrompt(255), "Kopiowanie parametrów z urządzenia 255 do:");
+}
+
 TEST(StructureRules, DoorButtonEndsUnblockingWhileUnblockedOrBlocked) {
     auto l = answering();
     const DoorAction start{txt::kActUnblock, txt::kDoorAskOn, kJobDoorUnblockOn,
