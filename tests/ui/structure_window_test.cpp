@@ -421,8 +421,7 @@ private slots:
         m_cfg->modules.moduleByAddress(30)->withLive([](TKlocLive& l) {
             l.power.listText = "Lista modułów  VORTA-C2   abc";
             l.power.voltage = 12.5;
-            l.comparisonActive = 1;
-            l.changeSummary = kSumComparePending;
+            l.comparisonActive = 1; // the refresh marks the comparison pending
         });
         TLstDev w((*m_cfg), m_queue, [this] { return m_open; });
         QCOMPARE(w.selectedModule()->address(), 30); // restored from the configuration header

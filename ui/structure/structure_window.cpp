@@ -244,10 +244,13 @@ void TLstDev::refreshRows(bool open) {
             if (!open)
                 k->evaluateState(ctx);
         }
-        // A comparison that ended without differences leaves no pending mark behind.
+        // The comparison-pending bit follows the comparison; one that ended without differences leaves no
+        // pending mark behind.
         k->withLive([](TKlocLive& l) {
             if (l.comparisonActive == 0)
                 l.changeSummary = static_cast<std::uint8_t>(l.changeSummary & ~kSumComparePending);
+            else
+                l.changeSummary = static_cast<std::uint8_t>(l.changeSummary | kSumComparePending);
         });
         const TKlocLive live = k->liveSnapshot();
         if (live.link == 1) {
