@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QItemSelectionModel>
 #include <memory>
 
 #include "core/app/sync/sync_lists.hpp"
@@ -118,6 +119,11 @@ private slots:
         emit w.grid()->cellClicked(0, 1);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected[0][0].toInt(), 4);
+        w.grid()->selectRow(0);
+        m_cfg->addModule(2)->withLive([](TKlocLive& l) { l.changeSummary = kSumModuleChanges; });
+        w.refresh(); // module 2 comes first now; the selection stays on module 4
+        QCOMPARE(w.addresses(), (std::vector<int>{2, 4}));
+        QCOMPARE(w.grid()->selectionModel()->selectedRows().value(0).row(), 1);
 
         m_queue.add(9, nullptr, 0, kKindAll, kJobReadAll);
         w.compareButton()->click();

@@ -1275,10 +1275,9 @@ void MainWindow::showNonSync(bool visible) {
         });
         connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
     }
-    if (m_nonSync->isVisible())
-        return; // the module list asks every refresh; "Odśwież" keeps an open list current
     m_nonSync->refresh();
-    m_nonSync->show();
+    if (!m_nonSync->isVisible())
+        m_nonSync->show();
 }
 
 } // namespace vorta::ui

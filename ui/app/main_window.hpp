@@ -116,7 +116,7 @@ public:
     void openComparison(int address);
     /// The list of modules out of step; nullptr before it was first shown.
     NonSyncWindow* nonSyncWindow() const { return m_nonSync; }
-    /// Shows the list of modules out of step (refreshed when it was hidden) or hides it.
+    /// Shows the list of modules out of step, refreshed, or hides it.
     void showNonSync(bool visible);
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;

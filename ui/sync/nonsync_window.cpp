@@ -86,6 +86,10 @@ NonSyncWindow::NonSyncWindow(Configuration& config, TKolejka& queue, QWidget* pa
 NonSyncWindow::~NonSyncWindow() { saveWindow(this, "FBrakSynchro", false); }
 
 void NonSyncWindow::refresh() {
+    const int selectedRow = m_grid->currentRow();
+    const int selected = selectedRow >= 0 && selectedRow < static_cast<int>(m_rows.size())
+                             ? m_rows[static_cast<std::size_t>(selectedRow)]
+                             : 0;
     m_rows.clear();
     const std::vector<TKloc*> modules = nonSynchronised(m_config.modules);
     m_grid->setRowCount(static_cast<int>(modules.size()));
@@ -103,6 +107,8 @@ void NonSyncWindow::refresh() {
         auto* picture = new QTableWidgetItem;
         picture->setIcon(QIcon(changesPixmap(k->changeFlags())));
         m_grid->setItem(r, kColChanges, picture);
+        if (k->address() == selected)
+            m_grid->selectRow(r); // the selection stays on its module
     }
 }
 

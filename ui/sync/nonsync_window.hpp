@@ -28,7 +28,7 @@ public:
         m_progress = std::move(progressWindow);
     }
 
-    /// "Odśwież": rebuilds the grid from the modules in address order.
+    /// "Odśwież": rebuilds the grid from the modules in address order; the selected module stays selected.
     void refresh();
     /// "Komparacja": raises the open progress window, or releases the module-side user copies of every
     /// module, clears the queue and queues the read of all modules for the comparison.
