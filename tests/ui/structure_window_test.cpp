@@ -379,10 +379,16 @@ private slots:
         w.setClockButton()->click();
         QCOMPARE(m_queue.size(), 2);
         QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobSetTime}); // urgent jobs go first
-        // The events and alarm windows are not there: their buttons stay off.
+        // The events and alarm windows are not there: their buttons stay off until someone opens them.
         QVERIFY(!w.eventsButton()->isEnabled());
         QVERIFY(!w.moduleStateButton()->isEnabled());
         QVERIFY(!w.menuAction("MenuEvents")->isEnabled());
+        int eventsFor = 0;
+        connect(&w, &TLstDev::eventsRequested, [&](int address) { eventsFor = address; });
+        w.refresh();
+        QVERIFY(w.eventsButton()->isEnabled());
+        w.menuAction("MenuEvents")->trigger();
+        QCOMPARE(eventsFor, 7);
         QCOMPARE(w.menuAction("MenuDoor")->text(), QStringLiteral("Kontroluj"));
     }
 

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -71,7 +72,8 @@ void TLstDev::buildActions(QHBoxLayout* buttons) {
     m_setClock = button(txt::kActSetClock, txt::kActSetClockHint);
     m_door = button(txt::kActUnblock, 0);
     m_defaults = button(txt::kActDefaults, txt::kActDefaultsHint);
-    // The events window and the alarm window do not exist yet: their buttons stay disabled, with hints.
+    // The events window and the alarm window are opened by whoever connects eventsRequested and
+    // moduleStateRequested; until then their buttons stay disabled, with their hints.
     m_events = button(txt::kMenuEvents, txt::kActEventsHint);
     m_moduleState = button(txt::kRightModuleState, txt::kActModuleStateHint);
     m_comparison = button(txt::kActComparison, 0);
@@ -88,6 +90,15 @@ void TLstDev::buildActions(QHBoxLayout* buttons) {
     connect(m_setClock, &QPushButton::clicked, this, &TLstDev::setClockSelected);
     connect(m_door, &QPushButton::clicked, this, &TLstDev::doorSelected);
     connect(m_defaults, &QPushButton::clicked, this, &TLstDev::defaultsSelected);
+    connect(m_events, &QPushButton::clicked, this, [this] {
+        logWrite("ButtEvDevClick");
+        if (TKloc* k = selectedModule())
+            emit eventsRequested(k->address());
+    });
+    connect(m_moduleState, &QPushButton::clicked, this, [this] {
+        if (TKloc* k = selectedModule())
+            emit moduleStateRequested(k->address());
+    });
     connect(m_comparison, &QPushButton::clicked, this, [this] {
         if (TKloc* k = selectedModule())
             emit comparisonRequested(k->address());
@@ -115,8 +126,10 @@ void TLstDev::buildActions(QHBoxLayout* buttons) {
     m_menu->addSeparator();
     QAction* events = m_menu->addAction(text(txt::kMenuEvents));
     events->setObjectName(QStringLiteral("MenuEvents"));
+    connect(events, &QAction::triggered, m_events, &QPushButton::click);
     QAction* state = m_menu->addAction(text(txt::kRightModuleState));
     state->setObjectName(QStringLiteral("MenuModuleState"));
+    connect(state, &QAction::triggered, m_moduleState, &QPushButton::click);
 }
 
 void TLstDev::buildStatusBar(QVBoxLayout* top) {
@@ -154,8 +167,11 @@ void TLstDev::updateActions(TKloc* selected, const StructureButtons& b) {
     m_defaults->setEnabled(any);
     m_register->setEnabled(any && open);
     m_search->setEnabled(static_cast<bool>(m_hooks.chn));
-    m_events->setEnabled(false);
-    m_moduleState->setEnabled(false);
+    const bool eventsWindow = isSignalConnected(QMetaMethod::fromSignal(&TLstDev::eventsRequested));
+    const bool alarmWindow = isSignalConnected(QMetaMethod::fromSignal(&TLstDev::moduleStateRequested));
+    m_events->setEnabled(any && eventsWindow);
+    // The alarm window only while the module answers.
+    m_moduleState->setEnabled(any && alarmWindow && selected->link() == 1);
     const auto set = [this](const char* name, bool on) {
         if (QAction* a = menuAction(name))
             a->setEnabled(on);
@@ -171,8 +187,8 @@ void TLstDev::updateActions(TKloc* selected, const StructureButtons& b) {
     set("MenuSetClock", m_setClock->isEnabled());
     set("MenuDoor", m_door->isEnabled());
     set("MenuDefaults", any);
-    set("MenuEvents", false);
-    set("MenuModuleState", false);
+    set("MenuEvents", m_events->isEnabled());
+    set("MenuModuleState", m_moduleState->isEnabled());
     if (QAction* door = menuAction("MenuDoor"))
         door->setText(any ? text(doorAction(selected->liveSnapshot()).caption) : text(txt::kActUnblock));
 }

@@ -122,6 +122,10 @@ signals:
     void nonSyncVisibilityWanted(bool show);
     /// "...": the bus overview window.
     void busOverviewRequested();
+    /// "Zdarzenia" and "Stan modułu": the events window filtered to the module and the alarm window. Their
+    /// buttons are enabled only once something is connected to these signals.
+    void eventsRequested(int address);
+    void moduleStateRequested(int address);
 
 private:
     void fillOptions();
