@@ -3,6 +3,7 @@
 // are enabled, the new-address check and the conversions between option bytes and the values shown.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct DoorAction {
     TextId caption;
     TextId question;
     std::uint8_t job;
-    const char* logLine;
+    std::string_view logLine; // compared by its text
     friend bool operator==(const DoorAction&, const DoorAction&) = default;
 };
 /// While the module reports the door unblocked or blocked the button ends the unblocking, else starts it.
