@@ -6,8 +6,10 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -20,7 +22,9 @@
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
+#include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/sync/comparison_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -135,6 +139,30 @@ private slots:
         QTRY_VERIFY(!win->jobWindow()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(fresh->identity(), std::uint8_t{kIdMatches}, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(3), green, kWait);
+        QTRY_COMPARE(win->idleState(), 2);
+
+        // An access time changed on the PC differs from the module's once its options are read back; the
+        // comparison takes the module's value into the program and the options panel shows it.
+        QVERIFY(list->selectAddress(1));
+        QSpinBox* access = list->optionsPanel()->accessTimeBox();
+        const int moduleValue = access->value();
+        access->setValue(moduleValue == 9 ? 8 : 9);
+        QVERIFY(access->value() != moduleValue);
+        boxes.answer(QMessageBox::Yes);
+        list->readSelected();
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(win->idleState(), 2);
+        win->openComparison(1);
+        ComparisonWindow* compare = win->comparisonWindow();
+        QVERIFY(compare != nullptr && compare->isVisible());
+        const auto& rows = compare->rows(ComparisonWindow::OptionsPanel);
+        QVERIFY(std::any_of(rows.begin(), rows.end(), [](const CompareRow& r) { return r.bit == kCatDoor; }));
+        compare->decideAll(ComparisonWindow::OptionsPanel, Decision::ToProgram);
+        compare->apply();
+        QCOMPARE(access->value(), moduleValue);
+        QVERIFY(win->modified());
         QTRY_COMPARE(win->idleState(), 2);
         list->hide();
 

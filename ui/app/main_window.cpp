@@ -668,6 +668,9 @@ void MainWindow::idlePass() {
                     m_jobWindow->refresh();
                     m_jobWindow->jobEnded();
                 }
+                // The job may have read module data into the images: the list and options show it.
+                if (m_structure != nullptr)
+                    m_structure->redrawAll();
                 break;
             case IdleAction::AfterSaveAllClosed:
                 if (configurationOpen() && m_chn->isOpen()) {
