@@ -17,6 +17,7 @@
 #include "core/sys/settings.hpp"
 #include "tests/ui/sim_process.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/app/mass_progress_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/controller/new_config_window.hpp"
@@ -175,6 +176,9 @@ private slots:
         QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
         QTRY_VERIFY(!win->jobWindow()->isVisible());
         QTRY_COMPARE(win->idleState(), 2);
+        // Closing the job list compares all modules under the mass progress window, which closes by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWait);
 
         // Close, then exit.
         QVERIFY(win->closeConfiguration(true));

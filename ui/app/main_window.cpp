@@ -29,8 +29,10 @@
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"
+#include "core/text/ids_structure.hpp"
 #include "ui/app/colours_window.hpp"
 #include "ui/app/file_dialogs.hpp"
+#include "ui/app/mass_progress_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/app/placement.hpp"
@@ -673,9 +675,8 @@ void MainWindow::idlePass() {
                     m_structure->redrawAll();
                 break;
             case IdleAction::AfterSaveAllClosed:
-                if (configurationOpen() && m_chn->isOpen()) {
-                    m_queue.add(0, nullptr, 0, kKindComparison, kJobCompareAll);
-                }
+                if (configurationOpen() && m_chn->isOpen())
+                    queueCompareAll(0);
                 if (configurationOpen())
                     save();
                 break;
@@ -726,6 +727,10 @@ void MainWindow::updateLinkIndicators() {
 
 void MainWindow::secondTick() {
     m_secondTimer.stop();
+    if (m_mass != nullptr && m_mass->isVisible() &&
+        m_mass->step(m_shared.progress.load(), m_shared.massJobFinished.load()) && m_nonSync != nullptr &&
+        m_nonSync->isVisible())
+        m_nonSync->refresh();
     TransferButtonsInput in;
     in.mode = m_mode;
     in.linkOpen = m_chn->isOpen();
@@ -1098,7 +1103,27 @@ void MainWindow::setTimeAll() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    TMyThr::queueSetTimeAll(m_config.modules, m_queue, m_shared);
+    m_shared.massJobFinished = false;
+    if (const int n = TMyThr::queueSetTimeAll(m_config.modules, m_queue, m_shared); n > 0)
+        openMassProgress(tx(txt::kActSetClock), n);
+}
+
+void MainWindow::openMassProgress(const QString& title, int total) {
+    if (m_mass == nullptr)
+        m_mass = new MassProgressWindow(this);
+    m_mass->start(title, total);
+}
+
+bool MainWindow::queueCompareAll(int priority) {
+    if (!m_chn->isOpen())
+        return false; // no worker to run it: a progress window would wait for ever
+    const int total = static_cast<int>(m_config.modules.loadOrder().size());
+    m_shared.massJobFinished = false;
+    m_shared.progress = total;
+    if (!m_queue.add(0, nullptr, priority, kKindComparison, kJobCompareAll))
+        return false;
+    openMassProgress(tx(txt::kCompareTitle), total);
+    return true;
 }
 
 void MainWindow::queueSystemIdJob() {
@@ -1109,7 +1134,8 @@ void MainWindow::queueSystemIdJob() {
     m_queue.clear();
     m_shared.progress = answering;
     m_shared.massJobFinished = false;
-    m_queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId);
+    if (m_queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId))
+        openMassProgress(tx(txt::kSystemIdentifierJob), answering);
 }
 
 void MainWindow::writeAll() {
@@ -1272,6 +1298,7 @@ void MainWindow::showNonSync(bool visible) {
     if (m_nonSync == nullptr) {
         m_nonSync = new NonSyncWindow(m_config, m_queue, this);
         m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });
+        m_nonSync->setCompareAll([this] { return queueCompareAll(1); });
         connect(m_nonSync, &NonSyncWindow::moduleSelected, this, [this](int address) {
             if (m_structure != nullptr)
                 m_structure->selectAddress(address);

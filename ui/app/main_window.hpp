@@ -37,6 +37,7 @@ class PasswordDialog;
 class SettingsWindow;
 class ColoursWindow;
 class NewConfigWindow;
+class MassProgressWindow;
 class BusOverviewWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
@@ -107,6 +108,7 @@ public:
     BusOverviewWindow* busOverview() const { return m_bus; }
     /// The progress window of the running (or last) long job; nullptr before the first.
     JobProgressWindow* jobWindow() const { return m_jobWindow; }
+    MassProgressWindow* massProgressWindow() const { return m_mass; }
     /// The module list window ("Moduły", "Lista modułów"); nullptr before it was first shown.
     TLstDev* structureWindow() const { return m_structure; }
     void showStructure();
@@ -154,6 +156,10 @@ public:
     void setTimeAll();
     /// The settings' identifier change: job 25 with the answering modules as its progress count.
     void queueSystemIdJob();
+    /// Opens the progress window of a mass command over `total` modules.
+    void openMassProgress(const QString& title, int total);
+    /// Queues the comparison of all modules (job 26) with its progress window; false when refused.
+    bool queueCompareAll(int priority);
     const JobList& jobList() const { return m_jobList; }
     /// A module reported firmware the program cannot work with (shown by the idle machine).
     void noteFirmware(FirmwareCheck check);
@@ -244,6 +250,7 @@ private:
     NewConfigWindow* m_newConfig = nullptr;
     BusOverviewWindow* m_bus = nullptr;
     JobProgressWindow* m_jobWindow = nullptr;
+    MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;
     ComparisonWindow* m_comparison = nullptr;
     NonSyncWindow* m_nonSync = nullptr;

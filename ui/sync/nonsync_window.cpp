@@ -127,8 +127,8 @@ void NonSyncWindow::compareAll() {
     }
     logWrite("ButLoad4Compare");
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindAll, kJobCompareAll);
-    emit compareAllQueued();
+    if (m_compareAll ? m_compareAll() : m_queue.add(0, nullptr, 1, kKindAll, kJobCompareAll))
+        emit compareAllQueued();
 }
 
 void NonSyncWindow::showDetails() {

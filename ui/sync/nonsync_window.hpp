@@ -24,6 +24,9 @@ public:
     ~NonSyncWindow() override;
 
     /// The window of the running job, brought to the front by "Komparacja" instead of a new read.
+    /// Who queues the comparison of all modules (the main window, with its progress window); without it
+    /// the window queues the job itself.
+    void setCompareAll(std::function<bool()> compareAll) { m_compareAll = std::move(compareAll); }
     void setProgressWindow(std::function<QWidget*()> progressWindow) {
         m_progress = std::move(progressWindow);
     }
@@ -53,6 +56,7 @@ private:
     Configuration& m_config;
     TKolejka& m_queue;
     std::function<QWidget*()> m_progress;
+    std::function<bool()> m_compareAll;
     std::vector<int> m_rows;
     QTableWidget* m_grid = nullptr;
     QPushButton* m_refresh = nullptr;
