@@ -262,4 +262,9 @@ inline constexpr TextId kPanelInputType12 = 64770;
 inline constexpr TextId kPanelAdditional = 64771;
 inline constexpr TextId kPanelWeekly = 64772;
 inline constexpr TextId kPanelWeeklyItem = 64773;
+// Comparison texts of option values.
+inline constexpr TextId kCompareOptionN = 64623;
+inline constexpr TextId kCompareByteN = 64624;
+inline constexpr TextId kCompareSeconds = 64625;
+inline constexpr TextId kCompareMinutes = 64626;
 } // namespace vorta::txt

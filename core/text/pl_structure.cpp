@@ -267,6 +267,11 @@ constexpr TextEntry kEntries[] = {
     {txt::kPanelAdditional, "Opcje dodatkowe"},
     {txt::kPanelWeekly, "Harmonogram tygodniowy"},
     {txt::kPanelWeeklyItem, "%d: %s"},
+    // Comparison texts of option values.
+    {txt::kCompareOptionN, "Opcja %s"},
+    {txt::kCompareByteN, "Bajt %s"},
+    {txt::kCompareSeconds, "s"},
+    {txt::kCompareMinutes, "min"},
 };
 } // namespace
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -15,12 +17,18 @@
 #include "ui/app/colours_window.hpp"
 #include "tests/ui/sim_process.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/app/mass_progress_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
+#include "ui/structure/job_progress_window.hpp"
+#include "ui/structure/options_panel.hpp"
+#include "ui/structure/structure_window.hpp"
+#include "ui/sync/comparison_window.hpp"
+#include "ui/sync/nonsync_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -132,11 +140,46 @@ private slots:
         shoot(users, "program-users");
         users->close();
 
+        // The module list with the options of module 1 (first and door tabs).
+        win->showStructure();
+        TLstDev* list = win->structureWindow();
+        QVERIFY(list->selectAddress(1));
+        list->resize(1200, 700);
+        shoot(list, "module-list");
+        list->optionsPanel()->tabs()->setCurrentIndex(2);
+        shoot(list, "module-options-door");
+
+        // An access time changed on the PC and read back from the module: the comparison shows the door
+        // category with both values.
+        QSpinBox* access = list->optionsPanel()->accessTimeBox();
+        access->setValue(access->value() == 9 ? 8 : 9);
+        boxes.answer(QMessageBox::Yes);
+        list->readSelected();
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        shoot(win->jobWindow(), "job-progress");
+        QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
+        QTRY_COMPARE(win->idleState(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWait);
+        win->showNonSync(true);
+        QVERIFY(win->nonSyncWindow() != nullptr);
+        win->nonSyncWindow()->showDetails();
+        shoot(win->nonSyncWindow(), "out-of-step");
+        win->showNonSync(false);
+        win->openComparison(1);
+        QVERIFY(win->comparisonWindow() != nullptr);
+        QVERIFY(!win->comparisonWindow()->rows(ComparisonWindow::OptionsPanel).empty());
+        shoot(win->comparisonWindow(), "comparison");
+        win->comparisonWindow()->close();
+        list->hide();
+
         QVERIFY(win->save());
         boxes.answer(QMessageBox::Yes);
+        boxes.answer(QMessageBox::Yes); // the access time changed on the PC was not written to the module
         QVERIFY(win->close());
         if (!m_shots.isEmpty())
-            QCOMPARE(m_saved, 12);
+            QCOMPARE(m_saved, 17);
     }
 };
 

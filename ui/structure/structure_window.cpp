@@ -137,6 +137,13 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    // Number and address fit their texts; the picture columns are as narrow as their pictures.
+    for (const int c : {kColNo, kColAddress})
+        m_grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    for (const int c : {kColLink, kColState, kColChanges}) {
+        m_grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        m_grid->setColumnWidth(c, kIcon + 14);
+    }
     m_grid->setIconSize(QSize(kIcon, kIcon));
     middle->addWidget(m_grid, 2);
 

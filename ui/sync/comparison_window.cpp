@@ -99,7 +99,7 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
         m_autoAccept->show();
         m_autoAccept->raise();
     });
-    resize(720, 560);
+    resize(900, 720);
     restoreWindow(this, "FKomparacja", true);
 }
 
@@ -187,12 +187,19 @@ void ComparisonWindow::fill(Panel panel) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i);
         captions << q(rows[i].caption);
-        grid->setItem(r, kColProgram, new QTableWidgetItem(q(rows[i].pcText)));
+        // A category lists several values, one per line: they read from the top of the row.
+        const auto text = [](const std::string& t) {
+            auto* item = new QTableWidgetItem(q(t));
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return item;
+        };
+        grid->setItem(r, kColProgram, text(rows[i].pcText));
         grid->setItem(r, kColDecision, new QTableWidgetItem);
-        grid->setItem(r, kColModule, new QTableWidgetItem(q(rows[i].moduleText)));
+        grid->setItem(r, kColModule, text(rows[i].moduleText));
         showDecision(panel, r);
     }
     grid->setVerticalHeaderLabels(captions);
+    grid->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->resizeRowsToContents();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/app/sync/option_texts.hpp"
 #include "core/controller/transfer/exception_areas.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/format.hpp"
@@ -69,15 +70,32 @@ bool readFlag(const TKloc& module, int index) {
     return module.liveSnapshot().readFlags[static_cast<std::size_t>(index)] != 0;
 }
 
-std::string optionValues(const CellImage& page, const OptionCategory& cat) {
-    std::string s;
-    for (int id : cat.identifiers) {
-        if (!s.empty())
-            s += " ";
-        s += std::to_string(id) + "=" + std::to_string(optionBits(page, id));
-    }
+/// The options of a category that differ between the two pages, one "caption: value" line each as
+/// `page` holds them (a time with its check box and low byte, or an output time with its unit, is one line).
+std::string optionValues(const CellImage& page, const CellImage& other, const OptionCategory& cat) {
+    std::vector<int> lines; // identifiers of the lines, or -position for a byte no option names
+    const auto add = [&lines](int line) {
+        if (std::find(lines.begin(), lines.end(), line) == lines.end())
+            lines.push_back(line);
+    };
+    for (int id : cat.identifiers)
+        if (optionBits(page, id) != optionBits(other, id))
+            add(optionLineIdentifier(id));
+    // The low bytes of the door time pairs belong to the times they complete.
+    static const std::map<int, int> pairTime = {{23, 37}, {25, 38}, {27, 39}, {29, 40}};
     for (int pos : cat.wholeBytes)
-        s += " [" + std::to_string(pos) + "]=" + std::to_string(getOptionByte(page, pos));
+        if (getOptionByte(page, pos) != getOptionByte(other, pos)) {
+            const auto it = pairTime.find(pos);
+            add(it != pairTime.end() ? it->second : -pos);
+        }
+    std::string s;
+    for (int line : lines) {
+        if (!s.empty())
+            s += "\n";
+        s += line > 0 ? optionLine(page, line)
+                      : trf(txt::kCompareByteN, {std::to_string(-line)}) + ": " +
+                            std::to_string(getOptionByte(page, -line));
+    }
     return s;
 }
 
@@ -221,7 +239,8 @@ std::vector<CompareRow> optionRows(const TKloc& module, std::uint8_t optionsMask
         if ((optionsMask & cat.bit) == 0)
             continue;
         rows.push_back({CompareRow::Kind::Options, cat.bit, 0, tr(cat.caption),
-                        optionValues(module.options(), cat), optionValues(*copy, cat)});
+                        optionValues(module.options(), *copy, cat),
+                        optionValues(*copy, module.options(), cat)});
     }
     return rows;
 }

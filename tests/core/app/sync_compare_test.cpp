@@ -87,6 +87,35 @@ TEST_F(CompareTest, OptionsDifferenceMakesRowsAndApplyMovesTheCategory) {
     EXPECT_EQ(copy.mark(ob.position / 8), kMarkEdited);
 }
 
+TEST_F(CompareTest, OptionRowsListOnlyTheDifferingOptionsAsThePanelShowsThem) {
+    struct Case {
+        int position;
+        std::uint8_t moduleByte;
+        std::uint8_t category;
+        const char* pcText;
+        const char* moduleText;
+    };
+    // The PC holds access time 5 s (stored 20), output 1 for 1 s and anti-scanner off.
+    const Case cases[] = {
+        {5, 12, kCatDoor, "Czas dostępu [s]: 5", "Czas dostępu [s]: 3"},
+        {14, 130, kCatOutputs, "Wyjście 1 Czas działania: 1 s", "Wyjście 1 Czas działania: 2 min"},
+        {16, 128, kCatOptions, "Antyskaner: Nie", "Antyskaner: Tak"},
+    };
+    for (const Case& c : cases) {
+        CellImage& copy = readOptions();
+        setOptionByte(module.options(), 5, 20, kMarkClean);
+        setOptionByte(module.options(), 14, 1, kMarkClean);
+        setOptionByte(module.options(), 16, 0, kMarkClean);
+        copy = module.options();
+        setOptionByte(copy, c.position, c.moduleByte, kMarkClean);
+        const auto rows = optionRows(module, compareOptions(module));
+        ASSERT_EQ(rows.size(), 1u) << c.position;
+        EXPECT_EQ(rows[0].bit, c.category);
+        EXPECT_EQ(rows[0].pcText, c.pcText);
+        EXPECT_EQ(rows[0].moduleText, c.moduleText);
+    }
+}
+
 TEST_F(CompareTest, SchedulesCompareAgainstTheSharedImagesAndClearPcChangeBits) {
     module.withLive([](TKlocLive& l) { l.readFlags[kReadFlagSchedules] = 1; });
     module.record().setPcChangeBits(TRecKloc::kPcChangedDaily | TRecKloc::kPcChangedWeekly);
