@@ -45,6 +45,7 @@
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/sync/register_dialog.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -52,7 +53,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
 QString caption() { return QString::fromUtf8(kWindowCaption); }

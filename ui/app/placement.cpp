@@ -8,8 +8,6 @@
 
 namespace vorta::ui {
 
-QString tx(int id) { return QString::fromStdString(vorta::tr(static_cast<TextId>(id))); }
-
 void restoreWindow(QWidget* w, const char* name, bool withSize) {
     Settings* s = settings();
     if (s == nullptr)

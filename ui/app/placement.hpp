@@ -2,11 +2,12 @@
 // Window placement for Qt windows: the stored rules of core/app applied to a QWidget.
 #include <QString>
 
+#include "ui/app/ui_text.hpp"
+
 class QWidget;
 
 namespace vorta::ui {
 
-QString tx(int id);
 /// Restores position (and size with withSize) from "\Poz\" + name.
 void restoreWindow(QWidget* w, const char* name, bool withSize);
 void saveWindow(QWidget* w, const char* name, bool withSize);

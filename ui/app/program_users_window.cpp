@@ -19,11 +19,11 @@
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 QString caption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace

@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "core/text/ids_structure.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString t(TextId id) { return QString::fromStdString(vorta::tr(id)); }
 } // namespace
 

@@ -19,12 +19,12 @@
 #include "core/controller/options_page.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
 
-QString tx(TextId id) { return QString::fromStdString(tr(id)); }
 QString txf(TextId id, std::initializer_list<FormatArg> args) {
     return QString::fromStdString(trf(id, args));
 }

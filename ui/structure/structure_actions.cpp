@@ -22,12 +22,11 @@
 #include "ui/app/message_box.hpp"
 #include "ui/structure/module_search_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
-
-QString text(TextId id) { return QString::fromStdString(tr(id)); }
 
 /// The texts keep "\r" as their line break; a message box breaks lines at "\n".
 QString boxText(const QString& t) {
@@ -56,9 +55,9 @@ void TLstDev::setHooks(StructureHooks hooks) {
 
 void TLstDev::buildActions(QHBoxLayout* buttons) {
     const auto button = [&](TextId caption, TextId hint) {
-        auto* b = new QPushButton(text(caption), this);
+        auto* b = new QPushButton(tx(caption), this);
         if (hint != 0)
-            b->setToolTip(text(hint));
+            b->setToolTip(tx(hint));
         buttons->addWidget(b);
         return b;
     };
@@ -104,9 +103,9 @@ void TLstDev::buildActions(QHBoxLayout* buttons) {
             emit comparisonRequested(k->address());
     });
 
-    m_menu = new QMenu(text(txt::kProgressColModule), this);
+    m_menu = new QMenu(tx(txt::kProgressColModule), this);
     const auto item = [this](const char* name, TextId caption, void (TLstDev::*slot)()) {
-        QAction* a = m_menu->addAction(text(caption));
+        QAction* a = m_menu->addAction(tx(caption));
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, slot);
     };
@@ -124,10 +123,10 @@ void TLstDev::buildActions(QHBoxLayout* buttons) {
     item("MenuDoor", txt::kActUnblock, &TLstDev::doorSelected);
     item("MenuDefaults", txt::kActDefaults, &TLstDev::defaultsSelected);
     m_menu->addSeparator();
-    QAction* events = m_menu->addAction(text(txt::kMenuEvents));
+    QAction* events = m_menu->addAction(tx(txt::kMenuEvents));
     events->setObjectName(QStringLiteral("MenuEvents"));
     connect(events, &QAction::triggered, m_events, &QPushButton::click);
-    QAction* state = m_menu->addAction(text(txt::kRightModuleState));
+    QAction* state = m_menu->addAction(tx(txt::kRightModuleState));
     state->setObjectName(QStringLiteral("MenuModuleState"));
     connect(state, &QAction::triggered, m_moduleState, &QPushButton::click);
 }
@@ -190,18 +189,18 @@ void TLstDev::updateActions(TKloc* selected, const StructureButtons& b) {
     set("MenuEvents", m_events->isEnabled());
     set("MenuModuleState", m_moduleState->isEnabled());
     if (QAction* door = menuAction("MenuDoor"))
-        door->setText(any ? text(doorAction(selected->liveSnapshot()).caption) : text(txt::kActUnblock));
+        door->setText(any ? tx(doorAction(selected->liveSnapshot()).caption) : tx(txt::kActUnblock));
 }
 
 bool TLstDev::ask(TextId question) {
-    return messageBoxes().question(this, windowTitle(), boxText(text(question)),
+    return messageBoxes().question(this, windowTitle(), boxText(tx(question)),
                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool TLstDev::portOrWarn() {
     if (m_portOpen())
         return true;
-    messageBoxes().warning(this, windowTitle(), text(txt::kStructPortError));
+    messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
     return false;
 }
 
@@ -211,8 +210,7 @@ void TLstDev::askAndCopy() {
         return;
     const QString label = QString::fromStdString(copyPrompt(k->address()));
     bool ok = false;
-    const QString target =
-        QInputDialog::getText(this, text(txt::kActCopy), label, QLineEdit::Normal, {}, &ok);
+    const QString target = QInputDialog::getText(this, tx(txt::kActCopy), label, QLineEdit::Normal, {}, &ok);
     if (ok)
         copySelected(target);
 }
@@ -227,7 +225,7 @@ bool TLstDev::copySelected(const QString& targetText) {
     const int target = parseAddress(targetText.toStdString());
     // A module cannot be copied onto itself.
     if (check == AddressCheck::Invalid || target == source) {
-        messageBoxes().warning(this, windowTitle(), text(txt::kStructInvalidAddress));
+        messageBoxes().warning(this, windowTitle(), tx(txt::kStructInvalidAddress));
         return false;
     }
     if (check == AddressCheck::Taken && !ask(txt::kCopyAskExisting))
@@ -260,7 +258,7 @@ void TLstDev::registerAll() {
     logWrite("PopRegKKDAllClick");
     if (!portOrWarn())
         return;
-    const QString question = text(txt::kRegAllWarning) + QStringLiteral("\r") + text(txt::kRegAllAsk);
+    const QString question = tx(txt::kRegAllWarning) + QStringLiteral("\r") + tx(txt::kRegAllAsk);
     if (messageBoxes().question(this, windowTitle(), boxText(question), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -333,7 +331,7 @@ void TLstDev::searchEnded(const std::vector<int>& found) {
     if (found.empty())
         return;
     setBusyCursor(1);
-    m_transferPanel->setText(text(txt::kLoadingModules));
+    m_transferPanel->setText(tx(txt::kLoadingModules));
     int added = 0;
     int first = 0;
     for (const int address : found)

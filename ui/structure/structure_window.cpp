@@ -23,12 +23,11 @@
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
-
-QString tx(TextId id) { return QString::fromStdString(tr(id)); }
 
 constexpr int kColNo = 0;
 constexpr int kColAddress = 1;
@@ -60,6 +59,8 @@ QPixmap picturesOver(const std::vector<StatePicture>& pictures) {
 }
 
 } // namespace
+
+QPixmap changesPixmap(std::uint16_t changeFlags) { return picturesOver(changePictures(changeFlags)); }
 
 QPixmap statePixmap(StatePicture picture) {
     QPixmap pm(kIcon, kIcon);
@@ -281,8 +282,7 @@ void TLstDev::refreshRows(bool open) {
         const StatePicture statePic = statePicture(live);
         picture(kColLink, static_cast<int>(linkPic), [&] { return statePixmap(linkPic); });
         picture(kColState, static_cast<int>(statePic), [&] { return statePixmap(statePic); });
-        picture(kColChanges, live.changeFlags,
-                [&] { return picturesOver(changePictures(live.changeFlags)); });
+        picture(kColChanges, live.changeFlags, [&] { return changesPixmap(live.changeFlags); });
         QStringList lines;
         for (const std::string& line : rowHintLines(live, lastConnectionLocal(live, nowTick, nowLocal)))
             lines << QString::fromStdString(line);

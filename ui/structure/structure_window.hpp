@@ -33,6 +33,8 @@ class ModuleOptionsPanel;
 
 /// A small picture of a module state, drawn in code.
 QPixmap statePixmap(StatePicture picture);
+/// The data-change pictures of a module drawn over each other (column "D").
+QPixmap changesPixmap(std::uint16_t changeFlags);
 
 /// What the module list needs from the program around it; the main window fills these in. Every hook
 /// may be left empty: the window then behaves as if the thing were absent.

@@ -7,12 +7,11 @@
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
-namespace {
-QString tx(TextId id) { return QString::fromStdString(tr(id)); }
-} // namespace
+namespace {} // namespace
 
 AutoAcceptWindow::AutoAcceptWindow(QWidget* parent) : QDialog(parent) {
     setObjectName("FAutoAccept");

@@ -16,13 +16,11 @@
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
 #include "ui/sync/auto_accept_window.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
-
-QString tx(TextId id) { return QString::fromStdString(tr(id)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kColProgram = 0;
 constexpr int kColDecision = 1;

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,26 +15,15 @@
 #include "core/worker/kolejka.hpp"
 #include "ui/app/placement.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
 namespace {
 
-QString tx(TextId id) { return QString::fromStdString(tr(id)); }
-
 constexpr int kColAddress = 0;
 constexpr int kColName = 1;
 constexpr int kColChanges = 2;
-
-/// The data-change pictures of a module drawn over each other, as in the module list.
-QPixmap changesPixmap(std::uint16_t changeFlags) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    for (const StatePicture picture : changePictures(changeFlags))
-        p.drawPixmap(0, 0, statePixmap(picture));
-    return pm;
-}
 
 } // namespace
 

@@ -5,14 +5,11 @@
 
 #include "core/sys/format.hpp"
 #include "core/text/ids_structure.hpp"
+#include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
 
-namespace {
-
-QString tx(TextId id) { return QString::fromStdString(tr(id)); }
-
-} // namespace
+namespace {} // namespace
 
 RegisterDecision askRegisterDecision(QWidget* parent, const QString& moduleName) {
     QMessageBox box(
