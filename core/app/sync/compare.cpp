@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "core/app/option_rules.hpp"
 #include "core/app/sync/option_texts.hpp"
+#include "core/schedules/schedule_records.hpp"
 #include "core/controller/transfer/exception_areas.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/format.hpp"
@@ -229,6 +231,22 @@ std::optional<std::uint8_t> comparisonMask(TKloc& module, const TransferEnv& env
     return static_cast<std::uint8_t>(moduleDifference(module, env, userConflicts));
 }
 
+namespace {
+/// The frames of a daily schedule as "hh:mm-hh:mm, ...", "-" for none.
+std::string framesText(const std::vector<std::uint32_t>& frames) {
+    std::string s;
+    for (const std::uint32_t f : frames) {
+        const std::array<std::uint8_t, 3> b{static_cast<std::uint8_t>(f >> 16),
+                                            static_cast<std::uint8_t>(f >> 8), static_cast<std::uint8_t>(f)};
+        const FrameValue v = readFrameValue(b);
+        if (!s.empty())
+            s += ", ";
+        s += v.isFrame() ? timeOfDayShown(v.start) + "-" + timeOfDayShown(v.end) : "?";
+    }
+    return s.empty() ? "-" : s;
+}
+} // namespace
+
 std::vector<CompareRow> optionRows(const TKloc& module, std::uint8_t optionsMask) {
     std::vector<CompareRow> rows;
     auto lock = module.lockImage();
@@ -255,8 +273,7 @@ std::vector<CompareRow> scheduleRows(const TKloc& module, const TransferEnv& env
             const auto b = framesOf(cellsOf(module.moduleTimeFrames()), n);
             if (a != b)
                 rows.push_back({CompareRow::Kind::TimeFrames, kSchTimeFrames, n,
-                                tr(txt::kRowDaily) + std::to_string(n), std::to_string(a.size()),
-                                std::to_string(b.size())});
+                                tr(txt::kRowDaily) + std::to_string(n), framesText(a), framesText(b)});
         }
     }
     if (schedulesMask & kSchWeekly) {

@@ -2,6 +2,7 @@
 
 #include "core/app/sync/compare.hpp"
 #include "core/controller/transfer/transfer.hpp"
+#include "core/schedules/schedule_records.hpp"
 
 namespace vorta {
 namespace {
@@ -119,12 +120,15 @@ TEST_F(CompareTest, OptionRowsListOnlyTheDifferingOptionsAsThePanelShowsThem) {
 TEST_F(CompareTest, SchedulesCompareAgainstTheSharedImagesAndClearPcChangeBits) {
     module.withLive([](TKlocLive& l) { l.readFlags[kReadFlagSchedules] = 1; });
     module.record().setPcChangeBits(TRecKloc::kPcChangedDaily | TRecKloc::kPcChangedWeekly);
-    frames[9 * 3 + 0] = 4; // daily schedule 4 gets a frame on the PC
+    frames[9 * 3 + 0] = 4; // daily schedule 4 gets the frame 08:00-16:30 on the PC
+    writeFrameValue(std::span<std::uint8_t, 3>(&frames[9 * 3 + 1], 3), FrameValue{480, 990});
     EXPECT_EQ(compareSchedules(module, env), kSchTimeFrames);
     EXPECT_EQ(module.record().pcChangeBits(), TRecKloc::kPcChangedDaily);
     const auto rows = scheduleRows(module, env, kSchTimeFrames);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].caption, "Sch. dzienny 4");
+    EXPECT_EQ(rows[0].pcText, "08:00-16:30");
+    EXPECT_EQ(rows[0].moduleText, "-");
     applyDecisions(module, env, 0, 0, kSchTimeFrames, 0); // to the program
     EXPECT_EQ(frames[9 * 3], 0xFF);
     EXPECT_EQ(compareSchedules(module, env), 0);
