@@ -11,24 +11,15 @@
 #include "core/sys/log.hpp"
 #include "core/worker/chn_link.hpp"
 #include "core/worker/my_thr.hpp"
+#include "bench/bench_support.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 using namespace vorta;
 
 namespace {
 
-struct ByteCounter : LinkTraceObserver {
-    std::atomic<std::int64_t> bytes{0};
-    void traceLine(std::string_view line) override {
-        // "TX: 00 FF FF 05 02 0E 13 ": three characters per byte after the prefix.
-        if (line.size() > 4)
-            bytes += static_cast<std::int64_t>((line.size() - 4 + 1) / 3);
-    }
-};
-
-struct QuietLog : LogSink {
-    void write(std::string_view) override {}
-};
+using bench::ByteCounter;
+using bench::QuietLog;
 
 void pollingPass(benchmark::State& state) {
     QuietLog quiet;

@@ -10,23 +10,15 @@
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
+#include "bench/bench_support.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 using namespace vorta;
 
 namespace {
 
-struct ByteCounter : LinkTraceObserver {
-    std::atomic<std::int64_t> bytes{0};
-    void traceLine(std::string_view line) override {
-        if (line.size() > 4)
-            bytes += static_cast<std::int64_t>((line.size() - 4 + 1) / 3);
-    }
-};
-
-struct QuietLog : LogSink {
-    void write(std::string_view) override {}
-};
+using bench::ByteCounter;
+using bench::QuietLog;
 
 class BenchHost final : public JobHost {
 public:

@@ -71,6 +71,19 @@ protected:
         return s;
     }
     TKloc& module(int a) { return *config.moduleByAddress(a); }
+    /// Registers and writes everything, then the installer changes an option at module 1 itself; the
+    /// change is noticed and module 1 is read for the comparison.
+    void changeOptionInModuleAndReadForComparison(int option) {
+        run(&TransferJobs::registerAll, kJobRegisterAll, kTransferAll);
+        run(&TransferJobs::writeJob, kJobWrite, kTransferAll);
+        const OptionBits ob = optionCatalogue(option);
+        sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
+        sim.bus().module(1)->changeCategory(0);
+        TKloc& m = module(1);
+        ASSERT_NE(m.checkRegistration(link, host.context(), true), -1);
+        EXPECT_EQ(m.changeFlags() & (kChgModule | kChgModuleOptions), kChgModule | kChgModuleOptions);
+        run(&TransferJobs::readJob, kJobReadCompare, kTransferAll);
+    }
 
     MemorySettings settings;
     sim::SimOnPty sim{{"1", "2,sysid=FFFF000009"}};
@@ -124,17 +137,9 @@ TEST_F(TransferEndToEnd, RegisterWriteReadAndTheModuleCopiesEqualThePcImages) {
 }
 
 TEST_F(TransferEndToEnd, OptionChangedInTheModuleIsComparedAndSettledBothWays) {
-    run(&TransferJobs::registerAll, kJobRegisterAll, kTransferAll);
-    run(&TransferJobs::writeJob, kJobWrite, kTransferAll);
-    // The installer changes an option at the module itself.
     const OptionBits ob = optionCatalogue(27);
-    sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
-    sim.bus().module(1)->changeCategory(0);
     TKloc& m = module(1);
-    ASSERT_NE(m.checkRegistration(link, host.context(), true), -1);
-    EXPECT_EQ(m.changeFlags() & (kChgModule | kChgModuleOptions), kChgModule | kChgModuleOptions);
-
-    run(&TransferJobs::readJob, kJobReadCompare, kTransferAll);
+    ASSERT_NO_FATAL_FAILURE(changeOptionInModuleAndReadForComparison(27));
     const std::uint8_t mask = compareOptions(m);
     ASSERT_TRUE(mask & kCatOptions);
     const auto rows = optionRows(m, mask);
@@ -160,14 +165,9 @@ TEST_F(TransferEndToEnd, OptionChangedInTheModuleIsComparedAndSettledBothWays) {
 }
 
 TEST_F(TransferEndToEnd, TakingTheModulesOptionIntoTheProgramIsVerifiedByAReadThatMarksTheModule) {
-    run(&TransferJobs::registerAll, kJobRegisterAll, kTransferAll);
-    run(&TransferJobs::writeJob, kJobWrite, kTransferAll);
     const OptionBits ob = optionCatalogue(27);
-    sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
-    sim.bus().module(1)->changeCategory(0);
     TKloc& m = module(1);
-    ASSERT_NE(m.checkRegistration(link, host.context(), true), -1);
-    run(&TransferJobs::readJob, kJobReadCompare, kTransferAll);
+    ASSERT_NO_FATAL_FAILURE(changeOptionInModuleAndReadForComparison(27));
     const auto rows = optionRows(m, compareOptions(m));
     ASSERT_EQ(rows.size(), 1u);
     sim.bus().module(1)->record(0, 17)[7] = 0xAA; // the marker's operation byte, to see it written

@@ -1,0 +1,26 @@
+#pragma once
+// Pieces the serial benchmarks share: a trace observer that counts the bytes put on the wire and a log
+// sink that keeps the log quiet while measuring.
+#include <atomic>
+#include <cstdint>
+#include <string_view>
+
+#include "core/link/chn.hpp"
+#include "core/sys/log.hpp"
+
+namespace vorta::bench {
+
+struct ByteCounter : LinkTraceObserver {
+    std::atomic<std::int64_t> bytes{0};
+    void traceLine(std::string_view line) override {
+        // "TX: 00 FF FF 05 02 0E 13 ": three characters per byte after the prefix.
+        if (line.size() > 4)
+            bytes += static_cast<std::int64_t>((line.size() - 4 + 1) / 3);
+    }
+};
+
+struct QuietLog : LogSink {
+    void write(std::string_view) override {}
+};
+
+} // namespace vorta::bench
