@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-multimedia-dev libqt6svg6-dev
-  libsqlite3-dev libhpdf-dev nettle-dev
+  libsqlite3-dev libhpdf-dev nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
 )
