@@ -106,12 +106,12 @@ void BM_ConfigJsonRoundTripLargest(benchmark::State& state) {
     }
     std::size_t textBytes = 0;
     for (auto _ : state) {
-        const std::string text = configToJson(*l.model, "1.0h").dump();
+        const std::string text = dumpJson(configToJson(*l.model, "1.0h"));
         textBytes = text.size();
         std::string err;
-        const auto json = Json::parse(text, &err);
+        Json json;
         Configuration back;
-        if (!json || !configFromJson(*json, back, err))
+        if (!parseJson(text, json, err) || !configFromJson(json, back, err))
             state.SkipWithError("round trip failed");
     }
     state.counters["json_MB"] = static_cast<double>(textBytes) / 1e6;

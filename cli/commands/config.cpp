@@ -7,14 +7,20 @@
 #include "cli/commands/command.hpp"
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
 #include "core/sys/codepage.hpp"
+#include "core/sys/json.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta::cli {
 
 namespace {
 
-constexpr const char* kConfigUsage = "usage: vorta config new F.kkd --name N --id HEX [--description D] "
+constexpr const char* kConfigUsage = "usage: vorta config new F.kkd --name N --id ID [--description D] "
                                      "[--port COM3] [--modules 1,2,5] [--key K]\n"
+                                     "       vorta config set F.kkd [--id ID] [--name N] [--description D] "
+                                     "[--port P] [--key K]\n"
                                      "       vorta config info F.kkd [--key K] [--json]\n"
                                      "       vorta config export F.kkd [--key K] [-o F.json]\n"
                                      "       vorta config import F.json -o F.kkd [--key K]\n";
@@ -24,7 +30,7 @@ struct Options {
     std::string name, id, description, port = "COM1", modules, output;
     std::string key{kFixedKey};
     bool json = false;
-    bool nameGiven = false;
+    bool nameGiven = false, idGiven = false, descriptionGiven = false, portGiven = false;
 };
 
 bool parseOptions(const Args& args, Options& o) {
@@ -39,13 +45,16 @@ bool parseOptions(const Args& args, Options& o) {
         else if (a == "--name" && hasValue) {
             o.name = args[++i];
             o.nameGiven = true;
-        } else if (a == "--id" && hasValue)
+        } else if (a == "--id" && hasValue) {
             o.id = args[++i];
-        else if (a == "--description" && hasValue)
+            o.idGiven = true;
+        } else if (a == "--description" && hasValue) {
             o.description = args[++i];
-        else if (a == "--port" && hasValue)
+            o.descriptionGiven = true;
+        } else if (a == "--port" && hasValue) {
             o.port = args[++i];
-        else if (a == "--modules" && hasValue)
+            o.portGiven = true;
+        } else if (a == "--modules" && hasValue)
             o.modules = args[++i];
         else if (a == "--key" && hasValue)
             o.key = args[++i];
@@ -106,24 +115,62 @@ bool parseModules(const std::string& text, std::vector<int>& out) {
     return true;
 }
 
-int runNew(const Options& o, std::ostream& out, std::ostream& err) {
-    if (!o.nameGiven || o.name.empty() || codePageLength(o.name) > 64) {
-        err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
-        return 2;
+/// The identifier as typed (--id): 4 to 10 hexadecimal digits; the windows' message otherwise.
+bool takeIdentifier(const std::string& text, SystemIdBytes& id, std::ostream& err) {
+    const auto typed = typedIdentifier(text);
+    if (!typed) {
+        err << "vorta config: " << tr(txt::kEnterValidId)
+            << " (--id: 4 to 10 hexadecimal digits, stored as typed in upper case)\n";
+        return false;
     }
-    std::vector<std::uint8_t> id;
-    if (o.id.empty() || o.id.size() > 20 || !fromHexDigits(o.id, id)) {
-        err << "vorta config: the system identifier must be 2 to 20 hex digits, two per byte (--id).\n";
-        return 2;
+    id = *typed;
+    return true;
+}
+
+bool checkTexts(const Options& o, std::ostream& err) {
+    if (o.nameGiven && (o.name.empty() || codePageLength(o.name) > 64)) {
+        err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
+        return false;
     }
     if (codePageLength(o.description) > 128) {
         err << "vorta config: the description must have at most 128 characters.\n";
-        return 2;
+        return false;
     }
     if (o.port.empty() || codePageLength(o.port) > 5) {
         err << "vorta config: the port name must have 1 to 5 characters (for example COM3).\n";
+        return false;
+    }
+    for (const std::string* t : {&o.name, &o.description, &o.port})
+        if (toUtf8(fromUtf8(*t)) != *t) {
+            err << "vorta config: \"" << *t << "\" has characters the configuration file cannot keep "
+                << "(code page 1250).\n";
+            return false;
+        }
+    return true;
+}
+
+/// The identifier text for people: as typed, or the bytes when they are no such text.
+std::string identifierShown(std::span<const std::uint8_t> id) {
+    const std::string text = identifierText(id);
+    return text.size() >= kSystemIdMinDigits ? text : "(bytes " + toHexDigits(id) + ")";
+}
+
+void warnIdentifier(const Configuration& c, const std::string& file, std::ostream& err) {
+    if (identifierValidForLink(c.header.systemId()))
+        return;
+    err << "vorta config: warning: the system identifier " << identifierShown(c.header.systemId())
+        << " does not begin with four letters or digits, so VortaLight will not open the link with this "
+        << "configuration; mend it with \"vorta config set " << file << " --id ID\".\n";
+}
+
+int runNew(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.nameGiven) {
+        err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
         return 2;
     }
+    SystemIdBytes id{};
+    if (!checkTexts(o, err) || !takeIdentifier(o.id, id, err))
+        return 2;
     std::vector<int> modules;
     if (!parseModules(o.modules, modules)) {
         err << "vorta config: --modules takes different addresses 1..255 separated by commas.\n";
@@ -134,7 +181,7 @@ int runNew(const Options& o, std::ostream& out, std::ostream& err) {
         return 2;
     }
     std::error_code ec;
-    if (std::filesystem::exists(o.file, ec)) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(o.file, ec))) {
         err << "vorta config: " << o.file << " already exists; choose another name.\n";
         return 1;
     }
@@ -149,6 +196,36 @@ int runNew(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int runSet(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.nameGiven && !o.idGiven && !o.descriptionGiven && !o.portGiven) {
+        err << "vorta config set: nothing to change (give --id, --name, --description or --port).\n";
+        return 2;
+    }
+    SystemIdBytes id{};
+    if (!checkTexts(o, err) || (o.idGiven && !takeIdentifier(o.id, id, err)))
+        return 2;
+    Configuration c;
+    std::string version;
+    if (int r = load(o, c, version, err); r != 0)
+        return r;
+    if (o.nameGiven)
+        c.header.setName(o.name);
+    if (o.descriptionGiven)
+        c.header.setDescription(o.description);
+    if (o.portGiven)
+        c.header.setPortName(o.port);
+    if (o.idGiven)
+        std::copy(id.begin(), id.end(), c.header.systemId().begin());
+    TFileIO io(c);
+    if (!io.write(o.file, o.key)) {
+        err << "vorta config: cannot write " << o.file << ".\n";
+        return 1;
+    }
+    out << o.file << ": changed (system identifier " << identifierShown(c.header.systemId()) << ")\n";
+    warnIdentifier(c, o.file, err);
+    return 0;
+}
+
 int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
     Configuration c;
     std::string version;
@@ -159,30 +236,28 @@ int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
         present += r.present() ? 1 : 0;
     if (o.json) {
         Json j = Json::object();
-        j.set("version", version);
-        j.set("name", c.header.name());
-        j.set("description", c.header.description());
-        j.set("systemId", toHexDigits(c.header.systemId()));
-        j.set("portName", c.header.portName());
+        j["version"] = version;
+        j["name"] = c.header.name();
+        j["description"] = c.header.description();
+        j["systemId"] = toHexDigits(c.header.systemId());
+        j["systemIdText"] = identifierText(c.header.systemId());
+        j["systemIdOpensLink"] = identifierValidForLink(c.header.systemId());
+        j["portName"] = c.header.portName();
         Json mods = Json::array();
-        for (const TKloc* k : c.modules.byAddress()) {
-            Json m = Json::object();
-            m.set("address", k->address());
-            m.set("name", k->record().name());
-            mods.push(std::move(m));
-        }
-        j.set("modules", std::move(mods));
-        j.set("users", static_cast<std::int64_t>(c.store.users().size()));
-        j.set("groups", static_cast<std::int64_t>(c.store.groups().size()));
-        j.set("userAssignmentsPresent", static_cast<std::int64_t>(present));
-        j.set("exceptions", static_cast<std::int64_t>(c.exceptions.size()));
-        out << j.dump() << "\n";
+        for (const TKloc* k : c.modules.byAddress())
+            mods.push_back({{"address", k->address()}, {"name", k->record().name()}});
+        j["modules"] = std::move(mods);
+        j["users"] = c.store.users().size();
+        j["groups"] = c.store.groups().size();
+        j["userAssignmentsPresent"] = present;
+        j["exceptions"] = c.exceptions.size();
+        out << dumpJson(j) << "\n";
         return 0;
     }
     out << "version:     " << version << "\n"
         << "name:        " << c.header.name() << "\n"
         << "description: " << c.header.description() << "\n"
-        << "system id:   " << toHexDigits(c.header.systemId()) << "\n"
+        << "system id:   " << identifierShown(c.header.systemId()) << "\n"
         << "port:        " << c.header.portName() << "\n"
         << "modules:     " << c.modules.count() << "\n";
     for (const TKloc* k : c.modules.byAddress())
@@ -190,6 +265,7 @@ int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
     out << "users:       " << c.store.users().size() << " (" << present << " module assignments present)\n"
         << "groups:      " << c.store.groups().size() << "\n"
         << "exceptions:  " << c.exceptions.size() << "\n";
+    warnIdentifier(c, o.file, err);
     return 0;
 }
 
@@ -198,7 +274,7 @@ int runExport(const Options& o, std::ostream& out, std::ostream& err) {
     std::string version;
     if (int r = load(o, c, version, err); r != 0)
         return r;
-    const std::string text = configToJson(c, version).dump() + "\n";
+    const std::string text = dumpJson(configToJson(c, version)) + "\n";
     if (o.output.empty()) {
         out << text;
         return 0;
@@ -230,13 +306,13 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
     std::ostringstream ss;
     ss << in.rdbuf();
     std::string perr;
-    const auto json = Json::parse(ss.str(), &perr);
-    if (!json) {
+    Json json;
+    if (!parseJson(ss.str(), json, perr)) {
         err << "vorta config: " << o.file << " is not valid JSON (" << perr << ").\n";
         return 1;
     }
     Configuration c;
-    if (!configFromJson(*json, c, perr)) {
+    if (!configFromJson(json, c, perr)) {
         err << "vorta config: " << o.file << " is not a valid configuration (" << perr << ").\n";
         return 1;
     }
@@ -260,6 +336,8 @@ int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
     const std::string& sub = args[0];
     if (sub == "new")
         return runNew(o, out, err);
+    if (sub == "set")
+        return runSet(o, out, err);
     if (sub == "info")
         return runInfo(o, out, err);
     if (sub == "export")

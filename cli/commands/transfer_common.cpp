@@ -1,13 +1,19 @@
 #include "cli/commands/transfer_common.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
+#include "cli/commands/interrupt_watch.hpp"
 #include "core/app/jobs/jobs.hpp"
+#include "core/app/jobs/poll_before_job.hpp"
+#include "core/app/sync/apply_comparison.hpp"
 #include "core/app/sync/compare.hpp"
 #include "core/config/file_io.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
+#include "core/sys/json.hpp"
 #include "core/worker/bus_session.hpp"
+#include "core/worker/chn_link.hpp"
 
 namespace vorta::cli {
 
@@ -19,6 +25,7 @@ public:
         : m_config(config), m_path(path), m_key(key), m_woc(onlyChanges) {}
     bool saveConfiguration() override {
         TFileIO io(m_config);
+        attempted = true;
         saved = io.write(m_path, m_key);
         return saved;
     }
@@ -31,6 +38,7 @@ public:
         ctx.writeOnlyChanged = m_woc;
         return ctx;
     }
+    bool attempted = false;
     bool saved = false;
 
 private:
@@ -39,23 +47,6 @@ private:
     std::string m_key;
     bool m_woc;
 };
-
-std::string jsonText(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 const char* commandName(TransferCommand which) {
     return which == TransferCommand::Read ? "read" : which == TransferCommand::Write ? "write" : "register";
@@ -76,9 +67,12 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     int kind = kTransferAll;
     bool onlyChanges = false;
     bool json = false;
+    bool compareOnly = false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == "--json") {
             json = true;
+        } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
+            compareOnly = true;
         } else if (rest[i] == "--only-changes") {
             onlyChanges = true;
         } else if (rest[i] == "--module" && i + 1 < rest.size()) {
@@ -120,20 +114,30 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         err << name << ": the configuration has no module " << address << "\n";
         return 2;
     }
+    JobList list;
+    // Created before the link's reader thread, so Ctrl+C reaches only the watcher: the job then stops
+    // after the request in progress, saves and says what it did.
+    InterruptWatch interrupts([&list] { list.requestAbort(); });
     TChn chn;
     if (!chn.setPort(options.port) || !chn.init()) {
         err << name << ": the serial port " << options.port << " cannot be opened\n";
         return 1;
     }
+    CliHost host(config, options.configPath, key, onlyChanges);
+    {
+        // The states one polling pass of the program would have given the modules.
+        ChnWorkerLink pollLink(chn);
+        SupervisionContext ctx = host.context();
+        if (!pollBeforeJob(config.modules, pollLink, ctx))
+            err << name << ": the serial port " << options.port << " closed while the modules were polled\n";
+    }
     ChnTransferRequests link(chn);
-    JobList list;
     if (!json)
         list.onLine = [&out](const JobLine& l) {
             if (l.address != 0)
                 out << l.address << ": ";
             out << l.text << "\n" << std::flush;
         };
-    CliHost host(config, options.configPath, key, onlyChanges);
     TransferJobs jobs(config, link, list, host);
     QueueItem item;
     item.key = address;
@@ -156,9 +160,11 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             jobs.registerAll(item);
         break;
     }
-    // After a read, what differs between the PC and each module.
-    std::vector<std::pair<int, std::vector<CompareRow>>> comparison;
+    // After a read, the module's data are taken into the file where they differ (what the comparison's
+    // "to the program" does for every row that may go there); the rest is listed as differing.
+    std::vector<std::pair<int, std::vector<CompareRow>>> taken, differing;
     if (which == TransferCommand::Read) {
+        bool tookAny = false;
         for (TKloc* m : config.modules.byAddress()) {
             if (address != 0 && m->address() != address)
                 continue;
@@ -167,44 +173,85 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             std::vector<CompareRow> rows = optionRows(*m, compareOptions(*m));
             for (auto& r : scheduleRows(*m, jobs.env(), compareSchedules(*m, jobs.env())))
                 rows.push_back(std::move(r));
-            comparison.emplace_back(m->address(), std::move(rows));
+            std::vector<CompareRow> take, keep;
+            for (auto& r : rows)
+                (!compareOnly && mayGoToProgram(r) ? take : keep).push_back(std::move(r));
+            if (!take.empty()) {
+                const std::vector<Decision> decisions(take.size(), Decision::ToProgram);
+                const DecidedBits bits = collectDecisions(take, decisions);
+                applyDecisions(*m, jobs.env(), bits.optionsToProgram, 0, bits.schedulesToProgram, 0);
+                jobs.markComparison(*m);
+                tookAny = true;
+                taken.emplace_back(m->address(), std::move(take));
+            }
+            if (!keep.empty())
+                differing.emplace_back(m->address(), std::move(keep));
         }
+        if (tookAny)
+            host.saveConfiguration();
     }
     chn.Close();
-    const bool failed = list.anyError() || !host.saved;
+
+    // Every module of the job ends with what happened to it; one the job did not reach was interrupted.
+    const std::vector<ModuleResult> recorded = list.outcomes();
+    std::vector<ModuleResult> results;
+    for (TKloc* m : config.modules.loadOrder()) {
+        if (address != 0 && m->address() != address)
+            continue;
+        ModuleResult r{m->address(), ModuleOutcome::Interrupted};
+        for (const auto& rec : recorded)
+            if (rec.address == m->address())
+                r = rec;
+        results.push_back(r);
+    }
+    const bool allHandled = std::all_of(results.begin(), results.end(),
+                                        [](const ModuleResult& r) { return outcomeSucceeded(r.outcome); });
+    const bool saveFailed = host.attempted && !host.saved;
+    const bool failed = !allHandled || list.anyError() || saveFailed;
     if (json) {
-        out << "{\"title\":" << jsonText(list.title()) << ",\"lines\":[";
-        bool first = true;
-        for (const auto& l : list.lines()) {
-            out << (first ? "" : ",") << "{\"text\":" << jsonText(l.text) << ",\"module\":" << l.address
-                << ",\"status\":" << static_cast<int>(l.status) << "}";
-            first = false;
+        Json j = Json::object();
+        j["title"] = list.title();
+        Json lines = Json::array();
+        for (const auto& l : list.lines())
+            lines.push_back({{"text", l.text}, {"module", l.address}, {"status", l.status}});
+        j["lines"] = std::move(lines);
+        Json modules = Json::array();
+        for (const auto& r : results) {
+            Json texts = Json::array();
+            for (const auto& l : list.lines())
+                if (l.address == r.address)
+                    texts.push_back(l.text);
+            modules.push_back({{"address", r.address}, {"result", outcomeName(r.outcome)}, {"lines", texts}});
         }
-        out << "],\"saved\":" << (host.saved ? "true" : "false");
+        j["modules"] = std::move(modules);
+        j["saved"] = host.saved;
         if (which == TransferCommand::Read) {
-            out << ",\"differences\":[";
-            bool firstModule = true;
-            for (const auto& [a, rows] : comparison) {
-                out << (firstModule ? "" : ",") << "{\"module\":" << a << ",\"rows\":[";
-                bool firstRow = true;
-                for (const auto& r : rows) {
-                    out << (firstRow ? "" : ",") << "{\"caption\":" << jsonText(r.caption)
-                        << ",\"program\":" << jsonText(r.pcText) << ",\"module\":" << jsonText(r.moduleText)
-                        << "}";
-                    firstRow = false;
+            auto rowsJson = [](const std::vector<std::pair<int, std::vector<CompareRow>>>& list) {
+                Json a = Json::array();
+                for (const auto& [m, rows] : list) {
+                    Json rs = Json::array();
+                    for (const auto& r : rows)
+                        rs.push_back(
+                            {{"caption", r.caption}, {"program", r.pcText}, {"module", r.moduleText}});
+                    a.push_back({{"module", m}, {"rows", std::move(rs)}});
                 }
-                out << "]}";
-                firstModule = false;
-            }
-            out << "]";
+                return a;
+            };
+            j["taken"] = rowsJson(taken);
+            j["differences"] = rowsJson(differing);
         }
-        out << "}\n";
+        out << dumpJson(j, -1) << "\n";
     } else {
-        for (const auto& [a, rows] : comparison)
+        for (const auto& [a, rows] : taken)
+            for (const auto& r : rows)
+                out << "module " << a << " taken into the file: " << r.caption << "\n";
+        for (const auto& [a, rows] : differing)
             for (const auto& r : rows)
                 out << "module " << a << " differs: " << r.caption << "\n";
+        for (const auto& r : results)
+            out << "module " << r.address << ": " << outcomeName(r.outcome) << "\n";
     }
-    if (!host.saved)
+    if (saveFailed)
         err << name << ": the configuration could not be saved\n";
     return failed ? 1 : 0;
 }

@@ -36,8 +36,6 @@ std::optional<long long> toNumber(std::string_view s) {
     return v;
 }
 
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
-
 } // namespace
 
 std::span<const SettingDefault> settingsList() { return kList; }
@@ -135,46 +133,6 @@ std::vector<std::string> pushRecentFile(const std::vector<std::string>& files, s
 void clearRecentHistory(Settings& store) {
     for (int i = 2; i <= kRecentFiles; ++i)
         store.wrTxReg("h", "h" + std::to_string(i), "");
-}
-
-std::string identifierFieldText(std::string_view typed) {
-    std::string out;
-    for (const char c : typed) {
-        if (out.size() >= kSystemIdBytes)
-            break;
-        if (isHex(c))
-            out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    }
-    return out;
-}
-
-bool identifierAccepted(std::string_view fieldText) { return fieldText.size() >= 4; }
-
-std::array<std::uint8_t, kSystemIdBytes> identifierBytes(std::string_view fieldText) {
-    std::array<std::uint8_t, kSystemIdBytes> b{};
-    b.fill(0xFF);
-    for (std::size_t i = 0; i < fieldText.size() && i < kSystemIdBytes; ++i)
-        b[i] = static_cast<std::uint8_t>(fieldText[i]);
-    return b;
-}
-
-std::string identifierText(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    for (const std::uint8_t c : bytes) {
-        if (out.size() >= kSystemIdBytes || c >= 0x80 || !isHex(static_cast<char>(c)))
-            break;
-        out.push_back(static_cast<char>(c));
-    }
-    return out;
-}
-
-bool identifierValidForLink(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 4)
-        return false;
-    for (std::size_t i = 0; i < 4; ++i)
-        if (bytes[i] >= 0x80 || std::isalnum(bytes[i]) == 0)
-            return false;
-    return true;
 }
 
 TimeFieldCheck checkTimeField(std::string_view digits, int* value) {

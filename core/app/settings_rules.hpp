@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/config/system_id.hpp"
+
 namespace vorta {
 
 class Settings;
@@ -60,18 +62,7 @@ std::vector<std::string> pushRecentFile(const std::vector<std::string>& files, s
 /// Empties "h2" .. "h5"; "h1" stays.
 void clearRecentHistory(Settings& store);
 
-// ---- system identifier ----
-inline constexpr std::size_t kSystemIdBytes = 10;
-/// The identifier field's view of a typed text: hexadecimal digits only, upper case, at most 10.
-std::string identifierFieldText(std::string_view typed);
-/// The field holds a usable identifier: at least 4 characters.
-bool identifierAccepted(std::string_view fieldText);
-/// The stored bytes: ten 0xFF overwritten from the start by the characters.
-std::array<std::uint8_t, kSystemIdBytes> identifierBytes(std::string_view fieldText);
-/// The field text of stored bytes: their leading hexadecimal digits, at most 10.
-std::string identifierText(std::span<const std::uint8_t> bytes);
-/// A configuration's identifier lets the link run: its first four characters are letters or digits.
-bool identifierValidForLink(std::span<const std::uint8_t> bytes);
+// ---- system identifier: core/config/system_id.hpp ----
 
 // ---- export schedule ----
 enum class TimeFieldCheck { Ok, Empty, Invalid };

@@ -1,9 +1,12 @@
 #include "core/config/config_json.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <set>
 #include <unordered_map>
 
 #include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
 #include "core/sys/codepage.hpp"
 
 namespace vorta {
@@ -44,27 +47,60 @@ bool fromHexDigits(std::string_view text, std::vector<std::uint8_t>& out) {
 
 namespace {
 
+const Json* member(const Json& o, std::string_view key) {
+    if (!o.is_object())
+        return nullptr;
+    const auto it = o.find(key);
+    return it == o.end() ? nullptr : &*it;
+}
+
+std::string indexed(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
+
+/// The first character of a text that the file's code page cannot hold, or "" when every one fits.
+std::string firstUnfitCharacter(const std::string& utf8) {
+    if (toUtf8(fromUtf8(utf8)) == utf8)
+        return {};
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t n = 1;
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
+        const std::string ch = utf8.substr(i, n);
+        if (toUtf8(fromUtf8(ch)) != ch)
+            return ch;
+        i += n;
+    }
+    return "?";
+}
+
 /// Moves the named fields of a record between its bytes and a JSON object, in either direction.
 class Codec {
 public:
     /// Writing into o from the bytes.
     explicit Codec(Json& o) : m_out(&o) {}
-    /// Applying the members of o to the bytes.
-    Codec(const Json& o, std::string& err, std::string where)
-        : m_in(&o), m_err(&err), m_where(std::move(where)) {}
-
-    bool ok() const { return m_err == nullptr || m_err->empty(); }
+    /// Applying the members of o to the bytes; path is the JSON path of o ("users[3]", "" for the top).
+    Codec(const Json& o, std::string& err, std::string path)
+        : m_in(&o), m_err(&err), m_path(std::move(path)) {}
 
     void text(const char* key, std::span<std::uint8_t> field) {
         if (m_out != nullptr) {
-            m_out->set(key, readPString(field));
-        } else if (const Json* v = member(key)) {
-            if (!v->isString())
-                return fail(key, "must be a text");
-            if (codePageLength(v->string()) > field.size() - 1)
-                return fail(key, "is too long");
-            if (readPString(field) != v->string())
-                writePString(field, v->string());
+            (*m_out)[key] = readPString(field);
+        } else if (const Json* v = member(*m_in, key)) {
+            if (!v->is_string())
+                return fail(key, "a text expected");
+            const std::string& t = v->get_ref<const std::string&>();
+            if (readPString(field) == t)
+                return; // what the record holds already (also a byte the code page leaves undefined)
+            if (const std::string bad = firstUnfitCharacter(t); !bad.empty())
+                return fail(key, "the character \"" + bad + "\" cannot be kept in the file (code page 1250)");
+            if (codePageLength(t) > field.size() - 1)
+                return fail(key, "at most " + std::to_string(field.size() - 1) + " characters");
+            writePString(field, t);
         }
     }
     void number(const char* key, std::uint8_t* p, int size, bool isSigned) {
@@ -75,11 +111,8 @@ public:
             std::int64_t v = static_cast<std::int64_t>(u);
             if (isSigned && size < 8 && (u >> (8 * size - 1)) != 0)
                 v = static_cast<std::int64_t>(u) - (std::int64_t{1} << (8 * size));
-            m_out->set(key, v);
-        } else if (const Json* j = member(key)) {
-            if (!j->isNumber())
-                return fail(key, "must be a whole number");
-            const std::int64_t v = j->number();
+            (*m_out)[key] = v;
+        } else if (const Json* j = member(*m_in, key)) {
             const std::int64_t lo = !isSigned   ? 0
                                     : size == 8 ? INT64_MIN
                                                 : -(std::int64_t{1} << (8 * size - 1));
@@ -87,8 +120,10 @@ public:
                 size == 8
                     ? INT64_MAX
                     : (isSigned ? (std::int64_t{1} << (8 * size - 1)) : (std::int64_t{1} << (8 * size))) - 1;
-            if (v < lo || v > hi)
-                return fail(key, "is out of range");
+            std::int64_t v = 0;
+            if (!jsonInteger(*j, v) || v < lo || v > hi)
+                return fail(key,
+                            "a whole number " + std::to_string(lo) + ".." + std::to_string(hi) + " expected");
             const auto u = static_cast<std::uint64_t>(v);
             for (int i = 0; i < size; ++i)
                 p[i] = static_cast<std::uint8_t>(u >> (8 * i));
@@ -97,63 +132,67 @@ public:
     void u8(const char* key, std::uint8_t& b) { number(key, &b, 1, false); }
     void boolean(const char* key, std::uint8_t& b) {
         if (m_out != nullptr) {
-            m_out->set(key, b != 0);
-        } else if (const Json* v = member(key)) {
-            if (!v->isBool())
-                return fail(key, "must be true or false");
-            if ((b != 0) != v->boolean())
-                b = v->boolean() ? 1 : 0;
+            (*m_out)[key] = b != 0;
+        } else if (const Json* v = member(*m_in, key)) {
+            if (!v->is_boolean())
+                return fail(key, "true or false expected");
+            if ((b != 0) != v->get<bool>())
+                b = v->get<bool>() ? 1 : 0;
         }
     }
     void hex(const char* key, std::span<std::uint8_t> bytes) {
         if (m_out != nullptr) {
-            m_out->set(key, toHexDigits(bytes));
-        } else if (const Json* v = member(key)) {
+            (*m_out)[key] = toHexDigits(bytes);
+        } else if (const Json* v = member(*m_in, key)) {
             std::vector<std::uint8_t> b;
-            if (!v->isString() || !fromHexDigits(v->string(), b) || b.size() != bytes.size())
-                return fail(key, ("must be " + std::to_string(bytes.size() * 2) + " hex digits").c_str());
+            if (!v->is_string() || !fromHexDigits(v->get_ref<const std::string&>(), b) ||
+                b.size() != bytes.size())
+                return fail(key, std::to_string(bytes.size() * 2) + " hexadecimal digits expected");
             std::copy(b.begin(), b.end(), bytes.begin());
         }
     }
     void code(const char* key, std::span<std::uint8_t, 6> bytes) {
         if (m_out != nullptr) {
-            m_out->set(key, decodeCode(bytes));
-        } else if (const Json* v = member(key)) {
-            if (!v->isString() || v->string().size() > 12 ||
-                !std::all_of(v->string().begin(), v->string().end(),
+            (*m_out)[key] = decodeCode(bytes);
+        } else if (const Json* v = member(*m_in, key)) {
+            if (!v->is_string() || v->get_ref<const std::string&>().size() > 12 ||
+                !std::all_of(v->get_ref<const std::string&>().begin(), v->get_ref<const std::string&>().end(),
                              [](char c) { return c >= '0' && c <= '9'; }))
-                return fail(key, "must be up to 12 digits");
-            if (decodeCode(bytes) != v->string()) {
-                const auto e = encodeCode(v->string());
+                return fail(key, "up to 12 digits expected");
+            const std::string& t = v->get_ref<const std::string&>();
+            if (decodeCode(bytes) != t) {
+                const auto e = encodeCode(t);
                 std::copy(e.begin(), e.end(), bytes.begin());
             }
         }
     }
     void card(const char* key, std::span<std::uint8_t, 5> bytes) {
         if (m_out != nullptr) {
-            m_out->set(key, cardToText(bytes));
-        } else if (const Json* v = member(key)) {
-            if (!v->isString() || (!v->string().empty() && v->string().size() != 10))
-                return fail(key, "must be 10 hex digits or empty");
-            if (cardToText(bytes) != v->string()) {
-                const auto c = textToCard(v->string());
+            (*m_out)[key] = cardToText(bytes);
+        } else if (const Json* v = member(*m_in, key)) {
+            std::vector<std::uint8_t> b;
+            if (!v->is_string() || (!v->get_ref<const std::string&>().empty() &&
+                                    (v->get_ref<const std::string&>().size() != 10 ||
+                                     !fromHexDigits(v->get_ref<const std::string&>(), b))))
+                return fail(key, "10 hexadecimal digits expected (or an empty text for no card)");
+            const std::string& t = v->get_ref<const std::string&>();
+            if (cardToText(bytes) != t) {
+                const auto c = textToCard(t);
                 std::copy(c.begin(), c.end(), bytes.begin());
             }
         }
     }
 
-    void fail(const char* key, const char* what) {
+    void fail(const char* key, const std::string& what) {
         if (m_err != nullptr && m_err->empty())
-            *m_err = m_where + "\"" + key + "\" " + what;
+            *m_err = (m_path.empty() ? std::string() : m_path + ".") + key + ": " + what;
     }
 
 private:
-    const Json* member(const char* key) const { return m_in != nullptr ? m_in->find(key) : nullptr; }
-
     Json* m_out = nullptr;
     const Json* m_in = nullptr;
     std::string* m_err = nullptr;
-    std::string m_where;
+    std::string m_path;
 };
 
 template <class Rec, class Fields> Json exportRecord(const Rec& rec, const Rec& templ, Fields fields) {
@@ -166,25 +205,26 @@ template <class Rec, class Fields> Json exportRecord(const Rec& rec, const Rec& 
     Codec get(o, err, "");
     fields(get, t);
     if (t.b != rec.b || !err.empty())
-        o.set("raw", toHexDigits(rec.b));
+        o["raw"] = toHexDigits(rec.b);
     return o;
 }
 
 template <class Rec, class Fields>
-bool importRecord(const Json& o, Rec& rec, Fields fields, std::string& err, const std::string& where) {
-    if (!o.isObject()) {
-        err = where + "must be an object";
+bool importRecord(const Json& o, Rec& rec, Fields fields, std::string& err, const std::string& path) {
+    if (!o.is_object()) {
+        err = path + ": an object expected";
         return false;
     }
-    if (const Json* raw = o.find("raw")) {
+    if (const Json* raw = member(o, "raw")) {
         std::vector<std::uint8_t> b;
-        if (!raw->isString() || !fromHexDigits(raw->string(), b) || b.size() != rec.b.size()) {
-            err = where + "\"raw\" must be " + std::to_string(rec.b.size() * 2) + " hex digits";
+        if (!raw->is_string() || !fromHexDigits(raw->get_ref<const std::string&>(), b) ||
+            b.size() != rec.b.size()) {
+            err = path + ".raw: " + std::to_string(rec.b.size() * 2) + " hexadecimal digits expected";
             return false;
         }
         std::copy(b.begin(), b.end(), rec.b.begin());
     }
-    Codec get(o, err, where);
+    Codec get(o, err, path);
     fields(get, rec);
     return err.empty();
 }
@@ -317,27 +357,38 @@ Json namesToJson(const std::uint8_t* table) {
         if (f[0] == 0)
             continue;
         Json e = Json::object();
-        e.set("number", n);
-        e.set("name", readPString(f));
-        a.push(std::move(e));
+        e["number"] = n;
+        e["name"] = readPString(f);
+        a.push_back(std::move(e));
     }
     return a;
 }
 
-bool namesFromJson(const Json* list, std::uint8_t* table, std::string& err, const char* what) {
+bool namesFromJson(const Json* list, std::uint8_t* table, std::string& err, const std::string& path) {
     if (list == nullptr)
         return true;
-    for (const auto& e : list->items()) {
-        const Json* n = e.find("number");
-        const Json* t = e.find("name");
-        if (n == nullptr || !n->isNumber() || n->number() < 0 || n->number() > 255 || t == nullptr ||
-            !t->isString() || codePageLength(t->string()) > 32) {
-            err = std::string(what) + ": every entry needs a number 0..255 and a name of up to 32 characters";
+    if (!list->is_array()) {
+        err = path + ": a list expected";
+        return false;
+    }
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& e = (*list)[i];
+        const std::string at = indexed(path, i);
+        std::int64_t n = -1;
+        const Json* num = member(e, "number");
+        if (num == nullptr || !jsonInteger(*num, n) || n < 0 || n > 255) {
+            err = at + ".number: a whole number 0..255 expected";
             return false;
         }
-        std::span<std::uint8_t> f(table + n->number() * 33, 33);
-        if (readPString(f) != t->string())
-            writePString(f, t->string());
+        std::span<std::uint8_t> f(table + n * 33, 33);
+        Codec get(e, err, at);
+        if (member(e, "name") == nullptr) {
+            err = at + ".name: a text expected";
+            return false;
+        }
+        get.text("name", f);
+        if (!err.empty())
+            return false;
     }
     return true;
 }
@@ -358,7 +409,7 @@ Json modRecordsToJson(const Recs& recs, const std::vector<std::size_t>& idx, con
     for (auto i : idx) {
         TRecUsrMod t = base;
         t.setAddress(recs[i].address());
-        a.push(exportRecord(recs[i], t, modRecordFields));
+        a.push_back(exportRecord(recs[i], t, modRecordFields));
     }
     return a;
 }
@@ -367,23 +418,23 @@ template <class Rec, class Fields>
 Json listToJson(const std::vector<Rec>& list, const Rec& templ, Fields fields) {
     Json a = Json::array();
     for (const auto& r : list)
-        a.push(exportRecord(r, templ, fields));
+        a.push_back(exportRecord(r, templ, fields));
     return a;
 }
 
 template <class Rec, class Fields>
 bool listFromJson(const Json* list, std::vector<Rec>& out, const Rec& templ, Fields fields, std::string& err,
-                  const char* what) {
+                  const char* what, std::size_t limit) {
     if (list == nullptr)
         return true;
-    if (!list->isArray()) {
-        err = std::string("\"") + what + "\" must be a list";
+    if (list->size() > limit) {
+        err = std::string(what) + ": at most " + std::to_string(limit) + " entries (" +
+              std::to_string(list->size()) + " given)";
         return false;
     }
-    for (std::size_t i = 0; i < list->items().size(); ++i) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
         Rec r = templ;
-        if (!importRecord(list->items()[i], r, fields, err,
-                          std::string(what) + " " + std::to_string(i + 1) + ": "))
+        if (!importRecord((*list)[i], r, fields, err, indexed(what, i)))
             return false;
         out.push_back(r);
     }
@@ -394,44 +445,48 @@ bool listFromJson(const Json* list, std::vector<Rec>& out, const Rec& templ, Fie
 
 Json configToJson(const Configuration& c, std::string_view version) {
     Json j = Json::object();
-    j.set("version", std::string(version));
+    j["version"] = std::string(version);
     TConfigHeader h = c.header;
     {
         Json top = Json::object();
         Codec put(top);
         headerTop(put, h);
-        for (const auto& m : top.members())
-            j.set(m.first, m.second);
+        for (auto it = top.begin(); it != top.end(); ++it) {
+            j[it.key()] = it.value();
+            // The identifier also as the operator typed it (empty when the bytes are not such a text).
+            if (it.key() == "systemId")
+                j["systemIdText"] = identifierText(c.header.systemId());
+        }
     }
     Json settings = Json::object();
     {
         Codec put(settings);
         headerSettings(put, h);
-        settings.set("dailyScheduleNames", namesToJson(&h.b[TConfigHeader::kDailyNames]));
-        settings.set("weeklyScheduleNames", namesToJson(&h.b[TConfigHeader::kWeeklyNames]));
+        settings["dailyScheduleNames"] = namesToJson(&h.b[TConfigHeader::kDailyNames]);
+        settings["weeklyScheduleNames"] = namesToJson(&h.b[TConfigHeader::kWeeklyNames]);
         TConfigHeader t;
         t.clear();
         std::string err;
         Codec gTop(j, err, ""), gSet(settings, err, "");
         headerTop(gTop, t);
         headerSettings(gSet, t);
-        namesFromJson(settings.find("dailyScheduleNames"), &t.b[TConfigHeader::kDailyNames], err, "");
-        namesFromJson(settings.find("weeklyScheduleNames"), &t.b[TConfigHeader::kWeeklyNames], err, "");
+        namesFromJson(member(settings, "dailyScheduleNames"), &t.b[TConfigHeader::kDailyNames], err, "");
+        namesFromJson(member(settings, "weeklyScheduleNames"), &t.b[TConfigHeader::kWeeklyNames], err, "");
         copyWriterFields(c.header, t);
         if (t.b != c.header.b)
-            settings.set("raw", toHexDigits(c.header.b));
+            settings["raw"] = toHexDigits(c.header.b);
     }
-    j.set("settings", std::move(settings));
+    j["settings"] = std::move(settings);
 
     Json info = Json::array();
     TInfoNames infoT;
     for (int i = 0; i < 5; ++i) {
-        info.push(c.infoNames.name(i));
+        info.push_back(c.infoNames.name(i));
         infoT.setName(i, c.infoNames.name(i));
     }
-    j.set("informationInputs", std::move(info));
+    j["informationInputs"] = std::move(info);
     if (infoT.b != c.infoNames.b)
-        j.set("informationInputsRaw", toHexDigits(c.infoNames.b));
+        j["informationInputsRaw"] = toHexDigits(c.infoNames.b);
 
     Json modules = Json::array();
     for (const TKloc* k : c.modules.loadOrder()) {
@@ -443,12 +498,12 @@ Json configToJson(const Configuration& c, std::string_view version) {
             data.insert(data.end(), rec.begin(), rec.end());
             marks.push_back(k->options().mark(cell));
         }
-        m.set("optionsPage", toHexDigits(data));
-        m.set("optionMarks", toHexDigits(marks));
-        m.set("reservedBlock", toHexDigits(k->reservedBlock()));
-        modules.push(std::move(m));
+        m["optionsPage"] = toHexDigits(data);
+        m["optionMarks"] = toHexDigits(marks);
+        m["reservedBlock"] = toHexDigits(k->reservedBlock());
+        modules.push_back(std::move(m));
     }
-    j.set("modules", std::move(modules));
+    j["modules"] = std::move(modules);
 
     const auto& store = c.store;
     // Per-module records grouped under their owner, in the order the file keeps them.
@@ -472,10 +527,10 @@ Json configToJson(const Configuration& c, std::string_view version) {
         }
         for (auto i : idx)
             userDone[i] = true;
-        o.set("modules", modRecordsToJson(store.userMods(), idx, base));
-        users.push(std::move(o));
+        o["modules"] = modRecordsToJson(store.userMods(), idx, base);
+        users.push_back(std::move(o));
     }
-    j.set("users", std::move(users));
+    j["users"] = std::move(users);
 
     Json groups = Json::array();
     for (const auto& g : store.groups()) {
@@ -489,49 +544,56 @@ Json configToJson(const Configuration& c, std::string_view version) {
         }
         for (auto i : idx)
             groupDone[i] = true;
-        o.set("modules", modRecordsToJson(store.groupMods(), idx, base));
-        groups.push(std::move(o));
+        o["modules"] = modRecordsToJson(store.groupMods(), idx, base);
+        groups.push_back(std::move(o));
     }
-    j.set("groups", std::move(groups));
+    j["groups"] = std::move(groups);
 
-    j.set("exceptions", listToJson(c.exceptions, TRecWyjatek::blank(), exceptionFields));
-    j.set("exceptionalSchedules", listToJson(c.excSchedules, TRecSchematWyj{}, excScheduleFields));
-    j.set("exceptionalFrames", listToJson(c.excFrames, TRecRamkaWyj{}, excFrameFields));
-    j.set("exceptionValues", listToJson(c.excValues, TRecWartoscWyj{}, excValueFields));
+    j["exceptions"] = listToJson(c.exceptions, TRecWyjatek::blank(), exceptionFields);
+    j["exceptionalSchedules"] = listToJson(c.excSchedules, TRecSchematWyj{}, excScheduleFields);
+    j["exceptionalFrames"] = listToJson(c.excFrames, TRecRamkaWyj{}, excFrameFields);
+    j["exceptionValues"] = listToJson(c.excValues, TRecWartoscWyj{}, excValueFields);
 
     Json otherUsers = Json::array(), otherGroups = Json::array();
     for (std::size_t i = 0; i < userDone.size(); ++i)
         if (!userDone[i])
-            otherUsers.push(toHexDigits(store.userMods()[i].b));
+            otherUsers.push_back(toHexDigits(store.userMods()[i].b));
     for (std::size_t i = 0; i < groupDone.size(); ++i)
         if (!groupDone[i])
-            otherGroups.push(toHexDigits(store.groupMods()[i].b));
-    if (!otherUsers.items().empty())
-        j.set("otherUserAssignments", std::move(otherUsers));
-    if (!otherGroups.items().empty())
-        j.set("otherGroupAssignments", std::move(otherGroups));
+            otherGroups.push_back(toHexDigits(store.groupMods()[i].b));
+    if (!otherUsers.empty())
+        j["otherUserAssignments"] = std::move(otherUsers);
+    if (!otherGroups.empty())
+        j["otherGroupAssignments"] = std::move(otherGroups);
     return j;
 }
 
 namespace {
 
 bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, std::vector<TRecUsrMod>& out,
-                        std::string& err, const std::string& where) {
-    const Json* list = owner.find("modules");
+                        std::string& err, const std::string& path) {
+    const Json* list = member(owner, "modules");
     if (list == nullptr)
         return true;
-    if (!list->isArray()) {
-        err = where + "\"modules\" must be a list";
+    const std::string where = path + ".modules";
+    if (!list->is_array()) {
+        err = where + ": a list expected";
         return false;
     }
-    for (std::size_t i = 0; i < list->items().size(); ++i) {
-        const Json& o = list->items()[i];
+    std::set<int> seen;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& o = (*list)[i];
+        const std::string at = indexed(where, i);
         TRecUsrMod r = base;
-        if (const Json* a = o.find("address");
-            a != nullptr && a->isNumber() && a->number() >= 0 && a->number() <= 255)
-            r.setAddress(static_cast<int>(a->number()));
-        if (!importRecord(o, r, modRecordFields, err, where + "module " + std::to_string(i + 1) + ": "))
+        std::int64_t a = -1;
+        if (const Json* av = member(o, "address"); av != nullptr && jsonInteger(*av, a) && a >= 0 && a <= 255)
+            r.setAddress(static_cast<int>(a));
+        if (!importRecord(o, r, modRecordFields, err, at))
             return false;
+        if (!seen.insert(r.address()).second) {
+            err = at + ".address: a second record for module " + std::to_string(r.address());
+            return false;
+        }
         out.push_back(r);
     }
     return true;
@@ -540,10 +602,13 @@ bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, std::vector<T
 bool hexList(const Json* list, std::vector<TRecUsrMod>& out, std::string& err, const char* what) {
     if (list == nullptr)
         return true;
-    for (const auto& e : list->items()) {
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Json& e = (*list)[i];
         std::vector<std::uint8_t> b;
-        if (!e.isString() || !fromHexDigits(e.string(), b) || b.size() != TRecUsrMod::kSize) {
-            err = std::string("\"") + what + "\" entries must be 160 hex digits";
+        if (!e.is_string() || !fromHexDigits(e.get_ref<const std::string&>(), b) ||
+            b.size() != TRecUsrMod::kSize) {
+            err = indexed(what, i) + ": " + std::to_string(TRecUsrMod::kSize * 2) +
+                  " hexadecimal digits expected";
             return false;
         }
         TRecUsrMod r;
@@ -553,162 +618,239 @@ bool hexList(const Json* list, std::vector<TRecUsrMod>& out, std::string& err, c
     return true;
 }
 
-bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
-    if (!j.isObject()) {
-        err = "the text is not a configuration object";
-        return false;
-    }
-    for (const char* list :
-         {"modules", "users", "groups", "exceptions", "exceptionalSchedules", "exceptionalFrames",
-          "exceptionValues", "informationInputs", "otherUserAssignments", "otherGroupAssignments"}) {
-        if (const Json* v = j.find(list); v != nullptr && !v->isArray()) {
-            err = std::string("\"") + list + "\" must be a list";
-            return false;
-        }
-    }
-    if (const Json* v = j.find("settings"); v != nullptr && !v->isObject()) {
-        err = "\"settings\" must be an object";
-        return false;
-    }
+bool headerFromJson(const Json& j, Configuration& c, std::string& err) {
     // Header: its raw bytes first, then the named fields.
-    const Json* settings = j.find("settings");
     static const Json kEmptyObject = Json::object();
+    const Json* settings = member(j, "settings");
     if (settings == nullptr)
         settings = &kEmptyObject;
-    if (!importRecord(*settings, c.header, headerSettings, err, "settings: "))
+    if (!importRecord(*settings, c.header, headerSettings, err, "settings"))
         return false;
     Codec top(j, err, "");
     headerTop(top, c.header);
     if (!err.empty())
         return false;
-    if (!namesFromJson(settings->find("dailyScheduleNames"), &c.header.b[TConfigHeader::kDailyNames], err,
-                       "dailyScheduleNames") ||
-        !namesFromJson(settings->find("weeklyScheduleNames"), &c.header.b[TConfigHeader::kWeeklyNames], err,
-                       "weeklyScheduleNames"))
-        return false;
+    if (const Json* text = member(j, "systemIdText")) {
+        if (!text->is_string()) {
+            err = "systemIdText: a text expected";
+            return false;
+        }
+        const std::string& t = text->get_ref<const std::string&>();
+        // The typed form wins over the bytes when it says something else (an edited file).
+        if (t != identifierText(c.header.systemId())) {
+            const auto id = typedIdentifier(t);
+            if (!id) {
+                err = "systemIdText: 4 to 10 hexadecimal digits expected";
+                return false;
+            }
+            std::copy(id->begin(), id->end(), c.header.systemId().begin());
+        }
+    }
+    return namesFromJson(member(*settings, "dailyScheduleNames"), &c.header.b[TConfigHeader::kDailyNames],
+                         err, "settings.dailyScheduleNames") &&
+           namesFromJson(member(*settings, "weeklyScheduleNames"), &c.header.b[TConfigHeader::kWeeklyNames],
+                         err, "settings.weeklyScheduleNames");
+}
 
-    if (const Json* raw = j.find("informationInputsRaw")) {
+bool infoNamesFromJson(const Json& j, Configuration& c, std::string& err) {
+    if (const Json* raw = member(j, "informationInputsRaw")) {
         std::vector<std::uint8_t> b;
-        if (!raw->isString() || !fromHexDigits(raw->string(), b) || b.size() != TInfoNames::kSize) {
-            err = "\"informationInputsRaw\" must be 460 hex digits";
+        if (!raw->is_string() || !fromHexDigits(raw->get_ref<const std::string&>(), b) ||
+            b.size() != TInfoNames::kSize) {
+            err = "informationInputsRaw: " + std::to_string(TInfoNames::kSize * 2) +
+                  " hexadecimal digits expected";
             return false;
         }
         std::copy(b.begin(), b.end(), c.infoNames.b.begin());
     }
-    if (const Json* info = j.find("informationInputs")) {
-        if (!info->isArray() || info->items().size() > 5) {
-            err = "\"informationInputs\" must be a list of up to 5 names";
+    const Json* info = member(j, "informationInputs");
+    if (info == nullptr)
+        return true;
+    if (info->size() > 5) {
+        err = "informationInputs: at most 5 names";
+        return false;
+    }
+    for (std::size_t i = 0; i < info->size(); ++i) {
+        const Json& n = (*info)[i];
+        const std::string at = indexed("informationInputs", i);
+        if (!n.is_string()) {
+            err = at + ": a text expected";
             return false;
         }
-        for (std::size_t i = 0; i < info->items().size(); ++i) {
-            const Json& n = info->items()[i];
-            if (!n.isString() || codePageLength(n.string()) > 45) {
-                err = "\"informationInputs\" must hold texts of up to 45 characters";
+        const std::string& t = n.get_ref<const std::string&>();
+        if (c.infoNames.name(static_cast<int>(i)) == t)
+            continue;
+        if (const std::string bad = firstUnfitCharacter(t); !bad.empty()) {
+            err = at + ": the character \"" + bad + "\" cannot be kept in the file (code page 1250)";
+            return false;
+        }
+        if (codePageLength(t) > 45) {
+            err = at + ": at most 45 characters";
+            return false;
+        }
+        c.infoNames.setName(static_cast<int>(i), t);
+    }
+    return true;
+}
+
+bool modulesFromJson(const Json& j, Configuration& c, std::vector<int>& addresses, std::string& err) {
+    const Json* modules = member(j, "modules");
+    if (modules == nullptr)
+        return true;
+    if (modules->size() > Configuration::kMaxModules) {
+        err = "modules: at most 255 modules (" + std::to_string(modules->size()) + " given)";
+        return false;
+    }
+    for (std::size_t i = 0; i < modules->size(); ++i) {
+        const Json& o = (*modules)[i];
+        const std::string at = indexed("modules", i);
+        TRecKloc r;
+        if (!importRecord(o, r, moduleRecordFields, err, at))
+            return false;
+        if (r.address() < kMinAddress || r.address() > kMaxAddress) {
+            err = at + ".address: an address 1..255 expected";
+            return false;
+        }
+        if (c.modules.moduleByAddress(r.address()) != nullptr) {
+            err = at + ".address: module " + std::to_string(r.address()) + " is listed twice";
+            return false;
+        }
+        std::vector<std::uint8_t> page(static_cast<std::size_t>(kPageImageSize), 255),
+            reserved(kReservedBlockSize, 0);
+        std::vector<std::uint8_t> data, marks;
+        auto hexMember = [&](const char* key, std::vector<std::uint8_t>& out, std::size_t size) {
+            const Json* v = member(o, key);
+            if (v == nullptr)
+                return true;
+            if (!v->is_string() || !fromHexDigits(v->get_ref<const std::string&>(), out) ||
+                out.size() != size) {
+                err = at + "." + key + ": " + std::to_string(size * 2) + " hexadecimal digits expected";
                 return false;
             }
-            if (c.infoNames.name(static_cast<int>(i)) != n.string())
-                c.infoNames.setName(static_cast<int>(i), n.string());
+            return true;
+        };
+        if (!hexMember("optionsPage", data, 264) || !hexMember("optionMarks", marks, 33) ||
+            !hexMember("reservedBlock", reserved, kReservedBlockSize))
+            return false;
+        if (reserved.empty())
+            reserved.assign(kReservedBlockSize, 0);
+        for (std::size_t cell = 0; cell < 33; ++cell) {
+            if (!data.empty())
+                std::copy_n(&data[cell * 8], 8, &page[cell * 9]);
+            if (!marks.empty())
+                page[cell * 9 + 8] = marks[cell];
+        }
+        auto image = std::make_unique<TKloc>(c.modules.clock());
+        if (!image->loadStored(r.b, page, reserved) || c.modules.add(std::move(image)) == nullptr) {
+            err = at + ": the module cannot be added";
+            return false;
+        }
+        addresses.push_back(r.address());
+    }
+    return true;
+}
+
+bool usersFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& userMods, std::string& err) {
+    const Json* users = member(j, "users");
+    if (users == nullptr)
+        return true;
+    if (users->size() > TUserStore::kMaxUsers) {
+        err = "users: at most 1024 users (" + std::to_string(users->size()) + " given)";
+        return false;
+    }
+    const TRecUsr templ = userTemplate();
+    std::unordered_map<int, std::size_t> ids;
+    for (std::size_t i = 0; i < users->size(); ++i) {
+        const Json& o = (*users)[i];
+        const std::string at = indexed("users", i);
+        TRecUsr u = templ;
+        if (!importRecord(o, u, userFields, err, at))
+            return false;
+        if (u.id() < 1 || u.id() > 65534) {
+            err = at + ".id: an identifier 1..65534 expected";
+            return false;
+        }
+        if (const auto [it, fresh] = ids.emplace(u.id(), i); !fresh) {
+            err = at + ".id: the identifier " + std::to_string(u.id()) + " is already used by " +
+                  indexed("users", it->second);
+            return false;
+        }
+        c.store.appendUser(u);
+        TRecUsrMod base = blankUserMod();
+        base.setUserId(u.id());
+        if (!modRecordsFromJson(o, base, userMods, err, at))
+            return false;
+    }
+    return true;
+}
+
+bool groupsFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& groupMods, std::string& err) {
+    const Json* groups = member(j, "groups");
+    if (groups == nullptr)
+        return true;
+    if (groups->size() > TUserStore::kMaxGroups) {
+        err = "groups: at most 255 groups (" + std::to_string(groups->size()) + " given)";
+        return false;
+    }
+    std::unordered_map<int, std::size_t> numbers;
+    for (std::size_t i = 0; i < groups->size(); ++i) {
+        const Json& o = (*groups)[i];
+        const std::string at = indexed("groups", i);
+        TRecGrupa g;
+        if (!importRecord(o, g, groupFields, err, at))
+            return false;
+        if (g.number() < 1) {
+            err = at + ".number: a group number 1..255 expected";
+            return false;
+        }
+        if (const auto [it, fresh] = numbers.emplace(g.number(), i); !fresh) {
+            err = at + ".number: the number " + std::to_string(g.number()) + " is already used by " +
+                  indexed("groups", it->second);
+            return false;
+        }
+        c.store.groups().push_back(g);
+        TRecUsrMod base = blankUserMod();
+        base.setGroup(g.number());
+        if (!modRecordsFromJson(o, base, groupMods, err, at))
+            return false;
+    }
+    return true;
+}
+
+bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
+    if (!j.is_object()) {
+        err = "the text is not a configuration (a JSON object expected)";
+        return false;
+    }
+    for (const char* list :
+         {"modules", "users", "groups", "exceptions", "exceptionalSchedules", "exceptionalFrames",
+          "exceptionValues", "informationInputs", "otherUserAssignments", "otherGroupAssignments"}) {
+        if (const Json* v = member(j, list); v != nullptr && !v->is_array()) {
+            err = std::string(list) + ": a list expected";
+            return false;
         }
     }
-
-    // Modules.
+    if (const Json* v = member(j, "settings"); v != nullptr && !v->is_object()) {
+        err = "settings: an object expected";
+        return false;
+    }
     std::vector<int> addresses;
-    if (const Json* modules = j.find("modules")) {
-        for (std::size_t i = 0; i < modules->items().size(); ++i) {
-            const Json& o = modules->items()[i];
-            const std::string where = "module " + std::to_string(i + 1) + ": ";
-            TRecKloc r;
-            if (!importRecord(o, r, moduleRecordFields, err, where))
-                return false;
-            if (r.address() < kMinAddress || r.address() > kMaxAddress ||
-                c.modules.moduleByAddress(r.address()) != nullptr) {
-                err = where + "the address must be 1..255 and not used by another module";
-                return false;
-            }
-            std::vector<std::uint8_t> page(static_cast<std::size_t>(kPageImageSize), 255),
-                reserved(kReservedBlockSize, 0);
-            std::vector<std::uint8_t> data, marks;
-            const Json* d = o.find("optionsPage");
-            const Json* m = o.find("optionMarks");
-            if (d != nullptr && (!fromHexDigits(d->string(), data) || data.size() != 264)) {
-                err = where + "\"optionsPage\" must be 528 hex digits";
-                return false;
-            }
-            if (m != nullptr && (!fromHexDigits(m->string(), marks) || marks.size() != 33)) {
-                err = where + "\"optionMarks\" must be 66 hex digits";
-                return false;
-            }
-            for (std::size_t cell = 0; cell < 33; ++cell) {
-                if (!data.empty())
-                    std::copy_n(&data[cell * 8], 8, &page[cell * 9]);
-                if (!marks.empty())
-                    page[cell * 9 + 8] = marks[cell];
-            }
-            if (const Json* rb = o.find("reservedBlock")) {
-                if (!fromHexDigits(rb->string(), reserved) || reserved.size() != kReservedBlockSize) {
-                    err = where + "\"reservedBlock\" must be 594 hex digits";
-                    return false;
-                }
-            }
-            auto image = std::make_unique<TKloc>(c.modules.clock());
-            if (!image->loadStored(r.b, page, reserved) || c.modules.add(std::move(image)) == nullptr) {
-                err = where + "the module cannot be added";
-                return false;
-            }
-            addresses.push_back(r.address());
-        }
-    }
-    if (c.modules.count() > static_cast<int>(Configuration::kMaxModules)) {
-        err = "more than 255 modules";
-        return false;
-    }
-
-    // Users and their per-module records.
     std::vector<TRecUsrMod> userMods, groupMods;
-    if (const Json* users = j.find("users")) {
-        if (users->items().size() > TUserStore::kMaxUsers) {
-            err = "more than 1024 users";
-            return false;
-        }
-        const TRecUsr templ = userTemplate();
-        for (std::size_t i = 0; i < users->items().size(); ++i) {
-            const Json& o = users->items()[i];
-            const std::string where = "user " + std::to_string(i + 1) + ": ";
-            TRecUsr u = templ;
-            if (!importRecord(o, u, userFields, err, where))
-                return false;
-            if (u.id() < 1 || u.id() > 65534) {
-                err = where + "\"id\" must be 1..65534";
-                return false;
-            }
-            c.store.appendUser(u);
-            TRecUsrMod base = blankUserMod();
-            base.setUserId(u.id());
-            if (!modRecordsFromJson(o, base, userMods, err, where))
-                return false;
-        }
-    }
-    if (const Json* groups = j.find("groups")) {
-        if (groups->items().size() > TUserStore::kMaxGroups) {
-            err = "more than 255 groups";
-            return false;
-        }
-        for (std::size_t i = 0; i < groups->items().size(); ++i) {
-            const Json& o = groups->items()[i];
-            const std::string where = "group " + std::to_string(i + 1) + ": ";
-            TRecGrupa g;
-            if (!importRecord(o, g, groupFields, err, where))
-                return false;
-            c.store.groups().push_back(g);
-            TRecUsrMod base = blankUserMod();
-            base.setGroup(g.number());
-            if (!modRecordsFromJson(o, base, groupMods, err, where))
-                return false;
-        }
-    }
-    if (!hexList(j.find("otherUserAssignments"), userMods, err, "otherUserAssignments") ||
-        !hexList(j.find("otherGroupAssignments"), groupMods, err, "otherGroupAssignments"))
+    if (!headerFromJson(j, c, err) || !infoNamesFromJson(j, c, err) ||
+        !modulesFromJson(j, c, addresses, err) || !usersFromJson(j, c, userMods, err) ||
+        !groupsFromJson(j, c, groupMods, err) ||
+        !hexList(member(j, "otherUserAssignments"), userMods, err, "otherUserAssignments") ||
+        !hexList(member(j, "otherGroupAssignments"), groupMods, err, "otherGroupAssignments"))
         return false;
+    // A group carries a record for every module; the reader counts on it. A missing one gets the
+    // record of a new group.
+    std::set<std::pair<int, int>> held;
+    for (const auto& r : groupMods)
+        held.emplace(r.group(), r.address());
+    for (const auto& g : c.store.groups())
+        for (int a : addresses)
+            if (!held.count({g.number(), a}))
+                groupMods.push_back(newGroupModRecord(g.number(), a));
     for (const auto& r : groupMods)
         c.store.appendGroupMod(r);
     for (const auto& r : userMods)
@@ -716,14 +858,14 @@ bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
     c.store.setModuleAddresses(addresses);
     c.relinkModuleRecords();
 
-    return listFromJson(j.find("exceptions"), c.exceptions, TRecWyjatek::blank(), exceptionFields, err,
-                        "exceptions") &&
-           listFromJson(j.find("exceptionalSchedules"), c.excSchedules, TRecSchematWyj{}, excScheduleFields,
-                        err, "exceptionalSchedules") &&
-           listFromJson(j.find("exceptionalFrames"), c.excFrames, TRecRamkaWyj{}, excFrameFields, err,
-                        "exceptionalFrames") &&
-           listFromJson(j.find("exceptionValues"), c.excValues, TRecWartoscWyj{}, excValueFields, err,
-                        "exceptionValues");
+    return listFromJson(member(j, "exceptions"), c.exceptions, TRecWyjatek::blank(), exceptionFields, err,
+                        "exceptions", Configuration::kMaxExceptions) &&
+           listFromJson(member(j, "exceptionalSchedules"), c.excSchedules, TRecSchematWyj{},
+                        excScheduleFields, err, "exceptionalSchedules", Configuration::kMaxExcSchedules) &&
+           listFromJson(member(j, "exceptionalFrames"), c.excFrames, TRecRamkaWyj{}, excFrameFields, err,
+                        "exceptionalFrames", Configuration::kMaxExcFrames) &&
+           listFromJson(member(j, "exceptionValues"), c.excValues, TRecWartoscWyj{}, excValueFields, err,
+                        "exceptionValues", Configuration::kMaxExceptionValues);
 }
 
 } // namespace
@@ -731,7 +873,14 @@ bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
 bool configFromJson(const Json& json, Configuration& config, std::string& error) {
     config.clear();
     error.clear();
-    if (!buildFromJson(json, config, error)) {
+    bool ok = false;
+    try {
+        ok = buildFromJson(json, config, error);
+    } catch (const std::exception& e) {
+        error = std::string("the configuration cannot be taken: ") + e.what();
+        ok = false;
+    }
+    if (!ok) {
         if (error.empty())
             error = "the configuration is not valid";
         config.clear();

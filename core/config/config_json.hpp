@@ -8,14 +8,18 @@
 #include <string_view>
 
 #include "core/config/configuration.hpp"
-#include "core/config/json.hpp"
+#include "core/sys/json.hpp"
 
 namespace vorta {
 
 /// The JSON form of a configuration; version is the version text of the file it came from.
 Json configToJson(const Configuration& config, std::string_view version);
 /// Replaces the configuration with the one of a JSON form; false (with a sentence in error, the
-/// configuration cleared) when the form is not valid.
+/// configuration cleared) when the form is not valid. Every value is checked before it is taken: the
+/// error names the JSON path of the first value refused ("users[3].card: 10 hexadecimal digits
+/// expected"). A form that would lose data (a duplicate identifier, a character the file's code page
+/// cannot hold) or that the file format cannot carry (lists beyond their limits) is refused; a group
+/// without a per-module record for a module gets the record of a new group.
 bool configFromJson(const Json& json, Configuration& config, std::string& error);
 
 /// Upper-case hex digits, two per byte, and back (false for odd length or a non-hex character).

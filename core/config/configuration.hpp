@@ -18,6 +18,11 @@ namespace vorta {
 class Configuration {
 public:
     static constexpr std::size_t kMaxModules = 255;
+    /// The largest lists the schedule editors make (exception values: one per weekly schedule and exception).
+    static constexpr std::size_t kMaxExceptions = 60;
+    static constexpr std::size_t kMaxExcSchedules = 128;
+    static constexpr std::size_t kMaxExcFrames = 129;
+    static constexpr std::size_t kMaxExceptionValues = 255 * kMaxExceptions;
 
     TConfigHeader header;
     TInfoNames infoNames;

@@ -72,6 +72,14 @@ TRecUsrMod blankUserMod() {
     return r;
 }
 
+TRecUsrMod newGroupModRecord(int group, int address) {
+    TRecUsrMod r = blankUserMod();
+    r.setAddress(address);
+    r.setRights(0x10);
+    r.setGroup(static_cast<std::uint8_t>(group));
+    return r;
+}
+
 void TUserStore::clear() {
     m_users.clear();
     m_userMods.clear();
@@ -349,11 +357,7 @@ void TUserStore::addModuleToUsers(int address) {
     for (const auto& g : m_groups) {
         if (groupModRecord(g.number(), address) != nullptr)
             continue;
-        TRecUsrMod r = blankUserMod();
-        r.setAddress(address);
-        r.setRights(0x10);
-        r.setGroup(g.number());
-        m_groupMods.push_back(r);
+        m_groupMods.push_back(newGroupModRecord(g.number(), address));
     }
     // The module's slot map, from the records already held for that address.
     std::bitset<kSlots> used;
@@ -466,11 +470,7 @@ TRecGrupa* TUserStore::addGroup() {
     g.setName(tr(txt::kUsrNewGroupName) + std::to_string(n));
     m_groups.push_back(g);
     for (int address : m_modules) {
-        TRecUsrMod r = blankUserMod();
-        r.setAddress(address);
-        r.setRights(0x10);
-        r.setGroup(static_cast<std::uint8_t>(n));
-        m_groupMods.push_back(r);
+        m_groupMods.push_back(newGroupModRecord(n, address));
     }
     m_modified = true;
     return &m_groups.back();

@@ -149,5 +149,7 @@ std::array<std::uint8_t, 5> textToCard(std::string_view text);
 std::string userDisplayName(const TRecUsr& user);
 /// A per-module record as new records start: everything 0 but entries limit and bytes 17..79 0xFF.
 TRecUsrMod blankUserMod();
+/// The per-module record a new group gets for a module.
+TRecUsrMod newGroupModRecord(int group, int address);
 
 } // namespace vorta

@@ -5,6 +5,9 @@
 
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta {
 
@@ -64,20 +67,13 @@ std::optional<std::vector<SessionModule>> parseModuleList(const std::string& tex
 }
 
 std::optional<std::array<std::uint8_t, 10>> parseSystemId(const std::string& text) {
-    if (text.empty() || !allHex(text))
-        return std::nullopt;
-    std::array<std::uint8_t, 10> id;
-    id.fill(255);
-    if (text.size() == 20) {
+    if (text.size() == 20 && allHex(text)) {
+        std::array<std::uint8_t, 10> id{};
         for (std::size_t i = 0; i < 10; ++i)
             id[i] = static_cast<std::uint8_t>(hexDigit(text[2 * i]) * 16 + hexDigit(text[2 * i + 1]));
         return id;
     }
-    if (text.size() > 10)
-        return std::nullopt;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        id[i] = static_cast<std::uint8_t>(text[i]);
-    return id;
+    return typedIdentifier(text);
 }
 
 bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
@@ -112,7 +108,8 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
         } else {
             auto id = parseSystemId(v);
             if (!id) {
-                error = "--system-id takes up to 10 hexadecimal digits, or 20 for all ten bytes";
+                error = tr(txt::kEnterValidId) + " (--system-id: 4 to 10 hexadecimal digits as typed in the "
+                                                 "settings, or 20 for all ten bytes)";
                 return false;
             }
             o.systemId = *id;

@@ -25,8 +25,8 @@ struct SessionModule {
 
 /// "1,2,5" or "1:0A0B0C0D,2" (address, optionally its serial as 8 hex digits); nothing on a bad text.
 std::optional<std::vector<SessionModule>> parseModuleList(const std::string& text);
-/// A system identifier: 20 hex digits are the 10 bytes; 1..10 hex digits are the typed identifier (the
-/// characters themselves, the remaining bytes 255), as the configuration stores it.
+/// A system identifier: 20 hex digits are the 10 bytes; 4..10 hex digits are the typed identifier (the
+/// characters in upper case, the remaining bytes 255), as the configuration stores it.
 std::optional<std::array<std::uint8_t, 10>> parseSystemId(const std::string& text);
 
 struct BusSessionOptions {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "core/config/file_io.hpp"
 
 using namespace vorta;
 namespace fs = std::filesystem;
@@ -41,12 +42,13 @@ protected:
 } // namespace
 
 TEST_F(ConfigCommand, NewInfoExportImportGiveTheSameFile) {
-    auto r = run({"config", "new", p("a.kkd"), "--name", "Biuro", "--id", "0A1B", "--modules", "1,2,5",
+    auto r = run({"config", "new", p("a.kkd"), "--name", "Biuro", "--id", "0a1b", "--modules", "1,2,5",
                   "--port", "COM3", "--description", "Opis", "--key", "sekret"});
     ASSERT_EQ(r.code, 0) << r.err;
     r = run({"config", "info", p("a.kkd"), "--key", "sekret"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("system id:   0A1BFFFFFFFFFFFFFFFF"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("system id:   0A1B\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, ""); // the identifier opens the link: no warning
     EXPECT_NE(r.out.find("  5  Moduł o adresie 5"), std::string::npos) << r.out;
     r = run({"config", "info", p("a.kkd"), "--key", "sekret", "--json"});
     EXPECT_NE(r.out.find("\"portName\": \"COM3\""), std::string::npos) << r.out;
@@ -59,7 +61,7 @@ TEST_F(ConfigCommand, NewInfoExportImportGiveTheSameFile) {
 }
 
 TEST_F(ConfigCommand, ErrorsAreOneSentenceAndNonZero) {
-    ASSERT_EQ(run({"config", "new", p("a.kkd"), "--name", "X", "--id", "01"}).code, 0);
+    ASSERT_EQ(run({"config", "new", p("a.kkd"), "--name", "X", "--id", "0123"}).code, 0);
     std::ofstream(dir / "bad.kkd") << "not a configuration";
     std::ofstream(dir / "bad.json") << "{\"users\": 5}";
     std::ofstream(dir / "broken.json") << "{\"users\": [";
@@ -68,10 +70,11 @@ TEST_F(ConfigCommand, ErrorsAreOneSentenceAndNonZero) {
         {"config", "info", p("a.kkd"), "--key", "other"},
         {"config", "info", p("a.kkd"), "--key", "k"},
         {"config", "info", p("bad.kkd")},
-        {"config", "new", p("a.kkd"), "--name", "X", "--id", "01"},
+        {"config", "new", p("a.kkd"), "--name", "X", "--id", "0123"},
         {"config", "new", p("c.kkd"), "--name", "X", "--id", "XYZ"},
-        {"config", "new", p("c.kkd"), "--id", "01"},
-        {"config", "new", p("c.kkd"), "--name", "X", "--id", "01", "--modules", "1,0"},
+        {"config", "new", p("c.kkd"), "--id", "0123"},
+        {"config", "new", p("c.kkd"), "--name", "X", "--id", "0123", "--modules", "1,0"},
+        {"config", "set", p("a.kkd")},
         {"config", "import", p("bad.json"), "-o", p("c.kkd")},
         {"config", "import", p("broken.json"), "-o", p("c.kkd")},
         {"config", "import", p("a.json")},
@@ -83,4 +86,74 @@ TEST_F(ConfigCommand, ErrorsAreOneSentenceAndNonZero) {
         EXPECT_FALSE(r.err.empty());
     }
     EXPECT_FALSE(fs::exists(dir / "c.kkd"));
+}
+
+TEST_F(ConfigCommand, TheIdentifierIsStoredAsTypedAndTheWindowsRulesApply) {
+    auto r = run({"config", "new", p("a.kkd"), "--name", "A", "--id", "12ab"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    r = run({"config", "export", p("a.kkd")});
+    EXPECT_NE(r.out.find("\"systemId\": \"31324142FFFFFFFFFFFF\""), std::string::npos)
+        << r.out.substr(0, 400);
+    EXPECT_NE(r.out.find("\"systemIdText\": \"12AB\""), std::string::npos) << r.out.substr(0, 400);
+    for (const char* bad : {"12", "12ag", "12AB34CD56E", "12 AB"}) {
+        r = run({"config", "new", p("b.kkd"), "--name", "B", "--id", bad});
+        EXPECT_EQ(r.code, 2) << bad;
+        EXPECT_NE(r.err.find("Wpisz prawidłowy identyfikator systemu!"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "b.kkd"));
+}
+
+TEST_F(ConfigCommand, SetMendsAFileWhoseIdentifierCannotOpenTheLink) {
+    // A file made by an older "config new", which stored the digits as bytes.
+    {
+        Configuration c;
+        const std::uint8_t bytes[] = {0x12, 0xAB, 0x34, 0xCD, 0x56};
+        c.makeNew("Stary", "", "COM1", bytes, {1});
+        TFileIO io(c);
+        ASSERT_TRUE(io.write(dir / "old.kkd", kFixedKey));
+    }
+    auto r = run({"config", "info", p("old.kkd")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("system id:   (bytes 12AB34CD56FFFFFFFFFF)"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("will not open the link"), std::string::npos) << r.err;
+    r = run({"config", "set", p("old.kkd"), "--id", "12ab34cd56", "--name", "Nowy"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    r = run({"config", "info", p("old.kkd"), "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"systemIdText\": \"12AB34CD56\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"systemIdOpensLink\": true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"name\": \"Nowy\""), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "");
+    Configuration back;
+    TFileIO io(back);
+    ASSERT_EQ(io.read(dir / "old.kkd", kFixedKey), kReadOk);
+    EXPECT_EQ(back.modules.count(), 1);
+}
+
+TEST_F(ConfigCommand, ABrokenImportSaysOneSentenceAndLeavesTheTargetAlone) {
+    ASSERT_EQ(run({"config", "new", p("t.kkd"), "--name", "T", "--id", "ABCD"}).code, 0);
+    const std::string before = fileText(dir / "t.kkd");
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"syntax", "{\"users\": ["},
+        {"deep nesting", "{\"users\": " + deep + "}"},
+        {"wrong type", "{\"users\": 5}"},
+        {"wrong member type", "{\"modules\": [{\"address\": \"one\"}]}"},
+        {"huge number", "{\"modules\": [{\"address\": 1e400}]}"},
+        {"huge whole number", "{\"modules\": [{\"address\": 123456789012345678901234567890}]}"},
+        {"invalid UTF-8", "{\"name\": \"\xC3\x28\"}"},
+        {"not an object", "[1, 2]"},
+        {"empty", ""},
+    };
+    for (const auto& [what, text] : cases) {
+        std::ofstream(dir / "in.json", std::ios::binary | std::ios::trunc) << text;
+        for (const char* target : {"t.kkd", "new.kkd"}) {
+            const auto r = run({"config", "import", p("in.json"), "-o", p(target)});
+            EXPECT_EQ(r.code, 1) << what;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << what << ": " << r.err;
+            EXPECT_EQ(r.out, "") << what;
+        }
+        EXPECT_EQ(fileText(dir / "t.kkd"), before) << what;
+        EXPECT_FALSE(fs::exists(dir / "new.kkd")) << what;
+    }
 }

@@ -69,11 +69,12 @@ TEST(StatusCli, JsonListsActiveStatusEntries) {
 }
 
 TEST(StatusCli, RefusesIncompleteOptions) {
-    EXPECT_EQ(runVorta({"status", "--modules", "1", "--system-id", "AB"}).exitCode, 2);
+    EXPECT_EQ(runVorta({"status", "--modules", "1", "--system-id", "AB12"}).exitCode, 2);
     EXPECT_EQ(runVorta({"status", "--port", "/dev/null", "--modules", "1"}).exitCode, 2);
-    EXPECT_EQ(runVorta({"status", "--port", "/dev/null", "--modules", "0", "--system-id", "AB"}).exitCode, 2);
+    EXPECT_EQ(runVorta({"status", "--port", "/dev/null", "--modules", "0", "--system-id", "AB12"}).exitCode,
+              2);
     const RunResult r =
-        runVorta({"status", "--port", "/nonexistent/tty", "--modules", "1", "--system-id", "AB"});
+        runVorta({"status", "--port", "/nonexistent/tty", "--modules", "1", "--system-id", "AB12"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.out.find("cannot be opened"), std::string::npos) << r.out;
 }

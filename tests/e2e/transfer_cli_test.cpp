@@ -1,95 +1,216 @@
-// "vorta register", "write" and "read" against the simulator on a real pseudo-terminal.
+// "vorta register", "write" and "read" against the simulator on a real pseudo-terminal: what reaches the
+// module's memory and the configuration file, and a result for every module of the job.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <filesystem>
-#include <poll.h>
-#include <spawn.h>
+#include <map>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "core/config/block.hpp"
 #include "core/config/configuration.hpp"
 #include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
+#include "core/controller/options_page.hpp"
+#include "core/sys/json.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"
 
 namespace {
 
-using Result = vorta::test::RunResult;
-Result vorta(const std::vector<std::string>& args) { return vorta::test::runVorta(args); }
+using namespace vorta;
+using Result = test::RunResult;
+Result vorta(const std::vector<std::string>& args) { return test::runVorta(args); }
+
+constexpr int kOption = 27; // an option of the options page, toggled by the tests
 
 class TransferCli : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(sim.ok()) << sim.error();
         std::filesystem::create_directories(dir);
-        vorta::Configuration cfg;
-        const std::string id = "ABCD000001";
-        cfg.makeNew(
-            "site", "test", "COM1",
-            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
-            {11, 12});
-        vorta::TFileIO io(cfg);
-        ASSERT_TRUE(io.write(file, vorta::kFixedKey));
+        Configuration cfg;
+        cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {11, 12});
+        TFileIO io(cfg);
+        ASSERT_TRUE(io.write(file, kFixedKey));
         // The settings store of the program runs in the test folder.
         setenv("VORTA_SETTINGS", (dir / "settings").c_str(), 1);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    std::vector<std::string> args(const std::string& command) {
-        return {command, "--port", sim.devicePath(), "--config", file.string()};
+    std::vector<std::string> args(const std::string& command, std::vector<std::string> more = {}) {
+        std::vector<std::string> a = {command, "--port", sim.devicePath(), "--config", file.string()};
+        a.insert(a.end(), more.begin(), more.end());
+        return a;
+    }
+    /// The per-module results of a --json run.
+    std::map<int, std::string> results(const Result& r) {
+        Json j;
+        std::string err;
+        EXPECT_TRUE(parseJson(r.out, j, err)) << err << "\n" << r.out;
+        std::map<int, std::string> m;
+        if (j.is_object() && j.contains("modules"))
+            for (const auto& e : j["modules"])
+                m[e["address"].get<int>()] = e["result"].get<std::string>();
+        return m;
+    }
+    std::vector<std::uint8_t> record(int address, int page, int rec) {
+        return sim.bus().locked([&] {
+            const std::uint8_t* r = sim.bus().module(address)->record(page, rec);
+            return std::vector<std::uint8_t>(r, r + 8);
+        });
+    }
+    template <class F> void withConfig(F f) {
+        Configuration cfg;
+        TFileIO io(cfg);
+        ASSERT_EQ(io.read(file, kFixedKey), kReadOk);
+        f(cfg);
+        ASSERT_TRUE(io.write(file, kFixedKey));
+    }
+    void registerAll() {
+        const Result r = vorta(args("register"));
+        ASSERT_EQ(r.exitCode, 0) << r.out;
     }
 
-    vorta::sim::SimOnPty sim{{"11", "12"}};
+    sim::SimOnPty sim{{"11", "12"}};
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vorta_xfer_" + std::to_string(getpid()));
     std::filesystem::path file = dir / "site.kkd";
 };
 
-TEST_F(TransferCli, WriteBeforeRegisteringFailsThenRegisterWriteAndReadSucceed) {
-    Result r = vorta(args("write"));
+TEST_F(TransferCli, RegisterPutsTheIdentifierAsCharactersIntoEveryModule) {
+    Result r = vorta(args("write", {"--json"}));
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("11: Moduł nie jest zarejestrowany\n12: Moduł nie jest zarejestrowany\n"),
-              std::string::npos)
-        << r.out;
+    EXPECT_EQ(results(r), (std::map<int, std::string>{{11, "not registered"}, {12, "not registered"}}));
 
     r = vorta(args("register"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("Rozpoczęcie procedury rejestracji modułów\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Zakończenie procedury rejestracji modułów\n"), std::string::npos) << r.out;
-    {
-        vorta::Configuration saved;
-        vorta::TFileIO io(saved);
-        ASSERT_EQ(io.read(file, vorta::kFixedKey), vorta::kReadOk);
-        const auto serial = sim.bus().module(11)->serial();
-        EXPECT_TRUE(
-            std::equal(serial.begin(), serial.end(), saved.moduleByAddress(11)->record().identity().begin()));
+    EXPECT_NE(r.out.find("module 11: read\nmodule 12: read\n"), std::string::npos) << r.out;
+    for (int a : {11, 12}) {
+        const auto r15 = record(a, 0, kRecSystemIdA), r16 = record(a, 0, kRecSystemIdB);
+        EXPECT_EQ(std::string(r15.begin(), r15.end()) + std::string(r16.begin(), r16.begin() + 2),
+                  "ABCD000001");
     }
+    Configuration saved;
+    TFileIO io(saved);
+    ASSERT_EQ(io.read(file, kFixedKey), kReadOk);
+    const auto serial = sim.bus().locked([&] { return sim.bus().module(11)->serial(); });
+    EXPECT_TRUE(
+        std::equal(serial.begin(), serial.end(), saved.moduleByAddress(11)->record().identity().begin()));
 
-    auto w = args("write");
-    w.insert(w.end(), {"--module", "12", "--kind", "options"});
-    r = vorta(w);
-    ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.out, "Rozpoczęcie zapisu danych\nZakończenie zapisu danych.\n");
+    // Registered already: nothing to do, and said so.
+    r = vorta(args("register", {"--json"}));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(results(r),
+              (std::map<int, std::string>{{11, "already registered"}, {12, "already registered"}}));
+}
 
-    auto rd = args("read");
-    rd.push_back("--json");
-    r = vorta(rd);
+TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
+    registerAll();
+    const OptionBits ob = optionCatalogue(kOption);
+    std::uint8_t wanted = 0;
+    withConfig([&](Configuration& c) {
+        TKloc& k = *c.moduleByAddress(12);
+        wanted = k.optionBits(kOption) != 0 ? 0 : ob.mask;
+        k.changeOptionBits(kOption, wanted);
+    });
+    const auto markerBefore = record(12, 0, 17);
+    Result r = vorta(args("write", {"--module", "12", "--kind", "options"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("\"title\":\"Odczyt wszystkich danych\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"saved\":true"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("module 12: written\n"), std::string::npos) << r.out;
+    const auto page0 = [&] {
+        return sim.bus().locked([&] {
+            auto p = sim.bus().module(12)->page(0);
+            return std::vector<std::uint8_t>(p.begin(), p.end());
+        });
+    };
+    EXPECT_EQ(page0()[static_cast<std::size_t>(ob.position)] & ob.mask, wanted);
+    EXPECT_NE(record(12, 0, 17), markerBefore); // the synchronisation marker was written
+    EXPECT_NE(record(12, 0, 17), std::vector<std::uint8_t>(8, 0xFF));
+
+    // Nothing left to write: said so, and it is a success.
+    r = vorta(args("write", {"--only-changes", "--json"}));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(results(r)[12], "nothing to save");
+
+    // The installer changes the option at the module; a read brings it into the file.
+    sim.bus().locked([&] {
+        sim.bus().module(12)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
+        sim.bus().module(12)->changeCategory(0);
+    });
+    r = vorta(args("read", {"--module", "12", "--compare-only"}));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("module 12 differs: "), std::string::npos) << r.out;
+    r = vorta(args("read", {"--module", "12"}));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("module 12 taken into the file: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("module 12: read\n"), std::string::npos) << r.out;
+    r = vorta({"config", "export", file.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    Json j;
+    std::string err;
+    ASSERT_TRUE(parseJson(r.out, j, err)) << err;
+    const std::string page = j["modules"][1]["optionsPage"].get<std::string>();
+    const int byte = std::stoi(page.substr(static_cast<std::size_t>(ob.position) * 2, 2), nullptr, 16);
+    EXPECT_EQ(byte & ob.mask, wanted ^ ob.mask);
+    // In step again: nothing differs, nothing to take.
+    r = vorta(args("read", {"--module", "12"}));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("module 12 taken"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("module 12 differs"), std::string::npos) << r.out;
+}
+
+TEST_F(TransferCli, EveryModuleEndsWithWhatHappenedToIt) {
+    registerAll();
+    sim.bus().locked([&] {
+        sim.bus().module(11)->setEditMode(true);
+        sim.bus().setOnBus(12, false);
+    });
+    for (const char* command : {"write", "read"}) {
+        const Result r = vorta(args(command, {"--json"}));
+        EXPECT_EQ(r.exitCode, 1) << command << r.out;
+        EXPECT_EQ(results(r), (std::map<int, std::string>{{11, "edit mode"}, {12, "no answer"}})) << command;
+        EXPECT_NE(r.out.find("Brak komunikacji z modułem"), std::string::npos) << r.out;
+    }
+    // One module asked for by address is checked the same way.
+    Result r = vorta(args("write", {"--module", "12"}));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("12: Brak komunikacji z modułem"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("module 12: no answer\n"), std::string::npos) << r.out;
+    r = vorta(args("register", {"--module", "12"}));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("module 12: no answer\n"), std::string::npos) << r.out;
+}
+
+TEST_F(TransferCli, APortWithNothingBehindItAnswersNothing) {
+    const Result r = vorta({"write", "--port", "/dev/ptmx", "--config", file.string(), "--json"});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(results(r), (std::map<int, std::string>{{11, "no answer"}, {12, "no answer"}}));
 }
 
 TEST_F(TransferCli, RefusesIncompleteOptions) {
     EXPECT_EQ(vorta({"read", "--config", file.string()}).exitCode, 2);
-    auto a = args("write");
-    a.insert(a.end(), {"--kind", "everything"});
-    EXPECT_EQ(vorta(a).exitCode, 2);
-    a = args("write");
-    a.insert(a.end(), {"--module", "99"});
-    EXPECT_EQ(vorta(a).exitCode, 2);
+    EXPECT_EQ(vorta(args("write", {"--kind", "everything"})).exitCode, 2);
+    EXPECT_EQ(vorta(args("write", {"--module", "99"})).exitCode, 2);
+}
+
+class TransferCliPaced : public TransferCli {};
+
+TEST_F(TransferCliPaced, CtrlCStopsTheJobAfterTheRequestInProgressAndSaves) {
+    // A write of everything at wire speed takes long enough to be stopped half-way.
+    registerAll();
+    sim.pty().setPace(true);
+    test::VortaProcess p(args("write"));
+    ASSERT_TRUE(p.readUntil("Rozpoczęcie zapisu danych\n")) << p.output();
+    p.signal(SIGINT);
+    const Result r = p.finish();
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("Proces przerwany przez użytkownika"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("module 11: interrupted\nmodule 12: interrupted\n"), std::string::npos) << r.out;
+    Configuration saved;
+    TFileIO io(saved);
+    EXPECT_EQ(io.read(file, kFixedKey), kReadOk);
 }
 
 } // namespace

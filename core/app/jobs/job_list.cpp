@@ -18,6 +18,62 @@ std::string stateText(const LocalDateTime& at, const std::string& text) {
     return std::string(buf) + "\u00A0" + text;
 }
 
+const char* outcomeName(ModuleOutcome outcome) {
+    switch (outcome) {
+    case ModuleOutcome::Written:
+        return "written";
+    case ModuleOutcome::Read:
+        return "read";
+    case ModuleOutcome::NothingToSave:
+        return "nothing to save";
+    case ModuleOutcome::AlreadyRegistered:
+        return "already registered";
+    case ModuleOutcome::InStep:
+        return "in step";
+    case ModuleOutcome::Skipped:
+        return "skipped";
+    case ModuleOutcome::NotRegistered:
+        return "not registered";
+    case ModuleOutcome::NoAnswer:
+        return "no answer";
+    case ModuleOutcome::EditMode:
+        return "edit mode";
+    case ModuleOutcome::Failed:
+        return "failed";
+    case ModuleOutcome::Interrupted:
+        return "interrupted";
+    }
+    return "failed";
+}
+
+bool outcomeSucceeded(ModuleOutcome outcome) {
+    switch (outcome) {
+    case ModuleOutcome::Written:
+    case ModuleOutcome::Read:
+    case ModuleOutcome::NothingToSave:
+    case ModuleOutcome::AlreadyRegistered:
+    case ModuleOutcome::InStep:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void JobList::setOutcome(int address, ModuleOutcome outcome) {
+    std::lock_guard lock(m_mutex);
+    for (auto& r : m_outcomes)
+        if (r.address == address) {
+            r.outcome = outcome;
+            return;
+        }
+    m_outcomes.push_back({address, outcome});
+}
+
+std::vector<ModuleResult> JobList::outcomes() const {
+    std::lock_guard lock(m_mutex);
+    return m_outcomes;
+}
+
 void JobList::setTitle(std::string title) {
     std::lock_guard lock(m_mutex);
     m_title = std::move(title);
@@ -76,6 +132,9 @@ std::vector<JobEntry> JobList::entries() const {
 void JobList::registerAbort(std::atomic<bool>* flag) {
     std::lock_guard lock(m_mutex);
     m_abort = flag;
+    // A stop asked for while no module was in progress stops the next one at once.
+    if (flag != nullptr && m_stop.load())
+        flag->store(true);
 }
 
 void JobList::unregisterAbort() {
@@ -85,6 +144,7 @@ void JobList::unregisterAbort() {
 
 bool JobList::requestAbort() {
     std::lock_guard lock(m_mutex);
+    m_stop.store(true);
     if (m_abort == nullptr)
         return false;
     m_abort->store(true);

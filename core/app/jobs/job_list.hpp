@@ -32,6 +32,31 @@ struct JobEntry {
     bool open = true;
 };
 
+/// What a job did with one module. Every module a job walks ends with one, so nothing is passed over
+/// in silence.
+enum class ModuleOutcome {
+    Written,           ///< the module's data were written
+    Read,              ///< the module's data were read
+    NothingToSave,     ///< only changes were to be written and there were none
+    AlreadyRegistered, ///< register all: the module is registered in this system already
+    InStep,            ///< a read for comparison: the module is in step with the program
+    Skipped,           ///< register all: the operator chose to skip it
+    NotRegistered,     ///< the module is not registered in this system
+    NoAnswer,          ///< the module does not answer
+    EditMode,          ///< the module is in data edit mode
+    Failed,            ///< the transfer failed
+    Interrupted,       ///< the job was interrupted before the module was done
+};
+/// The outcome as a short English word list for tools ("written", "not registered", ...).
+const char* outcomeName(ModuleOutcome outcome);
+/// True for the outcomes that count as the module handled successfully.
+bool outcomeSucceeded(ModuleOutcome outcome);
+
+struct ModuleResult {
+    int address = 0;
+    ModuleOutcome outcome = ModuleOutcome::Failed;
+};
+
 /// A progress row's text: counter x 100 / total followed by "%" (0% for a total of 0, at most 100%).
 std::string progressText(std::int32_t count, std::int32_t total);
 /// A state text as the progress window shows it: "hh:mm:ss dd.mm.yyyy", a non-breaking space, the text.
@@ -55,8 +80,17 @@ public:
     /// The abort flag of the module being transferred; "Przerwij" sets it.
     void registerAbort(std::atomic<bool>* flag);
     void unregisterAbort();
-    /// Sets the registered abort flag; false when none is registered.
+    /// Sets the registered abort flag (false when none is registered) and asks the job to stop before
+    /// its next module, so a request between two modules is not lost.
     bool requestAbort();
+    bool stopRequested() const { return m_stop.load(); }
+    /// A new job starts without the stop request of the previous one.
+    void clearStop() { m_stop.store(false); }
+
+    /// Records what happened to a module (a later call for the same module replaces it).
+    void setOutcome(int address, ModuleOutcome outcome);
+    /// The outcomes in the order the modules were first recorded.
+    std::vector<ModuleResult> outcomes() const;
 
     /// Called for every new line, on the thread that added it (outside the list's lock).
     std::function<void(const JobLine&)> onLine;
@@ -66,7 +100,9 @@ private:
     std::string m_title;
     std::vector<JobLine> m_lines;
     std::vector<JobEntry> m_entries;
+    std::vector<ModuleResult> m_outcomes;
     std::atomic<bool>* m_abort = nullptr;
+    std::atomic<bool> m_stop{false};
 };
 
 } // namespace vorta

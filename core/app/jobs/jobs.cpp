@@ -46,6 +46,48 @@ bool TransferJobs::inEditMode(const TKloc& module) const { return module.liveSna
 void TransferJobs::skipEditMode(const TKloc& module) {
     m_list.addLine(tr(txt::kOmitted) + "." + tr(txt::kDataEditMode) + " " + nameOf(module), module.address(),
                    kLineError);
+    m_list.setOutcome(module.address(), ModuleOutcome::EditMode);
+}
+
+void TransferJobs::noAnswer(const TKloc& module) {
+    // A module that does not answer is named, never passed over in silence.
+    m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(module), module.address(), kLineError);
+    m_list.setOutcome(module.address(), ModuleOutcome::NoAnswer);
+}
+
+void TransferJobs::notRegistered(const TKloc& module) {
+    m_list.addLine(tr(txt::kJobNotRegistered), module.address(), kLineError);
+    m_list.setOutcome(module.address(), ModuleOutcome::NotRegistered);
+}
+
+bool TransferJobs::answers(TKloc& module, bool checkUnregistered) {
+    if (module.moduleState() == kModNoLink) {
+        // Silent at the last poll: the short registration check decides before the longer information
+        // request, so a module that still does not answer costs a fraction of a second, not five.
+        if (checkRegistration(module) == -1)
+            return false;
+        readModuleInfo(module);
+        return true;
+    }
+    readModuleInfo(module);
+    return !(checkUnregistered && module.moduleState() <= kModNotRegistered &&
+             checkRegistration(module) == -1);
+}
+
+bool TransferJobs::stoppedBefore(const TKloc& module) {
+    // The transfers clear the module's abort flag as they start, so a stop asked for before that point
+    // is taken here, before anything is sent to the module.
+    if (!m_list.stopRequested())
+        return false;
+    m_list.setOutcome(module.address(), ModuleOutcome::Interrupted);
+    m_list.unregisterAbort();
+    return true;
+}
+
+ModuleOutcome TransferJobs::failureOf(const TKloc& module, int stateBefore, bool interrupted) const {
+    if (interrupted)
+        return ModuleOutcome::Interrupted;
+    return stateBefore == kModNoLink || module.link() == 0 ? ModuleOutcome::NoAnswer : ModuleOutcome::Failed;
 }
 
 std::uint8_t TransferJobs::categoriesOfKind(int kind) const {
@@ -69,6 +111,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
     if (kind <= 0)
         return true;
     const bool comparison = item.type == kJobReadCompare;
+    m_list.clearStop();
     const TextId title = kind == kTransferOptions     ? txt::kJobReadOptions
                          : kind == kTransferSchedules ? txt::kJobReadSchedules
                          : kind == kTransferUsers     ? txt::kJobReadUsers
@@ -81,19 +124,28 @@ bool TransferJobs::readJob(const QueueItem& item) {
     for (TKloc* m : m_config.modules.loadOrder()) {
         if (item.key != 0 && m->address() != item.key)
             continue;
+        if (m_list.stopRequested()) {
+            interrupted = true;
+            break;
+        }
         m->abortRequest().store(false);
         m_host.pause(10);
-        readModuleInfo(*m);
-        if (m->moduleState() <= kModNotRegistered && checkRegistration(*m) == -1)
+        if (!answers(*m, true)) {
+            noAnswer(*m);
             continue;
+        }
         const auto live = m->liveSnapshot();
-        if (comparison && live.changeSummary == 0 && live.moduleState == kModSynchronised)
+        if (comparison && live.changeSummary == 0 && live.moduleState == kModSynchronised) {
+            m_list.setOutcome(m->address(), ModuleOutcome::InStep);
             continue;
+        }
         const int state = live.moduleState;
-        if (state == kModNotEvaluated || state > kModRegistered)
+        if (state == kModNotEvaluated || state > kModRegistered) {
+            noAnswer(*m);
             continue;
+        }
         if (state == kModNotRegistered) {
-            m_list.addLine(tr(txt::kJobNotRegistered), m->address(), kLineError);
+            notRegistered(*m);
             continue;
         }
         m_list.registerAbort(&m->abortRequest());
@@ -102,12 +154,18 @@ bool TransferJobs::readJob(const QueueItem& item) {
             m_list.unregisterAbort();
             continue;
         }
+        if (stoppedBefore(*m)) {
+            interrupted = true;
+            break;
+        }
         TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = t.readModule(kind);
         interrupted = m->abortRequest().load();
         if (!ok && !interrupted)
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
+        m_list.setOutcome(m->address(),
+                          ok && !interrupted ? ModuleOutcome::Read : failureOf(*m, state, interrupted));
         if (ok) {
             // Only a module that was read completely is made ours and marked.
             const auto id = systemId();
@@ -179,6 +237,7 @@ bool TransferJobs::writeJob(const QueueItem& item) {
     if (kind <= 0)
         return true;
     m_host.stopRefreshTimer();
+    m_list.clearStop();
     const TextId title = kind == kTransferOptions     ? txt::kJobWriteOptions
                          : kind == kTransferSchedules ? txt::kJobWriteSchedules
                          : kind == kTransferUsers     ? txt::kJobWriteUsers
@@ -193,23 +252,32 @@ bool TransferJobs::writeJob(const QueueItem& item) {
     for (TKloc* m : m_config.modules.loadOrder()) {
         if (item.key != 0 && m->address() != item.key)
             continue;
+        if (m_list.stopRequested()) {
+            interrupted = true;
+            break;
+        }
         m->abortRequest().store(false);
         m_host.pause(10);
-        readModuleInfo(*m);
-        if (m->moduleState() <= kModNotRegistered && item.key == 0 && checkRegistration(*m) == -1)
-            continue;
-        const int state = m->moduleState();
-        if (state == kModNotRegistered) {
-            m_list.addLine(tr(txt::kJobNotRegistered), m->address(), kLineError);
+        if (!answers(*m, item.key == 0)) {
+            noAnswer(*m);
             continue;
         }
-        if (state == kModNotEvaluated || state > kModRegistered)
+        const int state = m->moduleState();
+        if (state == kModNotRegistered) {
+            notRegistered(*m);
             continue;
+        }
+        // A module known not to answer (or never evaluated) is named and not written to.
+        if (state == kModNotEvaluated || state > kModRegistered || state == kModNoLink) {
+            noAnswer(*m);
+            continue;
+        }
         m_list.registerAbort(&m->abortRequest());
         m->pcChanges(true);
         const bool pending = (m->changeFlags() & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0;
         if (kind != kTransferCopies && !pending && m_host.writeOnlyChanges()) {
             m_list.addLine(tr(txt::kJobNothingToWrite), m->address());
+            m_list.setOutcome(m->address(), ModuleOutcome::NothingToSave);
             m_list.unregisterAbort();
             m_host.pause(100);
             continue;
@@ -219,12 +287,18 @@ bool TransferJobs::writeJob(const QueueItem& item) {
             m_list.unregisterAbort();
             continue;
         }
+        if (stoppedBefore(*m)) {
+            interrupted = true;
+            break;
+        }
         TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = kind == kTransferCopies ? t.writeModuleCopies() : t.writeModule(kind);
         interrupted = m->abortRequest().load();
         if (!ok && !interrupted)
             m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
+        m_list.setOutcome(m->address(),
+                          ok && !interrupted ? ModuleOutcome::Written : failureOf(*m, state, interrupted));
         if (ok) // a module is marked synchronised only after its write succeeded
             t.markSynchronised(0, categoriesOfKind(kind), true);
         m_list.closeEntry();
@@ -252,8 +326,11 @@ bool TransferJobs::registerModule(const QueueItem& item) {
     m_host.pause(1000);
     m_list.registerAbort(&m->abortRequest());
     TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
+    const int state = m->moduleState();
     if (inEditMode(*m)) {
         skipEditMode(*m);
+    } else if (state == kModNoLink) {
+        noAnswer(*m);
     } else {
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = t.readModule(kTransferAll);
@@ -262,6 +339,8 @@ bool TransferJobs::registerModule(const QueueItem& item) {
             m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
         if (interrupted)
             m_list.addLine(tr(txt::kJobInterrupted), 0, kLineError);
+        m_list.setOutcome(m->address(),
+                          ok && !interrupted ? ModuleOutcome::Read : failureOf(*m, state, interrupted));
         if (ok) {
             const auto id = systemId();
             if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
@@ -282,6 +361,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
 }
 
 bool TransferJobs::registerAll(const QueueItem&) {
+    m_list.clearStop();
     m_host.setMassJob(true);
     m_list.setTitle(tr(txt::kJobRegisterAll));
     m_list.addLine(tr(txt::kJobRegisterStart));
@@ -289,26 +369,42 @@ bool TransferJobs::registerAll(const QueueItem&) {
     bool interrupted = false;
     bool yesToAll = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
-        if (checkRegistration(*m) == -1)
+        if (m_list.stopRequested()) {
+            interrupted = true;
+            break;
+        }
+        if (checkRegistration(*m) == -1) {
+            noAnswer(*m);
             continue;
+        }
         readModuleInfo(*m);
-        if (m->identity() == kIdMatches)
+        if (m->identity() == kIdMatches) {
+            m_list.setOutcome(m->address(), ModuleOutcome::AlreadyRegistered);
             continue;
+        }
         m->abortRequest().store(false);
         const std::uint8_t reg = m->registration();
-        if (reg != kRegFactory && reg != kRegOwn && reg != kRegForeign)
+        if (reg != kRegFactory && reg != kRegOwn && reg != kRegForeign) {
+            noAnswer(*m);
             continue;
+        }
         // Asked before anything is done to the module (a foreign one is returned to defaults below).
         const RegisterDecision decision = yesToAll ? RegisterDecision::Yes : m_host.registerDecision(*m);
         if (decision == RegisterDecision::Abort) {
             interrupted = true;
+            m_list.setOutcome(m->address(), ModuleOutcome::Interrupted);
             break;
         }
         if (decision == RegisterDecision::Skip) {
             m_list.addLine(tr(txt::kRegisterSkipped) + " " + nameOf(*m), m->address());
+            m_list.setOutcome(m->address(), ModuleOutcome::Skipped);
             continue;
         }
         yesToAll = yesToAll || decision == RegisterDecision::YesToAll;
+        if (stoppedBefore(*m)) {
+            interrupted = true;
+            break;
+        }
         const bool byWriting = reg == kRegForeign;
         TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
         TKlocTransfer t = transferOf(*m, progress);
@@ -328,6 +424,9 @@ bool TransferJobs::registerAll(const QueueItem&) {
         interrupted = m->abortRequest().load();
         if (!ok && !interrupted)
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
+        m_list.setOutcome(m->address(), ok && !interrupted
+                                            ? (byWriting ? ModuleOutcome::Written : ModuleOutcome::Read)
+                                            : failureOf(*m, kModRegistered, interrupted));
         if (ok && !interrupted) {
             const auto id = systemId();
             if (t.writeSystemIdentifier(id) && t.wrSerial2FL())

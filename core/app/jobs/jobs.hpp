@@ -79,6 +79,12 @@ private:
     TKlocTransfer transferOf(TKloc& module, TransferProgress& progress);
     std::string nameOf(const TKloc& module) const;
     void skipEditMode(const TKloc& module);
+    void noAnswer(const TKloc& module);
+    void notRegistered(const TKloc& module);
+    bool stoppedBefore(const TKloc& module);
+    /// Runs the module checks a job starts a module with; false when the module does not answer.
+    bool answers(TKloc& module, bool checkUnregistered);
+    ModuleOutcome failureOf(const TKloc& module, int stateBefore, bool interrupted) const;
     bool inEditMode(const TKloc& module) const;
     std::uint8_t categoriesOfKind(int kind) const;
     /// The configuration's system identifier as the transfers write it (taken from the last transferOf).

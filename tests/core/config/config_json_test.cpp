@@ -13,43 +13,47 @@ std::vector<std::uint8_t> throughJson(const std::vector<std::uint8_t>& file, std
     Configuration m;
     TFileIO io(m);
     EXPECT_EQ(io.readBytes(file, kFixedKey), kReadOk);
-    const std::string dumped = configToJson(m, io.lastVersion()).dump();
+    const std::string dumped = dumpJson(configToJson(m, io.lastVersion()));
     if (text != nullptr)
         *text = dumped;
     std::string err;
-    auto parsed = Json::parse(dumped, &err);
-    EXPECT_TRUE(parsed.has_value()) << err;
+    Json parsed;
+    EXPECT_TRUE(parseJson(dumped, parsed, err)) << err;
     Configuration back;
-    EXPECT_TRUE(configFromJson(*parsed, back, err)) << err;
+    EXPECT_TRUE(configFromJson(parsed, back, err)) << err;
     return serialize(back);
 }
 
 } // namespace
 
-TEST(Json, ParsesAndWritesTheValuesItKnows) {
-    const auto j =
-        Json::parse(R"({"a": [1, -2, true, false, null], "s": "z\u00f3\u0142w \"x\"\n", "o": {}})");
-    ASSERT_TRUE(j.has_value());
-    EXPECT_EQ(j->find("a")->items()[1].number(), -2);
-    EXPECT_EQ(j->find("s")->string(), "z\xC3\xB3\xC5\x82w \"x\"\n");
-    const auto again = Json::parse(j->dump());
-    ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->dump(-1), j->dump(-1));
-    EXPECT_EQ(j->dump(-1), R"({"a":[1,-2,true,false,null],"s":"zółw \"x\"\n","o":{}})");
-}
-
-TEST(Json, RefusesBrokenText) {
-    const char* cases[] = {"",    "{",        "[1,]",     "{\"a\" 1}",           "1.5",
-                           "1e3", "\"abc",    "\"\\x\"",  "\"\\ud800\"",         "[1] 2",
-                           "tru", "{\"a\":}", "\"a\tb\"", "99999999999999999999"};
-    for (const char* c : cases) {
+TEST(Json, RefusesBrokenTextWithOneSentence) {
+    const std::string cases[] = {"",
+                                 "{",
+                                 "[1,]",
+                                 "{\"a\" 1}",
+                                 "\"abc",
+                                 "\"\\x\"",
+                                 "\"\\ud800\"",
+                                 "[1] 2",
+                                 "tru",
+                                 "{\"a\":}",
+                                 "\"a\tb\"",
+                                 "1e99999",
+                                 "\"\xC3\x28\"",
+                                 "\"\xFF\xFE\"",
+                                 std::string(100, '[') + std::string(100, ']'),
+                                 std::string(100000, '{')};
+    for (const auto& c : cases) {
         std::string err;
-        EXPECT_FALSE(Json::parse(c, &err).has_value()) << c;
-        EXPECT_FALSE(err.empty()) << c;
+        Json j;
+        EXPECT_FALSE(parseJson(c, j, err)) << c.substr(0, 40);
+        EXPECT_FALSE(err.empty()) << c.substr(0, 40);
+        EXPECT_EQ(err.find('\n'), std::string::npos) << err;
     }
-    std::string deep(100, '[');
-    deep += std::string(100, ']');
-    EXPECT_FALSE(Json::parse(deep).has_value());
+    std::string err;
+    Json j;
+    std::string deepEnough = std::string(64, '[') + std::string(64, ']');
+    EXPECT_TRUE(parseJson(deepEnough, j, err)) << err;
 }
 
 TEST(ConfigJson, ExportOfAWrittenFileImportsToTheSameBytes) {
@@ -66,33 +70,34 @@ TEST(ConfigJson, NamedFieldsCarryTheRecords) {
     Configuration c;
     buildSample(c);
     const Json j = configToJson(c, "1.0h");
-    EXPECT_EQ(j.find("version")->string(), "1.0h");
-    EXPECT_EQ(j.find("name")->string(), "Biuro");
-    EXPECT_EQ(j.find("description")->string(), "Opis biura");
-    EXPECT_EQ(j.find("systemId")->string(), "1234FFFFFFFFFFFFFFFF");
-    EXPECT_EQ(j.find("portName")->string(), "COM3");
-    const Json& m = j.find("modules")->items()[0];
+    EXPECT_EQ(j["version"], "1.0h");
+    EXPECT_EQ(j["name"], "Biuro");
+    EXPECT_EQ(j["description"], "Opis biura");
+    EXPECT_EQ(j["systemId"], "1234FFFFFFFFFFFFFFFF"); // bytes of an identifier not typed as characters
+    EXPECT_EQ(j["systemIdText"], "");
+    EXPECT_EQ(j["portName"], "COM3");
+    const Json& m = j["modules"][0];
     for (const char* key : {"address", "name", "description", "serial", "optionsPage", "optionMarks"})
-        EXPECT_NE(m.find(key), nullptr) << key;
-    EXPECT_EQ(m.find("optionsPage")->string().size(), 528u);
-    EXPECT_EQ(m.find("optionMarks")->string().size(), 66u);
-    EXPECT_EQ(m.find("name")->string(), "Moduł o adresie 1");
-    const Json& u = j.find("users")->items()[1];
-    EXPECT_EQ(u.find("surname")->string(), "Kowalski");
-    EXPECT_EQ(u.find("card")->string(), "00A1B2C3D4");
-    EXPECT_EQ(u.find("code")->string(), "12345");
+        EXPECT_TRUE(m.contains(key)) << key;
+    EXPECT_EQ(m["optionsPage"].get<std::string>().size(), 528u);
+    EXPECT_EQ(m["optionMarks"].get<std::string>().size(), 66u);
+    EXPECT_EQ(m["name"], "Moduł o adresie 1");
+    const Json& u = j["users"][1];
+    EXPECT_EQ(u["surname"], "Kowalski");
+    EXPECT_EQ(u["card"], "00A1B2C3D4");
+    EXPECT_EQ(u["code"], "12345");
     for (const char* key : {"id", "firstName", "moduleName", "ledgerNumber", "group", "modules"})
-        EXPECT_NE(u.find(key), nullptr) << key;
-    const Json& um = u.find("modules")->items()[2];
-    EXPECT_EQ(um.find("address")->number(), 5);
-    EXPECT_TRUE(um.find("present")->boolean());
-    EXPECT_EQ(um.find("state")->number(), TRecUsrMod::kToAdd);
+        EXPECT_TRUE(u.contains(key)) << key;
+    const Json& um = u["modules"][2];
+    EXPECT_EQ(um["address"], 5);
+    EXPECT_EQ(um["present"], true);
+    EXPECT_EQ(um["state"], TRecUsrMod::kToAdd);
     for (const char* key : {"schedule", "rights", "slot", "entriesLimit"})
-        EXPECT_NE(um.find(key), nullptr) << key;
-    const Json& g = j.find("groups")->items()[0];
-    EXPECT_EQ(g.find("number")->number(), 1);
-    EXPECT_EQ(g.find("name")->string(), "Nowa grupa 1");
-    EXPECT_NE(g.find("remarks"), nullptr);
+        EXPECT_TRUE(um.contains(key)) << key;
+    const Json& g = j["groups"][0];
+    EXPECT_EQ(g["number"], 1);
+    EXPECT_EQ(g["name"], "Nowa grupa 1");
+    EXPECT_TRUE(g.contains("remarks"));
 }
 
 TEST(ConfigJson, BytesTheFieldsDoNotShowTravelAsRaw) {
@@ -116,15 +121,10 @@ TEST(ConfigJson, EditedFieldsChangeTheRecord) {
     Configuration c;
     buildSample(c);
     Json j = configToJson(c, "1.0h");
-    j.set("name", "Magazyn");
-    Json users = *j.find("users");
-    Json& u = users.items()[1];
-    u.set("surname", "Wiśniewski");
-    u.set("code", "987654");
-    Json mods = *u.find("modules");
-    mods.items()[0].set("schedule", 12);
-    u.set("modules", mods);
-    j.set("users", users);
+    j["name"] = "Magazyn";
+    j["users"][1]["surname"] = "Wiśniewski";
+    j["users"][1]["code"] = "987654";
+    j["users"][1]["modules"][0]["schedule"] = 12;
     Configuration back;
     std::string err;
     ASSERT_TRUE(configFromJson(j, back, err)) << err;
@@ -136,68 +136,66 @@ TEST(ConfigJson, EditedFieldsChangeTheRecord) {
     EXPECT_EQ(back.moduleByAddress(1)->userRecords().size(), 3u);
 }
 
-TEST(ConfigJson, InvalidFormsAreRefusedWithAReason) {
+TEST(ConfigJson, InvalidFormsAreRefusedWithThePathOfTheValue) {
     Configuration c;
     buildSample(c);
     const Json good = configToJson(c, "1.0h");
     struct Case {
         const char* what;
         std::function<void(Json&)> change;
+        const char* error; // the start of the sentence
     };
     const Case cases[] = {
-        {"not an object", [](Json& j) { j = Json("x"); }},
-        {"user id as text",
-         [](Json& j) {
-             Json u = *j.find("users");
-             u.items()[0].set("id", "one");
-             j.set("users", u);
-         }},
-        {"user id 0",
-         [](Json& j) {
-             Json u = *j.find("users");
-             u.items()[0].set("id", 0);
-             j.set("users", u);
-         }},
-        {"module address 0",
-         [](Json& j) {
-             Json m = *j.find("modules");
-             m.items()[0].set("address", 0);
-             j.set("modules", m);
-         }},
-        {"duplicate module",
-         [](Json& j) {
-             Json m = *j.find("modules");
-             m.push(m.items()[0]);
-             j.set("modules", m);
-         }},
-        {"short options page",
-         [](Json& j) {
-             Json m = *j.find("modules");
-             m.items()[0].set("optionsPage", "FF");
-             j.set("modules", m);
-         }},
-        {"raw of the wrong size",
-         [](Json& j) {
-             Json g = *j.find("groups");
-             g.items()[0].set("raw", "00");
-             j.set("groups", g);
-         }},
-        {"name too long", [](Json& j) { j.set("portName", "COM12345"); }},
-        {"rights out of range",
-         [](Json& j) {
-             Json u = *j.find("users");
-             Json m = *u.items()[0].find("modules");
-             m.items()[0].set("rights", 300);
-             u.items()[0].set("modules", m);
-             j.set("users", u);
-         }},
+        {"not an object", [](Json& j) { j = Json("x"); }, "the text is not a configuration"},
+        {"user id as text", [](Json& j) { j["users"][0]["id"] = "one"; }, "users[0].id: "},
+        {"user id 0", [](Json& j) { j["users"][0]["id"] = 0; }, "users[0].id: "},
+        {"user id beyond 64 bits", [](Json& j) { j["users"][0]["id"] = 18446744073709551615ULL; },
+         "users[0].id: "},
+        {"fractional user id", [](Json& j) { j["users"][0]["id"] = 1.5; }, "users[0].id: "},
+        {"duplicate user id", [](Json& j) { j["users"][2]["id"] = j["users"][1]["id"]; },
+         "users[2].id: the identifier"},
+        {"card with a letter that is not hex", [](Json& j) { j["users"][1]["card"] = "00A1B2C3DZ"; },
+         "users[1].card: 10 hexadecimal digits expected"},
+        {"code with a letter", [](Json& j) { j["users"][1]["code"] = "12a4"; }, "users[1].code: "},
+        {"surname outside the code page", [](Json& j) { j["users"][1]["surname"] = "Kowalski 日本"; },
+         "users[1].surname: the character \"日\""},
+        {"module address 0", [](Json& j) { j["modules"][0]["address"] = 0; }, "modules[0].address: "},
+        {"duplicate module", [](Json& j) { j["modules"].push_back(j["modules"][0]); },
+         "modules[3].address: "},
+        {"short options page", [](Json& j) { j["modules"][0]["optionsPage"] = "FF"; },
+         "modules[0].optionsPage: "},
+        {"options page not a text", [](Json& j) { j["modules"][0]["optionsPage"] = 5; },
+         "modules[0].optionsPage: "},
+        {"raw of the wrong size", [](Json& j) { j["groups"][0]["raw"] = "00"; }, "groups[0].raw: "},
+        {"duplicate group number", [](Json& j) { j["groups"].push_back(j["groups"][0]); },
+         "groups[1].number: "},
+        {"name too long", [](Json& j) { j["portName"] = "COM12345"; }, "portName: "},
+        {"system identifier typed wrong", [](Json& j) { j["systemIdText"] = "12G4"; }, "systemIdText: "},
+        {"rights out of range", [](Json& j) { j["users"][0]["modules"][0]["rights"] = 300; },
+         "users[0].modules[0].rights: "},
+        {"a module twice for one user",
+         [](Json& j) { j["users"][0]["modules"].push_back(j["users"][0]["modules"][0]); },
+         "users[0].modules[3].address: "},
         {"too many users",
          [](Json& j) {
-             Json u = *j.find("users");
-             while (u.items().size() <= 1024)
-                 u.push(u.items()[0]);
-             j.set("users", u);
-         }},
+             while (j["users"].size() <= 1024)
+                 j["users"].push_back(j["users"][0]);
+         },
+         "users: at most 1024"},
+        {"too many exceptions",
+         [](Json& j) {
+             while (j["exceptions"].size() <= 65536)
+                 j["exceptions"].push_back(j["exceptions"][0]);
+         },
+         "exceptions: at most 60"},
+        {"too many exception values",
+         [](Json& j) {
+             while (j["exceptionValues"].size() <= 65536)
+                 j["exceptionValues"].push_back(j["exceptionValues"][0]);
+         },
+         "exceptionValues: at most"},
+        {"lists that are not lists", [](Json& j) { j["groups"] = Json::object(); },
+         "groups: a list expected"},
     };
     for (const auto& k : cases) {
         Json j = good;
@@ -205,7 +203,64 @@ TEST(ConfigJson, InvalidFormsAreRefusedWithAReason) {
         Configuration back;
         std::string err;
         EXPECT_FALSE(configFromJson(j, back, err)) << k.what;
-        EXPECT_FALSE(err.empty()) << k.what;
+        EXPECT_EQ(err.rfind(k.error, 0), 0u) << k.what << ": " << err;
         EXPECT_EQ(back.modules.count(), 0) << k.what;
     }
+}
+
+TEST(ConfigJson, TheTypedIdentifierWinsOverTheBytesWhenEdited) {
+    Configuration c;
+    buildSample(c);
+    Json j = configToJson(c, "1.0h");
+    j["systemIdText"] = "12ab";
+    Configuration back;
+    std::string err;
+    ASSERT_TRUE(configFromJson(j, back, err)) << err;
+    EXPECT_EQ(toHexDigits(back.header.systemId()), "31324142FFFFFFFFFFFF");
+}
+
+TEST(ConfigJson, AGroupWithoutModuleRecordsGetsThoseOfANewGroup) {
+    Configuration c;
+    buildSample(c);
+    Json j = configToJson(c, "1.0h");
+    j["groups"][0]["modules"] = Json::array();
+    Configuration back;
+    std::string err;
+    ASSERT_TRUE(configFromJson(j, back, err)) << err;
+    for (int a : {1, 2, 5}) {
+        const TRecUsrMod* r = back.store.groupModRecord(1, a);
+        ASSERT_NE(r, nullptr) << a;
+        EXPECT_EQ(r->b, newGroupModRecord(1, a).b);
+    }
+    // And the file written from it reads back.
+    Configuration again;
+    TFileIO io(again);
+    EXPECT_EQ(io.readBytes(serialize(back), kFixedKey), kReadOk);
+    EXPECT_EQ(again.store.groupMods().size(), 3u);
+}
+
+TEST(ConfigJson, TheLargestListsRoundTrip) {
+    Configuration c;
+    std::vector<int> all;
+    for (int a = 1; a <= 8; ++a)
+        all.push_back(a);
+    const std::uint8_t id[] = {'A', 'B', 'C', 'D'};
+    c.makeNew("Duzy", "", "COM1", id, all);
+    while (c.store.users().size() < TUserStore::kMaxUsers) {
+        NewUser u;
+        u.surname = "U" + std::to_string(c.store.users().size());
+        ASSERT_NE(c.store.createUser(u), nullptr);
+    }
+    while (c.store.groups().size() < TUserStore::kMaxGroups)
+        ASSERT_NE(c.store.addGroup(), nullptr);
+    for (std::size_t i = 0; i < Configuration::kMaxExceptions; ++i) {
+        auto ex = TRecWyjatek::blank();
+        ex.setName("W" + std::to_string(i));
+        c.exceptions.push_back(ex);
+    }
+    c.excSchedules.resize(Configuration::kMaxExcSchedules);
+    c.excFrames.resize(Configuration::kMaxExcFrames);
+    c.excValues.resize(Configuration::kMaxExceptionValues);
+    const auto file = serialize(c);
+    EXPECT_EQ(throughJson(file), file);
 }

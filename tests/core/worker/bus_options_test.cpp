@@ -17,13 +17,13 @@ TEST(BusOptions, ModuleListsWithAndWithoutSerials) {
 }
 
 TEST(BusOptions, SystemIdentifierAsTypedOrAsTenBytes) {
-    const auto typed = parseSystemId("AB12");
+    const auto typed = parseSystemId("ab12");
     ASSERT_TRUE(typed.has_value());
     EXPECT_EQ(*typed, (std::array<std::uint8_t, 10>{'A', 'B', '1', '2', 255, 255, 255, 255, 255, 255}));
     const auto raw = parseSystemId("00112233445566778899");
     ASSERT_TRUE(raw.has_value());
     EXPECT_EQ((*raw)[9], 0x99);
-    for (const char* bad : {"", "XYZ", "00112233445", "001122334455667788990"})
+    for (const char* bad : {"", "AB", "12G4", "XYZ", "00112233445", "001122334455667788990"})
         EXPECT_FALSE(parseSystemId(bad).has_value()) << bad;
 }
 
@@ -32,11 +32,11 @@ TEST(BusOptions, PortAndEitherConfigurationOrModulesAreRequired) {
         std::vector<std::string> args;
         bool ok;
     } cases[] = {
-        {{"--port", "COM1", "--modules", "1", "--system-id", "AB", "--json"}, true},
+        {{"--port", "COM1", "--modules", "1", "--system-id", "AB12", "--json"}, true},
         {{"--port", "COM1", "--config", "a.kkd"}, true},
-        {{"--modules", "1", "--system-id", "AB"}, false},
+        {{"--modules", "1", "--system-id", "AB12"}, false},
         {{"--port", "COM1"}, false},
-        {{"--port", "COM1", "--config", "a.kkd", "--modules", "1", "--system-id", "AB"}, false},
+        {{"--port", "COM1", "--config", "a.kkd", "--modules", "1", "--system-id", "AB12"}, false},
         {{"--port", "COM1", "--modules", "1"}, false},
         {{"--port"}, false},
     };
@@ -53,7 +53,7 @@ TEST(BusOptions, PortAndEitherConfigurationOrModulesAreRequired) {
     BusSessionOptions o;
     std::vector<std::string> rest;
     std::string error;
-    ASSERT_TRUE(
-        parseBusOptions({"--port", "COM1", "--modules", "1", "--system-id", "AB", "--json"}, o, rest, error));
+    ASSERT_TRUE(parseBusOptions({"--port", "COM1", "--modules", "1", "--system-id", "AB12", "--json"}, o,
+                                rest, error));
     EXPECT_EQ(rest, (std::vector<std::string>{"--json"}));
 }
