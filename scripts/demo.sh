@@ -22,9 +22,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-id=12AB34CD56
-"$build/sim/vorta-sim" --module "1,sysid=$id,events=40" --module "2,sysid=$id,events=12" \
-  --module "3,factory" --module "7,sysid=FFFF000001" --control "$VORTA_HOME/vorta-sim.sock" >"$sim_out" &
+"$build/sim/vorta-sim" --modules "$root/scripts/demo-modules.txt" --control "$VORTA_HOME/vorta-sim.sock" \
+  >"$sim_out" &
 sim_pid=$!
 for _ in $(seq 1 100); do
   grep -q '^modules' "$sim_out" && break
@@ -41,15 +40,18 @@ echo "demo: simulator on $port ($(awk '/^device/{print $2}' "$sim_out"))"
 config="$VORTA_HOME/dane/Demo.kkd"
 vorta="$build/cli/vorta"
 if [ -x "$vorta" ]; then
-  # The configuration keeps its port name: make it again when the simulator got another alias.
-  if [ -f "$config" ] && [ "$(cat "$VORTA_HOME/demo-port" 2>/dev/null)" != "$port" ]; then
+  # The configuration keeps its port name: make it again when the simulator got another alias, or when
+  # an older demo left one whose identifier cannot open the link.
+  if [ -f "$config" ] && { [ "$(cat "$VORTA_HOME/demo-port" 2>/dev/null)" != "$port" ] ||
+    ! "$vorta" config info "$config" --json 2>/dev/null | grep -q '"systemIdOpensLink": true'; }; then
     rm -f "$config"
   fi
   if [ ! -f "$config" ]; then
-    "$vorta" config new "$config" --name Demo --id "$id" --port "$port" --modules 1,2,3,7 \
-      --description "Demo system on the simulated bus"
-    "$vorta" register --port "$port" --config "$config" --module 1 >/dev/null
-    "$vorta" register --port "$port" --config "$config" --module 2 >/dev/null
+    if ! bash "$root/scripts/demo-config.sh" "$port" "$config" "$vorta"; then
+      echo "demo: the demo configuration could not be made" >&2
+      rm -f "$config"
+      exit 1
+    fi
     echo "$port" >"$VORTA_HOME/demo-port"
   fi
   export VORTA_OPEN=${VORTA_OPEN:-$config}

@@ -167,4 +167,5 @@ inline constexpr TextId kFileSaveFailed = 64160;
 inline constexpr TextId kFileOpenFailed = 64161;
 inline constexpr TextId kAccessFileFailed = 64162;
 inline constexpr TextId kNoConverterPorts = 64163;
+inline constexpr TextId kLinkClosedByIdentifier = 64164;
 } // namespace vorta::txt

@@ -173,6 +173,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kFileOpenFailed, "Nie można otworzyć pliku %s"},
     {txt::kAccessFileFailed, "Nie udało się zapisać pliku dostępu do programu"},
     {txt::kNoConverterPorts, "Brak portów"},
+    {txt::kLinkClosedByIdentifier,
+     "Połączenie z modułami zostało zamknięte: identyfikator systemu \"%s\" nie zaczyna się od czterech "
+     "liter "
+     "lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja)."},
 };
 } // namespace
 

@@ -160,7 +160,7 @@ std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty
             if (w[2].size() > 10)
                 return "error: at most 10 characters";
             std::array<std::uint8_t, 10> id{};
-            id.fill(' ');
+            id.fill(0xFF);
             std::memcpy(id.data(), w[2].data(), w[2].size());
             m->setSystemId(id);
             return "ok";

@@ -79,7 +79,7 @@ std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& 
             s.model = value == "C2" ? 1 : value == "C2W" ? 2 : value == "C2-P" ? 3 : 4;
         } else if (key == "sysid" && !value.empty() && value.size() <= 10) {
             s.factory = false;
-            s.systemId.fill(' ');
+            s.systemId.fill(0xFF); // as a registered module holds it: the characters, then 0xFF
             std::memcpy(s.systemId.data(), value.data(), value.size());
         } else if (key == "factory" && eq == std::string::npos) {
             s.factory = true;

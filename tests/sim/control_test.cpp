@@ -39,6 +39,8 @@ TEST_F(ControlFixture, CommandsChangeTheModules) {
     EXPECT_EQ(run("peek 9 257 1"), "01 02 03 04 05 06 07 08 "); // event 33 is record 1 of page 257
     EXPECT_EQ(run("sysid 3 ABCD000001"), "ok");
     EXPECT_EQ(run("peek 3 0 15"), "41 42 43 44 30 30 30 30 ");
+    EXPECT_EQ(run("sysid 3 ABCD"), "ok");
+    EXPECT_EQ(run("peek 3 0 15"), "41 42 43 44 FF FF FF FF ");
     EXPECT_EQ(run("sysid 3 factory"), "ok");
     EXPECT_EQ(run("peek 3 0 15"), "FF FF FF FF FF FF FF FF ");
     EXPECT_EQ(run("change 3 1"), "ok");

@@ -60,6 +60,8 @@ TEST(SimBusCore, ModuleTextsAreParsedOrRefused) {
     EXPECT_EQ(s->firmware, "v2.05");
     EXPECT_EQ(s->model, 4);
     EXPECT_FALSE(s->factory);
+    // The identifier's characters, then 0xFF, as a registered module holds it.
+    EXPECT_EQ(s->systemId, (std::array<std::uint8_t, 10>{'A', 'B', 'C', 'D', 255, 255, 255, 255, 255, 255}));
     EXPECT_TRUE(s->brokenComplement);
     EXPECT_EQ(s->events, 40);
     for (const char* bad : {"0", "256", "x", "5,fw=3.01", "5,serial=123", "5,color=red"})

@@ -23,6 +23,7 @@
 #include "core/app/idle_machine.hpp"
 #include "core/app/jobs/register_question.hpp"
 #include "core/app/settings_rules.hpp"
+#include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
@@ -712,6 +713,15 @@ void MainWindow::updateLinkIndicators() {
     } else if (m_chn->isOpen() && m_worker != nullptr) {
         // Only the link this window opened: a window searching the bus holds the port meanwhile.
         OpenCloseCom(false);
+        // Say once per identifier why the link closed, instead of closing it in silence.
+        const auto id = m_config.header.systemId();
+        std::array<std::uint8_t, 10> now{};
+        std::copy(id.begin(), id.end(), now.begin());
+        if (m_linkRuleWarned != now) {
+            m_linkRuleWarned = now;
+            const std::string shown = identifierText(id).empty() ? toHexDigits(id) : identifierText(id);
+            messageBoxes().warning(this, caption(), q(trf(txt::kLinkClosedByIdentifier, {shown})));
+        }
     }
     if (!m_chn->isOpen())
         m_rx = RxColour::Grey;

@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +240,8 @@ private:
     int m_rxCount = 0;
     RxColour m_rx = RxColour::Grey;
     std::string m_portName;
+    /// The identifier whose link closing was last explained (so it is said once, not every 300 ms).
+    std::optional<std::array<std::uint8_t, 10>> m_linkRuleWarned;
     bool m_saveOnlyChanges = true;
     std::vector<std::string> m_recent;
     bool m_exiting = false;
