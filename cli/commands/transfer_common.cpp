@@ -7,6 +7,7 @@
 #include "core/app/sync/compare.hpp"
 #include "core/config/file_io.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
+#include "core/link/ports.hpp"
 #include "core/worker/bus_session.hpp"
 
 namespace vorta::cli {
@@ -123,6 +124,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     TChn chn;
     if (!chn.setPort(options.port) || !chn.init()) {
         err << name << ": the serial port " << options.port << " cannot be opened\n";
+        if (const std::string why = portProblemText(diagnosePort(options.port)); !why.empty())
+            err << why << "\n";
         return 1;
     }
     ChnTransferRequests link(chn);
