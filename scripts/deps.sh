@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libhpdf-dev nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
+  dpkg-dev file desktop-file-utils lintian help2man
 )
 missing=()
 for p in "${packages[@]}"; do

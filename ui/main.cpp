@@ -1,3 +1,5 @@
+#include <QIcon>
+
 #include "core/sys/sys.hpp"
 #include "ui/app/application.hpp"
 #include "ui/app/program.hpp"
@@ -5,6 +7,9 @@
 
 int main(int argc, char** argv) {
     vorta::ui::VortaApplication app(argc, argv);
+    // The installed desktop entry and icon (packaging/) belong to this program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vortalight"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vortalight")));
     // A termination signal ends every event loop, so the program stops in order.
     vorta::ui::QuitOnSignals quit([](int) { vorta::ui::VortaApplication::exit(0); });
     // Qt has taken its own options out of argv by now.

@@ -1,5 +1,7 @@
-// vorta ports [--json]: the serial ports of this machine with their COM names; converters that answer the
-// converter probe are marked.
+// vorta ports [--json]: the serial ports of this machine with their COM names, by-id names and USB product
+// texts; converters that answer the converter probe are marked, and a port the user may not open says why.
+#include <nlohmann/json.hpp>
+
 #include "cli/commands/command.hpp"
 #include "core/link/chn.hpp"
 #include "core/link/ports.hpp"
@@ -8,14 +10,16 @@
 namespace vorta::cli {
 
 namespace {
-std::string jsonText(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
+nlohmann::json textOrNull(const std::string& s) { return s.empty() ? nlohmann::json() : nlohmann::json(s); }
+
+nlohmann::json portJson(const PortEntry& p) {
+    return {{"alias", p.name},
+            {"path", p.path},
+            {"byId", textOrNull(p.byId)},
+            {"product", textOrNull(p.product)},
+            {"readable", p.readable},
+            {"writable", p.writable},
+            {"converter", p.converter}};
 }
 } // namespace
 
@@ -32,19 +36,25 @@ int runPorts(const Args& args, std::ostream& out, std::ostream& err) {
     TChn chn;
     const std::vector<PortEntry> ports = scanPorts(chn);
     if (json) {
-        out << "[";
-        for (std::size_t i = 0; i < ports.size(); ++i) {
-            const PortEntry& p = ports[i];
-            out << (i == 0 ? "\n" : ",\n") << "  {\"name\": " << jsonText(p.name)
-                << ", \"device\": " << jsonText(p.device)
-                << ", \"converter\": " << (p.converter ? "true" : "false") << "}";
-        }
-        out << (ports.empty() ? "]\n" : "\n]\n");
+        nlohmann::json list = nlohmann::json::array();
+        for (const PortEntry& p : ports)
+            list.push_back(portJson(p));
+        out << list.dump(2) << "\n";
         return 0;
     }
-    for (const PortEntry& p : ports)
-        out << p.name << " " << p.device << (p.converter ? " " + tr(txt::kConverterName) : std::string())
+    for (const PortEntry& p : ports) {
+        out << p.name << " " << p.path << (p.converter ? " " + tr(txt::kConverterName) : std::string())
             << "\n";
+        if (!p.byId.empty())
+            out << "    " << p.byId << "\n";
+        if (!p.product.empty())
+            out << "    " << p.product << "\n";
+        if (!p.readable || !p.writable) {
+            const std::string why = portProblemText(diagnosePort(p.device));
+            if (!why.empty())
+                out << "    " << why << "\n";
+        }
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "cli/commands/command.hpp"
 #include "core/link/chn.hpp"
+#include "core/link/ports.hpp"
 #include "core/link/scan.hpp"
 #include "core/text/ids_link.hpp"
 
@@ -47,7 +48,7 @@ int runScan(const Args& args, std::ostream& out, std::ostream& err) {
     TChn chn;
     const BusScan r = searchModules(chn, o);
     if (r.outcome == ScanOutcome::PortOpenFailed) {
-        err << tr(txt::kPortOpenError) << o.port << "\n";
+        err << portOpenError(o.port) << "\n";
         return 1;
     }
     if (json) {

@@ -12,6 +12,7 @@
 #include "core/config/file_io.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/sys/json.hpp"
+#include "core/link/ports.hpp"
 #include "core/worker/bus_session.hpp"
 #include "core/worker/chn_link.hpp"
 
@@ -121,11 +122,13 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     TChn chn;
     if (!chn.setPort(options.port) || !chn.init()) {
         err << name << ": the serial port " << options.port << " cannot be opened\n";
+        if (const std::string why = portProblemText(diagnosePort(options.port)); !why.empty())
+            err << why << "\n";
         return 1;
     }
     CliHost host(config, options.configPath, key, onlyChanges);
     {
-        // The states one polling pass of the program would have given the modules.
+        // The states the program's polling would have given the modules.
         ChnWorkerLink pollLink(chn);
         SupervisionContext ctx = host.context();
         if (!pollBeforeJob(config.modules, pollLink, ctx))

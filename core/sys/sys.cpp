@@ -13,6 +13,7 @@
 #include "core/sys/folder_settings.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/hex.hpp"
+#include "core/sys/install_layout.hpp"
 
 namespace vorta {
 
@@ -82,9 +83,7 @@ TSys::TSys(SysEnv env)
         m_prm = instanceParameter(m_env.args);
         m_logName = m_baseName + "_" + m_prm;
         m_programFolder =
-            m_env.programFolder.empty()
-                ? programFolderFrom(std::getenv("VORTA_HOME"), m_exePath.parent_path(), std::getenv("HOME"))
-                : m_env.programFolder;
+            m_env.programFolder.empty() ? programFolderOf(m_exePath.parent_path()) : m_env.programFolder;
         fs::create_directories(m_programFolder);
     } catch (const std::exception& e) {
         failure = e.what();

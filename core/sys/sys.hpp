@@ -43,7 +43,7 @@ std::filesystem::path currentExePath();
 struct SysEnv {
     std::vector<std::string> args;       // command-line arguments without the program path
     std::filesystem::path exePath;       // empty: /proc/self/exe
-    std::filesystem::path programFolder; // empty: $VORTA_HOME, the executable's folder, ~/.local/share/...
+    std::filesystem::path programFolder; // empty: programFolderOf (install_layout.hpp) the exe's folder
     std::filesystem::path settingsRoot;  // empty: $VORTA_SETTINGS, $XDG_CONFIG_HOME/Brisko, ~/.config/Brisko
     Settings* store = nullptr;           // a store to use instead of the folder tree (tests)
     const Clock* clock = nullptr;        // nullptr: the system clock

@@ -8,6 +8,7 @@
 #include "core/config/system_id.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/text.hpp"
+#include "core/link/ports.hpp"
 
 namespace vorta {
 
@@ -175,6 +176,8 @@ bool BusSession::open(const BusSessionOptions& o, std::string& error) {
     m_chn = std::make_unique<TChn>();
     if (!m_chn->setPort(o.port) || !m_chn->init()) {
         error = "the serial port " + o.port + " cannot be opened";
+        if (const std::string why = portProblemText(diagnosePort(o.port)); !why.empty())
+            error += "\n" + why;
         m_chn.reset();
         return false;
     }

@@ -8,6 +8,10 @@
 #include "cli/commands/command.hpp"
 #include "core/link/ports.hpp"
 #include "sim/lib/pty_sim.hpp"
+#include "tests/core/link/fake_port_tree.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 using namespace vorta;
 namespace fs = std::filesystem;
@@ -43,10 +47,13 @@ TEST(PortsCommand, ListsTheSimulatorsAliasAsTheConverter) {
         << out.str();
     std::ostringstream json;
     EXPECT_EQ(cli::runCli({"ports", "--json"}, json, err), 0);
-    EXPECT_NE(json.str().find("{\"name\": \"COM1\", \"device\": \"" + sim.devicePath() +
-                              "\", \"converter\": true}"),
-              std::string::npos)
-        << json.str();
+    const nlohmann::json list = nlohmann::json::parse(json.str());
+    const auto com1 =
+        std::find_if(list.begin(), list.end(), [](const auto& p) { return p["alias"] == "COM1"; });
+    ASSERT_NE(com1, list.end()) << json.str();
+    EXPECT_EQ((*com1)["path"], sim.devicePath());
+    EXPECT_EQ((*com1)["converter"], true);
+    EXPECT_EQ((*com1)["readable"], true);
 
     sim.bus().setConverterPresent(false);
     std::ostringstream plain;
@@ -72,4 +79,47 @@ TEST(PortsCommand, AliasesTakeTheFirstFreeNumberAndReplaceDanglingLinks) {
     EXPECT_FALSE(fs::is_symlink(folder.dir / "COM3"));
     std::ostringstream out, err;
     EXPECT_EQ(cli::runCli({"ports", "--verbose"}, out, err), 2);
+}
+
+TEST(PortsCommand, JsonShowsByIdNameProductAliasAndAccessOfEachPort) {
+    test::FakePortTree tree;
+    tree.addDevice("ttyUSB0", 0660, "FT232R USB UART");
+    const std::string ftdi = tree.addById("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "ttyUSB0");
+    tree.addDevice("ttyACM0", 0600);
+    tree.joinDeviceGroup();
+
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::runCli({"ports", "--json"}, out, err), 0) << err.str();
+    const nlohmann::json expected = nlohmann::json::parse(R"([
+      {"alias": "COM1", "path": "DEV/ttyACM0", "byId": null, "product": null,
+       "readable": false, "writable": false, "converter": false},
+      {"alias": "COM2", "path": "DEV/ttyUSB0", "byId": "BYID", "product": "FT232R USB UART",
+       "readable": true, "writable": true, "converter": false}
+    ])");
+    nlohmann::json want = expected;
+    want[0]["path"] = tree.dev().string() + "/ttyACM0";
+    want[1]["path"] = tree.dev().string() + "/ttyUSB0";
+    want[1]["byId"] = ftdi;
+    EXPECT_EQ(nlohmann::json::parse(out.str()), want) << out.str();
+
+    // The plain list names the by-id name and the product, and says why a port may not be opened.
+    std::ostringstream plain;
+    ASSERT_EQ(cli::runCli({"ports"}, plain, err), 0);
+    EXPECT_EQ(plain.str(), "COM1 " + tree.dev().string() + "/ttyACM0\n    Brak uprawnień do urządzenia " +
+                               tree.dev().string() +
+                               "/ttyACM0, a jego grupa dialout też nie może go otwierać; zainstaluj regułę "
+                               "udev programu (70-vortalight.rules) i podłącz konwerter ponownie.\n"
+                               "COM2 " +
+                               tree.dev().string() + "/ttyUSB0\n    " + ftdi + "\n    FT232R USB UART\n");
+}
+
+TEST(PortsCommand, ACommandThatCannotOpenItsPortSaysWhy) {
+    test::FakePortTree tree;
+    tree.alias("COM3", tree.byId().string() + "/usb-unplugged-if00-port0");
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::runCli({"scan", "--port", "COM3"}, out, err), 1);
+    EXPECT_EQ(err.str(),
+              "Błąd otwarcia portu COM3\nUrządzenie " + tree.byId().string() +
+                  "/usb-unplugged-if00-port0 nie istnieje: sprawdź, czy konwerter jest podłączony; "
+                  "„vorta ports” pokazuje porty.\n");
 }

@@ -109,7 +109,11 @@ private slots:
         QCOMPARE(w.scan().outcome, ScanOutcome::PortOpenFailed);
         QVERIFY(w.addresses().empty());
         QCOMPARE(boxes.shown().size(), std::size_t{1});
-        QCOMPARE(boxes.shown()[0].text, QString("Błąd otwarcia portu /nonexistent/tty"));
+        QCOMPARE(
+            boxes.shown()[0].text,
+            QString(
+                "Błąd otwarcia portu /nonexistent/tty\nUrządzenie /nonexistent/tty nie istnieje: sprawdź, "
+                "czy konwerter jest podłączony; „vorta ports” pokazuje porty."));
     }
 };
 

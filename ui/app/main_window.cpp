@@ -25,6 +25,7 @@
 #include "core/app/settings_rules.hpp"
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
+#include "core/link/ports.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
@@ -813,7 +814,7 @@ bool MainWindow::OpenCloseCom(bool open) {
             m_shared.converterReaderReady = false;
         }
         if (!isOpen && open && m_config.modules.count() > 0)
-            messageBoxes().warning(this, caption(), tx(txt::kPortOpenError) + q(m_portName));
+            messageBoxes().warning(this, caption(), q(portOpenError(m_portName)));
         updateLinkIndicators();
         return isOpen == open;
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/app/settings_rules.hpp"
+#include "core/sys/install_layout.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
@@ -34,7 +35,9 @@ bool Program::start() {
         m_exitCode = kExitAlreadyRunning;
         return false;
     }
-    // The language module hook: the built-in Polish table stays until language selection lands.
+    // The language module hook: the built-in Polish table stays until language selection lands; the log
+    // names the folder the language modules are taken from.
+    logWrite("lang " + languageFolder(m_sys->getBinDir()).string());
     try {
         MainWindowEnv env;
         env.mainPath = mainPathFrom(*m_sys, m_sys->getExeDir());

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/module_search.hpp"
+#include "core/link/ports.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
@@ -109,7 +110,7 @@ void ModuleSearchWindow::onScanDone() {
     m_bar->hide();
     m_ok->setEnabled(true);
     if (m_scan.outcome == ScanOutcome::PortOpenFailed)
-        messageBoxes().warning(this, windowTitle(), tx(txt::kPortOpenError) + QString::fromStdString(m_port));
+        messageBoxes().warning(this, windowTitle(), QString::fromStdString(portOpenError(m_port)));
     else if (m_scan.outcome == ScanOutcome::PortLost)
         logWrite("Utrata portu podczas wyszukiwania modułów");
     emit searchEnded();

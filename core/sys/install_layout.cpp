@@ -1,0 +1,47 @@
+#include "core/sys/install_layout.hpp"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "core/sys/sys.hpp"
+
+#ifndef VORTA_LANG_FROM_BIN
+#define VORTA_LANG_FROM_BIN "../lib/vortalight/lang"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace vorta {
+
+namespace {
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return !p.empty() && fs::is_directory(p, ec);
+}
+} // namespace
+
+fs::path installedLanguageFolder(const fs::path& exeDir) {
+    return (exeDir / VORTA_LANG_FROM_BIN).lexically_normal();
+}
+
+bool isInstalledLayout(const fs::path& exeDir) {
+    return !exeDir.empty() && isFolder(installedLanguageFolder(exeDir));
+}
+
+fs::path languageFolder(const fs::path& exeDir) {
+    if (exeDir.empty())
+        return {};
+    for (const fs::path& candidate :
+         {installedLanguageFolder(exeDir), (exeDir / ".." / "lang").lexically_normal(), exeDir / "lang"}) {
+        if (isFolder(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+fs::path programFolderOf(const fs::path& exeDir) {
+    return programFolderFrom(std::getenv("VORTA_HOME"), isInstalledLayout(exeDir) ? fs::path() : exeDir,
+                             std::getenv("HOME"));
+}
+
+} // namespace vorta

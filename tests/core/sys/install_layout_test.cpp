@@ -1,0 +1,77 @@
+// An installed program finds its language modules relative to itself and never writes beside itself; a
+// program in the build tree or in a folder of its own keeps its files there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/sys/install_layout.hpp"
+#include "temp_dir.hpp"
+
+using namespace vorta;
+namespace fs = std::filesystem;
+
+namespace {
+// Sets an environment variable for the life of the object and restores the old value.
+class EnvValue {
+public:
+    EnvValue(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name); old != nullptr)
+            m_old = old;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvValue() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    EnvValue(const EnvValue&) = delete;
+    EnvValue& operator=(const EnvValue&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+} // namespace
+
+TEST(InstallLayout, InstalledProgramTakesLanguagesFromItsPrefixAndWritesIntoTheHomeFolder) {
+    test::TempDir dir;
+    const fs::path bin = dir.path() / "usr" / "bin";
+    fs::create_directories(bin);
+    // <prefix>/<libdir>/vortalight/lang, libdir as the build was configured ("lib" or "lib/<triplet>").
+    const fs::path lang = installedLanguageFolder(bin);
+    ASSERT_EQ(lang.string().rfind((dir.path() / "usr" / "lib").string(), 0), 0U) << lang;
+    EXPECT_EQ(lang.filename(), "lang");
+    fs::create_directories(lang);
+    EnvValue home("HOME", (dir.path() / "home").c_str());
+    EnvValue vortaHome("VORTA_HOME", nullptr);
+
+    EXPECT_TRUE(isInstalledLayout(bin));
+    EXPECT_EQ(languageFolder(bin), lang);
+    // The bin folder is writable here (as for root), but an installed program keeps its files at home.
+    EXPECT_EQ(programFolderOf(bin), dir.path() / "home" / ".local" / "share" / "VortaLight");
+    EnvValue chosen("VORTA_HOME", (dir.path() / "site").c_str());
+    EXPECT_EQ(programFolderOf(bin), dir.path() / "site");
+}
+
+TEST(InstallLayout, BuildTreeAndSelfContainedFolderKeepTheirOwnFiles) {
+    test::TempDir dir;
+    EnvValue vortaHome("VORTA_HOME", nullptr);
+    const fs::path ui = dir.path() / "build" / "ui";
+    fs::create_directories(ui);
+    EXPECT_EQ(languageFolder(ui), fs::path());
+    fs::create_directories(dir.path() / "build" / "lang");
+    EXPECT_FALSE(isInstalledLayout(ui));
+    EXPECT_EQ(languageFolder(ui), dir.path() / "build" / "lang");
+    EXPECT_EQ(programFolderOf(ui), ui);
+
+    const fs::path own = dir.path() / "VortaLight";
+    fs::create_directories(own / "lang");
+    EXPECT_EQ(languageFolder(own), own / "lang");
+    EXPECT_EQ(programFolderOf(own), own);
+}
