@@ -1,5 +1,6 @@
 #pragma once
-// Runs the "vorta" program of this build with a bounded wait and collects what it prints.
+// Runs the "vorta" program (or another program) of this build with a bounded wait and collects what it
+// prints.
 #include <csignal>
 #include <filesystem>
 #include <poll.h>
@@ -22,8 +23,9 @@ inline std::filesystem::path vortaProgram() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cli" / "vorta";
 }
 
-// Runs the program with a bounded wait (the child is killed after 60 s) and collects its output.
-inline RunResult runVorta(const std::vector<std::string>& args) {
+// Runs a program of this build with a bounded wait (the child is killed after 60 s) and collects its
+// output (stdout and stderr together).
+inline RunResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
     RunResult r;
     int pipeFd[2];
     if (pipe(pipeFd) != 0)
@@ -33,7 +35,7 @@ inline RunResult runVorta(const std::vector<std::string>& args) {
     posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 2);
     posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
-    const std::string prog = vortaProgram().string();
+    const std::string prog = program.string();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(prog.c_str()));
     for (const auto& a : args)
@@ -73,6 +75,12 @@ inline RunResult runVorta(const std::vector<std::string>& args) {
     }
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+inline RunResult runVorta(const std::vector<std::string>& args) { return runProgram(vortaProgram(), args); }
+
+inline std::filesystem::path simProgram() {
+    return vortaProgram().parent_path().parent_path() / "sim" / "vorta-sim";
 }
 
 } // namespace vorta::test
