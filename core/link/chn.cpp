@@ -41,6 +41,7 @@ TChn::TChn(Clock& clock, std::unique_ptr<Transport> transport, ExchangeWaiter* w
         m_transport = std::make_unique<TermiosPort>();
     m_transport->setReceiver([this](const std::uint8_t* b, int n) { onReceive(b, n); });
     m_transport->setClosedNotice([this] {
+        ++m_portLosses;
         std::lock_guard lock(m_mutex);
         m_cv.notify_all();
     });

@@ -157,10 +157,15 @@ TEST_F(LinkFixture, AnswerAcceptedBeforeTheCloseStillCounts) {
     EXPECT_EQ(chn->applyWrite(5), SND_OK);
 }
 
-TEST_F(LinkFixture, PortClosingItselfEndsTheExchange) {
+TEST_F(LinkFixture, PortClosingItselfEndsTheExchangeAndIsCounted) {
+    EXPECT_EQ(chn->portLosses(), 0);
     waiter.onAdvance = [this](std::int64_t) { port->dropLine(); };
     EXPECT_EQ(chn->applyWrite(5), SND_TIMEOUT);
     EXPECT_EQ(port->writes().size(), 1u);
+    EXPECT_EQ(chn->portLosses(), 1);
+    chn->Close(); // closing it on purpose is no loss
+    EXPECT_TRUE(chn->init());
+    EXPECT_EQ(chn->portLosses(), 1); // and opening it again does not make the loss unhappen
 }
 
 TEST_F(LinkFixture, CountersGiveShortfallAndQuality) {
