@@ -25,19 +25,17 @@ const char* kUsage =
     "  --pace              deliver no faster than the serial speed (3,840 bytes/s at 38,400 baud)\n"
     "  --baud N            the speed for --pace (default 38400)\n"
     "  --drop P --corrupt P --noise N --fragment --delay MS --seed N   faults in the answers\n"
+    "                      (P 0..100 percent, N 0..64 bytes, MS 0..60000, seed 0..4294967295)\n"
     "  --control PATH      the control socket (default $XDG_RUNTIME_DIR or /tmp: vorta-sim-PID.sock)\n"
     "  --no-alias          do not create a COMn link in the ports folder\n"
     "  --send PATH LINE    send one control line to a running simulator and print the reply\n";
 
-bool intArg(int argc, char** argv, int& i, int& v) {
-    if (i + 1 >= argc)
+// A plain decimal number within lo..hi.
+bool decimalArg(const std::string& text, int lo, int hi, int& v) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    try {
-        v = std::stoi(argv[++i]);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    v = std::stoi(text);
+    return v >= lo && v <= hi;
 }
 
 } // namespace
@@ -77,20 +75,25 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--pace") {
             options.pace = true;
-        } else if (a == "--baud" && intArg(argc, argv, i, v) && v > 0) {
+        } else if (a == "--baud") {
+            if (i + 1 >= argc || !decimalArg(argv[i + 1], 50, 4000000, v)) {
+                std::cerr << "vorta-sim: --baud takes a speed 50..4000000\n";
+                return 2;
+            }
             options.baud = v;
-        } else if (a == "--drop" && intArg(argc, argv, i, v)) {
-            options.faults.dropPercent = v;
-        } else if (a == "--corrupt" && intArg(argc, argv, i, v)) {
-            options.faults.corruptPercent = v;
-        } else if (a == "--noise" && intArg(argc, argv, i, v)) {
-            options.faults.noiseBytes = v;
+            ++i;
+        } else if (a == "--drop" || a == "--corrupt" || a == "--noise" || a == "--delay" || a == "--seed") {
+            std::string err;
+            if (i + 1 >= argc) {
+                std::cerr << "vorta-sim: " << a << " needs a value\n";
+                return 2;
+            }
+            if (!setFault(options.faults, a.substr(2), argv[++i], err)) {
+                std::cerr << "vorta-sim: --" << err << "\n";
+                return 2;
+            }
         } else if (a == "--fragment") {
             options.faults.fragment = true;
-        } else if (a == "--delay" && intArg(argc, argv, i, v)) {
-            options.faults.delayMs = v;
-        } else if (a == "--seed" && intArg(argc, argv, i, v)) {
-            options.faults.seed = static_cast<std::uint32_t>(v);
         } else if (a == "--control" && i + 1 < argc) {
             controlPath = argv[++i];
         } else if (a == "--no-alias") {

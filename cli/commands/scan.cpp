@@ -65,6 +65,18 @@ int runScan(const Args& args, std::ostream& out, std::ostream& err) {
         err << "vorta scan: " << trf(txt::kScanPortLost, {o.port, r.lastAddress}) << "\n";
         return 1;
     }
+    if (r.modules.empty()) {
+        // Nothing answered: tell an empty bus from a port where nothing answers at all.
+        const bool converter =
+            chn.setPort(o.port, o.speedIndex) && chn.init() && chn.probeConverter() == SND_OK;
+        chn.Close();
+        if (!converter) {
+            err << "vorta scan: no module answered on " << o.port
+                << ", and not even the converter answered\n";
+            return 1;
+        }
+        err << "vorta scan: no module answered on " << o.port << "; the converter answers\n";
+    }
     return 0;
 }
 

@@ -1,9 +1,16 @@
-// vorta status: runs the worker for a while and prints what it learned of every module.
+// vorta status: runs the worker for a while and prints what it learned of every module. When the port
+// goes away during the run, the state is printed as the last known one and the command fails.
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/terminal_text.hpp"
 #include "core/controller/models.hpp"
+#include "core/link/ports.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/worker/bus_session.hpp"
 
@@ -54,23 +61,6 @@ const char* stateText(int v) {
     }
 }
 
-std::string jsonText(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 std::vector<std::string> activeEntries(const TKlocLive& l) {
     std::vector<std::string> v;
     for (const TAlRecKKD& e : l.alarmTable)
@@ -93,13 +83,26 @@ std::string volts(double v) {
     return buf;
 }
 
-void printText(std::ostream& out, TModuleSet& set, const WorkerShared& shared) {
+// What became of the port during the run.
+struct PortFate {
+    std::string name;
+    bool lost = false; // closed by itself during the run
+    std::string how;   // why, when lost
+};
+
+void printText(std::ostream& out, TModuleSet& set, const WorkerShared& shared, const PortFate& port) {
+    if (port.lost) {
+        out << "port: lost during the run (" << port.how << ")\n";
+        out << "last known state:\n";
+    }
     out << "converter: " << (shared.converterAnswers ? "answers" : "does not answer") << "\n";
     for (TKloc* k : set.byAddress()) {
         const TKlocLive l = k->liveSnapshot();
         char flags[16];
         std::snprintf(flags, sizeof flags, "0x%04X", l.changeFlags);
         out << "module " << k->address() << "\n";
+        if (const std::string name = k->record().name(); !name.empty())
+            out << "  name: " << terminalText(name) << "\n";
         out << "  link: " << static_cast<int>(l.link) << "\n";
         out << "  registration: " << static_cast<int>(l.registration) << " ("
             << registrationText(l.registration) << ")\n";
@@ -109,15 +112,15 @@ void printText(std::ostream& out, TModuleSet& set, const WorkerShared& shared) {
         out << "  change summary: " << static_cast<int>(l.changeSummary) << "\n";
         out << "  alarm bits: " << l.alarmBits;
         for (const auto& e : activeEntries(l))
-            out << " " << e;
+            out << " " << terminalText(e);
         out << "\n";
         out << "  firmware: " << l.power.firmware;
         if (!l.power.versionText.empty())
-            out << " (" << l.power.versionText << ")";
+            out << " (" << terminalText(l.power.versionText) << ")";
         out << "\n";
         const std::string notice = firmwareNoticeText(static_cast<FirmwareCheck>(l.firmwareNotice));
         if (!notice.empty())
-            out << "  firmware notice: " << notice << "\n";
+            out << "  firmware notice: " << terminalText(notice) << "\n";
         out << "  model: " << modelText(l) << "\n";
         out << "  supply: " << volts(l.power.voltage) << " V\n";
         out << "  clock: " << (l.moduleClock == 0 ? std::string("not read") : clockText(l.moduleClock))
@@ -125,29 +128,53 @@ void printText(std::ostream& out, TModuleSet& set, const WorkerShared& shared) {
     }
 }
 
-void printJson(std::ostream& out, TModuleSet& set, const WorkerShared& shared) {
-    out << "{\"converter\":" << (shared.converterAnswers ? "true" : "false") << ",\"modules\":[";
-    bool first = true;
+void printJson(std::ostream& out, TModuleSet& set, const WorkerShared& shared, const PortFate& port) {
+    using Json = nlohmann::ordered_json;
+    Json doc;
+    doc["port"] = Json{{"name", port.name}, {"open", !port.lost}};
+    if (port.lost)
+        doc["port"]["lost"] = port.how;
+    doc["lastKnown"] = port.lost;
+    doc["converter"] = shared.converterAnswers.load();
+    doc["modules"] = Json::array();
     for (TKloc* k : set.byAddress()) {
         const TKlocLive l = k->liveSnapshot();
-        out << (first ? "" : ",") << "{\"address\":" << k->address()
-            << ",\"link\":" << static_cast<int>(l.link)
-            << ",\"registration\":" << static_cast<int>(l.registration)
-            << ",\"identity\":" << static_cast<int>(l.identity)
-            << ",\"state\":" << static_cast<int>(l.moduleState) << ",\"changeFlags\":" << l.changeFlags
-            << ",\"changeSummary\":" << static_cast<int>(l.changeSummary) << ",\"alarmBits\":" << l.alarmBits
-            << ",\"activeEntries\":[";
-        bool firstEntry = true;
-        for (const auto& e : activeEntries(l)) {
-            out << (firstEntry ? "" : ",") << jsonText(e);
-            firstEntry = false;
-        }
-        out << "],\"firmware\":" << l.power.firmware << ",\"version\":" << jsonText(l.power.versionText)
-            << ",\"model\":" << jsonText(modelText(l)) << ",\"supplyVolts\":" << volts(l.power.voltage)
-            << ",\"clock\":" << jsonText(clockText(l.moduleClock)) << "}";
-        first = false;
+        Json m;
+        m["address"] = k->address();
+        m["link"] = static_cast<int>(l.link);
+        m["registration"] = static_cast<int>(l.registration);
+        m["identity"] = static_cast<int>(l.identity);
+        m["state"] = static_cast<int>(l.moduleState);
+        m["changeFlags"] = l.changeFlags;
+        m["changeSummary"] = static_cast<int>(l.changeSummary);
+        m["alarmBits"] = l.alarmBits;
+        m["activeEntries"] = activeEntries(l);
+        m["name"] = k->record().name();
+        m["firmware"] = l.power.firmware;
+        m["version"] = l.power.versionText;
+        m["model"] = modelText(l);
+        m["supplyVolts"] = std::round(l.power.voltage * 100.0) / 100.0;
+        m["clock"] = clockText(l.moduleClock);
+        doc["modules"].push_back(std::move(m));
     }
-    out << "]}\n";
+    // Bytes that are not UTF-8 (a module's answer) are replaced rather than ending the output.
+    out << doc.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+}
+
+// Lets the worker run for the first polling pass and then for `ms`, and stops at once when the port
+// closes by itself: what was learned until then is the last known state. (The worker would open the
+// device path again, which after a pseudo-terminal went away may name another program's terminal.)
+bool runWatchingThePort(BusSession& session, std::int64_t ms) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::int64_t kStepMs = 100;
+    const auto lost = [&] { return session.chn().portLosses() > 0; };
+    const auto firstPassBy = Clock::now() + std::chrono::seconds(30);
+    while (!session.waitPasses(1, kStepMs) && Clock::now() < firstPassBy)
+        if (lost())
+            return false;
+    for (std::int64_t left = ms; left > 0 && !lost(); left -= kStepMs)
+        session.runFor(std::min(left, kStepMs));
+    return !lost() && session.chn().isOpen();
 }
 
 } // namespace
@@ -181,13 +208,26 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
         err << "vorta status: " << error << "\n";
         return 1;
     }
-    session.waitPasses(1, 30000);
-    session.runFor(static_cast<std::int64_t>(seconds) * 1000);
+    PortFate port;
+    port.name = options.port;
+    port.lost = !runWatchingThePort(session, static_cast<std::int64_t>(seconds) * 1000);
     session.close();
+    if (port.lost) {
+        std::error_code ec;
+        const std::string device = resolvePortDevice(options.port);
+        port.how = device.empty() || !std::filesystem::exists(device, ec)
+                       ? "the device is gone"
+                       : "it closed after repeated read or write failures";
+    }
     if (json)
-        printJson(out, session.modules(), session.shared());
+        printJson(out, session.modules(), session.shared(), port);
     else
-        printText(out, session.modules(), session.shared());
+        printText(out, session.modules(), session.shared(), port);
+    if (port.lost) {
+        err << "vorta status: the port " << terminalText(options.port) << " was lost during the run ("
+            << port.how << "); the state shown is the last known\n";
+        return 1;
+    }
     return 0;
 }
 

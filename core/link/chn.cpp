@@ -41,6 +41,7 @@ TChn::TChn(Clock& clock, std::unique_ptr<Transport> transport, ExchangeWaiter* w
         m_transport = std::make_unique<TermiosPort>();
     m_transport->setReceiver([this](const std::uint8_t* b, int n) { onReceive(b, n); });
     m_transport->setClosedNotice([this] {
+        ++m_portLosses;
         std::lock_guard lock(m_mutex);
         m_cv.notify_all();
     });
@@ -143,6 +144,9 @@ int TChn::exchange(const std::uint8_t* wire, int wireSize, int totalMs, int inte
     std::unique_lock lock(m_mutex);
     m_inFlight = true;
     m_pending = address;
+    // Bytes received before this request went out cannot belong to its answer; a stale piece of an
+    // earlier answer would otherwise swallow the first bytes of this one.
+    m_acc.clear();
     // Set before the first write so that an answer arriving while write() runs is never lost.
     m_waiting = true;
     const std::int64_t start = m_clock.tickMs();
@@ -388,25 +392,30 @@ bool TChn::fileFrame(const std::uint8_t* f, int size, Marker marker) {
 void TChn::onReceive(const std::uint8_t* bytes, int count) {
     if (count < 1 || !m_transport->isOpen())
         return;
-    count = std::min(count, 1024);
     trace("RX: ", bytes, count);
     int answered = -1;
     std::function<void(int)> observer;
     {
         std::lock_guard lock(m_mutex);
-        if (m_acc.size() >= kAccumulatorSize || !m_acc.append(bytes, count))
-            return;
-        for (;;) {
-            Marker marker = Marker::Module;
-            bool sumOk = false;
-            const int size = m_acc.takeFrame(m_pending, m_frame, marker, sumOk);
-            if (size == 0)
-                break;
-            if (!sumOk)
-                continue;
-            if (fileFrame(m_frame.data(), size, marker)) {
-                answered = m_pending;
-                break;
+        // A burst larger than the free room is taken in parts: the search after each part leaves only
+        // the bytes that may still begin the answer, so noise never crowds an answer out.
+        for (int used = 0; used < count && answered < 0;) {
+            const int n = m_acc.append(bytes + used, count - used);
+            if (n == 0)
+                break; // the accumulator is full: the rest of the burst is dropped
+            used += n;
+            for (;;) {
+                Marker marker = Marker::Module;
+                bool sumOk = false;
+                const int size = m_acc.takeFrame(m_pending, m_frame, marker, sumOk);
+                if (size == 0)
+                    break;
+                if (!sumOk)
+                    continue;
+                if (fileFrame(m_frame.data(), size, marker)) {
+                    answered = m_pending;
+                    break;
+                }
             }
         }
         if (answered >= 0) {

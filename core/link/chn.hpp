@@ -119,6 +119,9 @@ public:
     void Close();
     bool isOpen() const;
     std::string portName() const;
+    /// How often the port closed by itself (the device went away, or reads and writes kept failing)
+    /// since this link was made; a reopening by init() does not undo it.
+    int portLosses() const { return m_portLosses.load(); }
     /// More than 5 writes failed since the last init().
     bool linkFaulty() const { return m_writeFailures.load() > 5; }
     int writeFailures() const { return m_writeFailures.load(); }
@@ -227,6 +230,7 @@ private:
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_inFlight{false};
     std::atomic<int> m_writeFailures{0};
+    std::atomic<int> m_portLosses{0};
     std::atomic<std::int64_t> m_lastAnswerTick{0};
     std::atomic<LinkTraceObserver*> m_trace{nullptr};
     std::function<void(int)> m_answerObserver;

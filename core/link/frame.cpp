@@ -49,14 +49,28 @@ int findMarker(std::span<const std::uint8_t> b, std::uint8_t m, std::uint8_t add
             return static_cast<int>(i);
     return -1;
 }
+
+// How many of the last bytes may be the beginning of a marker still to be completed: FF or DD, FF FF or
+// DD DD. (The address byte would complete it, so a full marker is never a tail here.)
+int markerTail(std::span<const std::uint8_t> b) {
+    const std::size_t n = b.size();
+    const auto isMarkerByte = [](std::uint8_t c) { return c == 0xFF || c == 0xDD; };
+    if (n >= 2 && isMarkerByte(b[n - 1]) && b[n - 2] == b[n - 1])
+        return 2;
+    if (n >= 1 && isMarkerByte(b[n - 1]))
+        return 1;
+    return 0;
+}
 } // namespace
 
 FrameScan scanFrame(std::span<const std::uint8_t> bytes, std::uint8_t address) {
     FrameScan r;
     const int ff = findMarker(bytes, 0xFF, address);
     const int dd = findMarker(bytes, 0xDD, address);
-    if (ff < 0 && dd < 0)
+    if (ff < 0 && dd < 0) {
+        r.start = static_cast<int>(bytes.size()) - markerTail(bytes);
         return r; // NoMarker
+    }
     const bool useDd = ff < 0 || (dd >= 0 && dd < ff);
     r.start = useDd ? dd : ff;
     r.marker = useDd ? Marker::Converter : Marker::Module;
@@ -70,7 +84,8 @@ FrameScan scanFrame(std::span<const std::uint8_t> bytes, std::uint8_t address) {
         r.kind = ScanKind::BadLength;
         return r;
     }
-    if (len == 255) {
+    if (len > kMaxReceivableLength) {
+        // 255 is noise by definition; 252..254 could never complete in the accumulator and would block it.
         r.kind = ScanKind::Noise;
         return r;
     }
@@ -84,18 +99,19 @@ FrameScan scanFrame(std::span<const std::uint8_t> bytes, std::uint8_t address) {
     return r;
 }
 
-bool FrameAccumulator::append(const std::uint8_t* bytes, int count) {
-    const int room = kAccumulatorSize - m_size;
-    const int n = std::min(room, count);
+int FrameAccumulator::append(const std::uint8_t* bytes, int count) {
+    const int n = std::min(kAccumulatorSize - m_size, count);
     if (n <= 0)
-        return false;
+        return 0;
     std::memcpy(m_bytes.data() + m_size, bytes, static_cast<std::size_t>(n));
     m_size += n;
-    return true;
+    return n;
 }
 
 void FrameAccumulator::dropFront(int n) {
-    n = std::min(n, m_size);
+    n = std::clamp(n, 0, m_size);
+    if (n == 0)
+        return;
     std::memmove(m_bytes.data(), m_bytes.data() + n, static_cast<std::size_t>(m_size - n));
     m_size -= n;
 }
@@ -106,16 +122,15 @@ int FrameAccumulator::takeFrame(std::uint8_t address, std::array<std::uint8_t, 2
         const FrameScan r = scanFrame(bytes(), address);
         switch (r.kind) {
         case ScanKind::NoMarker:
-            if (m_size > 1)
-                dropFront(m_size - 1);
-            return 0;
         case ScanKind::Incomplete:
+            // Everything before the first byte that may begin the answer goes; the rest waits for more.
+            dropFront(r.start);
             return 0;
         case ScanKind::BadLength:
             m_size = 0;
             return 0;
         case ScanKind::Noise:
-            dropFront(1);
+            dropFront(r.start + 1);
             continue;
         case ScanKind::Frame:
             std::memcpy(frame.data(), m_bytes.data() + r.start, static_cast<std::size_t>(r.size));

@@ -41,12 +41,13 @@ inline std::vector<std::uint8_t> buildFrame(Marker marker, std::uint8_t address,
     return buildFrame(marker, address, code, std::span<const std::uint8_t>(payload));
 }
 
-/// What one look at the accumulator finds for the pending address.
+/// What one look at the accumulator finds for the pending address. `start` is always the first byte
+/// that may still begin the answer: the bytes before it can never be part of it and are dropped.
 enum class ScanKind {
-    NoMarker,   // neither FF FF A nor DD DD A: keep only the last byte
-    Incomplete, // a marker, but the frame is not complete yet: keep everything
+    NoMarker,   // neither FF FF A nor DD DD A: keep only a tail that may begin one (FF, FF FF, DD, DD DD)
+    Incomplete, // a marker, but the frame is not complete yet: keep everything from the marker on
     BadLength,  // L < 2: empty the accumulator
-    Noise,      // L = 255: drop the first byte and look again
+    Noise,      // L = 255, or a length whose frame could never fit the accumulator: drop one byte, look again
     Frame,      // a complete frame at [start, start + size): empty the accumulator
 };
 struct FrameScan {
@@ -59,16 +60,22 @@ struct FrameScan {
 /// One step of the frame search over received bytes for the answer of address `address`.
 FrameScan scanFrame(std::span<const std::uint8_t> bytes, std::uint8_t address);
 
-/// The receive accumulator: at most 255 bytes not yet consumed. Fixed size, no allocation.
+/// The largest frame the accumulator can complete (L = 251); longer lengths count as noise.
+inline constexpr int kMaxReceivableLength = kAccumulatorSize - 4;
+
+/// The receive accumulator: at most 255 bytes not yet consumed. Fixed size, no allocation. Between
+/// searches it holds only bytes that may still begin or continue the answer of the pending address, so
+/// an answer handed over in pieces of any size (even byte by byte) is found when its last byte arrives.
 class FrameAccumulator {
 public:
-    /// Appends what fits (a burst beyond 255 bytes keeps its first bytes); false when nothing fitted.
-    bool append(const std::uint8_t* bytes, int count);
+    /// Appends what fits (a burst beyond the free room keeps its first bytes); the number appended.
+    int append(const std::uint8_t* bytes, int count);
     /// Runs the frame search until it reports a frame or nothing more can be found. On a frame the
     /// accumulator is emptied and the frame is copied to `frame` (its size returned); otherwise 0.
     int takeFrame(std::uint8_t address, std::array<std::uint8_t, 258>& frame, Marker& marker, bool& sumOk);
     void clear() { m_size = 0; }
     int size() const { return m_size; }
+    bool full() const { return m_size >= kAccumulatorSize; }
     std::span<const std::uint8_t> bytes() const { return {m_bytes.data(), static_cast<std::size_t>(m_size)}; }
 
 private:

@@ -189,20 +189,9 @@ std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty
             }
             if (w.size() != 3)
                 return "error: fault drop|corrupt|noise|fragment|delay|seed VALUE";
-            if (w[1] == "drop" && toInt(w[2], v, 0, 100))
-                f.dropPercent = v;
-            else if (w[1] == "corrupt" && toInt(w[2], v, 0, 100))
-                f.corruptPercent = v;
-            else if (w[1] == "noise" && toInt(w[2], v, 0, 64))
-                f.noiseBytes = v;
-            else if (w[1] == "fragment" && onOff(w[2], flag))
-                f.fragment = flag;
-            else if (w[1] == "delay" && toInt(w[2], v, 0, 60000))
-                f.delayMs = v;
-            else if (w[1] == "seed" && toInt(w[2], v, 0, 1 << 30))
-                f.seed = static_cast<std::uint32_t>(v);
-            else
-                return "error: bad fault value";
+            std::string err;
+            if (!setFault(f, w[1], w[2], err))
+                return "error: " + err;
             faults.set(f);
             return "ok";
         }

@@ -4,6 +4,63 @@
 
 namespace vorta::sim {
 
+namespace {
+// A plain decimal number (digits only, no sign, no spaces) within lo..hi.
+bool decimal(const std::string& text, std::uint64_t lo, std::uint64_t hi, std::uint64_t& v) {
+    if (text.empty() || text.size() > 10)
+        return false;
+    v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return v >= lo && v <= hi;
+}
+} // namespace
+
+bool setFault(Faults& f, const std::string& name, const std::string& value, std::string& error) {
+    struct Range {
+        const char* name;
+        const char* what;
+        std::uint64_t hi;
+    };
+    static constexpr Range kRanges[] = {
+        {"drop", "a percentage", 100},    {"corrupt", "a percentage", 100},  {"noise", "a byte count", 64},
+        {"delay", "milliseconds", 60000}, {"seed", "a number", 4294967295u},
+    };
+    if (name == "fragment") {
+        if (value != "on" && value != "off") {
+            error = "fragment takes on or off, not \"" + value + "\"";
+            return false;
+        }
+        f.fragment = value == "on";
+        return true;
+    }
+    for (const Range& r : kRanges) {
+        if (name != r.name)
+            continue;
+        std::uint64_t v = 0;
+        if (!decimal(value, 0, r.hi, v)) {
+            error = name + " takes " + r.what + " 0.." + std::to_string(r.hi) + ", not \"" + value + "\"";
+            return false;
+        }
+        if (name == "drop")
+            f.dropPercent = static_cast<int>(v);
+        else if (name == "corrupt")
+            f.corruptPercent = static_cast<int>(v);
+        else if (name == "noise")
+            f.noiseBytes = static_cast<int>(v);
+        else if (name == "delay")
+            f.delayMs = static_cast<int>(v);
+        else
+            f.seed = static_cast<std::uint32_t>(v);
+        return true;
+    }
+    error = "no fault \"" + name + "\" (drop, corrupt, noise, fragment, delay, seed)";
+    return false;
+}
+
 void FaultInjector::set(const Faults& f) {
     std::lock_guard lock(m_mutex);
     m_faults = f;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <mutex>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace vorta::sim {
@@ -17,6 +18,14 @@ struct Faults {
     int delayMs = 0;        // extra delay before every answer (pty only)
     std::uint32_t seed = 1;
 };
+
+/// The range of each fault value: drop and corrupt 0..100 (percent), noise 0..64 (bytes), delay
+/// 0..60000 (ms), seed 0..4294967295; fragment takes on or off.
+/// Sets the fault `name` ("drop", "corrupt", "noise", "fragment", "delay", "seed") from its value text as
+/// the command line and the control line give it. On an unknown name, a value that is not a plain
+/// decimal number, or one out of its range, f is left as it was and error says so in one sentence
+/// ("drop takes a percentage 0..100, not \"150\"").
+bool setFault(Faults& f, const std::string& name, const std::string& value, std::string& error);
 
 class FaultInjector {
 public:

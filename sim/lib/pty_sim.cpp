@@ -8,8 +8,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "core/link/ports.hpp"
-
 namespace vorta::sim {
 
 namespace {
@@ -61,7 +59,7 @@ bool PtySimulator::start(std::string& error) {
         return false;
     }
     if (m_options.createAlias)
-        m_alias = createPortAlias(m_device);
+        m_alias.create(m_device);
     m_stop = false;
     m_thread = std::thread([this] { serve(); });
     return true;
@@ -75,9 +73,7 @@ void PtySimulator::stop() {
     }
     if (m_thread.joinable())
         m_thread.join();
-    if (!m_alias.empty())
-        removePortAlias(m_alias, m_device);
-    m_alias.clear();
+    m_alias.remove();
     for (int* fd : {&m_master, &m_slave, &m_wake[0], &m_wake[1]}) {
         if (*fd >= 0)
             ::close(*fd);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sim/lib/faults.hpp"
+#include "sim/lib/port_alias.hpp"
 #include "sim/lib/sim_bus.hpp"
 
 namespace vorta::sim {
@@ -18,7 +19,7 @@ struct PtyOptions {
     bool pace = false;
     int baud = 38400;
     Faults faults;
-    bool createAlias = false; // a COMn link in the ports folder
+    bool createAlias = false; // a COMn link in the ports folder (SimPortAlias)
 };
 
 class PtySimulator {
@@ -35,7 +36,7 @@ public:
     bool running() const { return m_thread.joinable(); }
 
     const std::string& devicePath() const { return m_device; }
-    const std::string& aliasName() const { return m_alias; }
+    const std::string& aliasName() const { return m_alias.name(); }
     FaultInjector& faults() { return m_faults; }
     void setPace(bool on) { m_pace = on; }
     std::int64_t requestsHandled() const { return m_requests.load(); }
@@ -53,7 +54,7 @@ private:
     int m_slave = -1;
     int m_wake[2] = {-1, -1};
     std::string m_device;
-    std::string m_alias;
+    SimPortAlias m_alias;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
     std::atomic<std::int64_t> m_requests{0};

@@ -61,6 +61,26 @@ TEST(ScanCommand, JsonListsOneObjectPerModule) {
                      "\"5A100004\"}\n]\n");
 }
 
+TEST(ScanCommand, SaysWhenNotEvenTheConverterAnswered) {
+    sim::SimOnPty sim({"50"}); // outside the range asked: no module answers
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const cli::Args args = {"scan",       "--port", sim.devicePath(), "--to", "3",
+                            "--interval", "20",     "--limit",        "60"};
+    CliRun r = run(args);
+    EXPECT_EQ(r.code, 0) << r.err; // an empty bus behind a converter that answers
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("no module answered on " + sim.devicePath() + "; the converter answers"),
+              std::string::npos)
+        << r.err;
+    sim.bus().setConverterPresent(false);
+    r = run(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(
+        r.err.find("no module answered on " + sim.devicePath() + ", and not even the converter answered"),
+        std::string::npos)
+        << r.err;
+}
+
 TEST(ScanCommand, RefusesBadArgumentsAndReportsAPortThatDoesNotOpen) {
     for (const cli::Args& a :
          std::vector<cli::Args>{{"scan"},

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the "vorta" program of this build with a bounded wait and collects what it prints (standard output
-// and error together).
+// Runs the "vorta" program (or another program) of this build with a bounded wait and collects what it
+// prints (standard output and error together).
 #include <csignal>
 #include <filesystem>
 #include <poll.h>
@@ -23,10 +23,16 @@ inline std::filesystem::path vortaProgram() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cli" / "vorta";
 }
 
-/// A running vorta: started in the constructor, its output read as it comes, ended by finish().
+inline std::filesystem::path simProgram() {
+    return vortaProgram().parent_path().parent_path() / "sim" / "vorta-sim";
+}
+
+/// A running program (vorta unless named): started in the constructor, its output read as it comes,
+/// ended by finish().
 class VortaProcess {
 public:
-    explicit VortaProcess(const std::vector<std::string>& args) {
+    explicit VortaProcess(const std::vector<std::string>& args) : VortaProcess(vortaProgram(), args) {}
+    VortaProcess(const std::filesystem::path& program, const std::vector<std::string>& args) {
         int pipeFd[2];
         if (pipe(pipeFd) != 0)
             return;
@@ -35,7 +41,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 1);
         posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 2);
         posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
-        const std::string prog = vortaProgram().string();
+        const std::string prog = program.string();
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(prog.c_str()));
         for (const auto& a : args)
@@ -124,7 +130,10 @@ private:
     std::string m_out;
 };
 
-// Runs the program with a bounded wait (the child is killed after 60 s) and collects its output.
-inline RunResult runVorta(const std::vector<std::string>& args) { return VortaProcess(args).finish(); }
+// Runs a program with a bounded wait (the child is killed after 60 s) and collects its output.
+inline RunResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
+    return VortaProcess(program, args).finish();
+}
+inline RunResult runVorta(const std::vector<std::string>& args) { return runProgram(vortaProgram(), args); }
 
 } // namespace vorta::test

@@ -1,11 +1,14 @@
 // The "vorta" program against the simulator on a real pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <poll.h>
 #include <spawn.h>
+#include <memory>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -160,4 +163,79 @@ TEST(StatusCli, TooOldFirmwareIsReported) {
     EXPECT_NE(block.find("firmware notice: Zaktualizuj oprogramowanie modułów do wersji v3.01 05.08.2016"),
               std::string::npos)
         << block;
+}
+
+TEST(StatusCli, SimulatorKilledMidRunFailsAndShowsTheLastKnownStateAsSuch) {
+    for (const bool json : {false, true}) {
+        auto sim = std::make_unique<vorta::sim::SimOnPty>(
+            std::vector<std::string>{"12,serial=0A0B0C12,sysid=ABCD000001"});
+        ASSERT_TRUE(sim->ok()) << sim->error();
+        // The simulator goes away once the run is under way: its terminal hangs up as on a kill.
+        std::thread killer([&] {
+            for (int i = 0; i < 3000 && sim->pty().requestsHandled() < 20; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            sim->stop();
+        });
+        std::vector<std::string> args = {"status",     "--port",      sim->devicePath(),
+                                         "--modules",  "12:0A0B0C12", "--system-id",
+                                         "ABCD000001", "--seconds",   "60"};
+        if (json)
+            args.push_back("--json");
+        const RunResult r = runVorta(args);
+        killer.join();
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(
+            r.out.find("vorta status: the port " + sim->devicePath() +
+                       " was lost during the run (the device is gone); the state shown is the last known"),
+            std::string::npos)
+            << r.out;
+        if (json) {
+            EXPECT_NE(r.out.find("{\"port\":{\"name\":\"" + sim->devicePath() +
+                                 "\",\"open\":false,\"lost\":\"the device is gone\"},\"lastKnown\":true"),
+                      std::string::npos)
+                << r.out;
+            EXPECT_NE(r.out.find("\"address\":12,"), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(
+                r.out.rfind("port: lost during the run (the device is gone)\nlast known state:\nconverter: ",
+                            0),
+                0u)
+                << r.out;
+            EXPECT_NE(moduleBlock(r.out, 12).find("identity: 5 (serial matches)"), std::string::npos)
+                << r.out;
+        }
+    }
+}
+
+TEST(StatusCli, ModuleNamesCannotSendEscapeSequencesToTheTerminal) {
+    vorta::sim::SimOnPty sim({"13,serial=0A0B0C13,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const auto dir = std::filesystem::temp_directory_path() / ("vorta_names_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "site.kkd";
+    const std::string name = "\x1b]0;owned\x07\x1b[2JDoor";
+    {
+        vorta::Configuration cfg;
+        const std::string id = "ABCD000001";
+        cfg.makeNew(
+            "site", "test", "COM1",
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()), {13});
+        cfg.moduleByAddress(13)->record().setSerial(std::array<std::uint8_t, 4>{0x0A, 0x0B, 0x0C, 0x13});
+        cfg.moduleByAddress(13)->record().setName(name);
+        vorta::TFileIO io(cfg);
+        ASSERT_TRUE(io.write(file, vorta::kFixedKey));
+    }
+    RunResult r =
+        runVorta({"status", "--port", sim.devicePath(), "--config", file.string(), "--seconds", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.out.find('\x07'), std::string::npos);
+    EXPECT_NE(moduleBlock(r.out, 13).find("  name: \\x1b]0;owned\\x07\\x1b[2JDoor\n"), std::string::npos)
+        << r.out;
+    // JSON carries the name exactly, escaped the JSON way.
+    r = runVorta(
+        {"status", "--port", sim.devicePath(), "--config", file.string(), "--seconds", "0", "--json"});
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("\"name\":\"\\u001b]0;owned\\u0007\\u001b[2JDoor\""), std::string::npos) << r.out;
 }

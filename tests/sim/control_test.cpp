@@ -66,6 +66,36 @@ TEST_F(ControlFixture, BadCommandsAreRefusedWithoutEffect) {
     EXPECT_EQ(bus.module(3)->status(), (std::array<std::uint8_t, 10>{0, 0, 0, 0, 0, 164, 0, 0, 0, 0}));
 }
 
+TEST_F(ControlFixture, FaultValuesOutsideTheirRangeAreRefusedWithTheRange) {
+    struct Case {
+        const char* line;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"fault drop 101", "error: drop takes a percentage 0..100, not \"101\""},
+        {"fault corrupt -1", "error: corrupt takes a percentage 0..100, not \"-1\""},
+        {"fault noise 65", "error: noise takes a byte count 0..64, not \"65\""},
+        {"fault delay 60001", "error: delay takes milliseconds 0..60000, not \"60001\""},
+        {"fault delay 1e3", "error: delay takes milliseconds 0..60000, not \"1e3\""},
+        {"fault seed 4294967296", "error: seed takes a number 0..4294967295, not \"4294967296\""},
+        {"fault drop 5x", "error: drop takes a percentage 0..100, not \"5x\""},
+        {"fault fragment yes", "error: fragment takes on or off, not \"yes\""},
+        {"fault color 3", "error: no fault \"color\" (drop, corrupt, noise, fragment, delay, seed)"},
+    };
+    EXPECT_EQ(run("fault noise 3"), "ok");
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.line), c.reply) << c.line;
+    const Faults f = faults.get();
+    EXPECT_EQ(f.noiseBytes, 3);
+    EXPECT_EQ(f.dropPercent + f.corruptPercent + f.delayMs, 0);
+    EXPECT_FALSE(f.fragment);
+    // The limits themselves are accepted.
+    for (const char* line :
+         {"fault drop 100", "fault noise 64", "fault delay 60000", "fault seed 4294967295"})
+        EXPECT_EQ(run(line), "ok") << line;
+    EXPECT_EQ(faults.get().seed, 4294967295u);
+}
+
 TEST_F(ControlFixture, SocketCarriesLinesToARunningSimulator) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("vorta-ctl-" + std::to_string(getpid()) + ".sock"))

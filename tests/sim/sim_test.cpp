@@ -202,6 +202,29 @@ TEST(SimPty, LinkTalksToTheSimulatorOverARealPseudoTerminal) {
     chn.Close();
 }
 
+TEST(SimPty, AnswersInPiecesOverTheTerminalAreTakenWithoutResending) {
+    PtyOptions o;
+    o.faults.fragment = true;
+    o.faults.noiseBytes = 2;
+    o.faults.seed = 11;
+    SimOnPty sim({"3"}, o);
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    TChn chn;
+    ASSERT_TRUE(chn.setPort(sim.devicePath()));
+    ASSERT_TRUE(chn.init());
+    int requests = 0;
+    for (int i = 0; i < 60; ++i) {
+        std::array<std::uint8_t, 8> id{};
+        ASSERT_EQ(chn.rdIdent(3, id, 1000, 5000), SND_OK) << i;
+        std::array<std::uint8_t, 128> block{};
+        ASSERT_EQ(chn.rdBlock(3, i, 1, block), SND_OK) << i;
+        requests += 2;
+    }
+    EXPECT_EQ(sim.pty().requestsHandled(), requests); // every answer taken the first time
+    EXPECT_EQ(chn.counters(3).sent, requests);
+    chn.Close();
+}
+
 TEST(SimPty, PortClosesItselfWhenTheSimulatorGoesAway) {
     SimOnPty sim({"3"});
     ASSERT_TRUE(sim.ok()) << sim.error();

@@ -157,10 +157,15 @@ TEST_F(LinkFixture, AnswerAcceptedBeforeTheCloseStillCounts) {
     EXPECT_EQ(chn->applyWrite(5), SND_OK);
 }
 
-TEST_F(LinkFixture, PortClosingItselfEndsTheExchange) {
+TEST_F(LinkFixture, PortClosingItselfEndsTheExchangeAndIsCounted) {
+    EXPECT_EQ(chn->portLosses(), 0);
     waiter.onAdvance = [this](std::int64_t) { port->dropLine(); };
     EXPECT_EQ(chn->applyWrite(5), SND_TIMEOUT);
     EXPECT_EQ(port->writes().size(), 1u);
+    EXPECT_EQ(chn->portLosses(), 1);
+    chn->Close(); // closing it on purpose is no loss
+    EXPECT_TRUE(chn->init());
+    EXPECT_EQ(chn->portLosses(), 1); // and opening it again does not make the loss unhappen
 }
 
 TEST_F(LinkFixture, CountersGiveShortfallAndQuality) {
@@ -341,17 +346,17 @@ TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
     TChn chn(systemClock(), std::move(t));
     ASSERT_TRUE(chn.setPort("/dev/fake"));
     ASSERT_TRUE(chn.init());
-    std::atomic<bool> firstReturned{false};
     std::atomic<bool> overlap{false};
     port->responder = [&](const Bytes& w) {
-        if (w[3] == 6 && !firstReturned)
-            overlap = true; // the second request went out while the first was still in flight
+        // The first exchange ends only with its answer: a second request going out before that answer
+        // was accepted went out while the first was still in flight.
+        if (w[3] == 6 && chn.counters(5).accepted == 0)
+            overlap = true;
         if (w[3] == 6)
             port->inject(buildFrame(Marker::Module, 6, 0x04, {}));
     };
     std::thread first([&] {
         EXPECT_EQ(chn.sendFrame(Bytes{5, 2, 0x04}, Marker::Module, 60000, 60000), SND_OK);
-        firstReturned = true;
     });
     while (!chn.exchangeInFlight())
         std::this_thread::yield();

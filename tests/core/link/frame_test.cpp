@@ -101,9 +101,112 @@ TEST(Frame, AccumulatorReportsABadSumAndEmptiesItself) {
 TEST(Frame, AccumulatorNeverHoldsMoreThan255Bytes) {
     FrameAccumulator acc;
     const Bytes big(300, 0x11);
-    EXPECT_TRUE(acc.append(big.data(), 300));
+    EXPECT_EQ(acc.append(big.data(), 300), 255);
     EXPECT_EQ(acc.size(), 255);
-    EXPECT_FALSE(acc.append(big.data(), 1));
+    EXPECT_TRUE(acc.full());
+    EXPECT_EQ(acc.append(big.data(), 1), 0);
+}
+
+namespace {
+// Feeds the pieces one after the other; the frame's size when the search reports it after the last
+// piece and never before, otherwise -1.
+int feedPieces(FrameAccumulator& acc, std::uint8_t address, const std::vector<Bytes>& pieces,
+               std::array<std::uint8_t, 258>& frame, Marker& marker, bool& sumOk) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        acc.append(pieces[i].data(), static_cast<int>(pieces[i].size()));
+        const int size = acc.takeFrame(address, frame, marker, sumOk);
+        if (size != 0)
+            return i + 1 == pieces.size() ? size : -1;
+    }
+    return -1;
+}
+} // namespace
+
+TEST(Frame, AnswerInPiecesIsFoundWhenItsLastByteArrivesWhereverItIsCut) {
+    struct Case {
+        const char* what;
+        Bytes lead; // bytes that arrive in front of the answer
+        Bytes answer;
+        std::uint8_t address;
+    };
+    Bytes block = {0x2C, 0x45};
+    block.resize(130, 0x5A);
+    const Case cases[] = {
+        {"short module answer", {}, buildFrame(Marker::Module, 5, 0x04, {}), 5},
+        {"converter answer", {}, buildFrame(Marker::Converter, 0, 0x05, {'V', 'L', 'C', '1'}), 0},
+        {"block answer after noise", {0x12, 0x34}, buildFrame(Marker::Module, 9, 0x23, block), 9},
+        {"a false half marker first", {0x31, 0xFF}, buildFrame(Marker::Module, 7, 0x19, Bytes(9, 0xFF)), 7},
+        {"a false whole marker first",
+         {0xDD, 0xDD},
+         buildFrame(Marker::Converter, 0, 0x0E, Bytes(6, 0xDD)),
+         0},
+        {"address 255", {0xFF}, buildFrame(Marker::Module, 255, 0x0A, Bytes(10, 0xFF)), 255},
+    };
+    for (const Case& c : cases) {
+        Bytes all = c.lead;
+        all.insert(all.end(), c.answer.begin(), c.answer.end());
+        std::vector<std::vector<Bytes>> cuts;
+        for (std::size_t at = 1; at < all.size(); ++at)
+            cuts.push_back({Bytes(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(at)),
+                            Bytes(all.begin() + static_cast<std::ptrdiff_t>(at), all.end())});
+        std::vector<Bytes> single;
+        for (std::uint8_t b : all)
+            single.push_back({b});
+        cuts.push_back(single);
+        for (std::size_t k = 0; k < cuts.size(); ++k) {
+            FrameAccumulator acc;
+            std::array<std::uint8_t, 258> frame{};
+            Marker m{};
+            bool ok = false;
+            const int size = feedPieces(acc, c.address, cuts[k], frame, m, ok);
+            const std::string where = std::string(c.what) + ", pieces " + std::to_string(cuts[k].size()) +
+                                      ", first " + std::to_string(cuts[k][0].size());
+            ASSERT_EQ(size, static_cast<int>(c.answer.size())) << where;
+            EXPECT_TRUE(ok) << where;
+            EXPECT_EQ(Bytes(frame.begin(), frame.begin() + size), c.answer) << where;
+            EXPECT_EQ(acc.size(), 0) << where;
+        }
+    }
+}
+
+TEST(Frame, BetweenPiecesOnlyBytesThatMayBeginTheAnswerStay) {
+    struct Case {
+        Bytes bytes;
+        Bytes kept;
+    };
+    const Case cases[] = {
+        {{0x11, 0x22, 0xFF, 0xFF}, {0xFF, 0xFF}},                   // a whole marker without its address
+        {{0x11, 0xDD, 0xDD}, {0xDD, 0xDD}},                         // the converter's marker
+        {{0x11, 0xDD}, {0xDD}},                                     // half a marker
+        {{0x11, 0xFF, 0xDD}, {0xDD}},                               // no marker mixes both bytes
+        {{0xFF, 0xFF, 0x06, 0x02}, {}},                             // the marker of another address
+        {{0x42, 0x43}, {}},                                         // plain noise
+        {{0x01, 0xFF, 0xFF, 0x05, 0x04}, {0xFF, 0xFF, 0x05, 0x04}}, // a header, the rest still to come
+    };
+    for (const Case& c : cases) {
+        FrameAccumulator acc;
+        std::array<std::uint8_t, 258> frame{};
+        Marker m{};
+        bool ok = false;
+        acc.append(c.bytes.data(), static_cast<int>(c.bytes.size()));
+        EXPECT_EQ(acc.takeFrame(5, frame, m, ok), 0);
+        EXPECT_EQ(Bytes(acc.bytes().begin(), acc.bytes().end()), c.kept);
+    }
+}
+
+TEST(Frame, LengthThatCouldNeverFitTheAccumulatorIsNoise) {
+    // L = 252 needs 256 bytes: kept as a frame in progress it would fill the accumulator for good.
+    FrameAccumulator acc;
+    std::array<std::uint8_t, 258> frame{};
+    Marker m{};
+    bool ok = false;
+    Bytes bytes = {0xFF, 0xFF, 0x05, 0xFC, 0x04, 0x00};
+    const Bytes answer = buildFrame(Marker::Module, 5, 0x04, {});
+    bytes.insert(bytes.end(), answer.begin(), answer.end());
+    acc.append(bytes.data(), static_cast<int>(bytes.size()));
+    EXPECT_EQ(acc.takeFrame(5, frame, m, ok), 6);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Bytes(frame.begin(), frame.begin() + 6), answer);
 }
 
 TEST(Frame, LengthNoiseDropsOneByteAndTheSearchGoesOn) {

@@ -1,0 +1,31 @@
+// The vorta-sim program's command line.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/run_vorta.hpp"
+
+using vorta::test::runProgram;
+using vorta::test::simProgram;
+
+TEST(SimCli, FaultValuesOutsideTheirRangeAreRefusedBeforeStarting) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--drop", "150"}, "vorta-sim: --drop takes a percentage 0..100, not \"150\""},
+        {{"--corrupt", "-5"}, "vorta-sim: --corrupt takes a percentage 0..100, not \"-5\""},
+        {{"--noise", "1000"}, "vorta-sim: --noise takes a byte count 0..64, not \"1000\""},
+        {{"--delay", "5s"}, "vorta-sim: --delay takes milliseconds 0..60000, not \"5s\""},
+        {{"--seed", "99999999999"}, "vorta-sim: --seed takes a number 0..4294967295, not \"99999999999\""},
+        {{"--delay"}, "vorta-sim: --delay needs a value"},
+        {{"--baud", "0"}, "vorta-sim: --baud takes a speed 50..4000000"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--no-alias"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = runProgram(simProgram(), args);
+        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("device "), std::string::npos) << r.out; // never started
+    }
+}
