@@ -1,15 +1,20 @@
 // vorta config new | info | export | import: configuration files from the command line.
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cli/commands/command.hpp"
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/codepage.hpp"
+#include "core/sys/file_lock.hpp"
 #include "core/sys/json.hpp"
+#include "core/sys/safe_file.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/text.hpp"
 
@@ -67,20 +72,95 @@ bool parseOptions(const Args& args, Options& o) {
 }
 
 /// One sentence for a read result other than "read".
-std::string readError(int result, const std::string& path) {
+std::string readError(int result, const ReadDetail& d, const std::string& path) {
     switch (result) {
     case kReadNoFile:
         return "cannot open the configuration file " + path + ".";
     case kReadWrongKey:
-        return "the configuration file " + path + " cannot be read with this key.";
+        return "the configuration file " + path + " cannot be read: wrong key or damaged file.";
     case kReadVersion:
         return "the configuration file " + path + " has a version this program does not support.";
     default:
-        return "the file " + path + " is not a valid configuration file (damaged or of another kind).";
+        break;
+    }
+    if (d.problem == ReadDetail::Problem::TooShort)
+        return "the file " + path + " has only " + std::to_string(d.fileSize) +
+               " bytes, fewer than the smallest configuration (" + std::to_string(TFileIO::kMinFileSize) +
+               "): it is cut short or not a configuration file.";
+    if (d.problem == ReadDetail::Problem::Truncated)
+        return "the configuration file " + path + " is cut short: it has " + std::to_string(d.fileSize) +
+               " bytes, its header announces " + std::to_string(d.announcedSize) + ".";
+    return "the file " + path + " is not a valid configuration file (damaged or of another kind).";
+}
+
+/// One sentence for a save that did not happen.
+std::string writeError(const TFileIO& io, const std::string& path) {
+    switch (io.lastWriteProblem()) {
+    case WriteProblem::Locked:
+        return lockSentence(path, io.lockHolder());
+    case WriteProblem::NotRegular:
+        return "cannot write " + path + ": it is not a regular file.";
+    case WriteProblem::NoFolder:
+        return "cannot write " + path + ": its folder does not exist.";
+    case WriteProblem::Limits:
+        return "cannot write " + path + ": the file format cannot hold this configuration (" +
+               io.checkWritable() + ").";
+    case WriteProblem::Verify:
+        return "cannot write " + path + ": the file written did not read back as the configuration, so " +
+               path + " was left as it was.";
+    default:
+        return "cannot write " + path + ".";
     }
 }
 
-int load(const Options& o, Configuration& c, std::string& version, std::ostream& err) {
+/// Takes the lock of a configuration file for a command that reads and writes it; false with the
+/// sentence said when another writer holds it or it cannot be made.
+bool takeLock(FileLock& lock, const std::string& path, std::ostream& err) {
+    switch (lock.take(path, LockHolder::Use::Save)) {
+    case FileLock::Result::Taken:
+        return true;
+    case FileLock::Result::Held:
+        err << "vorta config: " << lockSentence(path, lock.holder()) << "\n";
+        return false;
+    case FileLock::Result::Failed:
+        break;
+    }
+    ReplaceTarget target;
+    if (resolveTarget(path, target) == TargetCheck::NoFolder)
+        err << "vorta config: cannot write " << path << ": its folder does not exist.\n";
+    else
+        err << "vorta config: cannot write " << path << ": its lock file "
+            << FileLock::lockPathOf(path).string() << " cannot be made.\n";
+    return false;
+}
+
+/// Test seam: with VORTA_TEST_SAVE_GATE set, a save that holds its lock waits (at most a minute) until
+/// the file it names exists, so a test can hold two writers in a race.
+void applySaveGate(TFileIO& io) {
+    const char* gate = std::getenv("VORTA_TEST_SAVE_GATE");
+    if (gate == nullptr || *gate == '\0')
+        return;
+    io.onLocked = [path = std::string(gate)] {
+        std::error_code ec;
+        for (int i = 0; i < 12000 && !std::filesystem::exists(path, ec); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+}
+
+/// Saves c to path; the lock is the command's own when it holds one.
+bool save(Configuration& c, const std::string& path, const std::string& key, FileLock* lock,
+          std::ostream& err) {
+    TFileIO io(c);
+    io.heldLock = lock;
+    applySaveGate(io);
+    if (io.write(path, key))
+        return true;
+    err << "vorta config: " << writeError(io, path) << "\n";
+    return false;
+}
+
+int load(const Options& o, Configuration& c, std::string& version, std::ostream& err,
+         std::uint64_t* extraBytes = nullptr) {
     if (!isUsableKey(o.key) || o.key.empty()) {
         err << "vorta config: the key must have at least two characters.\n";
         return 2;
@@ -88,10 +168,12 @@ int load(const Options& o, Configuration& c, std::string& version, std::ostream&
     TFileIO io(c);
     const int r = io.read(o.file, o.key);
     if (r != kReadOk) {
-        err << "vorta config: " << readError(r, o.file) << "\n";
+        err << "vorta config: " << readError(r, io.lastReadDetail(), o.file) << "\n";
         return 1;
     }
     version = io.lastVersion();
+    if (extraBytes != nullptr)
+        *extraBytes = io.lastReadDetail().extraBytes;
     return 0;
 }
 
@@ -185,13 +267,17 @@ int runNew(const Options& o, std::ostream& out, std::ostream& err) {
         err << "vorta config: " << o.file << " already exists; choose another name.\n";
         return 1;
     }
-    Configuration c;
-    c.makeNew(o.name, o.description, o.port, id, modules);
-    TFileIO io(c);
-    if (!io.write(o.file, o.key)) {
-        err << "vorta config: cannot write " << o.file << ".\n";
+    FileLock lock;
+    if (!takeLock(lock, o.file, err))
+        return 1;
+    if (std::filesystem::exists(std::filesystem::symlink_status(o.file, ec))) {
+        err << "vorta config: " << o.file << " already exists; choose another name.\n";
         return 1;
     }
+    Configuration c;
+    c.makeNew(o.name, o.description, o.port, id, modules);
+    if (!save(c, o.file, o.key, &lock, err))
+        return 1;
     out << o.file << ": " << c.modules.count() << " modules, " << c.store.users().size() << " users\n";
     return 0;
 }
@@ -204,6 +290,10 @@ int runSet(const Options& o, std::ostream& out, std::ostream& err) {
     SystemIdBytes id{};
     if (!checkTexts(o, err) || (o.idGiven && !takeIdentifier(o.id, id, err)))
         return 2;
+    // Held from the read to the write, so no other save falls between them.
+    FileLock lock;
+    if (!takeLock(lock, o.file, err))
+        return 1;
     Configuration c;
     std::string version;
     if (int r = load(o, c, version, err); r != 0)
@@ -216,11 +306,8 @@ int runSet(const Options& o, std::ostream& out, std::ostream& err) {
         c.header.setPortName(o.port);
     if (o.idGiven)
         std::copy(id.begin(), id.end(), c.header.systemId().begin());
-    TFileIO io(c);
-    if (!io.write(o.file, o.key)) {
-        err << "vorta config: cannot write " << o.file << ".\n";
+    if (!save(c, o.file, o.key, &lock, err))
         return 1;
-    }
     out << o.file << ": changed (system identifier " << identifierShown(c.header.systemId()) << ")\n";
     warnIdentifier(c, o.file, err);
     return 0;
@@ -229,7 +316,8 @@ int runSet(const Options& o, std::ostream& out, std::ostream& err) {
 int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
     Configuration c;
     std::string version;
-    if (int r = load(o, c, version, err); r != 0)
+    std::uint64_t extra = 0;
+    if (int r = load(o, c, version, err, &extra); r != 0)
         return r;
     std::size_t present = 0;
     for (const auto& r : c.store.userMods())
@@ -251,6 +339,7 @@ int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
         j["groups"] = c.store.groups().size();
         j["userAssignmentsPresent"] = present;
         j["exceptions"] = c.exceptions.size();
+        j["extraBytes"] = extra;
         out << dumpJson(j) << "\n";
         return 0;
     }
@@ -265,6 +354,8 @@ int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
     out << "users:       " << c.store.users().size() << " (" << present << " module assignments present)\n"
         << "groups:      " << c.store.groups().size() << "\n"
         << "exceptions:  " << c.exceptions.size() << "\n";
+    if (extra > 0)
+        out << "extra bytes: " << extra << " after the last block (not read)\n";
     warnIdentifier(c, o.file, err);
     return 0;
 }
@@ -279,14 +370,23 @@ int runExport(const Options& o, std::ostream& out, std::ostream& err) {
         out << text;
         return 0;
     }
-    std::ofstream f(o.output, std::ios::binary | std::ios::trunc);
-    f << text;
-    f.close();
-    if (!f) {
+    if (sameFile(o.file, o.output)) {
+        err << "vorta config: the output " << o.output << " is the configuration file itself.\n";
+        return 1;
+    }
+    switch (replaceFileContents(o.output, text)) {
+    case ReplaceProblem::None:
+        return 0;
+    case ReplaceProblem::NotRegular:
+        err << "vorta config: cannot write " << o.output << ": it is not a regular file.\n";
+        return 1;
+    case ReplaceProblem::NoFolder:
+        err << "vorta config: cannot write " << o.output << ": its folder does not exist.\n";
+        return 1;
+    default:
         err << "vorta config: cannot write " << o.output << ".\n";
         return 1;
     }
-    return 0;
 }
 
 int runImport(const Options& o, std::ostream& out, std::ostream& err) {
@@ -303,6 +403,10 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
         err << "vorta config: cannot open " << o.file << ".\n";
         return 1;
     }
+    if (sameFile(o.file, o.output)) {
+        err << "vorta config: the output " << o.output << " is the JSON file itself.\n";
+        return 1;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     std::string perr;
@@ -316,16 +420,21 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
         err << "vorta config: " << o.file << " is not a valid configuration (" << perr << ").\n";
         return 1;
     }
-    TFileIO io(c);
-    if (!io.write(o.output, o.key)) {
-        err << "vorta config: cannot write " << o.output << ".\n";
+    if (!save(c, o.output, o.key, nullptr, err))
         return 1;
-    }
     out << o.output << ": " << c.modules.count() << " modules, " << c.store.users().size() << " users\n";
     return 0;
 }
 
 } // namespace
+
+std::string lockSentence(const std::string& path, const LockHolder& h) {
+    if (h.pid <= 0)
+        return path + " is being saved by another program.";
+    const std::string who = h.program + " (process " + std::to_string(h.pid) + ")";
+    return h.use == LockHolder::Use::Open ? path + " is open in " + who + "."
+                                          : path + " is being saved by " + who + ".";
+}
 
 int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
     Options o;

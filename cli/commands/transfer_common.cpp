@@ -13,6 +13,7 @@
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/sys/json.hpp"
 #include "core/link/ports.hpp"
+#include "core/sys/file_lock.hpp"
 #include "core/worker/bus_session.hpp"
 #include "core/worker/chn_link.hpp"
 
@@ -22,12 +23,16 @@ namespace {
 
 class CliHost final : public JobHost {
 public:
-    CliHost(Configuration& config, const std::string& path, const std::string& key, bool onlyChanges)
-        : m_config(config), m_path(path), m_key(key), m_woc(onlyChanges) {}
+    CliHost(Configuration& config, const std::string& path, const std::string& key, bool onlyChanges,
+            FileLock& lock)
+        : m_config(config), m_path(path), m_key(key), m_woc(onlyChanges), m_lock(lock) {}
     bool saveConfiguration() override {
         TFileIO io(m_config);
+        io.heldLock = &m_lock;
         attempted = true;
         saved = io.write(m_path, m_key);
+        if (!saved && io.lastWriteProblem() == WriteProblem::Locked)
+            problem = lockSentence(m_path, io.lockHolder());
         return saved;
     }
     bool writeOnlyChanges() override { return m_woc; }
@@ -41,12 +46,14 @@ public:
     }
     bool attempted = false;
     bool saved = false;
+    std::string problem; ///< why the save did not happen, when it says more than "not saved"
 
 private:
     Configuration& m_config;
     std::string m_path;
     std::string m_key;
     bool m_woc;
+    FileLock& m_lock;
 };
 
 const char* commandName(TransferCommand which) {
@@ -103,6 +110,13 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         return 2;
     }
     const std::string key = options.key.empty() ? std::string(kFixedKey) : options.key;
+    // The file's lock is held from the read to the save, so a job never runs on a file another program
+    // holds (its result could not be saved) and no other save falls between.
+    FileLock lock;
+    if (lock.take(options.configPath, LockHolder::Use::Save) == FileLock::Result::Held) {
+        err << name << ": " << lockSentence(options.configPath, lock.holder()) << "\n";
+        return 1;
+    }
     Configuration config;
     {
         TFileIO io(config);
@@ -126,7 +140,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             err << why << "\n";
         return 1;
     }
-    CliHost host(config, options.configPath, key, onlyChanges);
+    CliHost host(config, options.configPath, key, onlyChanges, lock);
     {
         // The states the program's polling would have given the modules.
         ChnWorkerLink pollLink(chn);
@@ -255,7 +269,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             out << "module " << r.address << ": " << outcomeName(r.outcome) << "\n";
     }
     if (saveFailed)
-        err << name << ": the configuration could not be saved\n";
+        err << name << ": the configuration could not be saved" << (host.problem.empty() ? "" : ": ")
+            << host.problem << "\n";
     return failed ? 1 : 0;
 }
 

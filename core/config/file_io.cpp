@@ -14,6 +14,7 @@
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/log.hpp"
+#include "core/sys/safe_file.hpp"
 
 namespace vorta {
 
@@ -115,6 +116,31 @@ std::vector<std::size_t> groupedOrder(const Recs& recs, const Owners& owners, Ke
     return out;
 }
 
+/// Records as the reader takes them (see writeTo()).
+TRecUsr writtenUser(TRecUsr u) {
+    std::fill_n(&u.b[480], 4, 0); // the reader clears these bytes
+    return u;
+}
+TRecUsrMod writtenGroupMod(TRecUsrMod r) {
+    // Present and marked without limit flag bit 0: in edit.
+    if ((r.b[17] & 1) == 0 && r.b[0] != 0 && r.b[8] != 0)
+        r.b[8] = TRecUsrMod::kEdit;
+    return r;
+}
+TRecUsrMod writtenUserMod(TRecUsrMod r) {
+    // No slot: not present; an unknown state: in step.
+    if (rec::getU16(&r.b[4]) == 65535)
+        r.b[0] = 0;
+    if (r.state() > 10 && r.state() != TRecUsrMod::kSynced)
+        r.setState(TRecUsrMod::kSynced);
+    return r;
+}
+
+template <class List> bool sameRecords(const List& read, const List& model) {
+    return read.size() == model.size() && std::equal(read.begin(), read.end(), model.begin(),
+                                                     [](const auto& a, const auto& b) { return a.b == b.b; });
+}
+
 } // namespace
 
 std::vector<std::size_t> writeOrderOfUserMods(const TUserStore& s) {
@@ -168,6 +194,7 @@ std::filesystem::path TFileIO::backupPath(const std::filesystem::path& configPat
 int TFileIO::read(const std::filesystem::path& path, std::string_view key) {
     m_model.clear();
     m_version.clear();
+    m_detail = {};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return kReadNoFile;
@@ -177,13 +204,18 @@ int TFileIO::read(const std::filesystem::path& path, std::string_view key) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return kReadNoFile;
-    // A file beyond any configuration's size is judged by its header alone (and then refused).
-    const std::size_t take = size > kMaxFileSize ? TConfigHeader::kSize + 4 : static_cast<std::size_t>(size);
-    std::vector<std::uint8_t> bytes(take);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(take));
+    if (size > kMaxFileSize) {
+        // Beyond any configuration's size: refused without reading it whole.
+        m_detail.fileSize = size;
+        m_detail.problem = ReadDetail::Problem::Damaged;
+        if (!m_quiet)
+            logWrite(formatText("KKd too large %s bytes", {std::to_string(size)}));
+        return kReadInvalid;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    const int r = readBytes(bytes, key);
-    return r == kReadOk && size > kMaxFileSize ? kReadInvalid : r;
+    return readBytes(bytes, key);
 }
 
 int TFileIO::readWithFallback(const std::filesystem::path& path, std::string_view dataKey) {
@@ -194,19 +226,29 @@ int TFileIO::readWithFallback(const std::filesystem::path& path, std::string_vie
 int TFileIO::readBytes(std::span<const std::uint8_t> bytes, std::string_view key) {
     m_model.clear();
     m_version.clear();
+    m_detail = {};
+    m_detail.fileSize = bytes.size();
     if (key.size() < 2)
         return kReadWrongKey;
-    if (bytes.size() < TConfigHeader::kOldSize + 4)
+    using Problem = ReadDetail::Problem;
+    if (bytes.size() < kMinFileSize) {
+        m_detail.problem = Problem::TooShort;
+        if (!m_quiet)
+            logWrite(formatText("KKd too short %s bytes", {std::to_string(bytes.size())}));
         return kReadInvalid;
+    }
     ByteSource src(bytes);
     std::vector<std::uint8_t> raw;
     bool old = false;
     if (!readBlock(src, key, TConfigHeader::kSize, raw).checkOk) {
         src.seek(0);
-        if (!readBlock(src, key, TConfigHeader::kOldSize, raw).checkOk)
+        if (!readBlock(src, key, TConfigHeader::kOldSize, raw).checkOk) {
+            m_detail.problem = Problem::Header;
             return kReadWrongKey;
+        }
         old = true;
     }
+    m_detail.problem = Problem::Damaged; // until the whole file is read
     auto& h = m_model.header;
     if (old) {
         if (rec::getU16(&raw[TConfigHeader::kHeaderSize]) != TConfigHeader::kOldSize)
@@ -224,14 +266,26 @@ int TFileIO::readBytes(std::span<const std::uint8_t> bytes, std::string_view key
     const auto it = std::find(kVersions.begin(), kVersions.end(), m_version);
     if (it == kVersions.end()) {
         m_model.clear();
+        m_detail.problem = Problem::None;
         return kReadVersion;
     }
     const int rank = static_cast<int>(it - kVersions.begin());
-    const int r = readBody(bytes.subspan(src.position()), key, rank, raw);
+    const std::size_t headerBytes = src.position();
+    const int r = readBody(bytes.subspan(headerBytes), key, rank, raw);
     if (r != kReadOk) {
         m_model.clear();
+        if (m_detail.problem == Problem::Truncated) {
+            m_detail.announcedSize += headerBytes;
+            if (!m_quiet)
+                logWrite(
+                    formatText("KKd cut short %s of %s bytes",
+                               {std::to_string(m_detail.fileSize), std::to_string(m_detail.announcedSize)}));
+        }
         return r;
     }
+    m_detail.problem = Problem::None;
+    if (m_detail.extraBytes > 0 && !m_quiet)
+        logWrite(formatText("KKd %s bytes after the last block", {std::to_string(m_detail.extraBytes)}));
     return kReadOk;
 }
 
@@ -260,8 +314,13 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
                                excSch * (TRecSchematWyj::kSize + 4) + (excFr + excVal) * 8;
     // Every count must be backed by the bytes present: a damaged header never makes the reader allocate
     // or loop beyond the file.
-    if (users > kMaxUsers || need > rest.size())
+    if (users > kMaxUsers)
         return kReadInvalid;
+    if (need > rest.size()) {
+        m_detail.problem = ReadDetail::Problem::Truncated;
+        m_detail.announcedSize = need;
+        return kReadInvalid;
+    }
 
     ByteSource src(rest);
     std::vector<std::uint8_t> data;
@@ -279,7 +338,8 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
         std::copy(data.begin(), data.end(), u.b.begin());
         std::fill_n(&u.b[480], 4, 0);
         if (u.id() == prevId) {
-            logWrite(formatText("Skipped usr id=%d", {int(u.id())}));
+            if (!m_quiet)
+                logWrite(formatText("Skipped usr id=%d", {int(u.id())}));
             continue;
         }
         prevId = u.id();
@@ -350,10 +410,12 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
         if (a < kMinAddress || a > kMaxAddress)
             continue;
         if (m_model.modules.moduleByAddress(a) != nullptr) {
-            logWrite(formatText("KKd duplicate adr=%d", {a}));
+            if (!m_quiet)
+                logWrite(formatText("KKd duplicate adr=%d", {a}));
             continue;
         }
-        logWrite(formatText("KKd adr=%d  sn=%s", {a, identityHex(r)}));
+        if (!m_quiet)
+            logWrite(formatText("KKd adr=%d  sn=%s", {a, identityHex(r)}));
         auto image = std::make_unique<TKloc>(m_model.modules.clock());
         if (!image->loadStored(record, options,
                                hasReserved ? std::span<const std::uint8_t>(data)
@@ -381,6 +443,7 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
     if (!readList(m_model.exceptions, exc) || !readList(m_model.excSchedules, excSch) ||
         !readList(m_model.excFrames, excFr) || !readList(m_model.excValues, excVal))
         return kReadInvalid;
+    m_detail.extraBytes = src.remaining();
     store.setModified(false);
     return kReadOk;
 }
@@ -406,13 +469,13 @@ bool TFileIO::writeTo(ByteSink& sink, std::string_view key) {
 
     bool ok = writeBlock(sink, key, h.b) && writeBlock(sink, key, m_model.infoNames.b);
     for (std::size_t i = 0; ok && i < store.users().size(); ++i)
-        ok = writeBlock(sink, key, store.users()[i].b);
+        ok = writeBlock(sink, key, writtenUser(store.users()[i]).b);
     for (std::size_t i = 0; ok && i < store.groups().size(); ++i)
         ok = writeBlock(sink, key, store.groups()[i].b);
     for (std::size_t i = 0; ok && i < groupOrder.size(); ++i)
-        ok = writeBlock(sink, key, store.groupMods()[groupOrder[i]].b);
+        ok = writeBlock(sink, key, writtenGroupMod(store.groupMods()[groupOrder[i]]).b);
     for (std::size_t i = 0; ok && i < userOrder.size(); ++i)
-        ok = writeBlock(sink, key, store.userMods()[userOrder[i]].b);
+        ok = writeBlock(sink, key, writtenUserMod(store.userMods()[userOrder[i]]).b);
     for (TKloc* k : m_model.modules.loadOrder()) {
         if (!ok)
             break;
@@ -431,50 +494,186 @@ bool TFileIO::writeTo(ByteSink& sink, std::string_view key) {
     return ok;
 }
 
+std::string TFileIO::checkWritable() const {
+    const auto& store = m_model.store;
+    auto over = [](const char* what, std::uint64_t count, std::uint64_t limit) {
+        return std::string(what) + " " + std::to_string(count) + " > " + std::to_string(limit);
+    };
+    constexpr std::uint64_t kU8 = 255, kU16 = 65535, kU32 = 0xFFFFFFFFu;
+    const std::uint64_t users = store.users().size(), groups = store.groups().size();
+    const std::uint64_t modules = static_cast<std::uint64_t>(m_model.modules.count());
+    if (users > kMaxUsers)
+        return over("users", users, kMaxUsers);
+    for (std::size_t i = 1; i < store.users().size(); ++i)
+        if (store.users()[i].id() == store.users()[i - 1].id())
+            return "users[" + std::to_string(i) + "] repeats id " + std::to_string(store.users()[i].id());
+    if (groups > kU8)
+        return over("groups", groups, kU8);
+    // The reader takes a group assignment count of 0 as groups x modules.
+    if (groups > 0 && modules > 0 && store.groupMods().empty())
+        return std::to_string(groups) + " groups without per-module records";
+    if (store.groupMods().size() > kU32)
+        return over("group assignments", store.groupMods().size(), kU32);
+    if (store.userMods().size() > kU32)
+        return over("user assignments", store.userMods().size(), kU32);
+    if (modules > Configuration::kMaxModules)
+        return over("modules", modules, Configuration::kMaxModules);
+    std::array<bool, 256> seen{};
+    for (const TKloc* k : m_model.modules.loadOrder()) {
+        const int a = k->record().address();
+        if (a < kMinAddress || a > kMaxAddress || seen[static_cast<std::size_t>(a)])
+            return "module address " + std::to_string(a);
+        seen[static_cast<std::size_t>(a)] = true;
+    }
+    const std::pair<const char*, std::uint64_t> lists[] = {
+        {"exceptions", m_model.exceptions.size()},
+        {"exceptional schedules", m_model.excSchedules.size()},
+        {"exceptional frames", m_model.excFrames.size()},
+        {"exception values", m_model.excValues.size()},
+    };
+    for (const auto& [what, count] : lists)
+        if (count > kU16)
+            return over(what, count, kU16);
+    const std::uint64_t size =
+        TConfigHeader::kSize + 4 + TInfoNames::kSize + 4 + users * (TRecUsr::kSize + 4) +
+        groups * (TRecGrupa::kSize + 4) +
+        (store.groupMods().size() + store.userMods().size()) * (TRecUsrMod::kSize + 4) +
+        modules * (TRecKloc::kSize + 4 + kPageImageSize + 4 + kReservedBlockSize + 4) +
+        m_model.exceptions.size() * (TRecWyjatek::kSize + 4) +
+        m_model.excSchedules.size() * (TRecSchematWyj::kSize + 4) +
+        (m_model.excFrames.size() + m_model.excValues.size()) * 8;
+    if (size > kMaxFileSize)
+        return over("bytes", size, kMaxFileSize);
+    return {};
+}
+
+bool TFileIO::refuse(WriteProblem problem, const std::string& logText) {
+    m_writeProblem = problem;
+    logWrite(logText);
+    return false;
+}
+
+bool TFileIO::checkTarget(const std::filesystem::path& path, ReplaceTarget& target) {
+    switch (resolveTarget(path, target)) {
+    case TargetCheck::Ok:
+        return true;
+    case TargetCheck::NotRegular:
+        return refuse(WriteProblem::NotRegular, "err : TFileIO.write not a file " + path.string());
+    case TargetCheck::NoFolder:
+        return refuse(WriteProblem::NoFolder, "err : TFileIO.write no folder " + path.string());
+    case TargetCheck::Unusable:
+        break;
+    }
+    return refuse(WriteProblem::Unusable, "err : TFileIO.write pth" + path.string());
+}
+
 bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
-    if (!isUsableKey(key)) {
-        logWrite("err : TFileIO.write key");
+    m_writeProblem = WriteProblem::None;
+    m_lockHolder = {};
+    if (!isUsableKey(key))
+        return refuse(WriteProblem::Key, "err : TFileIO.write key");
+    if (const std::string beyond = checkWritable(); !beyond.empty())
+        return refuse(WriteProblem::Limits, "err : TFileIO.write limit " + beyond);
+    ReplaceTarget target;
+    if (!checkTarget(path, target))
         return false;
+    // The caller's lock when it covers this file, else the file's own for the time of this write.
+    std::unique_lock<std::mutex> callerLock;
+    if (heldLock != nullptr)
+        callerLock = heldLock->guardFor(path);
+    FileLock ownLock;
+    if (!callerLock.owns_lock()) {
+        switch (ownLock.take(path, LockHolder::Use::Save)) {
+        case FileLock::Result::Taken:
+            break;
+        case FileLock::Result::Held:
+            m_lockHolder = ownLock.holder();
+            return refuse(WriteProblem::Locked, "err : TFileIO.write locked " + path.string());
+        case FileLock::Result::Failed:
+            return refuse(WriteProblem::Lock, "err : TFileIO.write lock " + path.string());
+        }
     }
-    const auto oldPath = path.parent_path() / (path.stem().string() + ".old");
-    // The new file keeps the permissions of the file it replaces.
-    std::error_code permEc;
-    const auto st = std::filesystem::status(path, permEc);
+    if (onLocked)
+        onLocked();
+    return writeLocked(path, key);
+}
+
+bool TFileIO::writeLocked(const std::filesystem::path& path, std::string_view key) {
+    // Examined again under the lock: the writer before may have created the file.
+    ReplaceTarget target;
+    if (!checkTarget(path, target))
+        return false;
+    auto temp = TempFile::create(target);
+    if (!temp)
+        return refuse(WriteProblem::Create, "err : TFileIO.write pth" + path.string());
     std::unique_ptr<OutputFile> out;
-    if (openOutput)
-        out = openOutput(oldPath);
-    else if (!permEc && std::filesystem::is_regular_file(st))
-        out = openOutputFile(oldPath, static_cast<unsigned>(st.permissions()) & 0777u, true);
-    else
-        out = openOutputFile(oldPath);
-    if (!out) {
-        logWrite("err : TFileIO.write pth" + oldPath.string());
-        return false;
+    if (openOutput) {
+        ::close(temp->takeFd());
+        out = openOutput(temp->path());
+    } else {
+        out = std::make_unique<PosixOutputFile>(temp->takeFd());
     }
+    if (!out)
+        return refuse(WriteProblem::Create, "err : TFileIO.write pth" + path.string());
     bool ok = writeTo(*out, key);
     ok = out->close() && ok;
     out.reset();
-    std::error_code ec;
-    if (!ok) {
-        logWrite("err : TFileIO.write " + oldPath.string());
-        std::filesystem::remove(oldPath, ec);
-        return false;
-    }
-    // The previous content is kept as a backup beside the event database; a failed copy (or a new
-    // file) does not stop the save.
-    if (std::filesystem::exists(path, ec)) {
+    if (!ok)
+        return refuse(WriteProblem::Write, "err : TFileIO.write " + path.string());
+    if (!verifyWritten(temp->path(), key))
+        return refuse(WriteProblem::Verify, "err : TFileIO.write verify " + path.string());
+    // The previous content is kept as a backup beside the event database; a failed copy does not stop
+    // the save.
+    if (target.exists) {
+        std::error_code ec;
         const auto backup = backupPath(path);
         std::filesystem::create_directories(backup.parent_path(), ec);
-        std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy_file(target.path, backup, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
     }
-    std::filesystem::rename(oldPath, path, ec);
-    if (ec) {
-        logWrite("err : TFileIO.write rename " + path.string());
-        std::filesystem::remove(oldPath, ec);
-        return false;
-    }
+    if (!temp->commit())
+        return refuse(WriteProblem::Replace, "err : TFileIO.write rename " + path.string());
     m_model.store.setModified(false);
     return true;
+}
+
+bool TFileIO::verifyWritten(const std::filesystem::path& written, std::string_view key) {
+    Configuration back(m_model.modules.clock());
+    TFileIO reader(back, *m_clock);
+    reader.m_quiet = true;
+    if (reader.read(written, key) != kReadOk || reader.m_detail.extraBytes != 0)
+        return false;
+    // Every record read back must be the model's record as written, in the order written.
+    const auto& store = m_model.store;
+    const auto& got = back.store;
+    if (back.header.b != m_model.header.b || back.infoNames.b != m_model.infoNames.b ||
+        !sameRecords(got.groups(), store.groups()) || got.users().size() != store.users().size() ||
+        got.groupMods().size() != store.groupMods().size() ||
+        got.userMods().size() != store.userMods().size())
+        return false;
+    for (std::size_t i = 0; i < store.users().size(); ++i)
+        if (got.users()[i].b != writtenUser(store.users()[i]).b)
+            return false;
+    const auto groupOrder = writeOrderOfGroupMods(store);
+    for (std::size_t i = 0; i < groupOrder.size(); ++i)
+        if (got.groupMods()[i].b != writtenGroupMod(store.groupMods()[groupOrder[i]]).b)
+            return false;
+    const auto userOrder = writeOrderOfUserMods(store);
+    for (std::size_t i = 0; i < userOrder.size(); ++i)
+        if (got.userMods()[i].b != writtenUserMod(store.userMods()[userOrder[i]]).b)
+            return false;
+    const auto mine = m_model.modules.loadOrder();
+    const auto read = back.modules.loadOrder();
+    if (read.size() != mine.size())
+        return false;
+    for (std::size_t i = 0; i < mine.size(); ++i)
+        if (read[i]->record().b != mine[i]->record().b ||
+            !std::ranges::equal(read[i]->options().bytes(), mine[i]->options().bytes()) ||
+            !std::ranges::equal(read[i]->reservedBlock(), mine[i]->reservedBlock()))
+            return false;
+    return sameRecords(back.exceptions, m_model.exceptions) &&
+           sameRecords(back.excSchedules, m_model.excSchedules) &&
+           sameRecords(back.excFrames, m_model.excFrames) && sameRecords(back.excValues, m_model.excValues);
 }
 
 } // namespace vorta

@@ -2,9 +2,10 @@
 // TFileIO: reads a configuration file ("*.kkd") into a Configuration and writes it back.
 // The file is a sequence of blocks (core/config/block.hpp): header, information input names, users,
 // groups, group assignments, user assignments, modules, exceptions, exceptional daily schedules,
-// exceptional time frames, exception values. Writing goes to "<name>.old" first and replaces the file
-// only when the new content is complete; the previous file is kept as a time-stamped ".bck" copy in
-// the event database folder.
+// exceptional time frames, exception values. A save takes the file's lock (core/sys/file_lock.hpp),
+// checks the model against the format's limits, writes a temporary file beside the target
+// (core/sys/safe_file.hpp), reads it back and compares it with the model, keeps the previous file as a
+// time-stamped ".bck" copy in the event database folder and only then renames the new file over it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,8 @@
 
 #include "core/config/block.hpp"
 #include "core/config/configuration.hpp"
+#include "core/sys/file_lock.hpp"
+#include "core/sys/safe_file.hpp"
 
 namespace vorta {
 
@@ -28,6 +31,37 @@ enum ReadResult : int {
     kReadInvalid = 2,  ///< not a valid configuration file (also: damaged)
     kReadWrongKey = 4, ///< the header check failed with this key (or the key is unusable)
     kReadVersion = 6,  ///< a version the program does not support
+};
+
+/// What a read found besides its result.
+struct ReadDetail {
+    enum class Problem {
+        None,
+        TooShort,  ///< fewer bytes than the smallest configuration: cut short or not a configuration
+        Header,    ///< the header's check fails: a wrong key or a damaged header
+        Truncated, ///< the header is sound and announces more bytes than the file has
+        Damaged,   ///< a block's check fails or a count is beyond what the format allows
+    };
+    Problem problem = Problem::None;
+    std::uint64_t fileSize = 0;      ///< bytes read
+    std::uint64_t announcedSize = 0; ///< bytes the header announces (Truncated)
+    std::uint64_t extraBytes = 0;    ///< bytes after the last block of a file read
+};
+
+/// Why a save did not happen.
+enum class WriteProblem {
+    None,
+    Key,        ///< the key is unusable
+    Limits,     ///< the model is beyond what the file format holds (checkWritable())
+    NotRegular, ///< the target is a device, folder, fifo or socket
+    NoFolder,   ///< the target's folder does not exist
+    Unusable,   ///< the target path cannot be examined (a link loop)
+    Locked,     ///< another writer holds the file (lockHolder())
+    Lock,       ///< the lock file cannot be made
+    Create,     ///< the temporary file cannot be made
+    Write,      ///< writing or syncing the temporary file failed
+    Verify,     ///< the file read back differs from the model
+    Replace,    ///< the rename over the target failed
 };
 
 /// An output file being written; close() reports whether everything reached the disk.
@@ -50,6 +84,8 @@ class TFileIO {
 public:
     static constexpr std::size_t kMaxUsers = 1024;
     static constexpr const char* kWrittenVersion = "1.0h";
+    /// The smallest complete file: the older header and the information input names.
+    static constexpr std::size_t kMinFileSize = TConfigHeader::kOldSize + 4 + TInfoNames::kSize + 4;
 
     explicit TFileIO(Configuration& model);
     TFileIO(Configuration& model, const Clock& clock);
@@ -60,14 +96,32 @@ public:
     int readWithFallback(const std::filesystem::path& path, std::string_view dataKey);
     /// Same, from the bytes of a file.
     int readBytes(std::span<const std::uint8_t> bytes, std::string_view key);
-    /// Writes the model to the file through "<name>.old"; true when the new file replaced the old one.
+    /// Saves the model (see the top of this file); true when the new file replaced the old one. Nothing
+    /// is written when the key is unusable, the model is beyond the format (checkWritable()), the target
+    /// is not a regular file or another writer holds the lock; lastWriteProblem() says why.
     bool write(const std::filesystem::path& path, std::string_view key);
     /// Writes every block of the model to a sink; false when the key is unusable or the sink fails.
+    /// Record bytes the reader resets are written as the reader takes them, so a file read and written
+    /// again keeps its bytes. Unlike write() it checks no limits (tests make damaged files with it).
     bool writeTo(ByteSink& sink, std::string_view key);
+    /// Empty when the file format holds the model; otherwise what it cannot hold ("users 1025 > 1024").
+    std::string checkWritable() const;
 
     /// The version text of the last file read.
     const std::string& lastVersion() const { return m_version; }
-    /// The seam that creates output files (tests inject failing ones).
+    /// What the last read found (sizes, truncation, bytes after the last block).
+    const ReadDetail& lastReadDetail() const { return m_detail; }
+    WriteProblem lastWriteProblem() const { return m_writeProblem; }
+    /// The holder named by the lock file when the last write found it Locked.
+    const LockHolder& lockHolder() const { return m_lockHolder; }
+
+    /// A lock the caller holds for the file (the window holds the open configuration's); a write of the
+    /// file it covers uses it, any other write takes the file's lock itself for the time of the write.
+    FileLock* heldLock = nullptr;
+    /// Test seam: called once a write holds the lock, before anything is written.
+    std::function<void()> onLocked;
+    /// The seam that creates output files (tests inject failing ones); it is given the temporary file,
+    /// already created.
     std::function<std::unique_ptr<OutputFile>(const std::filesystem::path&)> openOutput;
 
     static bool isAcceptedVersion(std::string_view version);
@@ -81,10 +135,20 @@ public:
 private:
     int readBody(std::span<const std::uint8_t> rest, std::string_view key, int versionRank,
                  const std::vector<std::uint8_t>& header);
+    bool writeLocked(const std::filesystem::path& path, std::string_view key);
+    /// Resolves the target of a save; false (and refused) when it is no place for the file.
+    bool checkTarget(const std::filesystem::path& path, ReplaceTarget& target);
+    /// Reads the written file back: it must read, hold nothing more and give the model's bytes.
+    bool verifyWritten(const std::filesystem::path& written, std::string_view key);
+    bool refuse(WriteProblem problem, const std::string& logText);
 
     Configuration& m_model;
     const Clock* m_clock;
     std::string m_version;
+    ReadDetail m_detail;
+    bool m_quiet = false; ///< no log lines while reading (the read-back of a save)
+    WriteProblem m_writeProblem = WriteProblem::None;
+    LockHolder m_lockHolder;
 };
 
 } // namespace vorta

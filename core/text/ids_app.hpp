@@ -168,4 +168,7 @@ inline constexpr TextId kFileOpenFailed = 64161;
 inline constexpr TextId kAccessFileFailed = 64162;
 inline constexpr TextId kNoConverterPorts = 64163;
 inline constexpr TextId kLinkClosedByIdentifier = 64164;
+inline constexpr TextId kConfigOpenElsewhere = 64165;
+inline constexpr TextId kConfigSavedElsewhere = 64166;
+inline constexpr TextId kConfigLockedUnknown = 64167;
 } // namespace vorta::txt

@@ -177,6 +177,9 @@ constexpr TextEntry kEntries[] = {
      "Połączenie z modułami zostało zamknięte: identyfikator systemu \"%s\" nie zaczyna się od czterech "
      "liter "
      "lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja)."},
+    {txt::kConfigOpenElsewhere, "Plik %s jest otwarty w programie %s (proces %s)."},
+    {txt::kConfigSavedElsewhere, "Plik %s jest właśnie zapisywany przez program %s (proces %s)."},
+    {txt::kConfigLockedUnknown, "Plik %s jest właśnie zapisywany przez inny program."},
 };
 } // namespace
 

@@ -147,7 +147,7 @@ bool BusSession::open(const BusSessionOptions& o, std::string& error) {
             io.read(o.configPath, o.key.empty() ? std::string_view(kFixedKey) : std::string_view(o.key));
         if (rc != kReadOk) {
             error = rc == kReadNoFile     ? "the configuration file cannot be opened"
-                    : rc == kReadWrongKey ? "the configuration file does not open with this key"
+                    : rc == kReadWrongKey ? "the configuration file cannot be read: wrong key or damaged file"
                     : rc == kReadVersion
                         ? "the configuration file has a version this program does not support"
                         : "the configuration file is damaged or not a configuration file";

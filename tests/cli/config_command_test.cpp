@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,7 @@
 
 #include "cli/commands/command.hpp"
 #include "core/config/file_io.hpp"
+#include "core/sys/file_lock.hpp"
 
 using namespace vorta;
 namespace fs = std::filesystem;
@@ -156,4 +158,134 @@ TEST_F(ConfigCommand, ABrokenImportSaysOneSentenceAndLeavesTheTargetAlone) {
         EXPECT_EQ(fileText(dir / "t.kkd"), before) << what;
         EXPECT_FALSE(fs::exists(dir / "new.kkd")) << what;
     }
+}
+
+namespace {
+/// Names in a folder that only this program's own temporary or lock files could have.
+std::vector<std::string> leftovers(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with(".vorta-tmp") || name.ends_with(".vorta-lock"))
+            found.push_back(name);
+    }
+    return found;
+}
+} // namespace
+
+TEST_F(ConfigCommand, WritesReplaceOnlyTheTargetFollowLinksAndRefuseWhatIsNoFile) {
+    std::ofstream(dir / "site.old") << "a user's own file";
+    ASSERT_EQ(run({"config", "new", p("site.kkd"), "--name", "Site", "--id", "ABCD"}).code, 0);
+    EXPECT_EQ(fileText(dir / "site.old"), "a user's own file");
+    ASSERT_EQ(run({"config", "export", p("site.kkd"), "-o", p("site.json")}).code, 0);
+    const std::string json = fileText(dir / "site.json");
+
+    // A target named X.old, new and replaced.
+    for (int i = 0; i < 2; ++i) {
+        const auto r = run({"config", "import", p("site.json"), "-o", p("X.old")});
+        ASSERT_EQ(r.code, 0) << r.err;
+    }
+    EXPECT_EQ(fileText(dir / "X.old"), fileText(dir / "site.kkd"));
+
+    // Symbolic links: the file they lead to is replaced, the link stays.
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/r.kkd", dir / "link.kkd");
+    fs::create_symlink("real/r.json", dir / "link.json");
+    ASSERT_EQ(run({"config", "import", p("site.json"), "-o", p("link.kkd")}).code, 0);
+    ASSERT_EQ(run({"config", "export", p("link.kkd"), "-o", p("link.json")}).code, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.kkd"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.json"));
+    EXPECT_EQ(fileText(dir / "real" / "r.kkd"), fileText(dir / "site.kkd"));
+    EXPECT_EQ(fileText(dir / "real" / "r.json"), json);
+
+    // What is no file, and a file onto itself, is refused and left as it was.
+    fs::create_directory(dir / "folder.kkd");
+    const std::string kkd = fileText(dir / "site.kkd");
+    struct Row {
+        cli::Args args;
+        std::string says;
+    };
+    const Row rows[] = {
+        {{"config", "import", p("site.json"), "-o", "/dev/null"}, "/dev/null: it is not a regular file."},
+        {{"config", "import", p("site.json"), "-o", p("folder.kkd")}, "it is not a regular file."},
+        {{"config", "export", p("site.kkd"), "-o", "/dev/null"}, "/dev/null: it is not a regular file."},
+        {{"config", "export", p("site.kkd"), "-o", p("folder.kkd")}, "it is not a regular file."},
+        {{"config", "import", p("site.json"), "-o", p("none/x.kkd")}, "its folder does not exist."},
+        {{"config", "new", p("none/x.kkd"), "--name", "X", "--id", "ABCD"}, "its folder does not exist."},
+        {{"config", "export", p("site.kkd"), "-o", p("site.kkd")}, "is the configuration file itself."},
+        {{"config", "export", p("link.kkd"), "-o", p("real/r.kkd")}, "is the configuration file itself."},
+        {{"config", "import", p("site.json"), "-o", p("site.json")}, "is the JSON file itself."},
+    };
+    for (const auto& row : rows) {
+        const auto r = run(row.args);
+        EXPECT_EQ(r.code, 1) << row.args[1] << " " << row.args.back();
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(fileText(dir / "site.kkd"), kkd);
+    EXPECT_EQ(fileText(dir / "site.json"), json);
+    EXPECT_EQ(fileText(dir / "real" / "r.kkd"), kkd);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_empty(dir / "folder.kkd"));
+    EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+}
+
+TEST_F(ConfigCommand, AConfigurationHeldOpenRefusesWritersAndLetsReadersRead) {
+    ASSERT_EQ(run({"config", "new", p("t.kkd"), "--name", "T", "--id", "ABCD"}).code, 0);
+    ASSERT_EQ(run({"config", "export", p("t.kkd"), "-o", p("t.json")}).code, 0);
+    const std::string before = fileText(dir / "t.kkd");
+    FileLock window; // as VortaLight holds the configuration it has open
+    ASSERT_EQ(window.take(p("t.kkd"), LockHolder::Use::Open, "VortaLight"), FileLock::Result::Taken);
+    const std::string sentence = "vorta config: " + p("t.kkd") + " is open in VortaLight (process " +
+                                 std::to_string(::getpid()) + ").\n";
+    for (const cli::Args& args : {cli::Args{"config", "import", p("t.json"), "-o", p("t.kkd")},
+                                  cli::Args{"config", "set", p("t.kkd"), "--name", "Other"}}) {
+        const auto r = run(args);
+        EXPECT_EQ(r.code, 1) << args[1];
+        EXPECT_EQ(r.err, sentence);
+    }
+    EXPECT_EQ(fileText(dir / "t.kkd"), before);
+    auto r = run({"config", "info", p("t.kkd")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = run({"config", "export", p("t.kkd"), "-o", p("copy.json")});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(fileText(dir / "copy.json"), fileText(dir / "t.json"));
+    window.release();
+    r = run({"config", "set", p("t.kkd"), "--name", "Other"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+}
+
+TEST_F(ConfigCommand, DamageIsSaidPlainly) {
+    ASSERT_EQ(run({"config", "new", p("t.kkd"), "--name", "T", "--id", "ABCD", "--modules", "1,2"}).code, 0);
+    const std::string good = fileText(dir / "t.kkd");
+    auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
+        return p(name);
+    };
+    std::string header = good;
+    header[700] = static_cast<char>(header[700] ^ 0x20);
+    const std::string cutBody = std::to_string(good.size() - 100);
+    const std::pair<cli::Args, std::string> rows[] = {
+        {{"config", "info", write("h.kkd", header)}, "cannot be read: wrong key or damaged file."},
+        {{"config", "info", p("t.kkd"), "--key", "another"}, "cannot be read: wrong key or damaged file."},
+        {{"config", "info", write("c1.kkd", good.substr(0, 20000))},
+         "has only 20000 bytes, fewer than the smallest configuration"},
+        {{"config", "info", write("c2.kkd", good.substr(0, good.size() - 100))},
+         "is cut short: it has " + cutBody + " bytes, its header announces " + std::to_string(good.size()) +
+             "."},
+    };
+    for (const auto& [args, says] : rows) {
+        const auto r = run(args);
+        EXPECT_EQ(r.code, 1) << args[2];
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+    }
+    write("x.kkd", good + "1234567");
+    auto r = run({"config", "info", p("x.kkd")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("extra bytes: 7 after the last block"), std::string::npos) << r.out;
+    r = run({"config", "info", p("x.kkd"), "--json"});
+    EXPECT_NE(r.out.find("\"extraBytes\": 7"), std::string::npos) << r.out;
+    r = run({"config", "info", p("t.kkd")});
+    EXPECT_EQ(r.out.find("extra bytes"), std::string::npos) << r.out;
 }

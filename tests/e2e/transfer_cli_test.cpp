@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/controller/options_page.hpp"
+#include "core/sys/file_lock.hpp"
 #include "core/sys/json.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"
@@ -25,6 +27,11 @@ using Result = test::RunResult;
 Result vorta(const std::vector<std::string>& args) { return test::runVorta(args); }
 
 constexpr int kOption = 27; // an option of the options page, toggled by the tests
+
+std::string fileBytesOf(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 class TransferCli : public ::testing::Test {
 protected:
@@ -104,6 +111,21 @@ TEST_F(TransferCli, RegisterPutsTheIdentifierAsCharactersIntoEveryModule) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(results(r),
               (std::map<int, std::string>{{11, "already registered"}, {12, "already registered"}}));
+}
+
+TEST_F(TransferCli, AJobOnAFileHeldOpenElsewhereIsRefusedBeforeItTouchesAModule) {
+    const auto before = fileBytesOf(file);
+    FileLock open; // as VortaLight holds the configuration it has open
+    ASSERT_EQ(open.take(file, LockHolder::Use::Open, "VortaLight"), FileLock::Result::Taken);
+    Result r = vorta(args("register"));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(r.out, "vorta register: " + file.string() + " is open in VortaLight (process " +
+                         std::to_string(getpid()) + ").\n");
+    EXPECT_EQ(fileBytesOf(file), before);
+    const auto r15 = record(11, 0, kRecSystemIdA);
+    EXPECT_NE(std::string(r15.begin(), r15.begin() + 4), "ABCD"); // not registered
+    open.release();
+    registerAll();
 }
 
 TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {

@@ -14,12 +14,15 @@
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/app/access_rules.hpp"
 #include "core/app/program_access.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
+#include "core/sys/file_lock.hpp"
 #include "core/sys/settings.hpp"
 #include "ui/app/file_dialogs.hpp"
 #include "ui/app/main_window.hpp"
@@ -400,6 +403,45 @@ private slots:
         QVERIFY(!m_win->action("MenuClose")->isEnabled());
         QVERIFY(m_win->action("MenuOpen")->isEnabled());
         QCOMPARE(m_win->windowTitle(), QStringLiteral("VORTA-SOFT-LT (vrbex )"));
+    }
+
+    void anOpenConfigurationIsLockedUntilClosedAndSaveAsMovesTheLock() {
+        const std::string path = makeConfig("Zamek", std::string(kFixedKey));
+        loginAndOpen(path);
+        Configuration other;
+        other.makeNew("Obcy", "", "COM1", identifierBytes("12AB"), {});
+        TFileIO io(other);
+        QVERIFY(!io.write(path, kFixedKey)); // another writer, as "vorta config import" would be
+        QVERIFY(io.lastWriteProblem() == WriteProblem::Locked);
+        QVERIFY(io.lockHolder().use == LockHolder::Use::Open);
+        QCOMPARE(io.lockHolder().pid, long(::getpid()));
+        QCOMPARE(io.lockHolder().program, FileLock::processName());
+        QVERIFY(m_win->save()); // the window's own saves go through its lock
+        const std::string target = (dir() / "dane" / "Nowy.kkd").string();
+        m_files->answer(QString::fromStdString(target));
+        QVERIFY(m_win->saveAs());
+        QVERIFY(io.write(path, kFixedKey));    // the file left behind is free
+        QVERIFY(!io.write(target, kFixedKey)); // the one now open is held
+        QVERIFY(m_win->closeConfiguration(false));
+        QVERIFY(io.write(target, kFixedKey));
+    }
+
+    void aConfigurationAnotherProgramIsSavingIsNotOpened() {
+        const std::string path = makeConfig("Zajety", std::string(kFixedKey));
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        FileLock writer;
+        QVERIFY(writer.take(path, LockHolder::Use::Save, "vorta") == FileLock::Result::Taken);
+        QVERIFY(!m_win->openPath(path));
+        QCOMPARE(lastKind(), QStringLiteral("warning"));
+        QCOMPARE(lastText(), QString::fromStdString("Plik " + path +
+                                                    " jest właśnie zapisywany przez program vorta (proces " +
+                                                    std::to_string(::getpid()) + ")."));
+        QCOMPARE(m_win->mode(), UiMode::FileClosed);
+        writer.release();
+        QVERIFY(m_win->openPath(path));
+        QCOMPARE(m_win->mode(), UiMode::FileOpen);
     }
 
     void readAndWriteAllQueueTheirJobFirstOnlyAfterYes() {

@@ -73,6 +73,30 @@ fs::path defaultMainPath() {
     return folder;
 }
 
+/// The text that names the holder of a configuration's lock.
+QString lockText(const std::string& path, const LockHolder& h) {
+    if (h.pid <= 0)
+        return q(trf(txt::kConfigLockedUnknown, {path}));
+    return q(trf(h.use == LockHolder::Use::Open ? txt::kConfigOpenElsewhere : txt::kConfigSavedElsewhere,
+                 {path, h.program, std::to_string(h.pid)}));
+}
+
+/// Takes a configuration's lock for the time it is open. False (and said) when another program holds it;
+/// a lock file that cannot be made (a folder without write permission) is logged and the file opens.
+bool takeOpenLock(FileLock& lock, const std::string& path, QWidget* parent) {
+    switch (lock.take(path, LockHolder::Use::Open)) {
+    case FileLock::Result::Taken:
+        return true;
+    case FileLock::Result::Held:
+        messageBoxes().warning(parent, caption(), lockText(path, lock.holder()));
+        return false;
+    case FileLock::Result::Failed:
+        logWrite("KKd lock " + FileLock::lockPathOf(path).string());
+        return true;
+    }
+    return true;
+}
+
 /// Marshals what the worker reports onto the main window's thread.
 class MainWorkerObserver final : public WorkerObserver {
 public:
@@ -112,6 +136,7 @@ public:
         if (path.empty())
             return false;
         TFileIO io(m_main->m_config, *m_main->m_clock);
+        io.heldLock = &m_main->m_fileLock;
         const bool ok = io.write(path, key);
         if (ok)
             QMetaObject::invokeMethod(
@@ -950,6 +975,12 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     m_cmds.save = false;
     if (m_bus)
         m_bus->hide();
+    if (!takeOpenLock(m_fileLock, path, this)) {
+        QApplication::restoreOverrideCursor();
+        setUiMode(UiMode::FileClosed);
+        updateTitle(false);
+        return false;
+    }
     TFileIO io(m_config, *m_clock);
     int r = io.read(path, key);
     if (r == kReadWrongKey)
@@ -958,6 +989,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
         r = io.read(path, key);
     QApplication::restoreOverrideCursor();
     if (r != kReadOk) {
+        m_fileLock.release();
         if (r == kReadWrongKey) {
             setConfigPath(path);
             m_config.clear();
@@ -1007,8 +1039,12 @@ bool MainWindow::save() {
         return false;
     wrSetting("", "pthdn", m_configPath);
     TFileIO io(m_config, *m_clock);
+    io.heldLock = &m_fileLock;
     if (!io.write(m_configPath, m_dataKey)) {
-        messageBoxes().warning(this, caption(), q(trf(txt::kFileSaveFailed, {m_configPath})));
+        messageBoxes().warning(this, caption(),
+                               io.lastWriteProblem() == WriteProblem::Locked
+                                   ? lockText(m_configPath, io.lockHolder())
+                                   : q(trf(txt::kFileSaveFailed, {m_configPath})));
         return false;
     }
     m_cmds.save = false;
@@ -1027,6 +1063,7 @@ bool MainWindow::saveAs() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".kkd");
+    std::error_code ec;
     if (QFileInfo::exists(path)) {
         const auto answer = messageBoxes().question(this, caption(), q(trf(txt::kAskOverwrite, {s(path)})),
                                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -1034,19 +1071,28 @@ bool MainWindow::saveAs() {
         if (answer != QMessageBox::Yes)
             return false;
     }
+    // The new file's lock is taken first and becomes the open configuration's once the save succeeded.
+    FileLock newLock;
+    const bool otherFile = !fs::equivalent(s(path), m_configPath, ec);
+    if (otherFile && !takeOpenLock(newLock, s(path), this))
+        return false;
+    if (otherFile)
+        m_fileLock.swap(newLock);
     const std::string oldDb = m_eventDbPath;
     const std::string oldName = m_config.header.name();
     m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
     const std::string oldPath = m_configPath;
     setConfigPath(s(path));
     if (!save()) {
+        if (otherFile)
+            m_fileLock.swap(newLock);
         setConfigPath(oldPath);
         m_config.header.setName(oldName);
         return false;
     }
+    newLock.release();
     updateTitle();
     deriveEventPath();
-    std::error_code ec;
     if (!oldDb.empty() && fs::exists(oldDb, ec) && !fs::exists(m_eventDbPath, ec))
         fs::copy_file(oldDb, m_eventDbPath, ec);
     return true;
@@ -1064,6 +1110,7 @@ bool MainWindow::closeConfiguration(bool fromMenu) {
     }
     const bool wasOpen = configurationOpen();
     setUiMode(UiMode::FileClosed);
+    m_fileLock.release();
     updateTitle(false);
     if (wasOpen)
         emit configurationClosed();
@@ -1082,6 +1129,8 @@ void MainWindow::newConfiguration() {
 }
 
 bool MainWindow::adoptNewConfiguration(const std::string& path) {
+    if (!takeOpenLock(m_fileLock, path, this))
+        return false;
     setConfigPath(path);
     deriveEventPath();
     std::error_code ec;

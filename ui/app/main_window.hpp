@@ -22,6 +22,7 @@
 #include "core/config/configuration.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/link/chn.hpp"
+#include "core/sys/file_lock.hpp"
 #include "core/worker/chn_link.hpp"
 #include "core/worker/kolejka.hpp"
 #include "core/worker/my_thr.hpp"
@@ -218,6 +219,8 @@ private:
     std::unique_ptr<JobHost> m_jobHost;
     std::unique_ptr<TransferJobs> m_jobs;
     mutable std::mutex m_pathMutex; ///< the configuration path and key as the jobs' saving reads them
+    /// The open configuration's file lock, held from open to close (saves use it; it outlives the worker).
+    FileLock m_fileLock;
     std::unique_ptr<WorkerObserver> m_observer;
     std::unique_ptr<TMyThr> m_worker;
     std::unique_ptr<TProgramAccess> m_access;

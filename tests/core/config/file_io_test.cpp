@@ -25,6 +25,15 @@ std::vector<std::uint8_t> fileBytes(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// The names in a folder, sorted.
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void putBytes(const fs::path& p, const std::vector<std::uint8_t>& b) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
@@ -208,13 +217,15 @@ TEST_F(FileIoTest, AWriterThatFailsMidwayLeavesTheOriginalUntouched) {
             return f;
         };
         EXPECT_FALSE(io.write(path, kFixedKey)) << limit;
+        EXPECT_EQ(io.lastWriteProblem(), WriteProblem::Write);
         EXPECT_EQ(fileBytes(path), original);
-        EXPECT_FALSE(fs::exists(dir / "biuro.old"));
+        EXPECT_EQ(entries(dir), std::vector<std::string>{"biuro.kkd"}); // no temporary file left
     }
     io.openOutput = [](const fs::path&) { return std::unique_ptr<OutputFile>(); };
     EXPECT_FALSE(io.write(path, kFixedKey));
-    EXPECT_EQ(log.lines.back(), "err : TFileIO.write pth" + (dir / "biuro.old").string());
+    EXPECT_EQ(log.lines.back(), "err : TFileIO.write pth" + path.string());
     EXPECT_EQ(fileBytes(path), original);
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"biuro.kkd"});
 }
 
 TEST_F(FileIoTest, SavesKeepABackupBesideTheEventDatabaseOnePerSecond) {
