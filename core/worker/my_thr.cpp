@@ -1,5 +1,7 @@
 #include "core/worker/my_thr.hpp"
 
+#include <pthread.h>
+
 #include <sstream>
 
 #include "core/sys/log.hpp"
@@ -121,9 +123,10 @@ void TMyThr::stop() {
 }
 
 void TMyThr::run() {
+    // The handle is the running thread's own: m_thread may still be being assigned by start().
     std::ostringstream id;
     id << std::this_thread::get_id();
-    logWrite("TMyThr HD" + std::to_string(static_cast<unsigned long long>(m_thread.native_handle())) + " ID" +
+    logWrite("TMyThr HD" + std::to_string(static_cast<unsigned long long>(pthread_self())) + " ID" +
              id.str());
     begin();
     while (runCycle()) {
