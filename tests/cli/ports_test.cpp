@@ -48,7 +48,8 @@ TEST(PortsCommand, ListsTheSimulatorsAliasAsTheConverter) {
               std::string::npos)
         << json.str();
 
-    sim.bus().setConverterPresent(false);
+    // The simulator serves on its own thread: it is changed under its lock.
+    sim.bus().locked([&] { sim.bus().setConverterPresent(false); });
     std::ostringstream plain;
     EXPECT_EQ(cli::runCli({"ports"}, plain, err), 0);
     EXPECT_NE(plain.str().find("COM1 " + sim.devicePath() + "\n"), std::string::npos) << plain.str();

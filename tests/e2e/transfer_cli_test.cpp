@@ -63,7 +63,7 @@ TEST_F(TransferCli, WriteBeforeRegisteringFailsThenRegisterWriteAndReadSucceed) 
         vorta::Configuration saved;
         vorta::TFileIO io(saved);
         ASSERT_EQ(io.read(file, vorta::kFixedKey), vorta::kReadOk);
-        const auto serial = sim.bus().module(11)->serial();
+        const auto serial = sim.bus().locked([&] { return sim.bus().module(11)->serial(); });
         EXPECT_TRUE(
             std::equal(serial.begin(), serial.end(), saved.moduleByAddress(11)->record().identity().begin()));
     }
