@@ -79,7 +79,8 @@ bool TransferJobs::readJob(const QueueItem& item) {
     m_host.transferStarts(false);
     bool interrupted = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
-        if (item.key != 0 && m->address() != item.key)
+        // The list is taken once; a module removed since (it stays alive, marked) is skipped.
+        if ((item.key != 0 && m->address() != item.key) || m->removed())
             continue;
         m->abortRequest().store(false);
         m_host.pause(10);
@@ -106,7 +107,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = t.readModule(kind);
         interrupted = m->abortRequest().load();
-        if (!ok && !interrupted)
+        if (!ok && !interrupted && !m->removed())
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
         if (ok) {
             // Only a module that was read completely is made ours and marked.
@@ -191,7 +192,8 @@ bool TransferJobs::writeJob(const QueueItem& item) {
     m_host.transferStarts(true);
     bool interrupted = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
-        if (item.key != 0 && m->address() != item.key)
+        // The list is taken once; a module removed since (it stays alive, marked) is skipped.
+        if ((item.key != 0 && m->address() != item.key) || m->removed())
             continue;
         m->abortRequest().store(false);
         m_host.pause(10);
@@ -223,7 +225,7 @@ bool TransferJobs::writeJob(const QueueItem& item) {
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = kind == kTransferCopies ? t.writeModuleCopies() : t.writeModule(kind);
         interrupted = m->abortRequest().load();
-        if (!ok && !interrupted)
+        if (!ok && !interrupted && !m->removed())
             m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
         if (ok) // a module is marked synchronised only after its write succeeded
             t.markSynchronised(0, categoriesOfKind(kind), true);
@@ -241,7 +243,8 @@ bool TransferJobs::writeJob(const QueueItem& item) {
 // ---- registration ---------------------------------------------------------------------------------------
 
 bool TransferJobs::registerModule(const QueueItem& item) {
-    TKloc* m = item.module != nullptr ? item.module : m_config.moduleByAddress(item.key);
+    // Looked up by address: a queued item may outlive the image it was queued for.
+    TKloc* m = m_config.moduleByAddress(item.key);
     if (m == nullptr)
         return false;
     m->abortRequest().store(false);
@@ -289,7 +292,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
     bool interrupted = false;
     bool yesToAll = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
-        if (checkRegistration(*m) == -1)
+        if (m->removed() || checkRegistration(*m) == -1)
             continue;
         readModuleInfo(*m);
         if (m->identity() == kIdMatches)
@@ -326,7 +329,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
         }
         const bool ok = byWriting ? t.writeModule(kTransferAll) : t.readModule(kTransferAll);
         interrupted = m->abortRequest().load();
-        if (!ok && !interrupted)
+        if (!ok && !interrupted && !m->removed())
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
         if (ok && !interrupted) {
             const auto id = systemId();
