@@ -436,6 +436,36 @@ bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
         logWrite("err : TFileIO.write key");
         return false;
     }
+    std::vector<std::uint8_t> bytes;
+    if (!build(key, bytes)) {
+        logWrite("err : TFileIO.write " + path.string());
+        return false;
+    }
+    if (!writeBytes(path, bytes))
+        return false;
+    m_model.store.setModified(false);
+    return true;
+}
+
+bool TFileIO::build(std::string_view key, std::vector<std::uint8_t>& out) {
+    // Appends straight into out: the largest file image is tens of megabytes.
+    class Into final : public ByteSink {
+    public:
+        explicit Into(std::vector<std::uint8_t>& v) : m_v(v) {}
+        bool write(std::span<const std::uint8_t> bytes) override {
+            m_v.insert(m_v.end(), bytes.begin(), bytes.end());
+            return true;
+        }
+
+    private:
+        std::vector<std::uint8_t>& m_v;
+    };
+    out.clear();
+    Into sink(out);
+    return writeTo(sink, key);
+}
+
+bool TFileIO::writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     const auto oldPath = path.parent_path() / (path.stem().string() + ".old");
     // The new file keeps the permissions of the file it replaces.
     std::error_code permEc;
@@ -451,7 +481,7 @@ bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
         logWrite("err : TFileIO.write pth" + oldPath.string());
         return false;
     }
-    bool ok = writeTo(*out, key);
+    bool ok = out->write(bytes);
     ok = out->close() && ok;
     out.reset();
     std::error_code ec;
@@ -473,7 +503,6 @@ bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
         std::filesystem::remove(oldPath, ec);
         return false;
     }
-    m_model.store.setModified(false);
     return true;
 }
 

@@ -61,7 +61,12 @@ public:
     /// Same, from the bytes of a file.
     int readBytes(std::span<const std::uint8_t> bytes, std::string_view key);
     /// Writes the model to the file through "<name>.old"; true when the new file replaced the old one.
+    /// (A program with more than one thread saves through saveConfiguration, config_save.hpp.)
     bool write(const std::filesystem::path& path, std::string_view key);
+    /// The whole file image of the model (the caller holds the model lock); false when the key is unusable.
+    bool build(std::string_view key, std::vector<std::uint8_t>& out);
+    /// Replaces the file by a built file image through "<name>.old" (reads nothing of the model).
+    bool writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     /// Writes every block of the model to a sink; false when the key is unusable or the sink fails.
     bool writeTo(ByteSink& sink, std::string_view key);
 
