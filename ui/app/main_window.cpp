@@ -22,7 +22,9 @@
 
 #include "core/app/idle_machine.hpp"
 #include "core/app/jobs/register_question.hpp"
+#include "core/app/worker_values.hpp"
 #include "core/app/settings_rules.hpp"
+#include "core/config/config_save.hpp"
 #include "core/config/file_io.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
@@ -87,7 +89,8 @@ private:
 } // namespace
 
 /// What the jobs on the worker need from the main window. Saving runs on the worker with the path and key
-/// as they are; the rest is handed to the window's thread.
+/// as they are, through the same saveConfiguration as the window's own save; the supervision values and
+/// "Zapisz tylko zmiany" are read as they are at each use; the rest is handed to the window's thread.
 class MainJobHost final : public JobHost {
 public:
     explicit MainJobHost(MainWindow* main) : m_main(main), m_ptr(main) {}
@@ -109,29 +112,24 @@ public:
         }
         if (path.empty())
             return false;
-        TFileIO io(m_main->m_config, *m_main->m_clock);
-        const bool ok = io.write(path, key);
+        // A change the window notes after this point is not cleared by this save's end.
+        const unsigned changes = m_main->m_changeCount.load();
+        const bool ok = vorta::saveConfiguration(m_main->m_config, path, key, *m_main->m_clock);
         if (ok)
             QMetaObject::invokeMethod(
                 m_ptr,
-                [p = m_ptr] {
-                    if (p)
+                [p = m_ptr, changes] {
+                    if (p && p->m_changeCount.load() == changes)
                         p->setModified(false);
                 },
                 Qt::QueuedConnection);
         return ok;
     }
-    bool writeOnlyChanges() override { return m_woc.load(); }
-    void setWriteOnlyChanges(bool on) override { m_woc = on; }
+    bool writeOnlyChanges() override { return m_main->m_saveOnlyChanges.load(); }
+    void setWriteOnlyChanges(bool on) override { m_main->m_saveOnlyChanges = on; }
     SupervisionContext context() override {
-        const std::lock_guard lock(m_main->m_pathMutex);
-        return m_context;
+        return supervisionOf(m_main->m_config, m_main->m_saveOnlyChanges.load());
     }
-    void setContext(const SupervisionContext& c) {
-        const std::lock_guard lock(m_main->m_pathMutex);
-        m_context = c;
-    }
-    std::atomic<bool> m_woc{true};
 
     /// Asks register-all's question on the window's thread and waits for the answer ("Przerwij" once the
     /// worker is being stopped or the window is gone).
@@ -156,7 +154,6 @@ public:
 private:
     MainWindow* m_main;
     QPointer<MainWindow> m_ptr;
-    SupervisionContext m_context;
 };
 
 namespace {
@@ -391,6 +388,8 @@ void MainWindow::applyCommands() {
 }
 
 void MainWindow::setModified(bool on) {
+    if (on)
+        ++m_changeCount;
     m_cmds.save = on && configurationOpen();
     applyCommands();
 }
@@ -444,8 +443,8 @@ void MainWindow::startIdle() {
 
 void MainWindow::setUiMode(UiMode mode) {
     if (mode == UiMode::Administrator || mode == UiMode::Service) {
-        OpenCloseCom(false);
-        m_config.clear();
+        OpenCloseCom(false); // stops the worker: nothing holds the images any more
+        clearConfiguration();
         setConfigPath({});
         if (m_settings)
             m_settings->resetSettings();
@@ -456,12 +455,12 @@ void MainWindow::setUiMode(UiMode mode) {
     if (mode == UiMode::FileClosed) {
         m_portButton->setVisible(false);
         m_rxLed->setVisible(true);
-        OpenCloseCom(false);
+        OpenCloseCom(false); // stops the worker: nothing holds the images any more
         if (m_bus)
             m_bus->hide();
         if (m_settings)
             m_settings->hide();
-        m_config.clear();
+        clearConfiguration();
         setConfigPath({});
         m_eventDbPath.clear();
         m_pathLabel->clear();
@@ -774,15 +773,22 @@ void MainWindow::resetModuleIdentities() {
 bool MainWindow::OpenCloseCom(bool open) {
     try {
         if (!open) {
-            if (m_chn->isOpen()) {
-                stopWorker();
-                m_queue.clear();
+            // The worker stops also when the port already closed itself (a converter unplugged): the
+            // images may be freed next.
+            stopWorker();
+            m_queue.clear();
+            if (m_chn->isOpen() && !m_linkSearch) {
                 logWrite("TForm1.OpenCloseCom->Chn.Close()");
                 m_chn->Close();
             }
         } else {
             if (m_config.modules.count() == 0)
                 return false;
+            if (m_linkSearch) {
+                // A window searching the bus holds the port until its search ends.
+                logWrite("TForm1.OpenCloseCom: port held by a search");
+                return false;
+            }
             logWrite("TForm1.OpenCloseCom->Chn.init()");
             if (m_chn->setPort(m_portName, kDefaultSpeedIndex) && m_chn->init())
                 logWrite("TForm1.OpenCloseCom->Chn.init()=true");
@@ -817,21 +823,14 @@ void MainWindow::startWorker() {
         return;
     m_worker.reset();
     WorkerConfig wc;
-    const auto id = m_config.header.systemId();
-    std::copy(id.begin(), id.end(), wc.supervision.systemId.begin());
-    wc.supervision.moduleCount = std::max(1, m_config.modules.count());
     wc.supervision.linkOpen = true;
-    wc.supervision.userSync = (m_config.header.u16(TConfigHeader::kFlags) & 128) != 0;
-    wc.supervision.writeOnlyChanged = m_saveOnlyChanges;
-    wc.supervision.configName = m_config.header.name();
     wc.supervision.queueJob = [this](int type, TKloc& module) {
         m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
     };
-    wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
+    // The identifier, the flags and "Zapisz tylko zmiany" as they are at each poll.
+    wc.current = [this](WorkerConfig& c) { takeWorkerValues(m_config, m_saveOnlyChanges.load(), c); };
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
     host->m_question.allow();
-    host->m_woc = m_saveOnlyChanges;
-    host->setContext(wc.supervision);
     m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
     m_worker->setConfig(wc);
     m_worker->setObserver(m_observer.get());
@@ -844,6 +843,42 @@ void MainWindow::stopWorker() {
     static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
     m_worker->stop();
     m_worker.reset();
+}
+
+void MainWindow::clearConfiguration() {
+    stopWorker(); // no thread may hold an image that is freed here
+    const auto lock = m_config.lock();
+    m_config.clear();
+}
+
+bool MainWindow::beginLinkSearch() {
+    if (m_linkSearch)
+        return false;
+    m_searchReopens = m_chn->isOpen() && configurationOpen();
+    OpenCloseCom(false);
+    m_linkSearch = true;
+    return true;
+}
+
+void MainWindow::endLinkSearch() {
+    if (!m_linkSearch)
+        return;
+    m_linkSearch = false;
+    if (m_searchReopens && configurationOpen())
+        OpenCloseCom(true);
+    m_searchReopens = false;
+}
+
+bool MainWindow::refusedWhileSearching() {
+    if (!m_linkSearch)
+        return false;
+    // The window searching the bus is shown: its search ends by itself or with its "Stop".
+    logWrite("TForm1: file command refused while a search holds the port");
+    if (m_newConfig != nullptr && m_newConfig->isVisible()) {
+        m_newConfig->raise();
+        m_newConfig->activateWindow();
+    }
+    return true;
 }
 
 void MainWindow::noteFirmware(FirmwareCheck check) {
@@ -915,6 +950,8 @@ void MainWindow::openConfiguration() {
 
 bool MainWindow::openPath(const std::string& path) {
     try {
+        if (refusedWhileSearching())
+            return false;
         if (!closeConfiguration(true))
             return false;
         setConfigPath(path);
@@ -935,21 +972,29 @@ bool MainWindow::openPath(const std::string& path) {
 }
 
 bool MainWindow::loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog) {
+    if (refusedWhileSearching())
+        return false;
+    // Reading replaces every image: the worker stops first.
+    OpenCloseCom(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cmds.save = false;
     if (m_bus)
         m_bus->hide();
-    TFileIO io(m_config, *m_clock);
-    int r = io.read(path, key);
-    if (r == kReadWrongKey)
-        r = io.read(path, kFixedKey);
-    else if (r != kReadOk)
+    int r = kReadNoFile;
+    {
+        const auto lock = m_config.lock();
+        TFileIO io(m_config, *m_clock);
         r = io.read(path, key);
+        if (r == kReadWrongKey)
+            r = io.read(path, kFixedKey);
+        else if (r != kReadOk)
+            r = io.read(path, key);
+    }
     QApplication::restoreOverrideCursor();
     if (r != kReadOk) {
         if (r == kReadWrongKey) {
             setConfigPath(path);
-            m_config.clear();
+            clearConfiguration();
             m_mode = applyUiMode(m_cmds, UiMode::FileClosed, m_rights);
             m_cmds.save = false;
             applyCommands();
@@ -995,8 +1040,8 @@ bool MainWindow::save() {
     if (!configurationOpen())
         return false;
     wrSetting("", "pthdn", m_configPath);
-    TFileIO io(m_config, *m_clock);
-    if (!io.write(m_configPath, m_dataKey)) {
+    // The same save as the worker's at the end of a job: one at a time, never while the model changes.
+    if (!vorta::saveConfiguration(m_config, m_configPath, m_dataKey, *m_clock)) {
         messageBoxes().warning(this, caption(), q(trf(txt::kFileSaveFailed, {m_configPath})));
         return false;
     }
@@ -1025,11 +1070,15 @@ bool MainWindow::saveAs() {
     }
     const std::string oldDb = m_eventDbPath;
     const std::string oldName = m_config.header.name();
-    m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
+    {
+        const auto lock = m_config.lock();
+        m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
+    }
     const std::string oldPath = m_configPath;
     setConfigPath(s(path));
     if (!save()) {
         setConfigPath(oldPath);
+        const auto lock = m_config.lock();
         m_config.header.setName(oldName);
         return false;
     }
@@ -1149,8 +1198,6 @@ void MainWindow::writeAll() {
             return;
         m_saveOnlyChanges = false;
     }
-    if (auto* host = static_cast<MainJobHost*>(m_jobHost.get()))
-        host->m_woc = m_saveOnlyChanges;
     logWrite("ButZapisALLClick");
     if (messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
@@ -1249,11 +1296,8 @@ void MainWindow::showStructure() {
         StructureHooks hooks;
         hooks.converterPresent = [this] { return m_shared.converterAnswers.load(); };
         hooks.cardReader = [this] { return m_shared.converterReaderReady.load(); };
-        hooks.writeOnlyChanges = [this] { return m_saveOnlyChanges; };
-        hooks.setWriteOnlyChanges = [this](bool on) {
-            m_saveOnlyChanges = on;
-            static_cast<MainJobHost*>(m_jobHost.get())->m_woc = on;
-        };
+        hooks.writeOnlyChanges = [this] { return m_saveOnlyChanges.load(); };
+        hooks.setWriteOnlyChanges = [this](bool on) { m_saveOnlyChanges = on; };
         hooks.chn = [this] { return m_chn.get(); };
         hooks.portName = [this] { return m_portName; };
         hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -88,7 +89,7 @@ public:
     std::vector<ProgramUserEntry> programUsers() const { return entriesOf(m_access->table()); }
     /// The access table was changed by the program users window.
     void programUsersChanged() { m_users = entriesOf(m_access->table()); }
-    bool saveOnlyChanges() const { return m_saveOnlyChanges; }
+    bool saveOnlyChanges() const { return m_saveOnlyChanges.load(); }
     void setSaveOnlyChanges(bool on) { m_saveOnlyChanges = on; }
     std::string portName() const { return m_portName; }
     void setPortName(const std::string& port);
@@ -138,7 +139,15 @@ public:
     bool loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog = false);
     /// Takes a configuration made by the new configuration window: paths, fresh event folder, link, save.
     bool adoptNewConfiguration(const std::string& path);
+    /// Opens the link and starts the worker, or stops the worker (always, also when the port closed
+    /// itself) and closes the link.
     bool OpenCloseCom(bool open);
+    /// A window that searches the bus on the program's link takes it for the search: the worker stops and
+    /// the port is closed; meanwhile the link is not opened again and File > Open is refused. false when
+    /// another search holds it. endLinkSearch opens the link again when it was open.
+    bool beginLinkSearch();
+    void endLinkSearch();
+    bool linkHeldBySearch() const { return m_linkSearch; }
     void setUiMode(UiMode mode);
     void preparePasswordChange();
     void prepareKeyChange();
@@ -203,6 +212,10 @@ private:
         m_dataKey = std::move(key);
     }
     void stopWorker();
+    /// Empties the configuration with the worker stopped.
+    void clearConfiguration();
+    /// While a search holds the link: true, and the searching window is raised.
+    bool refusedWhileSearching();
 
     MainWindowEnv m_env;
     Clock* m_clock;
@@ -238,7 +251,11 @@ private:
     int m_rxCount = 0;
     RxColour m_rx = RxColour::Grey;
     std::string m_portName;
-    bool m_saveOnlyChanges = true;
+    std::atomic<bool> m_saveOnlyChanges{true}; ///< read by the worker at each use
+    std::atomic<unsigned> m_changeCount{
+        0};                    ///< counts setModified(true), so a job's save clears no newer change
+    bool m_linkSearch = false; ///< a window's search holds the link
+    bool m_searchReopens = false;
     std::vector<std::string> m_recent;
     bool m_exiting = false;
 
