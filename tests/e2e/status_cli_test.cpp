@@ -89,12 +89,15 @@ TEST(DoorCli, UnblocksAndEndsUnblockingAtTheModule) {
     RunResult r = runVorta(args);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("door unblocking on done; door unblocked: yes"), std::string::npos) << r.out;
-    EXPECT_TRUE(sim.bus().module(5)->doorUnblocked());
+    const auto unblocked = [&sim] {
+        return sim.bus().locked([&] { return sim.bus().module(5)->doorUnblocked(); });
+    };
+    EXPECT_TRUE(unblocked());
     args = base;
     args.push_back("--end");
     r = runVorta(args);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(sim.bus().module(5)->doorUnblocked());
+    EXPECT_FALSE(unblocked());
 }
 
 TEST(SetTimeCli, WritesThePcTimeIntoRegisteredModules) {
