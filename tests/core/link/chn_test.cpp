@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "core/link/chn.hpp"
@@ -341,21 +342,24 @@ TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
     TChn chn(systemClock(), std::move(t));
     ASSERT_TRUE(chn.setPort("/dev/fake"));
     ASSERT_TRUE(chn.init());
-    std::atomic<bool> firstReturned{false};
+    std::atomic<bool> firstAnswered{false};
     std::atomic<bool> overlap{false};
     port->responder = [&](const Bytes& w) {
-        if (w[3] == 6 && !firstReturned)
-            overlap = true; // the second request went out while the first was still in flight
+        if (w[3] == 6 && !firstAnswered)
+            overlap = true; // the second request went out while the first was still waiting for its answer
         if (w[3] == 6)
             port->inject(buildFrame(Marker::Module, 6, 0x04, {}));
     };
     std::thread first([&] {
         EXPECT_EQ(chn.sendFrame(Bytes{5, 2, 0x04}, Marker::Module, 60000, 60000), SND_OK);
-        firstReturned = true;
     });
     while (!chn.exchangeInFlight())
         std::this_thread::yield();
     std::thread second([&] { EXPECT_EQ(chn.applyWrite(6), SND_OK); });
+    // A second request that did not wait would go out meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Noted before the answer goes in: the first exchange may return and the second start at once.
+    firstAnswered = true;
     port->inject(buildFrame(Marker::Module, 5, 0x04, {})); // ends the first exchange
     first.join();
     second.join();
