@@ -480,6 +480,8 @@ void TMyThr::executeJob(const QueueItem& item) {
         m_procs.massJobStarts();
         ok = true;
         for (TKloc* m : m_modules.loadOrder()) {
+            if (m_stop)
+                break;
             // Ours, or ours under the identifier before the change (polling compares with the new one).
             if (m->removed() || (m->registration() != kRegOwn && !m->systemIdRewrite()) || m->link() != 1)
                 continue;
@@ -501,6 +503,8 @@ void TMyThr::executeJob(const QueueItem& item) {
         m_procs.compareStarts();
         ok = true;
         for (TKloc* m : m_modules.loadOrder()) {
+            if (m_stop)
+                break;
             if (m->removed())
                 continue;
             m_pause->pause(10);

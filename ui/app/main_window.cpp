@@ -841,6 +841,7 @@ void MainWindow::stopWorker() {
     if (m_worker == nullptr)
         return;
     static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
+    m_jobList.requestAbort(); // the transfer in progress ends after its current request
     m_worker->stop();
     m_worker.reset();
 }
