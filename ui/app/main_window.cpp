@@ -223,7 +223,9 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
 MainWindow::~MainWindow() {
     m_idleTimer.stop();
     m_secondTimer.stop();
-    // The windows that use the link and the model go first (the new configuration window ends its search).
+    // The windows that use the link and the model go first (the new configuration window ends its search
+    // and gives the link back without opening it again).
+    m_searchReopens = false;
     delete m_newConfig;
     delete m_bus;
     delete m_settings;
@@ -1272,7 +1274,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 w->hide();
         stopWorker();
         m_queue.clear();
-        m_chn->Close();
+        if (m_newConfig != nullptr)
+            m_newConfig->stopSearch(); // its thread is joined when the window goes, then the port closes
+        if (!m_linkSearch)
+            m_chn->Close();
         m_idleTimer.stop();
         m_secondTimer.stop();
         logWrite(" Action:=caFree...");
