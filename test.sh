@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
-# the normal build (with the Qt windows and benchmarks), an ASan/UBSan build of the non-GUI tests,
-# and the clang-format check. Exits non-zero when anything fails.
+# the normal build (with the Qt windows and benchmarks), an ASan/UBSan build and a ThreadSanitizer build of
+# the non-GUI tests, and the clang-format check. Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -28,6 +28,18 @@ if bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTA_SANITIZE=ON
   echo "== tests (ASan/UBSan)"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest -j "$jobs" --output-on-failure --timeout 900) || status=1
+else
+  status=1
+fi
+
+# Every thread of the non-GUI tests (worker, link reader, simulator, the stress test's editing thread) under
+# ThreadSanitizer: any report fails the test (exit code 66). No suppressions.
+echo "== build (ThreadSanitizer, no GUI)"
+if bash scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=Debug -DVORTA_TSAN=ON -DVORTA_BUILD_UI=OFF \
+     -DVORTA_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"; then
+  echo "== tests (ThreadSanitizer)"
+  (cd build-tsan && TSAN_OPTIONS=second_deadlock_stack=1 ctest -j "$jobs" --output-on-failure --timeout 900) \
+    || status=1
 else
   status=1
 fi

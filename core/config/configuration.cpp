@@ -12,7 +12,7 @@ void TConfigHeader::clear() {
     std::fill_n(&b[kArea3], WeeklyImage::kBytes, 255);
 }
 
-Configuration::Configuration(const Clock& clock) : modules(clock) {
+Configuration::Configuration(const Clock& clock) : modules(clock, &m_modelMutex) {
     store.onRecordAdded = [this](TRecUsrMod& r) {
         if (TKloc* k = modules.moduleByAddress(r.address()))
             k->userRecords().push_back(&r);
@@ -72,8 +72,10 @@ TKloc* Configuration::addModule(int address) {
 }
 
 bool Configuration::removeModule(int address) {
-    if (!modules.remove(address))
+    TKloc* k = modules.moduleByAddress(address);
+    if (k == nullptr || !modules.remove(address))
         return false;
+    k->userRecords().clear(); // the records go with the store's next line; a job holding k finds none
     store.dropModuleRecords(address);
     return true;
 }

@@ -1,9 +1,15 @@
 #pragma once
 // The open configuration: header settings and schedule images, information input names, the user
 // store (users, groups and their per-module records), the module set and the exception lists. Loaded
-// whole from a configuration file, edited in place, written whole back (TFileIO).
+// whole from a configuration file, edited in place, written whole back (TFileIO, config_save.hpp).
+//
+// One lock guards all of it: lock() (the images' lockImage() is the same lock). The windows hold it for
+// each change, the worker for each step; nobody holds it across a bus request. Structural changes (a module
+// added or removed, users purged, the configuration cleared or read) happen under it; clearing or reading
+// a whole configuration happens only with the worker stopped.
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +22,9 @@
 namespace vorta {
 
 class Configuration {
+    mutable std::mutex m_modelMutex; // first: the module set shares it from its construction on
+    std::mutex m_saveMutex;
+
 public:
     static constexpr std::size_t kMaxModules = 255;
     /// The largest lists the schedule editors make (exception values: one per weekly schedule and exception).
@@ -37,6 +46,12 @@ public:
     Configuration(const Configuration&) = delete;
     Configuration& operator=(const Configuration&) = delete;
 
+    /// The model lock (see above).
+    [[nodiscard]] ModelLock lock() const { return ModelLock(m_modelMutex); }
+    std::mutex& modelMutex() const { return m_modelMutex; }
+    /// Held by a save from its start to the end of the file write: one save at a time.
+    std::mutex& saveMutex() { return m_saveMutex; }
+
     /// Empties everything; the shared images become 255, the name tables 0.
     void clear();
     /// A new configuration: header defaults, information input names "Informacja 1".."Informacja 5",
@@ -49,7 +64,8 @@ public:
     /// Adds a new module at a free address 1..255 ("Moduł o adresie %s", default options) and gives every
     /// user and group a per-module record for it; nullptr when the address is taken or out of range.
     TKloc* addModule(int address);
-    /// Removes a module with its user and group per-module records.
+    /// Removes a module with its user and group per-module records. The image stays alive, marked removed
+    /// and with no user records, until the configuration is cleared.
     bool removeModule(int address);
     /// Fills every image's list of user records from the store (done automatically on store changes).
     void relinkModuleRecords();

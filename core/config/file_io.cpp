@@ -568,12 +568,45 @@ bool TFileIO::checkTarget(const std::filesystem::path& path, ReplaceTarget& targ
 }
 
 bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
+    std::vector<std::uint8_t> bytes;
+    if (!build(key, bytes) || !writeBytes(path, bytes))
+        return false;
+    m_model.store.setModified(false);
+    return true;
+}
+
+bool TFileIO::build(std::string_view key, std::vector<std::uint8_t>& out) {
     m_writeProblem = WriteProblem::None;
     m_lockHolder = {};
+    out.clear();
     if (!isUsableKey(key))
         return refuse(WriteProblem::Key, "err : TFileIO.write key");
     if (const std::string beyond = checkWritable(); !beyond.empty())
         return refuse(WriteProblem::Limits, "err : TFileIO.write limit " + beyond);
+    // Appends straight into out: the largest file image is tens of megabytes.
+    class Into final : public ByteSink {
+    public:
+        explicit Into(std::vector<std::uint8_t>& v) : m_v(v) {}
+        bool write(std::span<const std::uint8_t> bytes) override {
+            m_v.insert(m_v.end(), bytes.begin(), bytes.end());
+            return true;
+        }
+
+    private:
+        std::vector<std::uint8_t>& m_v;
+    };
+    Into sink(out);
+    if (!writeTo(sink, key))
+        return refuse(WriteProblem::Write, "err : TFileIO.write build");
+    // The image must read back as the model it was made from, or no file is replaced by it.
+    if (!verifyImage(out, key))
+        return refuse(WriteProblem::Verify, "err : TFileIO.write verify");
+    return true;
+}
+
+bool TFileIO::writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    m_writeProblem = WriteProblem::None;
+    m_lockHolder = {};
     ReplaceTarget target;
     if (!checkTarget(path, target))
         return false;
@@ -595,10 +628,10 @@ bool TFileIO::write(const std::filesystem::path& path, std::string_view key) {
     }
     if (onLocked)
         onLocked();
-    return writeLocked(path, key);
+    return writeLocked(path, bytes);
 }
 
-bool TFileIO::writeLocked(const std::filesystem::path& path, std::string_view key) {
+bool TFileIO::writeLocked(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     // Examined again under the lock: the writer before may have created the file.
     ReplaceTarget target;
     if (!checkTarget(path, target))
@@ -615,12 +648,12 @@ bool TFileIO::writeLocked(const std::filesystem::path& path, std::string_view ke
     }
     if (!out)
         return refuse(WriteProblem::Create, "err : TFileIO.write pth" + path.string());
-    bool ok = writeTo(*out, key);
+    bool ok = out->write(bytes);
     ok = out->close() && ok;
     out.reset();
     if (!ok)
         return refuse(WriteProblem::Write, "err : TFileIO.write " + path.string());
-    if (!verifyWritten(temp->path(), key))
+    if (!verifyWritten(temp->path(), bytes))
         return refuse(WriteProblem::Verify, "err : TFileIO.write verify " + path.string());
     // The previous content is kept as a backup beside the event database; a failed copy does not stop
     // the save.
@@ -633,15 +666,24 @@ bool TFileIO::writeLocked(const std::filesystem::path& path, std::string_view ke
     }
     if (!temp->commit())
         return refuse(WriteProblem::Replace, "err : TFileIO.write rename " + path.string());
-    m_model.store.setModified(false);
     return true;
 }
 
-bool TFileIO::verifyWritten(const std::filesystem::path& written, std::string_view key) {
+bool TFileIO::verifyWritten(const std::filesystem::path& written, std::span<const std::uint8_t> bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(written, ec) != bytes.size() || ec)
+        return false;
+    std::ifstream in(written, std::ios::binary);
+    std::vector<std::uint8_t> got(bytes.size());
+    in.read(reinterpret_cast<char*>(got.data()), static_cast<std::streamsize>(got.size()));
+    return in.gcount() == static_cast<std::streamsize>(got.size()) && std::ranges::equal(got, bytes);
+}
+
+bool TFileIO::verifyImage(std::span<const std::uint8_t> image, std::string_view key) {
     Configuration back(m_model.modules.clock());
     TFileIO reader(back, *m_clock);
     reader.m_quiet = true;
-    if (reader.read(written, key) != kReadOk || reader.m_detail.extraBytes != 0)
+    if (reader.readBytes(image, key) != kReadOk || reader.m_detail.extraBytes != 0)
         return false;
     // Every record read back must be the model's record as written, in the order written.
     const auto& store = m_model.store;

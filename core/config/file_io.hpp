@@ -99,7 +99,16 @@ public:
     /// Saves the model (see the top of this file); true when the new file replaced the old one. Nothing
     /// is written when the key is unusable, the model is beyond the format (checkWritable()), the target
     /// is not a regular file or another writer holds the lock; lastWriteProblem() says why.
+    /// (A program with more than one thread saves through saveConfiguration, config_save.hpp: build under
+    /// the model lock, writeBytes after it.)
     bool write(const std::filesystem::path& path, std::string_view key);
+    /// The whole file image of the model (the caller holds the model lock when the model is shared): false
+    /// (and lastWriteProblem()) when the key is unusable, the model is beyond the format or the image does
+    /// not read back as the model.
+    bool build(std::string_view key, std::vector<std::uint8_t>& out);
+    /// Replaces the file by a built file image (reads nothing of the model): the target's checks, the lock,
+    /// a unique temporary file read back byte for byte before it replaces the target, the backup.
+    bool writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     /// Writes every block of the model to a sink; false when the key is unusable or the sink fails.
     /// Record bytes the reader resets are written as the reader takes them, so a file read and written
     /// again keeps its bytes. Unlike write() it checks no limits (tests make damaged files with it).
@@ -135,11 +144,13 @@ public:
 private:
     int readBody(std::span<const std::uint8_t> rest, std::string_view key, int versionRank,
                  const std::vector<std::uint8_t>& header);
-    bool writeLocked(const std::filesystem::path& path, std::string_view key);
+    bool writeLocked(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     /// Resolves the target of a save; false (and refused) when it is no place for the file.
     bool checkTarget(const std::filesystem::path& path, ReplaceTarget& target);
-    /// Reads the written file back: it must read, hold nothing more and give the model's bytes.
-    bool verifyWritten(const std::filesystem::path& written, std::string_view key);
+    /// Reads the written file back: it must hold exactly the image written.
+    bool verifyWritten(const std::filesystem::path& written, std::span<const std::uint8_t> bytes);
+    /// Reads an image as the reader will: it must read, hold nothing more and give the model's records.
+    bool verifyImage(std::span<const std::uint8_t> image, std::string_view key);
     bool refuse(WriteProblem problem, const std::string& logText);
 
     Configuration& m_model;

@@ -1,7 +1,6 @@
 #include "core/config/module_copy.hpp"
 
 #include <algorithm>
-#include <mutex>
 
 namespace vorta {
 
@@ -25,8 +24,13 @@ void copyImage(const CellImage& from, CellImage& to) {
 void copyModuleSettings(const TKloc& source, TKloc& target, TConfigHeader& header) {
     if (&source == &target)
         return;
+    // Images of one configuration share its model lock, which also guards the header; images on their
+    // own have one each.
+    ModelLock targetLock = target.lockImage();
+    ModelLock sourceLock;
+    if (&source.imageMutex() != &target.imageMutex())
+        sourceLock = source.lockImage();
     {
-        const std::scoped_lock lock(source.imageMutex(), target.imageMutex());
         copyImage(source.options(), target.options());
         const auto reserved = source.reservedBlock();
         std::copy(reserved.begin(), reserved.end(), target.reservedBlock().begin());
@@ -52,8 +56,10 @@ TKloc* copyModule(Configuration& config, int sourceAddress, int targetAddress) {
         targetAddress == sourceAddress)
         return nullptr;
     TKloc* target = config.moduleByAddress(targetAddress);
-    if (target == nullptr)
+    if (target == nullptr) {
+        const auto lock = config.lock();
         target = config.addModule(targetAddress);
+    }
     if (target == nullptr)
         return nullptr;
     copyModuleSettings(*source, *target, config.header);

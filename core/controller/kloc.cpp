@@ -114,10 +114,15 @@ const CellImage* TKloc::moduleCopy(ModuleCopy which) const {
     return i >= 0 && i < kModuleCopyKinds ? m_copies[static_cast<std::size_t>(i)].get() : nullptr;
 }
 
+std::shared_ptr<CellImage> TKloc::shareModuleCopy(ModuleCopy which) {
+    const int i = static_cast<int>(which);
+    return i >= 0 && i < kModuleCopyKinds ? m_copies[static_cast<std::size_t>(i)] : nullptr;
+}
+
 CellImage& TKloc::ensureModuleCopy(ModuleCopy which) {
     auto& slot = m_copies[static_cast<std::size_t>(which)];
     if (!slot)
-        slot = std::make_unique<CellImage>(moduleCopyCells(which));
+        slot = std::make_shared<CellImage>(moduleCopyCells(which));
     return *slot;
 }
 

@@ -3,8 +3,10 @@
 // image, the reserved page block, the user-area images of the older write path, the module-side copies
 // filled by reads, the list of the module's user records and the live state.
 //
-// Locking: an image is shared by the editors and the worker. Whoever changes or reads the images for the
-// length of one transfer step holds lockImage(). The live state has its own lock; readers take a copy
+// Locking: an image is shared by the editors and the worker. Its lock, lockImage(), is the model lock of
+// the configuration it belongs to (model_lock.hpp; an image outside a configuration has a lock of its
+// own): whoever changes or reads the images for one edit or one transfer step holds it, and never across a
+// bus request. The live state has its own lock, always taken after the model lock; readers take a copy
 // with liveSnapshot().
 #include <array>
 #include <atomic>
@@ -18,6 +20,7 @@
 
 #include "core/controller/cell_image.hpp"
 #include "core/controller/live_state.hpp"
+#include "core/controller/model_lock.hpp"
 #include "core/controller/module_record.hpp"
 #include "core/controller/module_requests.hpp"
 #include "core/controller/module_state.hpp"
@@ -103,6 +106,9 @@ public:
     /// The copy, or nullptr when it was not read.
     CellImage* moduleCopy(ModuleCopy which);
     const CellImage* moduleCopy(ModuleCopy which) const;
+    /// The copy shared with the caller, who keeps it alive across bus requests even when a window releases
+    /// it meanwhile (its bytes are still read and changed only under the lock); nullptr when not read.
+    std::shared_ptr<CellImage> shareModuleCopy(ModuleCopy which);
     /// The copy, made (255, clean) when missing.
     CellImage& ensureModuleCopy(ModuleCopy which);
     void releaseModuleCopy(ModuleCopy which);
@@ -119,9 +125,20 @@ public:
     int freeSlot() const;
 
     // --- Locks --------------------------------------------------------------------------------------------
-    /// Held for the length of one transfer step, or while an editor changes the images.
-    [[nodiscard]] std::unique_lock<std::mutex> lockImage() const { return std::unique_lock(m_imageMutex); }
-    std::mutex& imageMutex() const { return m_imageMutex; }
+    /// The model lock: held for the length of one transfer step, or while an editor changes the images.
+    [[nodiscard]] ModelLock lockImage() const { return ModelLock(*m_lock); }
+    std::mutex& imageMutex() const { return *m_lock; }
+    /// Makes the image share the model lock of the configuration it joins (done by the module set).
+    void attachModelMutex(std::mutex& mutex) { m_lock = &mutex; }
+
+    /// Set when the image was taken out of its module set: a job that still holds it skips it, and its list
+    /// of user records is empty.
+    bool removed() const { return m_removed.load(); }
+    void markRemoved() { m_removed = true; }
+    /// Set when the system identifier changes while the module is ours: the identifier job gives it the
+    /// new one even though polling, already comparing with the new one, no longer takes it for ours.
+    bool systemIdRewrite() const { return m_idRewrite.load(); }
+    void setSystemIdRewrite(bool on) { m_idRewrite = on; }
 
     // --- Live state ---------------------------------------------------------------------------------------
     /// A consistent copy of the live state.
@@ -195,11 +212,14 @@ private:
     CellImage m_userIndex;
     CellImage m_userCode;
     CellImage m_userDescription;
-    std::array<std::unique_ptr<CellImage>, kModuleCopyKinds> m_copies;
+    std::array<std::shared_ptr<CellImage>, kModuleCopyKinds> m_copies;
     CellImage m_copyArea2;
     CellImage m_copyArea3;
     std::vector<TRecUsrMod*> m_users;
-    mutable std::mutex m_imageMutex;
+    mutable std::mutex m_ownMutex;
+    std::mutex* m_lock = &m_ownMutex;
+    std::atomic<bool> m_removed{false};
+    std::atomic<bool> m_idRewrite{false};
 
     mutable std::mutex m_liveMutex;
     TKlocLive m_live;

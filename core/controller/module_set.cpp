@@ -16,6 +16,7 @@ TKloc* TModuleSet::add(std::unique_ptr<TKloc> image) {
     if (it != m_sorted.end() && (*it)->address() == a)
         return nullptr;
     TKloc* raw = image.get();
+    raw->attachModelMutex(*m_model);
     m_sorted.insert(it, raw);
     m_list.push_back(std::move(image));
     return raw;
@@ -51,6 +52,7 @@ bool TModuleSet::remove(int address) {
     if (it == m_list.end())
         return false;
     m_sorted.erase(std::find(m_sorted.begin(), m_sorted.end(), it->get()));
+    (*it)->markRemoved();
     m_removed.push_back(std::move(*it));
     m_list.erase(it);
     return true;

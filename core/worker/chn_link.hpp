@@ -16,16 +16,16 @@ public:
     std::int64_t lastAnswerTick() const override { return m_chn.lastAnswerTick(); }
     bool takeAnswered(int address) override { return m_chn.takeAnswered(address); }
     void clearCounters() override { m_chn.clearCounters(); }
-    int probeConverter() override { return m_chn.probeConverter(); }
+    int probeConverter() override { return bus().probeConverter(); }
     bool converterCard(char& kind, int intervalMs, int totalMs) override {
         CardRead card;
-        const bool ok = m_chn.rdCard(0, card, intervalMs, totalMs);
+        const bool ok = bus().rdCard(0, card, intervalMs, totalMs);
         kind = card.kind;
         return ok;
     }
-    int converterCmd(const std::array<std::uint8_t, 4>& bytes) override { return m_chn.converterCmd(bytes); }
-    int SET_DOOR_UNB_ON(int a) override { return m_chn.SET_DOOR_UNB_ON(a); }
-    int SET_DOOR_UNB_OFF(int a) override { return m_chn.SET_DOOR_UNB_OFF(a); }
+    int converterCmd(const std::array<std::uint8_t, 4>& bytes) override { return bus().converterCmd(bytes); }
+    int SET_DOOR_UNB_ON(int a) override { return bus().SET_DOOR_UNB_ON(a); }
+    int SET_DOOR_UNB_OFF(int a) override { return bus().SET_DOOR_UNB_OFF(a); }
 };
 
 } // namespace vorta

@@ -1,5 +1,7 @@
 #include "core/worker/my_thr.hpp"
 
+#include <pthread.h>
+
 #include <sstream>
 
 #include "core/sys/log.hpp"
@@ -55,7 +57,8 @@ void TimerPool::tickIfDue(std::int64_t nowMs) {
 
 void TimerPool::handOver() {
     for (TKloc* k : m_modules.loadOrder())
-        handOver(*k);
+        if (!k->removed())
+            handOver(*k);
 }
 
 void TimerPool::handOver(TKloc& module) {
@@ -88,9 +91,19 @@ void TMyThr::setConfig(const WorkerConfig& config) {
     m_config = config;
 }
 
-SupervisionContext TMyThr::context() const {
-    std::lock_guard lock(m_configMutex);
-    SupervisionContext ctx = m_config.supervision;
+WorkerConfig TMyThr::currentConfig() const {
+    WorkerConfig config;
+    {
+        std::lock_guard lock(m_configMutex);
+        config = m_config;
+    }
+    if (config.current)
+        config.current(config);
+    return config;
+}
+
+SupervisionContext TMyThr::contextOf(const WorkerConfig& config) const {
+    SupervisionContext ctx = config.supervision;
     ctx.moduleCount = m_modules.count();
     ctx.linkOpen = m_link.isOpen();
     if (!ctx.queueJob) {
@@ -121,9 +134,10 @@ void TMyThr::stop() {
 }
 
 void TMyThr::run() {
+    // The handle is the running thread's own: m_thread may still be being assigned by start().
     std::ostringstream id;
     id << std::this_thread::get_id();
-    logWrite("TMyThr HD" + std::to_string(static_cast<unsigned long long>(m_thread.native_handle())) + " ID" +
+    logWrite("TMyThr HD" + std::to_string(static_cast<unsigned long long>(pthread_self())) + " ID" +
              id.str());
     begin();
     while (runCycle()) {
@@ -233,9 +247,12 @@ void TMyThr::pollingPass() {
     bool allAnswered = true;
     bool sawPending = false;
     bool interrupted = false;
+    // The list is taken once per pass; a module removed since (it stays alive, marked) is skipped.
     for (TKloc* k : m_modules.loadOrder()) {
         if (m_stop || m_interrupt)
             break;
+        if (k->removed())
+            continue;
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
             m_job = item;
@@ -281,7 +298,8 @@ void TMyThr::pollingPass() {
 }
 
 void TMyThr::pollModule(TKloc& k, bool& allAnswered, bool& sawPending) {
-    const SupervisionContext ctx = context();
+    const WorkerConfig config = currentConfig();
+    const SupervisionContext ctx = contextOf(config);
     m_pause->pause(kModulePauseMs);
     const int rc = k.checkRegistration(m_link, ctx, false);
     m_pool.handOver(k);
@@ -302,11 +320,7 @@ void TMyThr::pollModule(TKloc& k, bool& allAnswered, bool& sawPending) {
     if (k.pcChanges(false))
         sawPending = true;
     const std::int64_t now = m_clock.tickMs();
-    bool autoSync = false;
-    {
-        std::lock_guard lock(m_configMutex);
-        autoSync = m_config.autoClockSync;
-    }
+    const bool autoSync = config.autoClockSync;
     if (now - m_lastClockSyncCheck >= kClockSyncIntervalMs && m_shared.progress.load() <= 0) {
         m_lastClockSyncCheck = now;
         if (autoSync && k.liveSnapshot().clockDeviationFlag != 0)
@@ -325,6 +339,8 @@ void TMyThr::tickSecond() {
     m_pool.handOver();
     const SupervisionContext ctx = context();
     for (TKloc* k : m_modules.loadOrder()) {
+        if (k->removed())
+            continue;
         if (k->link() == 1) {
             k->clockDrift();
             k->noteOwnWrite(ctx);
@@ -351,6 +367,8 @@ void TMyThr::eventPass() {
     if (!m_procs.eventDownloadEnabled())
         return;
     for (TKloc* k : m_modules.loadOrder()) {
+        if (k->removed())
+            continue;
         if (!m_link.isOpen())
             return;
         if (m_stop || m_queue.urgent() || !m_queue.empty())
@@ -403,7 +421,7 @@ bool TMyThr::readModuleState(TKloc& k) {
 int TMyThr::queueSetTimeAll(TModuleSet& modules, TKolejka& queue, WorkerShared& shared) {
     int n = 0;
     for (TKloc* k : modules.loadOrder())
-        if (k->registration() == kRegOwn && k->link() == 1 &&
+        if (!k->removed() && k->registration() == kRegOwn && k->link() == 1 &&
             queue.add(k->address(), k, 1, kKindAll, kJobSetTime))
             ++n;
     if (n > 0) {
@@ -415,7 +433,8 @@ int TMyThr::queueSetTimeAll(TModuleSet& modules, TKolejka& queue, WorkerShared& 
 
 void TMyThr::executeJob(const QueueItem& item) {
     bool ok = false;
-    TKloc* k = item.module;
+    // Looked up by address: a queued item may outlive the image it was queued for.
+    TKloc* k = item.key > 0 ? m_modules.moduleByAddress(item.key) : nullptr;
     switch (item.type) {
     case kJobReadOptions:
     case kJobReadSchedules:
@@ -461,15 +480,20 @@ void TMyThr::executeJob(const QueueItem& item) {
         m_procs.massJobStarts();
         ok = true;
         for (TKloc* m : m_modules.loadOrder()) {
-            if (m->registration() != kRegOwn || m->link() != 1)
+            if (m_stop)
+                break;
+            // Ours, or ours under the identifier before the change (polling compares with the new one).
+            if (m->removed() || (m->registration() != kRegOwn && !m->systemIdRewrite()) || m->link() != 1)
                 continue;
             m_pause->pause(5);
             if (m_shared.progress.load() > 0)
                 --m_shared.progress;
-            if (m_procs.writeSystemId(*m, m_link))
+            if (m_procs.writeSystemId(*m, m_link)) {
+                m->setSystemIdRewrite(false);
                 m_link.cmd12(m->address());
-            else
+            } else {
                 ok = false;
+            }
         }
         m_shared.massJobFinished = true;
         m_procs.massJobEnds();
@@ -479,6 +503,10 @@ void TMyThr::executeJob(const QueueItem& item) {
         m_procs.compareStarts();
         ok = true;
         for (TKloc* m : m_modules.loadOrder()) {
+            if (m_stop)
+                break;
+            if (m->removed())
+                continue;
             m_pause->pause(10);
             if (m_shared.progress.load() > 0)
                 --m_shared.progress;

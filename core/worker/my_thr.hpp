@@ -34,6 +34,10 @@ struct WorkerShared {
 struct WorkerConfig {
     SupervisionContext supervision; // moduleCount is taken from the module set
     bool autoClockSync = false;     // configuration flag 64
+    /// When set, called at each use on the worker: fills in the values that follow the open configuration
+    /// and the settings as they are now (system identifier, name, flags, write-only-changes), so a change
+    /// takes effect at the next poll. It takes the model lock itself.
+    std::function<void(WorkerConfig&)> current;
 };
 
 /// How the worker lets time pass. The real one waits on a condition variable that stop() wakes.
@@ -147,7 +151,10 @@ private:
     void executeJob(const QueueItem& item);
     bool readModuleState(TKloc& module);
     void tickSecond();
-    SupervisionContext context() const;
+    /// The configuration values as they are now.
+    WorkerConfig currentConfig() const;
+    SupervisionContext context() const { return contextOf(currentConfig()); }
+    SupervisionContext contextOf(const WorkerConfig& config) const;
     void notifyIfChanged(TKloc& module);
     void end();
 

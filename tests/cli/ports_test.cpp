@@ -55,7 +55,8 @@ TEST(PortsCommand, ListsTheSimulatorsAliasAsTheConverter) {
     EXPECT_EQ((*com1)["converter"], true);
     EXPECT_EQ((*com1)["readable"], true);
 
-    sim.bus().setConverterPresent(false);
+    // The simulator serves on its own thread: it is changed under its lock.
+    sim.bus().locked([&] { sim.bus().setConverterPresent(false); });
     std::ostringstream plain;
     EXPECT_EQ(cli::runCli({"ports"}, plain, err), 0);
     EXPECT_NE(plain.str().find("COM1 " + sim.devicePath() + "\n"), std::string::npos) << plain.str();

@@ -60,7 +60,7 @@ TEST(StatusCli, ShowsRegisteredFactoryFreshAndForeignModules) {
 TEST(StatusCli, JsonListsActiveStatusEntries) {
     vorta::sim::SimOnPty sim({"4,serial=0A0B0C0D,sysid=ABCD000001"});
     ASSERT_TRUE(sim.ok()) << sim.error();
-    sim.bus().module(4)->setStatusBit(6, 128, true); // tamper
+    sim.bus().locked([&] { sim.bus().module(4)->setStatusBit(6, 128, true); }); // tamper
     const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "4:0A0B0C0D",
                                   "--system-id", "ABCD000001", "--seconds", "0", "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
@@ -93,12 +93,15 @@ TEST(DoorCli, UnblocksAndEndsUnblockingAtTheModule) {
     RunResult r = runVorta(args);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("door unblocking on done; door unblocked: yes"), std::string::npos) << r.out;
-    EXPECT_TRUE(sim.bus().module(5)->doorUnblocked());
+    const auto unblocked = [&sim] {
+        return sim.bus().locked([&] { return sim.bus().module(5)->doorUnblocked(); });
+    };
+    EXPECT_TRUE(unblocked());
     args = base;
     args.push_back("--end");
     r = runVorta(args);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_FALSE(sim.bus().module(5)->doorUnblocked());
+    EXPECT_FALSE(unblocked());
 }
 
 TEST(SetTimeCli, WritesThePcTimeIntoRegisteredModules) {
@@ -109,7 +112,8 @@ TEST(SetTimeCli, WritesThePcTimeIntoRegisteredModules) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("module 6: clock set to"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("module 7"), std::string::npos) << r.out; // factory-fresh: not set
-    EXPECT_LE(std::llabs(sim.bus().module(6)->clockUnix() - vorta::systemClock().localUnixNow()), 5);
+    const std::int64_t clock = sim.bus().locked([&] { return sim.bus().module(6)->clockUnix(); });
+    EXPECT_LE(std::llabs(clock - vorta::systemClock().localUnixNow()), 5);
 }
 
 TEST(StatusCli, TakesModulesSerialsAndIdentifierFromAConfigurationFile) {
@@ -143,7 +147,7 @@ TEST(StatusCli, TakesModulesSerialsAndIdentifierFromAConfigurationFile) {
 TEST(StatusCli, MissingConverterIsReportedAndNeverSignalled) {
     vorta::sim::SimOnPty sim({"10,serial=0A0B0C10,sysid=ABCD000001"});
     ASSERT_TRUE(sim.ok()) << sim.error();
-    sim.bus().setConverterPresent(false);
+    sim.bus().locked([&] { sim.bus().setConverterPresent(false); });
     const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "10:0A0B0C10",
                                   "--system-id", "ABCD000001", "--seconds", "0"});
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -71,14 +71,25 @@ protected:
         return s;
     }
     TKloc& module(int a) { return *config.moduleByAddress(a); }
+    /// The simulator answers on its own thread: what it holds is read under its lock.
+    template <class F> auto simLocked(F&& f) { return sim.bus().locked(std::forward<F>(f)); }
+    int simOption(int a, const OptionBits& ob) {
+        return simLocked(
+            [&] { return sim.bus().module(a)->page(0)[static_cast<std::size_t>(ob.position)] & ob.mask; });
+    }
+    int markerOperation(int a) {
+        return simLocked([&] { return sim.bus().module(a)->record(0, 17)[7]; });
+    }
     /// Registers and writes everything, then the installer changes an option at module 1 itself; the
     /// change is noticed and module 1 is read for the comparison.
     void changeOptionInModuleAndReadForComparison(int option) {
         run(&TransferJobs::registerAll, kJobRegisterAll, kTransferAll);
         run(&TransferJobs::writeJob, kJobWrite, kTransferAll);
         const OptionBits ob = optionCatalogue(option);
-        sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
-        sim.bus().module(1)->changeCategory(0);
+        sim.bus().locked([&] {
+            sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] ^= ob.mask;
+            sim.bus().module(1)->changeCategory(0);
+        });
         TKloc& m = module(1);
         ASSERT_NE(m.checkRegistration(link, host.context(), true), -1);
         EXPECT_EQ(m.changeFlags() & (kChgModule | kChgModuleOptions), kChgModule | kChgModuleOptions);
@@ -126,7 +137,7 @@ TEST_F(TransferEndToEnd, RegisterWriteReadAndTheModuleCopiesEqualThePcImages) {
         ASSERT_GE(asg->slot(), 0);
         const int index = userIndexOfSlot(asg->slot());
         const TRecUsrKKD expected = makeRecUsrKKD(*user, *asg);
-        EXPECT_EQ(sim.bus().module(a)->user(index), expected.b) << a;
+        EXPECT_EQ(simLocked([&] { return sim.bus().module(a)->user(index); }), expected.b) << a;
         // ...and came back with the read into the module's user copy, at the same slot.
         const auto* userCopy = m.moduleCopy(ModuleCopy::UserIndex);
         ASSERT_NE(userCopy, nullptr);
@@ -160,8 +171,7 @@ TEST_F(TransferEndToEnd, OptionChangedInTheModuleIsComparedAndSettledBothWays) {
     item.kind = kTransferCopies;
     item.key = 1;
     EXPECT_TRUE(jobs.writeJob(item)) << lines();
-    EXPECT_EQ(sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] & ob.mask,
-              m.optionBits(27) & ob.mask);
+    EXPECT_EQ(simOption(1, ob), m.optionBits(27) & ob.mask);
 }
 
 TEST_F(TransferEndToEnd, TakingTheModulesOptionIntoTheProgramIsVerifiedByAReadThatMarksTheModule) {
@@ -170,7 +180,7 @@ TEST_F(TransferEndToEnd, TakingTheModulesOptionIntoTheProgramIsVerifiedByAReadTh
     ASSERT_NO_FATAL_FAILURE(changeOptionInModuleAndReadForComparison(27));
     const auto rows = optionRows(m, compareOptions(m));
     ASSERT_EQ(rows.size(), 1u);
-    sim.bus().module(1)->record(0, 17)[7] = 0xAA; // the marker's operation byte, to see it written
+    sim.bus().locked([&] { sim.bus().module(1)->record(0, 17)[7] = 0xAA; }); // the marker's operation byte
 
     // "Zastosuj" with the row decided to the program: nothing is written, a read of the module is queued.
     TKolejka queue;
@@ -179,13 +189,12 @@ TEST_F(TransferEndToEnd, TakingTheModulesOptionIntoTheProgramIsVerifiedByAReadTh
     ASSERT_TRUE(out.verifyQueued && out.configurationChanged && !out.writeQueued);
     QueueItem item;
     ASSERT_TRUE(queue.take(item));
-    EXPECT_EQ(sim.bus().module(1)->record(0, 17)[7], 0xAA);
+    EXPECT_EQ(markerOperation(1), 0xAA);
     EXPECT_TRUE(jobs.readJob(item)) << lines();
     // The read finds both sides equal and marks the module: operation 1 (read) in the marker.
     EXPECT_EQ(compareOptions(m), 0);
-    EXPECT_EQ(sim.bus().module(1)->record(0, 17)[7], 1);
-    EXPECT_EQ(sim.bus().module(1)->page(0)[static_cast<std::size_t>(ob.position)] & ob.mask,
-              m.optionBits(27) & ob.mask); // the module kept its value
+    EXPECT_EQ(markerOperation(1), 1);
+    EXPECT_EQ(simOption(1, ob), m.optionBits(27) & ob.mask); // the module kept its value
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// End to end against the simulator program: log in, create a new configuration whose module search finds
+// End to end against the simulator: log in, create a new configuration whose module search finds
 // the simulated modules, save, reopen, and watch the link come up (receive indicator and bus overview
-// green), then close and exit. The simulator runs as its own process on a pseudo-terminal.
+// green), then close and exit. The simulator runs on a pseudo-terminal served by a thread of the test.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,7 +15,7 @@
 
 #include "core/config/file_io.hpp"
 #include "core/sys/settings.hpp"
-#include "tests/ui/sim_process.hpp"
+#include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/mass_progress_window.hpp"
 #include "ui/app/message_box.hpp"
@@ -40,7 +40,7 @@ class E2eSimTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    testing::SimProcess m_sim;
+    testing::InProcessSim m_sim;
     MemorySettings m_settings;
 
     fs::path dir() const { return m_dir.path().toStdString(); }

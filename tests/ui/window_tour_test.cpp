@@ -15,7 +15,7 @@
 
 #include "core/sys/settings.hpp"
 #include "ui/app/colours_window.hpp"
-#include "tests/ui/sim_process.hpp"
+#include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/mass_progress_window.hpp"
 #include "ui/app/message_box.hpp"
@@ -42,7 +42,7 @@ class WindowTourTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    testing::SimProcess m_sim;
+    testing::InProcessSim m_sim;
     MemorySettings m_settings;
     QString m_shots;
     int m_saved = 0;

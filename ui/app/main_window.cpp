@@ -22,8 +22,10 @@
 
 #include "core/app/idle_machine.hpp"
 #include "core/app/jobs/register_question.hpp"
+#include "core/app/worker_values.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/config_json.hpp"
+#include "core/config/config_save.hpp"
 #include "core/config/file_io.hpp"
 #include "core/link/ports.hpp"
 #include "core/sys/log.hpp"
@@ -113,7 +115,8 @@ private:
 } // namespace
 
 /// What the jobs on the worker need from the main window. Saving runs on the worker with the path and key
-/// as they are; the rest is handed to the window's thread.
+/// as they are, through the same saveConfiguration as the window's own save; the supervision values and
+/// "Zapisz tylko zmiany" are read as they are at each use; the rest is handed to the window's thread.
 class MainJobHost final : public JobHost {
 public:
     explicit MainJobHost(MainWindow* main) : m_main(main), m_ptr(main) {}
@@ -135,30 +138,25 @@ public:
         }
         if (path.empty())
             return false;
-        TFileIO io(m_main->m_config, *m_main->m_clock);
-        io.heldLock = &m_main->m_fileLock;
-        const bool ok = io.write(path, key);
+        // A change the window notes after this point is not cleared by this save's end.
+        const unsigned changes = m_main->m_changeCount.load();
+        const bool ok =
+            vorta::saveConfiguration(m_main->m_config, path, key, *m_main->m_clock, {}, &m_main->m_fileLock);
         if (ok)
             QMetaObject::invokeMethod(
                 m_ptr,
-                [p = m_ptr] {
-                    if (p)
+                [p = m_ptr, changes] {
+                    if (p && p->m_changeCount.load() == changes)
                         p->setModified(false);
                 },
                 Qt::QueuedConnection);
         return ok;
     }
-    bool writeOnlyChanges() override { return m_woc.load(); }
-    void setWriteOnlyChanges(bool on) override { m_woc = on; }
+    bool writeOnlyChanges() override { return m_main->m_saveOnlyChanges.load(); }
+    void setWriteOnlyChanges(bool on) override { m_main->m_saveOnlyChanges = on; }
     SupervisionContext context() override {
-        const std::lock_guard lock(m_main->m_pathMutex);
-        return m_context;
+        return supervisionOf(m_main->m_config, m_main->m_saveOnlyChanges.load());
     }
-    void setContext(const SupervisionContext& c) {
-        const std::lock_guard lock(m_main->m_pathMutex);
-        m_context = c;
-    }
-    std::atomic<bool> m_woc{true};
 
     /// Asks register-all's question on the window's thread and waits for the answer ("Przerwij" once the
     /// worker is being stopped or the window is gone).
@@ -183,7 +181,6 @@ public:
 private:
     MainWindow* m_main;
     QPointer<MainWindow> m_ptr;
-    SupervisionContext m_context;
 };
 
 namespace {
@@ -253,7 +250,9 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
 MainWindow::~MainWindow() {
     m_idleTimer.stop();
     m_secondTimer.stop();
-    // The windows that use the link and the model go first (the new configuration window ends its search).
+    // The windows that use the link and the model go first (the new configuration window ends its search
+    // and gives the link back without opening it again).
+    m_searchReopens = false;
     delete m_newConfig;
     delete m_bus;
     delete m_settings;
@@ -418,6 +417,8 @@ void MainWindow::applyCommands() {
 }
 
 void MainWindow::setModified(bool on) {
+    if (on)
+        ++m_changeCount;
     m_cmds.save = on && configurationOpen();
     applyCommands();
 }
@@ -471,8 +472,8 @@ void MainWindow::startIdle() {
 
 void MainWindow::setUiMode(UiMode mode) {
     if (mode == UiMode::Administrator || mode == UiMode::Service) {
-        OpenCloseCom(false);
-        m_config.clear();
+        OpenCloseCom(false); // stops the worker: nothing holds the images any more
+        clearConfiguration();
         setConfigPath({});
         if (m_settings)
             m_settings->resetSettings();
@@ -483,12 +484,12 @@ void MainWindow::setUiMode(UiMode mode) {
     if (mode == UiMode::FileClosed) {
         m_portButton->setVisible(false);
         m_rxLed->setVisible(true);
-        OpenCloseCom(false);
+        OpenCloseCom(false); // stops the worker: nothing holds the images any more
         if (m_bus)
             m_bus->hide();
         if (m_settings)
             m_settings->hide();
-        m_config.clear();
+        clearConfiguration();
         setConfigPath({});
         m_eventDbPath.clear();
         m_pathLabel->clear();
@@ -810,15 +811,22 @@ void MainWindow::resetModuleIdentities() {
 bool MainWindow::OpenCloseCom(bool open) {
     try {
         if (!open) {
-            if (m_chn->isOpen()) {
-                stopWorker();
-                m_queue.clear();
+            // The worker stops also when the port already closed itself (a converter unplugged): the
+            // images may be freed next.
+            stopWorker();
+            m_queue.clear();
+            if (m_chn->isOpen() && !m_linkSearch) {
                 logWrite("TForm1.OpenCloseCom->Chn.Close()");
                 m_chn->Close();
             }
         } else {
             if (m_config.modules.count() == 0)
                 return false;
+            if (m_linkSearch) {
+                // A window searching the bus holds the port until its search ends.
+                logWrite("TForm1.OpenCloseCom: port held by a search");
+                return false;
+            }
             logWrite("TForm1.OpenCloseCom->Chn.init()");
             if (m_chn->setPort(m_portName, kDefaultSpeedIndex) && m_chn->init())
                 logWrite("TForm1.OpenCloseCom->Chn.init()=true");
@@ -853,21 +861,14 @@ void MainWindow::startWorker() {
         return;
     m_worker.reset();
     WorkerConfig wc;
-    const auto id = m_config.header.systemId();
-    std::copy(id.begin(), id.end(), wc.supervision.systemId.begin());
-    wc.supervision.moduleCount = std::max(1, m_config.modules.count());
     wc.supervision.linkOpen = true;
-    wc.supervision.userSync = (m_config.header.u16(TConfigHeader::kFlags) & 128) != 0;
-    wc.supervision.writeOnlyChanged = m_saveOnlyChanges;
-    wc.supervision.configName = m_config.header.name();
     wc.supervision.queueJob = [this](int type, TKloc& module) {
         m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
     };
-    wc.autoClockSync = (m_config.header.u16(TConfigHeader::kFlags) & 64) != 0;
+    // The identifier, the flags and "Zapisz tylko zmiany" as they are at each poll.
+    wc.current = [this](WorkerConfig& c) { takeWorkerValues(m_config, m_saveOnlyChanges.load(), c); };
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
     host->m_question.allow();
-    host->m_woc = m_saveOnlyChanges;
-    host->setContext(wc.supervision);
     m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
     m_worker->setConfig(wc);
     m_worker->setObserver(m_observer.get());
@@ -878,8 +879,45 @@ void MainWindow::stopWorker() {
     if (m_worker == nullptr)
         return;
     static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
+    m_jobList.requestAbort(); // the transfer in progress ends after its current request
     m_worker->stop();
     m_worker.reset();
+}
+
+void MainWindow::clearConfiguration() {
+    stopWorker(); // no thread may hold an image that is freed here
+    const auto lock = m_config.lock();
+    m_config.clear();
+}
+
+bool MainWindow::beginLinkSearch() {
+    if (m_linkSearch)
+        return false;
+    m_searchReopens = m_chn->isOpen() && configurationOpen();
+    OpenCloseCom(false);
+    m_linkSearch = true;
+    return true;
+}
+
+void MainWindow::endLinkSearch() {
+    if (!m_linkSearch)
+        return;
+    m_linkSearch = false;
+    if (m_searchReopens && configurationOpen())
+        OpenCloseCom(true);
+    m_searchReopens = false;
+}
+
+bool MainWindow::refusedWhileSearching() {
+    if (!m_linkSearch)
+        return false;
+    // The window searching the bus is shown: its search ends by itself or with its "Stop".
+    logWrite("TForm1: file command refused while a search holds the port");
+    if (m_newConfig != nullptr && m_newConfig->isVisible()) {
+        m_newConfig->raise();
+        m_newConfig->activateWindow();
+    }
+    return true;
 }
 
 void MainWindow::noteFirmware(FirmwareCheck check) {
@@ -951,6 +989,8 @@ void MainWindow::openConfiguration() {
 
 bool MainWindow::openPath(const std::string& path) {
     try {
+        if (refusedWhileSearching())
+            return false;
         if (!closeConfiguration(true))
             return false;
         setConfigPath(path);
@@ -971,6 +1011,10 @@ bool MainWindow::openPath(const std::string& path) {
 }
 
 bool MainWindow::loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog) {
+    if (refusedWhileSearching())
+        return false;
+    // Reading replaces every image: the worker stops first.
+    OpenCloseCom(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cmds.save = false;
     if (m_bus)
@@ -981,18 +1025,22 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
         updateTitle(false);
         return false;
     }
-    TFileIO io(m_config, *m_clock);
-    int r = io.read(path, key);
-    if (r == kReadWrongKey)
-        r = io.read(path, kFixedKey);
-    else if (r != kReadOk)
+    int r = kReadNoFile;
+    {
+        const auto lock = m_config.lock();
+        TFileIO io(m_config, *m_clock);
         r = io.read(path, key);
+        if (r == kReadWrongKey)
+            r = io.read(path, kFixedKey);
+        else if (r != kReadOk)
+            r = io.read(path, key);
+    }
     QApplication::restoreOverrideCursor();
     if (r != kReadOk) {
         m_fileLock.release();
         if (r == kReadWrongKey) {
             setConfigPath(path);
-            m_config.clear();
+            clearConfiguration();
             m_mode = applyUiMode(m_cmds, UiMode::FileClosed, m_rights);
             m_cmds.save = false;
             applyCommands();
@@ -1038,12 +1086,12 @@ bool MainWindow::save() {
     if (!configurationOpen())
         return false;
     wrSetting("", "pthdn", m_configPath);
-    TFileIO io(m_config, *m_clock);
-    io.heldLock = &m_fileLock;
-    if (!io.write(m_configPath, m_dataKey)) {
+    // The same save as the worker's at the end of a job: one at a time, never while the model changes.
+    SaveProblem problem;
+    if (!vorta::saveConfiguration(m_config, m_configPath, m_dataKey, *m_clock, {}, &m_fileLock, &problem)) {
         messageBoxes().warning(this, caption(),
-                               io.lastWriteProblem() == WriteProblem::Locked
-                                   ? lockText(m_configPath, io.lockHolder())
+                               problem.problem == WriteProblem::Locked
+                                   ? lockText(m_configPath, problem.holder)
                                    : q(trf(txt::kFileSaveFailed, {m_configPath})));
         return false;
     }
@@ -1080,13 +1128,17 @@ bool MainWindow::saveAs() {
         m_fileLock.swap(newLock);
     const std::string oldDb = m_eventDbPath;
     const std::string oldName = m_config.header.name();
-    m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
+    {
+        const auto lock = m_config.lock();
+        m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
+    }
     const std::string oldPath = m_configPath;
     setConfigPath(s(path));
     if (!save()) {
         if (otherFile)
             m_fileLock.swap(newLock);
         setConfigPath(oldPath);
+        const auto lock = m_config.lock();
         m_config.header.setName(oldName);
         return false;
     }
@@ -1209,8 +1261,6 @@ void MainWindow::writeAll() {
             return;
         m_saveOnlyChanges = false;
     }
-    if (auto* host = static_cast<MainJobHost*>(m_jobHost.get()))
-        host->m_woc = m_saveOnlyChanges;
     logWrite("ButZapisALLClick");
     if (messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
@@ -1284,7 +1334,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 w->hide();
         stopWorker();
         m_queue.clear();
-        m_chn->Close();
+        if (m_newConfig != nullptr)
+            m_newConfig->stopSearch(); // its thread is joined when the window goes, then the port closes
+        if (!m_linkSearch)
+            m_chn->Close();
         m_idleTimer.stop();
         m_secondTimer.stop();
         logWrite(" Action:=caFree...");
@@ -1309,11 +1362,8 @@ void MainWindow::showStructure() {
         StructureHooks hooks;
         hooks.converterPresent = [this] { return m_shared.converterAnswers.load(); };
         hooks.cardReader = [this] { return m_shared.converterReaderReady.load(); };
-        hooks.writeOnlyChanges = [this] { return m_saveOnlyChanges; };
-        hooks.setWriteOnlyChanges = [this](bool on) {
-            m_saveOnlyChanges = on;
-            static_cast<MainJobHost*>(m_jobHost.get())->m_woc = on;
-        };
+        hooks.writeOnlyChanges = [this] { return m_saveOnlyChanges.load(); };
+        hooks.setWriteOnlyChanges = [this](bool on) { m_saveOnlyChanges = on; };
         hooks.chn = [this] { return m_chn.get(); };
         hooks.portName = [this] { return m_portName; };
         hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -91,7 +92,7 @@ public:
     std::vector<ProgramUserEntry> programUsers() const { return entriesOf(m_access->table()); }
     /// The access table was changed by the program users window.
     void programUsersChanged() { m_users = entriesOf(m_access->table()); }
-    bool saveOnlyChanges() const { return m_saveOnlyChanges; }
+    bool saveOnlyChanges() const { return m_saveOnlyChanges.load(); }
     void setSaveOnlyChanges(bool on) { m_saveOnlyChanges = on; }
     std::string portName() const { return m_portName; }
     void setPortName(const std::string& port);
@@ -141,7 +142,15 @@ public:
     bool loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog = false);
     /// Takes a configuration made by the new configuration window: paths, fresh event folder, link, save.
     bool adoptNewConfiguration(const std::string& path);
+    /// Opens the link and starts the worker, or stops the worker (always, also when the port closed
+    /// itself) and closes the link.
     bool OpenCloseCom(bool open);
+    /// A window that searches the bus on the program's link takes it for the search: the worker stops and
+    /// the port is closed; meanwhile the link is not opened again and File > Open is refused. false when
+    /// another search holds it. endLinkSearch opens the link again when it was open.
+    bool beginLinkSearch();
+    void endLinkSearch();
+    bool linkHeldBySearch() const { return m_linkSearch; }
     void setUiMode(UiMode mode);
     void preparePasswordChange();
     void prepareKeyChange();
@@ -206,6 +215,10 @@ private:
         m_dataKey = std::move(key);
     }
     void stopWorker();
+    /// Empties the configuration with the worker stopped.
+    void clearConfiguration();
+    /// While a search holds the link: true, and the searching window is raised.
+    bool refusedWhileSearching();
 
     MainWindowEnv m_env;
     Clock* m_clock;
@@ -245,7 +258,11 @@ private:
     std::string m_portName;
     /// The identifier whose link closing was last explained (so it is said once, not every 300 ms).
     std::optional<std::array<std::uint8_t, 10>> m_linkRuleWarned;
-    bool m_saveOnlyChanges = true;
+    std::atomic<bool> m_saveOnlyChanges{true}; ///< read by the worker at each use
+    std::atomic<unsigned> m_changeCount{
+        0};                    ///< counts setModified(true), so a job's save clears no newer change
+    bool m_linkSearch = false; ///< a window's search holds the link
+    bool m_searchReopens = false;
     std::vector<std::string> m_recent;
     bool m_exiting = false;
 

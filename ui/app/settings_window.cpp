@@ -21,6 +21,7 @@
 #include <filesystem>
 
 #include "core/app/settings_rules.hpp"
+#include "core/app/worker_values.hpp"
 #include "core/config/file_io.hpp"
 #include "core/link/ports.hpp"
 #include "core/sys/log.hpp"
@@ -184,8 +185,11 @@ SettingsWindow::SettingsWindow(MainWindow* main) : QWidget(main, Qt::Window), m_
         m_info[i] = new QLineEdit;
         m_info[i]->setMaxLength(45);
         inLay->addRow(q(trf(txt::kInformationN, {i + 1})), m_info[i]);
-        connect(m_info[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& t) { m_main->configuration().infoNames.setName(i, s(t.left(45))); });
+        connect(m_info[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            Configuration& c = m_main->configuration();
+            const auto lock = c.lock();
+            c.infoNames.setName(i, s(t.left(45)));
+        });
     }
     m_stack->addWidget(inputs);
 
@@ -434,7 +438,14 @@ bool SettingsWindow::apply() {
     SettingsValues toStore = w;
     if (!plan.identifierChanged)
         toStore.identifier = m_stored.identifier;
-    storeValues(c.header, toStore, plan.identifierChanged);
+    {
+        // The worker reads the identifier at each poll: the modules that are ours now are marked for the
+        // identifier job together with the change.
+        const auto lock = c.lock();
+        if (plan.queueIdentifierJob)
+            markForNewIdentifier(c.modules);
+        storeValues(c.header, toStore, plan.identifierChanged);
+    }
     m_main->setSaveOnlyChanges(w.saveOnlyChanges);
     const bool portChanged = w.portName != m_stored.portName;
     m_main->setPortName(w.portName);
@@ -473,10 +484,13 @@ void SettingsWindow::resetSettings() {
         f->clear();
     m_description->clear();
     Configuration& c = m_main->configuration();
-    for (int i = 0; i < 5; ++i)
-        c.infoNames.setName(i, "");
-    c.header.setName("");
-    c.header.setDescription("");
+    {
+        const auto lock = c.lock();
+        for (int i = 0; i < 5; ++i)
+            c.infoNames.setName(i, "");
+        c.header.setName("");
+        c.header.setDescription("");
+    }
     hide();
 }
 

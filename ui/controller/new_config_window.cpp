@@ -95,7 +95,23 @@ NewConfigWindow::NewConfigWindow(MainWindow* main) : QWidget(main, Qt::Window), 
 NewConfigWindow::~NewConfigWindow() {
     stopSearch();
     joinWorker();
+    releaseLink();
     saveWindow(this, "FNowyPlik", true);
+}
+
+bool NewConfigWindow::takeLink() {
+    // The probe and the search use the program's link: the worker stops and File > Open waits for them.
+    if (m_holdsLink)
+        return true;
+    m_holdsLink = m_main->beginLinkSearch();
+    return m_holdsLink;
+}
+
+void NewConfigWindow::releaseLink() {
+    if (!m_holdsLink)
+        return;
+    m_holdsLink = false;
+    m_main->endLinkSearch();
 }
 
 void NewConfigWindow::joinWorker() {
@@ -126,6 +142,8 @@ void NewConfigWindow::scanPorts() {
     if (busy())
         return;
     joinWorker();
+    if (!takeLink())
+        return;
     m_port->clear();
     setBusy(true);
     m_stop->setEnabled(false);
@@ -153,6 +171,8 @@ void NewConfigWindow::scanPorts() {
                         break;
                     }
                 m_done = true;
+                joinWorker();
+                releaseLink();
                 setBusy(false);
                 emit portsScanned(m_port->count());
             },
@@ -165,7 +185,7 @@ void NewConfigWindow::findModules() {
         return;
     joinWorker();
     const std::string port = portNameOfEntry(s(m_port->currentText()));
-    if (port.empty())
+    if (port.empty() || !takeLink())
         return;
     m_modules->clear();
     m_found.clear();
@@ -210,6 +230,8 @@ void NewConfigWindow::findModules() {
                 for (const int a : found)
                     m_modules->addItem(QString::number(a));
                 m_done = true;
+                joinWorker();
+                releaseLink();
                 setBusy(false);
                 emit searchFinished(static_cast<int>(found.size()));
             },
@@ -243,10 +265,19 @@ bool NewConfigWindow::ok() {
                                 tx(txt::kAskReplaceFile) + QStringLiteral("\r") + tx(txt::kAskReplaceFile2),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
+    // A configuration opened meanwhile is closed first (with its question): the worker stops before the
+    // model is replaced.
+    if (m_main->configurationOpen() && !m_main->closeConfiguration(true))
+        return false;
     std::filesystem::create_directories(path.parent_path(), ec);
     const auto idBytes = identifierBytes(id);
-    m_main->configuration().makeNew(name, s(m_description->text()), portNameOfEntry(s(m_port->currentText())),
-                                    idBytes, m_found);
+    m_main->OpenCloseCom(false);
+    {
+        Configuration& c = m_main->configuration();
+        const auto lock = c.lock();
+        c.makeNew(name, s(m_description->text()), portNameOfEntry(s(m_port->currentText())), idBytes,
+                  m_found);
+    }
     // The images keep the serial numbers the search read, so the modules are known at once.
     for (std::size_t i = 0; i < m_found.size() && i < m_serials.size(); ++i)
         if (TKloc* k = m_main->configuration().moduleByAddress(m_found[i])) {

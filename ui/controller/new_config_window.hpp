@@ -60,6 +60,9 @@ protected:
 private:
     void joinWorker();
     void setBusy(bool on);
+    /// The port probe and the search hold the program's link (MainWindow::beginLinkSearch).
+    bool takeLink();
+    void releaseLink();
 
     MainWindow* m_main;
     QLineEdit* m_name;
@@ -78,6 +81,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stopFlag{false};
     std::atomic<bool> m_done{true};
+    bool m_holdsLink = false;
 };
 
 } // namespace vorta::ui

@@ -72,13 +72,19 @@ ModuleOptionsPanel::ModuleOptionsPanel(QWidget* parent) : QWidget(parent) {
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_module != nullptr && !m_filling) {
-            m_module->record().setName(text.left(32).toStdString());
+            {
+                const auto lock = m_module->lockImage();
+                m_module->record().setName(text.left(32).toStdString());
+            }
             emit recordEdited();
         }
     });
     connect(m_description, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_module != nullptr && !m_filling) {
-            m_module->record().setDescription(text.left(255).toStdString());
+            {
+                const auto lock = m_module->lockImage();
+                m_module->record().setDescription(text.left(255).toStdString());
+            }
             emit recordEdited();
         }
     });
@@ -542,8 +548,8 @@ void ModuleOptionsPanel::refill() {
 void ModuleOptionsPanel::refreshModel() {
     if (m_module == nullptr)
         return;
-    if (std::unique_lock lock(m_module->imageMutex(), std::try_to_lock); lock.owns_lock())
-        m_transmission->setEnabled(transmissionFormatEnabled(m_module->record()));
+    const auto lock = m_module->lockImage(); // the worker keeps the model bits up to date
+    m_transmission->setEnabled(transmissionFormatEnabled(m_module->record()));
 }
 
 // Called with the image lock held.

@@ -34,8 +34,7 @@ public:
     TKloc* module() const { return m_module; }
     /// Shows the options of the current module again (after a read from the module, for example).
     void refill();
-    /// Enables the transmission formats by the module's model (it may change with each module answer);
-    /// skipped while a job holds the module's images.
+    /// Enables the transmission formats by the module's model (it may change with each module answer).
     void refreshModel();
     /// The modules looked through when "time pattern" is ticked (nullptr: none).
     void setModuleSet(const TModuleSet* modules) { m_modules = modules; }

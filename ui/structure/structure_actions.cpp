@@ -334,12 +334,15 @@ void TLstDev::searchEnded(const std::vector<int>& found) {
     m_transferPanel->setText(tx(txt::kLoadingModules));
     int added = 0;
     int first = 0;
-    for (const int address : found)
-        if (m_config.addModule(address) != nullptr) {
-            ++added;
-            if (first == 0)
-                first = address;
-        }
+    {
+        const auto lock = m_config.lock();
+        for (const int address : found)
+            if (m_config.addModule(address) != nullptr) {
+                ++added;
+                if (first == 0)
+                    first = address;
+            }
+    }
     redrawAll();
     if (added > 0) {
         selectAddress(first);

@@ -158,8 +158,10 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
 
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] {
         // The selected address lives in the configuration header, so a loaded configuration restores it.
-        if (TKloc* k = selectedModule())
+        if (TKloc* k = selectedModule()) {
+            const auto lock = m_config.lock();
             m_config.header.setSelectedModule(k->address());
+        }
         fillOptions();
         refresh();
     });
@@ -240,18 +242,15 @@ void TLstDev::refreshRows(bool open) {
         TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
         if (k == nullptr)
             continue;
-        // The PC change flags follow the image; a module whose image a job holds is left for the next tick
-        // rather than stalling the window for a transfer step.
-        if (std::unique_lock busy(k->imageMutex(), std::try_to_lock); busy.owns_lock()) {
-            busy.unlock();
-            k->pcChanges(true);
-            // The worker notes the own-write time of answering modules only, and evaluates nothing while
-            // the link is closed.
-            if (k->link() != 1)
-                k->noteOwnWrite(ctx);
-            if (!open)
-                k->evaluateState(ctx);
-        }
+        // The PC change flags follow the image (each call holds the model lock for a moment; a job holds it
+        // only between its requests).
+        k->pcChanges(true);
+        // The worker notes the own-write time of answering modules only, and evaluates nothing while the
+        // link is closed.
+        if (k->link() != 1)
+            k->noteOwnWrite(ctx);
+        if (!open)
+            k->evaluateState(ctx);
         // The comparison-pending bit follows the comparison; one that ended without differences leaves no
         // pending mark behind.
         k->withLive([](TKlocLive& l) {
@@ -381,8 +380,12 @@ bool TLstDev::addModule(const QString& addressText) {
         return false;
     }
     const int address = parseAddress(addressText.toStdString());
-    if (m_config.addModule(address) == nullptr)
-        return false;
+    {
+        // A running worker skips nothing here: it takes the module list afresh with each pass.
+        const auto lock = m_config.lock();
+        if (m_config.addModule(address) == nullptr)
+            return false;
+    }
     emit moduleSetChanged();
     redrawAll();
     selectAddress(address);
@@ -397,8 +400,12 @@ void TLstDev::removeSelected() {
     if (messageBoxes().question(this, windowTitle(), tx(txt::kStructAskRemove),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    if (!m_config.removeModule(k->address()))
-        return;
+    {
+        // The image stays alive (marked removed) while a job or the worker may still hold it.
+        const auto lock = m_config.lock();
+        if (!m_config.removeModule(k->address()))
+            return;
+    }
     logWrite("DelButClick OK");
     emit moduleSetChanged();
     redrawAll();

@@ -45,6 +45,7 @@ void ConfigUserStore::removeUnheldUsers(std::span<const std::uint16_t> ids) {
 }
 
 void fillTransferEnv(TransferEnv& env, Configuration& config, ConfigUserStore& users) {
+    const auto lock = config.lock();
     auto& h = config.header;
     std::copy_n(h.systemId().begin(), env.systemId.size(), env.systemId.begin());
     env.configName = h.name();

@@ -6,6 +6,7 @@
 
 namespace vorta {
 
+/// The configuration's user store for the transfers (called with the model lock held).
 class ConfigUserStore final : public TransferUserStore {
 public:
     explicit ConfigUserStore(Configuration& config) : m_config(config) {}
@@ -19,7 +20,8 @@ private:
     Configuration& m_config;
 };
 
-/// Fills env from the configuration (the shared images stay the configuration's own bytes).
+/// Fills env from the configuration (the shared images stay the configuration's own bytes); takes the
+/// model lock itself.
 void fillTransferEnv(TransferEnv& env, Configuration& config, ConfigUserStore& users);
 
 } // namespace vorta

@@ -122,7 +122,8 @@ bool TransferJobs::readJob(const QueueItem& item) {
     m_host.transferStarts(false);
     bool interrupted = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
-        if (item.key != 0 && m->address() != item.key)
+        // The list is taken once; a module removed since (it stays alive, marked) is skipped.
+        if ((item.key != 0 && m->address() != item.key) || m->removed())
             continue;
         if (m_list.stopRequested()) {
             interrupted = true;
@@ -162,7 +163,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = t.readModule(kind);
         interrupted = m->abortRequest().load();
-        if (!ok && !interrupted)
+        if (!ok && !interrupted && !m->removed())
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
         m_list.setOutcome(m->address(),
                           ok && !interrupted ? ModuleOutcome::Read : failureOf(*m, state, interrupted));
@@ -250,7 +251,8 @@ bool TransferJobs::writeJob(const QueueItem& item) {
     m_host.transferStarts(true);
     bool interrupted = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
-        if (item.key != 0 && m->address() != item.key)
+        // The list is taken once; a module removed since (it stays alive, marked) is skipped.
+        if ((item.key != 0 && m->address() != item.key) || m->removed())
             continue;
         if (m_list.stopRequested()) {
             interrupted = true;
@@ -295,7 +297,7 @@ bool TransferJobs::writeJob(const QueueItem& item) {
         TKlocTransfer t = transferOf(*m, progress);
         const bool ok = kind == kTransferCopies ? t.writeModuleCopies() : t.writeModule(kind);
         interrupted = m->abortRequest().load();
-        if (!ok && !interrupted)
+        if (!ok && !interrupted && !m->removed())
             m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
         m_list.setOutcome(m->address(),
                           ok && !interrupted ? ModuleOutcome::Written : failureOf(*m, state, interrupted));
@@ -315,7 +317,8 @@ bool TransferJobs::writeJob(const QueueItem& item) {
 // ---- registration ---------------------------------------------------------------------------------------
 
 bool TransferJobs::registerModule(const QueueItem& item) {
-    TKloc* m = item.module != nullptr ? item.module : m_config.moduleByAddress(item.key);
+    // Looked up by address: a queued item may outlive the image it was queued for.
+    TKloc* m = m_config.moduleByAddress(item.key);
     if (m == nullptr)
         return false;
     m->abortRequest().store(false);
@@ -369,6 +372,8 @@ bool TransferJobs::registerAll(const QueueItem&) {
     bool interrupted = false;
     bool yesToAll = false;
     for (TKloc* m : m_config.modules.loadOrder()) {
+        if (m->removed())
+            continue;
         if (m_list.stopRequested()) {
             interrupted = true;
             break;
@@ -422,7 +427,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
         }
         const bool ok = byWriting ? t.writeModule(kTransferAll) : t.readModule(kTransferAll);
         interrupted = m->abortRequest().load();
-        if (!ok && !interrupted)
+        if (!ok && !interrupted && !m->removed())
             m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(*m), m->address(), kLineError);
         m_list.setOutcome(m->address(), ok && !interrupted
                                             ? (byWriting ? ModuleOutcome::Written : ModuleOutcome::Read)

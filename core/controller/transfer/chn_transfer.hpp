@@ -10,23 +10,23 @@ public:
     using ChnModuleRequests::ChnModuleRequests;
 
     int rdBlock(int a, int page, int half, std::array<std::uint8_t, 128>& out) override {
-        return m_chn.rdBlock(a, page, half, out);
+        return bus().rdBlock(a, page, half, out);
     }
     int wrBlock(int a, int page, int half, const std::array<std::uint8_t, 128>& data) override {
-        return m_chn.wrBlock(a, page, half, data);
+        return bus().wrBlock(a, page, half, data);
     }
-    int cmd16(int a, std::uint16_t page) override { return m_chn.cmd16(a, page); }
+    int cmd16(int a, std::uint16_t page) override { return bus().cmd16(a, page); }
     int rdUser(int a, std::uint16_t index, std::array<std::uint8_t, 38>& out) override {
-        return m_chn.rdUser(a, index, out);
+        return bus().rdUser(a, index, out);
     }
     int wrUser(int a, std::uint16_t index, const std::array<std::uint8_t, 38>& record,
                std::uint8_t& sequenceFlag) override {
-        return m_chn.wrUser(a, index, record, sequenceFlag);
+        return bus().wrUser(a, index, record, sequenceFlag);
     }
     int rdUserMap(int a, std::uint8_t slice, std::array<std::uint8_t, 16>& out) override {
-        return m_chn.rdUserMap(a, slice, out);
+        return bus().rdUserMap(a, slice, out);
     }
-    int cmd11(int a, std::uint8_t kind, std::uint16_t value) override { return m_chn.cmd11(a, kind, value); }
+    int cmd11(int a, std::uint8_t kind, std::uint16_t value) override { return bus().cmd11(a, kind, value); }
     void dropPending() override { m_chn.abortExchange(); }
 };
 

@@ -39,9 +39,21 @@ CellImage imageOf(std::span<const std::uint8_t> cells) {
               img.bytes().begin());
     return img;
 }
-void storeImage(const CellImage& img, std::span<std::uint8_t> cells) {
-    const auto n = std::min(cells.size(), img.bytes().size());
-    std::copy_n(img.bytes().begin(), n, cells.begin());
+/// After a shared image was written from its copy `written`: the cells whose data the configuration still
+/// holds take the copy's marks; a cell changed meanwhile keeps its own. True when no cell changed.
+bool settleShared(const CellImage& written, std::span<std::uint8_t> cells) {
+    bool unchanged = true;
+    for (int c = 0; c < written.cellCount(); ++c) {
+        const auto off = static_cast<std::size_t>(c) * kCellSize;
+        if (off + kCellSize > cells.size())
+            break;
+        const auto d = written.cellData(c);
+        if (std::equal(d.begin(), d.end(), cells.begin() + static_cast<std::ptrdiff_t>(off)))
+            cells[off + kRecordSize] = written.mark(c);
+        else
+            unchanged = false;
+    }
+    return unchanged;
 }
 
 } // namespace
@@ -70,7 +82,7 @@ TKlocTransfer::TKlocTransfer(TKloc& module, TransferRequests& link, TransferEnv&
       m_firmware(module.liveSnapshot().power.firmware) {}
 
 bool TKlocTransfer::aborted() {
-    if (!m_k.abortRequest().load())
+    if (!m_k.abortRequest().load() && !m_k.removed())
         return false;
     m_link.dropPending();
     return true;
@@ -190,8 +202,10 @@ int TKlocTransfer::writeRecords(int area, CellImage& src, bool skipEmpty, bool f
         }
         if (m_link.wrCell(m_addr, pages.first + c / kRecordsPerPage, c % kRecordsPerPage, rec) == kReqOk) {
             {
+                // A record an editor changed while it was on its way stays marked for the next write.
                 auto lock = m_k.lockImage();
-                src.setMark(c, kMarkClean);
+                if (src.record(c) == rec)
+                    src.setMark(c, kMarkClean);
             }
             ++written;
             failures = 0;
@@ -253,9 +267,13 @@ int TKlocTransfer::writeHalves(int area, CellImage& src, bool skipEmpty, bool fo
         }
         if (m_link.wrBlock(m_addr, pages.first + h / 2, h % 2, data) == kReqOk) {
             {
+                // A record an editor changed while it was on its way stays marked for the next write.
                 auto lock = m_k.lockImage();
-                for (int k = 0; k < 16; ++k)
-                    src.setMark(halfCell(h, k), kMarkClean);
+                for (int k = 0; k < 16; ++k) {
+                    const auto d = src.cellData(halfCell(h, k));
+                    if (std::equal(d.begin(), d.end(), data.begin() + k * 8))
+                        src.setMark(halfCell(h, k), kMarkClean);
+                }
             }
             ++written;
             failures = 0;
@@ -360,6 +378,13 @@ bool TKlocTransfer::readSchedules() {
     // 4. Exception values: one page per exception.
     const std::int32_t valuesEntry = m_progress.count.load();
     CellImage values(areaCells(kAreaExceptionValues), 0xFF, kMarkClean);
+    std::array<bool, 32> weeklyUsed{}; // the weekly schedules the directory lists
+    {
+        auto lock = m_k.lockImage();
+        for (int j = 0; j < 32; ++j)
+            weeklyUsed[static_cast<std::size_t>(j)] =
+                !allBytes(m_k.moduleWeekly().cellData(7 * kPageCells + j), 0xFF);
+    }
     const int firstValuesPage = areaPages(kAreaExceptionValues).first;
     for (int p = 0; p < n; ++p) {
         if (blocks) {
@@ -383,7 +408,7 @@ bool TKlocTransfer::readSchedules() {
             }
         } else {
             for (int j = 0; j < 32; ++j) {
-                if (allBytes(m_k.moduleWeekly().cellData(7 * kPageCells + j), 0xFF))
+                if (!weeklyUsed[static_cast<std::size_t>(j)])
                     continue;
                 if (aborted())
                     return false;
@@ -475,22 +500,25 @@ bool TKlocTransfer::writeModule(int kind) {
         return false;
     if (kind == kTransferSchedules || kind == kTransferAll) {
         schedulesRan = true;
-        CellImage frames = imageOf(m_env.sharedTimeFrames);
-        if (writeArea(kAreaTimeFrames, frames, false, true) == kWriteFailed)
-            return false;
-        storeImage(frames, m_env.sharedTimeFrames);
-        {
+        // The shared images are written from a copy; what an editor changes meanwhile stays marked (and the
+        // module's change bit stays set) for the next write.
+        const auto writeShared = [this](int area, std::span<std::uint8_t> shared, std::uint8_t changeBit) {
+            CellImage copy;
+            {
+                auto lock = m_k.lockImage();
+                copy = imageOf(shared);
+            }
+            if (writeArea(area, copy, false, true) == kWriteFailed)
+                return false;
             auto lock = m_k.lockImage();
-            m_k.record().setPcChangeBits(m_k.record().pcChangeBits() & ~kPcChangedDaily);
-        }
-        CellImage weekly = imageOf(m_env.sharedWeekly);
-        if (writeArea(kAreaWeekly, weekly, false, true) == kWriteFailed)
+            if (settleShared(copy, shared))
+                m_k.record().setPcChangeBits(m_k.record().pcChangeBits() & ~changeBit);
+            return true;
+        };
+        if (!writeShared(kAreaTimeFrames, m_env.sharedTimeFrames, kPcChangedDaily))
             return false;
-        storeImage(weekly, m_env.sharedWeekly);
-        {
-            auto lock = m_k.lockImage();
-            m_k.record().setPcChangeBits(m_k.record().pcChangeBits() & ~kPcChangedWeekly);
-        }
+        if (!writeShared(kAreaWeekly, m_env.sharedWeekly, kPcChangedWeekly))
+            return false;
         if (m_k.abortRequest().load())
             return false;
         CellImage a11 = buildExceptionFrameArea(m_env.excFrames);
@@ -522,20 +550,36 @@ bool TKlocTransfer::writeModuleCopies() {
     m_progress.count.store(0);
     m_progress.total.store(writeTotal(kTransferCopies));
     m_optionsWritten = false;
-    if (CellImage* index = m_k.moduleCopy(ModuleCopy::UserIndex)) {
+    // The copies are taken together at the start and shared for the length of the write: the out-of-step
+    // list may release them meanwhile.
+    std::array<std::shared_ptr<CellImage>, kModuleCopyKinds> copies;
+    {
+        auto lock = m_k.lockImage();
+        for (int i = 0; i < kModuleCopyKinds; ++i)
+            copies[static_cast<std::size_t>(i)] = m_k.shareModuleCopy(static_cast<ModuleCopy>(i));
+    }
+    const auto shared = [&copies](ModuleCopy which) { return copies[static_cast<std::size_t>(which)]; };
+    if (const auto index = shared(ModuleCopy::UserIndex)) {
         for (int s = 0; s < index->cellCount(); ++s) {
             if (!isUsableSlot(s))
                 continue;
-            const std::uint8_t mark = index->mark(s);
-            if (mark != 4 && mark != 5 && mark != 6 && mark != 10)
-                continue;
+            std::uint8_t mark = 0;
+            std::uint16_t id = 0;
+            {
+                auto lock = m_k.lockImage();
+                mark = index->mark(s);
+                if (mark != 4 && mark != 5 && mark != 6 && mark != 10)
+                    continue;
+                const auto d = index->cellData(s);
+                id = static_cast<std::uint16_t>((d[0] << 8) | d[1]);
+                if (mark == 4) {
+                    d[0] = 0xFF;
+                    d[1] = 0xFF;
+                }
+            }
             if (aborted())
                 return false;
-            const auto d = index->cellData(s);
-            const auto id = static_cast<std::uint16_t>((d[0] << 8) | d[1]);
             if (mark == 4) {
-                d[0] = 0xFF;
-                d[1] = 0xFF;
                 m_link.cmd11(m_addr, kUserOpDelete, id);
             } else if (mark == 5) {
                 m_link.cmd11(m_addr, kUserOpChange, id);
@@ -548,7 +592,7 @@ bool TKlocTransfer::writeModuleCopies() {
             pause(10);
         }
     }
-    if (CellImage* opts = m_k.moduleCopy(ModuleCopy::Options)) {
+    if (const auto opts = shared(ModuleCopy::Options)) {
         const int r = writeArea(kAreaOptions, *opts, false, false);
         if (r == kWriteFailed)
             return false;
@@ -563,7 +607,7 @@ bool TKlocTransfer::writeModuleCopies() {
         {ModuleCopy::UserCode, kAreaUserCode},
         {ModuleCopy::UserDescription, kAreaUserDescription}};
     for (const auto& [which, area] : kUserCopies)
-        if (CellImage* copy = m_k.moduleCopy(which))
+        if (const auto copy = shared(which))
             if (writeArea(area, *copy, false, false) == kWriteFailed)
                 return false;
     bool exceptionsWritten = false;
@@ -572,24 +616,27 @@ bool TKlocTransfer::writeModuleCopies() {
         {ModuleCopy::Exceptions, kAreaExceptions},
         {ModuleCopy::ExceptionValues, kAreaExceptionValues}};
     for (const auto& [which, area] : kExcCopies) {
-        CellImage* copy = m_k.moduleCopy(which);
+        const auto copy = shared(which);
         if (copy == nullptr)
             continue;
         bool marked = false;
-        for (int c = 0; c < copy->cellCount() && !marked; ++c)
-            marked = copy->mark(c) != kMarkClean;
+        int pages = areaPages(area).count;
+        {
+            auto lock = m_k.lockImage();
+            for (int c = 0; c < copy->cellCount() && !marked; ++c)
+                marked = copy->mark(c) != kMarkClean;
+            if (area == kAreaExceptionValues) {
+                // The pages of the exceptions present in the module-side exception copy.
+                const CellImage* exc = shared(ModuleCopy::Exceptions).get();
+                int n = 0;
+                while (exc != nullptr && exceptionCellOf(n) < exc->cellCount() &&
+                       !allBytes(exc->cellData(exceptionCellOf(n)).first(6), 0xFF))
+                    ++n;
+                pages = std::min(std::max(n, 1), pages);
+            }
+        }
         if (!marked)
             continue;
-        int pages = areaPages(area).count;
-        if (area == kAreaExceptionValues) {
-            // The pages of the exceptions present in the module-side exception copy.
-            const CellImage* exc = m_k.moduleCopy(ModuleCopy::Exceptions);
-            int n = 0;
-            while (exc != nullptr && exceptionCellOf(n) < exc->cellCount() &&
-                   !allBytes(exc->cellData(exceptionCellOf(n)).first(6), 0xFF))
-                ++n;
-            pages = std::min(std::max(n, 1), pages);
-        }
         if (!eraseAndWrite(area, *copy, pages))
             return false;
         exceptionsWritten = true;

@@ -105,6 +105,10 @@ private:
     bool writeUsersByArea();
     bool writeUsersByIndex();
     bool takeOver(bool optionsWritten, bool schedulesWritten);
+    /// The module's assignment of a user (the caller holds the image lock); nullptr when it has none.
+    TRecUsrMod* assignmentOf(std::uint16_t id);
+    /// The users of the module's assignments, in list order.
+    std::vector<std::uint16_t> assignedUsers();
     bool readMarker(std::array<std::uint8_t, 8>& out, int attempts);
     void setReadFlag(int index, bool value);
 

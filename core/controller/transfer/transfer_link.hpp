@@ -54,7 +54,8 @@ struct UserImportEntry {
     std::string name; // 16 characters as the module holds them (code page 1250 bytes)
 };
 
-/// The user store as the user transfers see it.
+/// The user store as the user transfers see it. The transfers call it with the image's lock (the model
+/// lock) held.
 class TransferUserStore {
 public:
     virtual ~TransferUserStore() = default;
@@ -72,7 +73,8 @@ public:
 };
 
 /// The configuration the transfers work with. The shared images are 9-byte cells (area 2: 132 cells,
-/// area 3: 264 cells); the exception lists hold their records' bytes.
+/// area 3: 264 cells) in the configuration itself, read and changed only under the image's lock; the
+/// exception lists hold copies of their records' bytes.
 struct TransferEnv {
     std::array<std::uint8_t, 10> systemId{};
     bool writeOnlyChanges = false;

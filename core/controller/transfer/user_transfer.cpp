@@ -238,6 +238,23 @@ bool TKlocTransfer::writeUsers() {
     return writesUsersPerUser(m_firmware) ? writeUsersByIndex() : writeUsersByArea();
 }
 
+TRecUsrMod* TKlocTransfer::assignmentOf(std::uint16_t id) {
+    for (TRecUsrMod* a : m_k.userRecords())
+        if (a != nullptr && asgUser(*a) == id)
+            return a;
+    return nullptr;
+}
+
+std::vector<std::uint16_t> TKlocTransfer::assignedUsers() {
+    std::vector<std::uint16_t> ids;
+    auto lock = m_k.lockImage();
+    ids.reserve(m_k.userRecords().size());
+    for (const TRecUsrMod* a : m_k.userRecords())
+        if (a != nullptr)
+            ids.push_back(asgUser(*a));
+    return ids;
+}
+
 bool TKlocTransfer::writeUsersByArea() {
     const std::int32_t entry = m_progress.count.load();
     if (!m_env.writeOnlyChanges) {
@@ -253,35 +270,41 @@ bool TKlocTransfer::writeUsersByArea() {
             }
         }
     }
-    if (m_env.users != nullptr)
+    if (m_env.users != nullptr) {
+        auto lock = m_k.lockImage();
         m_env.users->rebuildUserAreas(m_k);
+    }
     const bool force = !m_env.writeOnlyChanges;
     if (writeArea(kAreaUserDescription, m_k.userDescriptionImage(), true, force) == kWriteFailed ||
         writeArea(kAreaUserCode, m_k.userCodeImage(), true, force) == kWriteFailed ||
         writeArea(kAreaUserIndex, m_k.userIndexImage(), true, force) == kWriteFailed)
         return false;
+    // Assignments are looked up by user at every step: records may be added or removed between requests
+    // (a module removed, a user purged), and one that is gone is skipped.
     std::vector<std::uint16_t> removed;
-    std::vector<TRecUsrMod*> assignments;
-    {
-        auto lock = m_k.lockImage();
-        assignments = m_k.userRecords();
-    }
-    for (TRecUsrMod* a : assignments) {
-        if (a == nullptr)
-            continue;
-        const std::uint16_t id = asgUser(*a);
+    for (const std::uint16_t id : assignedUsers()) {
         std::uint8_t op = 0;
-        if (asgState(*a) == kStateDelete) {
-            op = kUserOpDelete;
-        } else if (asgState(*a) == kStateChange) {
-            op = kUserOpChange;
-        } else if (asgState(*a) == kStateAdd && asgPresent(*a)) {
-            op = kUserOpAdd;
+        std::uint8_t state = 0;
+        {
+            auto lock = m_k.lockImage();
+            TRecUsrMod* a = assignmentOf(id);
+            if (a == nullptr)
+                continue;
+            state = asgState(*a);
+            if (state == kStateDelete)
+                op = kUserOpDelete;
+            else if (state == kStateChange)
+                op = kUserOpChange;
+            else if (state == kStateAdd && asgPresent(*a))
+                op = kUserOpAdd;
         }
         if (op == 0)
             continue;
         m_link.cmd11(m_addr, op, id);
         auto lock = m_k.lockImage();
+        TRecUsrMod* a = assignmentOf(id);
+        if (a == nullptr || asgState(*a) != state)
+            continue; // gone, or changed again meanwhile: left for the next write
         if (op == kUserOpDelete) {
             asgState(*a) = kStateWithdrawn;
             removed.push_back(id);
@@ -290,23 +313,23 @@ bool TKlocTransfer::writeUsersByArea() {
         }
         asgRights(*a) = static_cast<std::uint8_t>(asgRights(*a) & ~(kRightMustChangeCode | kRightReserved40));
     }
-    if (!removed.empty() && m_env.users != nullptr)
+    if (!removed.empty() && m_env.users != nullptr) {
+        auto lock = m_k.lockImage();
         m_env.users->removeUnheldUsers(removed);
+    }
     m_progress.count.store(entry + readTotal(kTransferUsers));
     return true;
 }
 
 bool TKlocTransfer::writeUsersByIndex() {
     const std::int32_t entry = m_progress.count.load();
-    std::vector<TRecUsrMod*> assignments;
-    {
-        auto lock = m_k.lockImage();
-        assignments = m_k.userRecords();
-    }
-    logWrite(formatText("LstUsr.Count=%d  adr=%d", {static_cast<int>(assignments.size()), m_addr}));
+    const std::vector<std::uint16_t> ids = assignedUsers();
+    logWrite(formatText("LstUsr.Count=%d  adr=%d", {static_cast<int>(ids.size()), m_addr}));
     if (!m_env.writeOnlyChanges) {
-        if (m_env.users != nullptr)
+        if (m_env.users != nullptr) {
+            auto lock = m_k.lockImage();
             m_env.users->renumberSlots(m_k);
+        }
         for (int p = areaPages(kAreaUserIndex).first; p <= areaPages(kAreaUserDescription).last; ++p) {
             if (aborted())
                 return false;
@@ -317,87 +340,124 @@ bool TKlocTransfer::writeUsersByIndex() {
                 break;
         }
     }
-    struct Entry {
-        TRecUsrMod* assignment;
-        std::array<std::uint8_t, 38> record;
-        int userIndex;
-        bool deletion;
-    };
-    std::vector<Entry> list;
-    for (TRecUsrMod* a : assignments) {
-        if (a == nullptr || m_env.users == nullptr || !m_env.users->userExists(asgUser(*a)))
-            continue;
-        const std::uint8_t st = asgState(*a);
-        const int u = userIndexOfSlot(asgSlot(*a));
-        if (u < 0)
-            continue;
-        std::array<std::uint8_t, 38> ff{};
-        ff.fill(0xFF);
-        if (st == kStateDelete) {
-            list.push_back({a, ff, u, true});
-        } else if (!asgPresent(*a)) {
-            // An assignment that is not present is never written as a user.
-        } else if ((st >= 1 && st <= 3) || st == kStateChange || st == kStateAdd || !m_env.writeOnlyChanges) {
-            if (auto rec = m_env.users->moduleRecord(*a))
-                list.push_back({a, rec->b, u, false});
+    // The users to send, in list order. Each step looks its assignment up again (records may be added or
+    // removed between requests) and builds the record as it is then.
+    std::vector<std::uint16_t> list;
+    {
+        auto lock = m_k.lockImage();
+        for (const std::uint16_t id : ids) {
+            TRecUsrMod* a = assignmentOf(id);
+            if (a == nullptr || m_env.users == nullptr || !m_env.users->userExists(id) ||
+                userIndexOfSlot(asgSlot(*a)) < 0)
+                continue;
+            const std::uint8_t st = asgState(*a);
+            if (st == kStateDelete)
+                list.push_back(id);
+            else if (!asgPresent(*a))
+                continue; // an assignment that is not present is never written as a user
+            else if (((st >= 1 && st <= 3) || st == kStateChange || st == kStateAdd ||
+                      !m_env.writeOnlyChanges) &&
+                     m_env.users->moduleRecord(*a))
+                list.push_back(id);
         }
     }
     logWrite(formatText("lstUser2Wr.Count=%d adr=%d", {static_cast<int>(list.size()), m_addr}));
+    // What one user's step sends; nothing when its assignment is gone or no longer sent.
+    const auto prepare = [this](std::uint16_t id, std::array<std::uint8_t, 38>& record, int& userIndex,
+                                std::uint8_t& sequence, std::uint8_t& state) {
+        TRecUsrMod* a = assignmentOf(id);
+        if (a == nullptr || m_env.users == nullptr)
+            return false;
+        userIndex = userIndexOfSlot(asgSlot(*a));
+        state = asgState(*a);
+        sequence = asgSequence(*a);
+        if (userIndex < 0)
+            return false;
+        if (state == kStateDelete) {
+            record.fill(0xFF);
+            return true;
+        }
+        if (!asgPresent(*a))
+            return false;
+        const auto rec = m_env.users->moduleRecord(*a);
+        if (!rec)
+            return false;
+        record = rec->b;
+        return true;
+    };
     std::vector<std::uint16_t> removed;
-    for (Entry& e : list) {
+    for (const std::uint16_t id : list) {
         if (aborted())
             return false;
+        std::array<std::uint8_t, 38> record{};
+        int userIndex = -1;
         std::uint8_t sequence = 0;
+        std::uint8_t state = 0;
+        bool send = false;
         {
             auto lock = m_k.lockImage();
-            sequence = asgSequence(*e.assignment);
+            send = prepare(id, record, userIndex, sequence, state);
+        }
+        if (!send) {
+            advance(5);
+            continue;
         }
         bool ok = false;
         for (int attempt = 0; attempt < 3 && !ok; ++attempt)
-            ok = m_link.wrUser(m_addr, static_cast<std::uint16_t>(e.userIndex), e.record, sequence) == kReqOk;
+            ok = m_link.wrUser(m_addr, static_cast<std::uint16_t>(userIndex), record, sequence) == kReqOk;
+        bool current = false; // the assignment still holds what was sent
         {
             auto lock = m_k.lockImage();
-            asgSequence(*e.assignment) = sequence;
+            if (TRecUsrMod* a = assignmentOf(id)) {
+                asgSequence(*a) = sequence;
+                if (ok) {
+                    asgCodeMark(*a) = 0;
+                    std::array<std::uint8_t, 38> now{};
+                    int nowIndex = -1;
+                    std::uint8_t nowSequence = 0, nowState = 0;
+                    current = prepare(id, now, nowIndex, nowSequence, nowState) && now == record &&
+                              nowIndex == userIndex && nowState == state;
+                }
+            }
         }
         advance(5);
         if (!ok) {
             m_progress.count.store(entry + readTotal(kTransferUsers));
             return false;
         }
-        TRecUsrMod& a = *e.assignment;
-        const std::uint16_t id = asgUser(a);
-        std::uint8_t state = 0;
-        {
-            auto lock = m_k.lockImage();
-            state = asgState(a);
-            asgCodeMark(a) = 0;
-        }
+        if (!current)
+            continue; // gone, or changed while on its way: left for the next write
         std::uint8_t op = 0;
         if (state == kStateDelete)
             op = kUserOpDelete;
         else if (state == kStateChange)
             op = kUserOpChange;
-        else if (state == kStateAdd && asgPresent(a))
+        else if (state == kStateAdd)
             op = kUserOpAdd;
         if (op != 0)
             m_link.cmd11(m_addr, op, id);
         auto lock = m_k.lockImage();
+        TRecUsrMod* a = assignmentOf(id);
+        if (a == nullptr || asgState(*a) != state)
+            continue;
         if (op == kUserOpDelete) {
-            asgState(a) = kStateWithdrawn;
+            asgState(*a) = kStateWithdrawn;
             removed.push_back(id);
-            asgRights(a) =
-                static_cast<std::uint8_t>(asgRights(a) & ~(kRightMustChangeCode | kRightReserved40));
+            asgRights(*a) =
+                static_cast<std::uint8_t>(asgRights(*a) & ~(kRightMustChangeCode | kRightReserved40));
         } else if (op != 0) {
-            asgState(a) = kStateSynced;
-            asgRights(a) =
-                static_cast<std::uint8_t>(asgRights(a) & ~(kRightMustChangeCode | kRightReserved40));
+            asgState(*a) = kStateSynced;
+            asgRights(*a) =
+                static_cast<std::uint8_t>(asgRights(*a) & ~(kRightMustChangeCode | kRightReserved40));
         } else {
-            asgState(a) = kStateSynced;
-            asgRights(a) = static_cast<std::uint8_t>(asgRights(a) & ~kRightMustChangeCode);
+            asgState(*a) = kStateSynced;
+            asgRights(*a) = static_cast<std::uint8_t>(asgRights(*a) & ~kRightMustChangeCode);
         }
     }
-    if (!removed.empty())
+    if (!removed.empty() && m_env.users != nullptr) {
+        auto lock = m_k.lockImage();
         m_env.users->removeUnheldUsers(removed);
+    }
     m_progress.count.store(entry + readTotal(kTransferUsers));
     return true;
 }

@@ -162,6 +162,24 @@ TEST_F(JobsTest, CancelDuringAWriteEndsAfterTheModuleInProgressAndStillSaves) {
     EXPECT_EQ(module(1).record().lastWrite(), 0); // an interrupted write is not marked synchronised
 }
 
+TEST_F(JobsTest, ModulesRemovedDuringAWriteAreSkippedWithoutALine) {
+    // The module list removes modules 1 (in progress) and 3 (not yet reached) while module 1 is written.
+    bool removed = false;
+    bus.modules[1].onRequest = [this, &removed](const Request& r) {
+        if (r.op == "wrBlock" && !removed) {
+            const auto lock = config.lock();
+            removed = config.removeModule(1) && config.removeModule(3);
+        }
+    };
+    EXPECT_TRUE(jobs.writeJob(item(kJobWrite, kTransferAll)));
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(bus.modules[1].count("wrBlock"), 1); // the write of module 1 stopped at the next request
+    EXPECT_GT(bus.modules[2].count("wrBlock"), 0);
+    EXPECT_EQ(requestsTo(3), 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Rozpoczęcie zapisu danych", "Zakończenie zapisu danych."}));
+    EXPECT_EQ(host.saves, 1);
+}
+
 TEST_F(JobsTest, RegisterAllResetsAForeignModuleReadsAFreshOneAndSkipsOurs) {
     module(1).withLive([](TKlocLive& l) {
         l.registration = kRegForeign;

@@ -75,17 +75,14 @@ protected:
 struct CorruptingOutput : OutputFile {
     enum class Harm { Checked, Unchecked, Lost };
     std::unique_ptr<OutputFile> real;
-    int call = 0;
-    int corruptCall = 0;
     Harm harm = Harm::Checked;
     bool write(std::span<const std::uint8_t> b) override {
-        if (++call != corruptCall)
-            return real->write(b);
-        if (harm == Harm::Lost)
-            return true;
         std::vector<std::uint8_t> changed(b.begin(), b.end());
-        // A byte under the block's check, or one of the last four, which the check does not cover.
-        changed[harm == Harm::Checked ? changed.size() / 2 : changed.size() - 1] ^= 0x01;
+        if (harm == Harm::Lost) // a piece in the middle goes missing
+            changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(changed.size() / 2),
+                          changed.begin() + static_cast<std::ptrdiff_t>(changed.size() / 2 + 500));
+        else // a byte under a block's check, or one of the last four, which the check does not cover
+            changed[harm == Harm::Checked ? changed.size() / 2 : changed.size() - 1] ^= 0x01;
         return real->write(changed);
     }
     bool close() override { return real->close(); }
@@ -176,7 +173,6 @@ TEST_F(FileSave, AFileThatDoesNotReadBackAsTheModelNeverReplacesTheTarget) {
         io.openOutput = [harm](const fs::path& p) {
             auto f = std::make_unique<CorruptingOutput>();
             f->real = openOutputFile(p);
-            f->corruptCall = 3;
             f->harm = harm;
             return f;
         };

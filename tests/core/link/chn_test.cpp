@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 #include "core/link/chn.hpp"
@@ -361,6 +362,8 @@ TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
     while (!chn.exchangeInFlight())
         std::this_thread::yield();
     std::thread second([&] { EXPECT_EQ(chn.applyWrite(6), SND_OK); });
+    // A second request that did not wait would go out meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     port->inject(buildFrame(Marker::Module, 5, 0x04, {})); // ends the first exchange
     first.join();
     second.join();

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/controller/model_lock.hpp"
 #include "core/controller/transfer/transfer_link.hpp"
 
 namespace vorta::test {
@@ -147,6 +150,8 @@ public:
 
 private:
     int note(const Request& r) {
+        // A request waits for the bus: nobody may hold the model lock meanwhile.
+        EXPECT_FALSE(ModelLock::heldByThisThread()) << "request " << r.op << " with the model lock held";
         log.push_back(r);
         if (onRequest)
             onRequest(r);

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "core/controller/model_lock.hpp"
 #include "core/controller/module_state.hpp"
 #include "core/worker/worker_link.hpp"
 
@@ -40,6 +43,8 @@ struct FakeBus : WorkerLink {
 
     FakeModule* answer(int address, const char* code) {
         const std::string entry = std::string(code) + "@" + std::to_string(address);
+        // A request waits for the bus: nobody may hold the model lock meanwhile.
+        EXPECT_FALSE(ModelLock::heldByThisThread()) << "request " << entry << " with the model lock held";
         log.push_back(entry);
         if (onRequest)
             onRequest(entry);

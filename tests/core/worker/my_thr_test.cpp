@@ -143,6 +143,24 @@ TEST_F(WorkerFixture, PriorityJobDuringAPassRunsAfterTheModuleBeingPolled) {
     EXPECT_EQ(worker.interruptedPasses(), 1);
 }
 
+TEST_F(WorkerFixture, RemovedModuleIsNoLongerPolledAndItsQueuedItemGoesToTheAddress) {
+    addRegistered(1);
+    addRegistered(2);
+    worker.begin();
+    worker.runCycle();
+    queue.add(2, set.moduleByAddress(2), 1, kKindAll, kJobReadState);
+    {
+        const auto lock = set.lockModel();
+        ASSERT_TRUE(set.remove(2));
+    }
+    bus.log.clear();
+    worker.runCycle(); // the queued item first
+    worker.runCycle();
+    EXPECT_TRUE(queue.empty());
+    EXPECT_GT(bus.count("27@1"), 0);
+    EXPECT_EQ(bus.count("27@2"), 0); // neither polled nor asked for its state
+}
+
 TEST_F(WorkerFixture, EndWorkerJobEndsTheWorkerAndLaterItemsWait) {
     addRegistered(1);
     worker.begin();
