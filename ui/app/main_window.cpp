@@ -449,6 +449,7 @@ void MainWindow::setUiMode(UiMode mode) {
         OpenCloseCom(false);
         m_config.clear();
         setConfigPath({});
+        m_events.closeDatabase();
         if (m_settings)
             m_settings->resetSettings();
         if (m_bus)
@@ -465,6 +466,7 @@ void MainWindow::setUiMode(UiMode mode) {
             m_settings->hide();
         m_config.clear();
         setConfigPath({});
+        m_events.closeDatabase();
         m_eventDbPath.clear();
         m_pathLabel->clear();
     }
@@ -867,11 +869,11 @@ void MainWindow::noteFirmware(FirmwareCheck check) {
 // ---------------------------------------------------------------------------------------------------------
 // Configuration files
 
-void MainWindow::deriveEventPath() {
-    const fs::path folder = TFileIO::eventFolder(m_configPath);
-    m_eventDbPath = (folder / (TFileIO::baseName(m_configPath) + ".s3db")).string();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+void MainWindow::deriveEventPath() { m_eventDbPath = eventDatabasePath(m_configPath).string(); }
+
+void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
+    m_eventDbPath =
+        openEventDatabase(m_events, {m_configPath, m_config.header.name(), how, previousDb}).path.string();
 }
 
 void MainWindow::reloadRecentFiles() {
@@ -986,7 +988,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     setConfigPath(path);
     if (fromFileKeyDialog)
         m_password->hide();
-    deriveEventPath();
+    openEvents(ConfigOpening::Open);
     afterLoad();
     return true;
 }
@@ -1045,10 +1047,7 @@ bool MainWindow::saveAs() {
         return false;
     }
     updateTitle();
-    deriveEventPath();
-    std::error_code ec;
-    if (!oldDb.empty() && fs::exists(oldDb, ec) && !fs::exists(m_eventDbPath, ec))
-        fs::copy_file(oldDb, m_eventDbPath, ec);
+    openEvents(ConfigOpening::SaveAs, oldDb);
     return true;
 }
 
@@ -1083,9 +1082,7 @@ void MainWindow::newConfiguration() {
 
 bool MainWindow::adoptNewConfiguration(const std::string& path) {
     setConfigPath(path);
-    deriveEventPath();
-    std::error_code ec;
-    fs::remove(m_eventDbPath, ec);
+    openEvents(ConfigOpening::New);
     setUiMode(UiMode::FileOpen);
     setPortName(m_config.header.portName());
     m_cmds.save = true;
