@@ -69,8 +69,6 @@ int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err) {
         j["autoInc"] = nullptr;
         j["address"] = nullptr;
         j["moduleName"] = nullptr;
-        j["time"] = row.data != 0 ? Json(eventTimeText(row.data)) : Json(nullptr);
-        j["stored"] = !dropped;
         out << dumpJson(j) << "\n";
         return 0;
     }

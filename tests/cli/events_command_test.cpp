@@ -182,6 +182,9 @@ TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {
     Json j;
     std::string error;
     ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    EXPECT_EQ(j.size(), 14u) << "the keys of a listed event";
+    EXPECT_EQ(j["autoInc"], nullptr);
+    EXPECT_EQ(j["bufferIndex"], nullptr);
     EXPECT_EQ(j["time"], "2009-12-04 13:16:00");
     EXPECT_EQ(j["kind"], 1);
     EXPECT_EQ(j["userNumber"], 42);
@@ -191,8 +194,14 @@ TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {
     r = run({"events", "decode", "01 3C 23 1C 00 00 2A 00", "--now", "2011-03-01"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("time:         2011-12-04 13:16:00"), std::string::npos) << r.out;
-    r = run({"events", "decode", "0130F80000000000", "--now", "2011-03-01"}); // 31 April
+    r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01"}); // 31 April
     EXPECT_NE(r.out.find("invalid date"), std::string::npos) << r.out;
+    r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01", "--json"});
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    EXPECT_EQ(j["data"], 0) << "stored as 0, shown as the stored row would be";
+    EXPECT_EQ(j["time"], "1970-01-01 00:00:00");
+    r = run({"events", "decode", "643C231C00002A00"});
+    EXPECT_NE(r.out.find("not stored"), std::string::npos) << r.out;
 }
 
 TEST_F(EventsCommand, WrongSourcesAndOptionsSayWhy) {
