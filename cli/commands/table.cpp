@@ -12,6 +12,7 @@ int runConfig(const Args& args, std::ostream& out, std::ostream& err);
 int runRead(const Args& args, std::ostream& out, std::ostream& err);
 int runWrite(const Args& args, std::ostream& out, std::ostream& err);
 int runRegister(const Args& args, std::ostream& out, std::ostream& err);
+int runEvents(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -43,6 +44,14 @@ std::span<const CliCommand> cliCommands() {
          "write the configuration into the modules", runWrite},
         {"register", "vorta register --port P --config F.kkd [--key K] [--module A] [--json]",
          "register the modules on the bus into the configuration", runRegister},
+        {"events",
+         "vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from YYYY-MM-DD] "
+         "[--to YYYY-MM-DD] [--limit N] [--json]\n"
+         "  vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
+         "  vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]",
+         "list the event database newest first (the events window's columns; --to includes its whole day), "
+         "export it as one JSON object per row in the order stored, or decode one 8-byte event record",
+         runEvents},
     };
     return kCommands;
 }

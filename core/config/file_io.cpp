@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "core/sys/clock.hpp"
+#include "core/sys/codepage.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/log.hpp"
@@ -172,12 +173,16 @@ bool TFileIO::isAcceptedVersion(std::string_view version) {
 }
 
 std::string TFileIO::baseName(const std::filesystem::path& configPath) {
-    std::string name = configPath.filename().string();
-    name = name.substr(0, name.find('.'));
+    // Each character counts as its Windows-1250 byte: one of 0x83 or more is shifted down by 0x83 (so
+    // "ą" 0xB9 gives "6"), then anything that is not a letter or digit becomes "_".
+    const std::string utf8 = configPath.filename().string();
+    std::string name = fromUtf8(utf8.substr(0, utf8.find('.')));
     for (auto& c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z')))
-            c = '_';
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 0x83)
+            u = static_cast<unsigned char>(u - 0x83);
+        c = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ? static_cast<char>(u)
+                                                                                       : '_';
     }
     return name;
 }

@@ -134,7 +134,9 @@ public:
     std::function<std::unique_ptr<OutputFile>(const std::filesystem::path&)> openOutput;
 
     static bool isAcceptedVersion(std::string_view version);
-    /// The file name up to the first "." with every character that is not a letter or digit made "_".
+    /// The file name up to the first "." with each character taken as its Windows-1250 byte, a byte of
+    /// 0x83 or more shifted down by 0x83 and then anything that is not a letter or digit made "_"
+    /// ("Biuro ąłó.kkd" gives "Biuro_60p"). The event database and the backups live in a folder of this name.
     static std::string baseName(const std::filesystem::path& configPath);
     /// The event database folder of a configuration file: its folder + "/" + baseName.
     static std::filesystem::path eventFolder(const std::filesystem::path& configPath);

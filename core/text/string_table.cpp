@@ -30,11 +30,11 @@ std::vector<TextArea> textAreas() {
         {"structure", 64500, 64799, detail::kPolish_structure},
         {"users", 64800, 65049, detail::kPolish_users},
         {"schedules", 65050, 65149, detail::kPolish_schedules},
-        {"events", 65150, 65349, detail::kPolish_events},
-        {"attendance", 65350, 65429, detail::kPolish_attendance},
-        {"maps", 65430, 65479, detail::kPolish_maps},
-        {"reports", 65480, 65519, detail::kPolish_reports},
-        {"lang", 65520, 65535, detail::kPolish_lang},
+        {"events", 65150, 65649, detail::kPolish_events},
+        {"attendance", 65650, 65849, detail::kPolish_attendance},
+        {"maps", 65850, 66049, detail::kPolish_maps},
+        {"reports", 66050, 66249, detail::kPolish_reports},
+        {"lang", 66250, 66299, detail::kPolish_lang},
     };
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// Every text a user sees is fetched by its identifier (64000-65535). The built-in table holds the Polish
-// texts; a language module can replace the current table. Identifiers are named constants in the
-// ids_<area>.hpp headers, one per subsystem, each with its own range:
+// Every text a user sees is fetched by its identifier (64000-66299; identifiers are 32-bit, so an area
+// may reach beyond 65535). The built-in table holds the Polish texts; a language module can replace the
+// current table. Identifiers are named constants in the ids_<area>.hpp headers, one per subsystem, each
+// with its own range:
 //   app 64000-64299, link 64300-64399, controller 64400-64499, structure 64500-64799,
-//   users 64800-65049, schedules 65050-65149, events 65150-65349, attendance 65350-65429,
-//   maps 65430-65479, reports 65480-65519, lang 65520-65535.
+//   users 64800-65049, schedules 65050-65149, events 65150-65649, attendance 65650-65849,
+//   maps 65850-66049, reports 66050-66249, lang 66250-66299.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -17,7 +18,11 @@
 
 namespace vorta {
 
-using TextId = std::uint16_t;
+using TextId = std::uint32_t;
+
+/// The first and the last identifier of the whole table (the areas fill it without gaps).
+inline constexpr TextId kFirstTextId = 64000;
+inline constexpr TextId kLastTextId = 66299;
 
 struct TextEntry {
     TextId id;

@@ -136,18 +136,24 @@ std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty
             return "ok";
         }
         if (cmd == "event" && moduleAt(1, m)) {
-            std::array<std::uint8_t, 8> rec{1, 0, 0, 0, 0, 0, 0, 0};
+            std::array<std::uint8_t, 8> rec = m->generatedEvent(m->clockUnix());
             if (w.size() > 2 && !toBytes(w[2], rec))
                 return "error: event A [HEX16]";
             m->addEvent(rec);
             return "ok";
         }
         if (cmd == "events" && w.size() == 3 && moduleAt(1, m) && toInt(w[2], v, 0, 65535)) {
-            for (int i = 0; i < v; ++i)
-                m->addEvent(
-                    {1, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0});
+            m->generateEvents(v);
             return "ok";
         }
+        if (cmd == "clear-events" && w.size() == 2 && moduleAt(1, m)) {
+            m->clearEvents();
+            return "ok";
+        }
+        if (cmd == "counter" && w.size() == 2 && moduleAt(1, m))
+            return std::to_string(m->eventCount());
+        if (cmd == "cmd1a" && w.size() == 2 && moduleAt(1, m))
+            return m->lastCmd1A() < 0 ? std::string("none") : std::to_string(m->lastCmd1A());
         if (cmd == "change" && w.size() == 3 && moduleAt(1, m) && toInt(w[2], v, 0, 3)) {
             m->changeCategory(v);
             return "ok";

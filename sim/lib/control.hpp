@@ -8,7 +8,10 @@
 //   card A R HEX10 [D] | card A clear     present a card (R = A or B; 0 U for the converter's reader)
 //   status A BYTE MASK on|off             raise or clear status bits
 //   edit A on|off                         edit mode (status byte 9 bit 0)
-//   event A [HEX16] | events A N          add one event record / N generic events
+//   event A [HEX16] | events A N          add one event record (generated when no HEX16) / N generated events
+//   clear-events A                        erase the event memory and set the event counter to 0
+//   counter A                             the event counter (0..24575)
+//   cmd1a A                               the value of the last cmd1A request, or "none"
 //   change A BIT                          the module changed a category (clears marker bit 0..3)
 //   sysid A ID|factory                    the system identifier
 //   peek A PAGE RECORD                    the 8 bytes of a record as hex

@@ -85,6 +85,9 @@ std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& 
             s.factory = true;
         } else if (key == "badcomp" && eq == std::string::npos) {
             s.brokenComplement = true;
+        } else if (key == "evseed" && !value.empty() && value.size() <= 9 &&
+                   std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            s.eventSeed = static_cast<std::uint32_t>(std::stoul(value));
         } else if (key == "edit" && eq == std::string::npos) {
             s.editMode = true;
         } else if (key == "events") {
@@ -108,7 +111,8 @@ std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& 
 // ---------------------------------------------------------------------------------------------------------
 
 SimModule::SimModule(const ModuleSpec& spec, const Clock& clock)
-    : m_spec(spec), m_clock(clock), m_memory(static_cast<std::size_t>(kPages * kPageSize), 0xFF) {
+    : m_spec(spec), m_clock(clock), m_memory(static_cast<std::size_t>(kPages * kPageSize), 0xFF),
+      m_eventRandom(spec.eventSeed != 0 ? spec.eventSeed : static_cast<std::uint32_t>(spec.address)) {
     if (m_spec.serial == std::array<std::uint8_t, 4>{})
         m_spec.serial = {0x5A, 0x10, static_cast<std::uint8_t>(m_spec.address / 16),
                          static_cast<std::uint8_t>(m_spec.address)};
@@ -123,8 +127,7 @@ SimModule::SimModule(const ModuleSpec& spec, const Clock& clock)
         setEditMode(true);
     for (auto& u : m_users)
         u.fill(0xFF);
-    for (int i = 0; i < m_spec.events; ++i)
-        addEvent({0x01, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i), 0, 0, 0, 0, 0});
+    generateEvents(m_spec.events);
     // The slot bitmap page starts with every slot free (bit set).
     std::fill_n(page(253).data(), 256, 0xFF);
 }
@@ -159,10 +162,46 @@ void SimModule::presentCard(char reader, const std::array<std::uint8_t, 5>& id, 
 void SimModule::clearCards() { m_cards = {}; }
 
 void SimModule::addEvent(const std::array<std::uint8_t, 8>& rec) {
-    const int n = m_eventCount % kEventCapacity;
+    const int n = m_eventCount;
     const int pos = n + n / 32;
     std::memcpy(record(kEventFirstPage + pos / 33, pos % 33), rec.data(), 8);
-    m_eventCount = (m_eventCount + 1) % 65536;
+    m_eventCount = (m_eventCount + 1) % kEventCapacity;
+}
+
+std::array<std::uint8_t, 8> SimModule::generatedEvent(std::int64_t at) {
+    // Kinds a module stores (never 100 or 115), the common ones more often; iButton forms among them.
+    static constexpr std::uint8_t kKinds[] = {1,  1,  1,  1,  2,  3,  5,  6,  7,  8,  9,   10,  11,   12,  12,
+                                              13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,  24,  25,   26,  27,
+                                              28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 140, 155, 0xC1, 0xCC};
+    static constexpr int kUserKinds[] = {1, 2, 12, 13, 18, 20, 21, 23, 26, 27, 37, 140, 155};
+    const std::uint8_t kind = kKinds[m_eventRandom() % std::size(kKinds)];
+    const int folded = kind > 0xC0 ? kind - 0xC0 : kind;
+    const bool withUser =
+        std::find(std::begin(kUserKinds), std::end(kUserKinds), folded) != std::end(kUserKinds);
+    const int user = withUser ? static_cast<int>(1 + m_eventRandom() % 40) : 0;
+    const auto detail = static_cast<std::uint8_t>(m_eventRandom() & 0xFF);
+    const LocalDateTime dt = fromLocalUnix(at);
+    const int minute = dt.hour * 60 + dt.minute;
+    return {kind,
+            static_cast<std::uint8_t>((dt.year % 4) << 4 | dt.month),
+            static_cast<std::uint8_t>(dt.day << 3 | minute >> 8),
+            static_cast<std::uint8_t>(minute & 0xFF),
+            static_cast<std::uint8_t>(dt.second),
+            static_cast<std::uint8_t>(user >> 8),
+            static_cast<std::uint8_t>(user & 0xFF),
+            detail};
+}
+
+void SimModule::generateEvents(int n) {
+    const std::int64_t now = clockUnix();
+    for (int i = 0; i < n; ++i)
+        addEvent(generatedEvent(now - static_cast<std::int64_t>(n - 1 - i) * 37));
+}
+
+void SimModule::clearEvents() {
+    for (int p = kEventFirstPage; p < kPages; ++p)
+        std::fill(page(p).begin(), page(p).end(), 0xFF);
+    m_eventCount = 0;
 }
 
 void SimModule::changeCategory(int bit) {
@@ -244,10 +283,14 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         m_clockOffset = toLocalUnix(dt) - m_clock.localUnixNow();
         return Bytes{};
     }
+    case 0x1A:
+        if (!need(2))
+            return std::nullopt;
+        m_lastCmd1A = pl[0] | pl[1] << 8;
+        return Bytes{};
     case 0x04:
     case 0x11:
     case 0x12:
-    case 0x1A:
     case 0x1B:
     case 0x29:
         return Bytes{};

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ namespace vorta::sim {
 inline constexpr int kPages = 1024;
 inline constexpr int kPageSize = 264;
 inline constexpr int kEventFirstPage = 256;
-inline constexpr int kEventCapacity = (kPages - kEventFirstPage) * 32; // 32 events of 8 bytes per page
+/// 32 events of 8 bytes per page; the event counter counts modulo this (after 24,575 comes 0).
+inline constexpr int kEventCapacity = (kPages - kEventFirstPage) * 32;
 
 /// How a module is set up. Text form (see parseModuleSpec): "ADDR[,key=value|flag...]".
 struct ModuleSpec {
@@ -33,12 +35,14 @@ struct ModuleSpec {
     bool factory = true;                     // system identifier all 255
     std::array<std::uint8_t, 10> systemId{}; // used when !factory
     bool brokenComplement = false;           // identity answer with a wrong complement byte
-    int events = 0;                          // events stored at start
+    int events = 0;                          // events generated at start
+    std::uint32_t eventSeed = 0;             // generated events' seed (0: the address)
     bool editMode = false;
 };
 
-/// Parses "17", "17,serial=0A0B0C0D,fw=v2.05,model=C2W,sysid=ABCD000001,factory,badcomp,events=40,edit".
-/// Returns nullopt and sets error on a bad text.
+/// Parses "17",
+/// "17,serial=0A0B0C0D,fw=v2.05,model=C2W,sysid=ABCD000001,factory,badcomp,events=40,evseed=5,edit". Returns
+/// nullopt and sets error on a bad text.
 std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& error);
 
 class SimModule {
@@ -62,9 +66,18 @@ public:
     /// Presents a card at reader 'A' or 'B' ('D' kind sets flags bit 6); cleared by a reader command.
     void presentCard(char reader, const std::array<std::uint8_t, 5>& id, bool kindD = false);
     void clearCards();
-    /// Appends an event record (8 bytes) at the write position; the counter grows by one.
+    /// Appends an event record (8 bytes) at the write position; the counter grows by one (modulo 24,576).
     void addEvent(const std::array<std::uint8_t, 8>& rec);
+    /// Appends n events of varied stored kinds, users and details (from the module's seeded generator),
+    /// dated by the module's clock: the last one now, each earlier one 37 s before the next.
+    void generateEvents(int n);
+    /// The record the generator makes for a moment (local Unix seconds).
+    std::array<std::uint8_t, 8> generatedEvent(std::int64_t at);
+    /// Erases the event memory (pages 256..1023 all 0xFF) and sets the counter to 0.
+    void clearEvents();
     int eventCount() const { return m_eventCount; }
+    /// The value of the last cmd1A request (low byte first on the wire); -1 when none came.
+    int lastCmd1A() const { return m_lastCmd1A; }
     /// Clears bit b (0..3) of the synchronisation marker's byte 0: "changed at the module".
     void changeCategory(int bit);
     bool userPresent(int index) const { return m_userPresent[static_cast<std::size_t>(index)]; }
@@ -86,6 +99,8 @@ private:
     std::int64_t m_clockOffset = 0;
     std::array<std::optional<std::array<std::uint8_t, 6>>, 2> m_cards{}; // id + flags
     int m_eventCount = 0;
+    int m_lastCmd1A = -1;
+    std::mt19937 m_eventRandom;
     std::array<std::array<std::uint8_t, 38>, 1024> m_users{};
     std::array<bool, 1024> m_userPresent{};
     int m_handled = 0;

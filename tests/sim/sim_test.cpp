@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/link/chn.hpp"
 #include "core/link/termios_port.hpp"
+#include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "sim/lib/sim_transport.hpp"
 
@@ -263,4 +266,86 @@ TEST(SimBusCore, RequestParserFindsRequestsInPiecesAndSkipsBadOnes) {
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0], Bytes(a.begin() + 1, a.end()));
     EXPECT_EQ(frames[1], Bytes(c.begin() + 1, c.end()));
+}
+
+namespace {
+/// The local time a generated record names (its year code is the year mod 4).
+LocalDateTime recordTime(const std::array<std::uint8_t, 8>& r, int year) {
+    const int minute = (r[2] & 7) * 256 + r[3];
+    return {year, r[1] & 0x0F, r[2] >> 3, minute / 60, minute % 60, r[4] & 0x3F, 0};
+}
+bool carriesUser(int kind) {
+    const int k = kind > 0xC0 ? kind - 0xC0 : kind;
+    for (const int u : {1, 2, 12, 13, 18, 20, 21, 23, 26, 27, 37, 140, 155})
+        if (k == u)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST_F(SimLink, TheEventCounterWrapsAt24576AndTheMemoryWithIt) {
+    bus.addModule(spec("3"));
+    SimModule& m = *bus.module(3);
+    for (int i = 0; i < 24'576 + 100; ++i)
+        m.addEvent({1, 0x21, 0x08, 0, 0, static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i), 0});
+    EventCounter ec;
+    ASSERT_EQ(chn->rdEventCounter(3, ec), SND_OK);
+    EXPECT_EQ(ec.count, 100);
+    EXPECT_EQ(ec.writeIndex, 103); // 100 + 100 div 32
+    std::array<std::uint8_t, 8> ev{};
+    ASSERT_EQ(chn->rdCell(3, 256, 0, ev), SND_OK);
+    EXPECT_EQ(ev[5] * 256 + ev[6], 24'576) << "event 24,576 took the first slot again";
+    ASSERT_EQ(chn->rdCell(3, 1023, 31, ev), SND_OK);
+    EXPECT_EQ(ev[5] * 256 + ev[6], 24'575) << "the last slot of the last page holds event 24,575";
+    ASSERT_EQ(chn->rdCell(3, 1023, 32, ev), SND_OK);
+    EXPECT_EQ(ev[0], 0xFF) << "slot 32 of a page is never written";
+}
+
+TEST_F(SimLink, GeneratedEventsAreDatedByTheModuleClockAndVariedBySeed) {
+    clock.setLocal({2026, 1, 1, 0, 1, 0, 0}); // the first events fall in the year before
+    bus.addModule(spec("3,events=300"));
+    bus.addModule(spec("4,events=300,evseed=3"));
+    bus.addModule(spec("5,events=300"));
+    SimModule& m = *bus.module(3);
+    EXPECT_EQ(m.eventCount(), 300);
+    std::set<int> kinds;
+    std::set<int> details;
+    for (int i = 0; i < 300; ++i) {
+        const int pos = i + i / 32;
+        std::array<std::uint8_t, 8> r{};
+        std::copy_n(m.record(256 + pos / 33, pos % 33), 8, r.begin());
+        const std::int64_t at = clock.localUnixNow() - static_cast<std::int64_t>(299 - i) * 37;
+        const LocalDateTime expected = fromLocalUnix(at);
+        EXPECT_EQ(recordTime(r, expected.year), expected) << i;
+        EXPECT_EQ(r[1] >> 4, expected.year % 4) << i;
+        EXPECT_TRUE(r[0] != 100 && r[0] != 115 && r[0] != 0xFF) << i;
+        const int user = r[5] * 256 + r[6];
+        EXPECT_EQ(user != 0, carriesUser(r[0])) << "kind " << int(r[0]);
+        kinds.insert(r[0]);
+        details.insert(r[7]);
+    }
+    EXPECT_GE(kinds.size(), 20u);
+    EXPECT_GE(details.size(), 100u);
+    const auto firstRecord = [&](int a) {
+        const std::uint8_t* p = bus.module(a)->record(256, 0);
+        return std::vector<std::uint8_t>(p, p + 8 * 32);
+    };
+    EXPECT_EQ(firstRecord(3), firstRecord(4)) << "seed 3 is what address 3 uses";
+    EXPECT_NE(firstRecord(3), firstRecord(5));
+}
+
+TEST_F(SimLink, ClearEventsErasesMemoryAndCounterAndTheLastCmd1AIsKept) {
+    bus.addModule(spec("3,events=70"));
+    ASSERT_EQ(chn->cmd1A(3, 0x1234), SND_OK);
+    FaultInjector faults;
+    EXPECT_EQ(controlCommand(bus, faults, nullptr, "cmd1a 3"), "4660");
+    EXPECT_EQ(controlCommand(bus, faults, nullptr, "counter 3"), "70");
+    EXPECT_EQ(controlCommand(bus, faults, nullptr, "clear-events 3"), "ok");
+    EXPECT_EQ(controlCommand(bus, faults, nullptr, "counter 3"), "0");
+    for (int p = 256; p < 1024; ++p)
+        for (int r = 0; r < 33; ++r)
+            ASSERT_EQ(bus.module(3)->record(p, r)[0], 0xFF) << p << " " << r;
+    EXPECT_EQ(controlCommand(bus, faults, nullptr, "cmd1a 4"), "error: no such module");
+    bus.addModule(spec("4"));
+    EXPECT_EQ(controlCommand(bus, faults, nullptr, "cmd1a 4"), "none");
 }

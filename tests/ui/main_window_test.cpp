@@ -23,6 +23,7 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/file_lock.hpp"
+#include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
 #include "ui/app/file_dialogs.hpp"
 #include "ui/app/main_window.hpp"
@@ -289,9 +290,18 @@ private slots:
     void saveAsToANewNameRenamesAndRecordsTheRecentFile() {
         const std::string path = makeConfig("Stary", std::string(kFixedKey));
         loginAndOpen(path);
+        // The configuration's event database is open beside it; save-as takes its events along.
+        QVERIFY(m_win->eventDatabase().isOpen());
+        QCOMPARE(m_win->eventDbPath(), (dir() / "dane" / "Stary" / "Stary.s3db").string());
+        EventRow row;
+        row.address = 1;
+        row.data = 1'700'000'000;
+        QVERIFY(storeEventRows(m_win->eventDatabase(), std::span(&row, 1)));
         const std::string target = (dir() / "dane" / "Nowy.kkd").string();
         m_files->answer(QString::fromStdString(target));
         QVERIFY(m_win->saveAs());
+        QCOMPARE(m_win->eventDbPath(), (dir() / "dane" / "Nowy" / "Nowy.s3db").string());
+        QCOMPARE(countEvents(m_win->eventDatabase()), std::int64_t(1));
         QCOMPARE(m_win->configPath(), target);
         QCOMPARE(m_win->configuration().header.name(), std::string("Nowy"));
         QCOMPARE(m_win->recentFiles().front(), target);

@@ -475,6 +475,7 @@ void MainWindow::setUiMode(UiMode mode) {
         OpenCloseCom(false); // stops the worker: nothing holds the images any more
         clearConfiguration();
         setConfigPath({});
+        m_events.closeDatabase();
         if (m_settings)
             m_settings->resetSettings();
         if (m_bus)
@@ -491,6 +492,7 @@ void MainWindow::setUiMode(UiMode mode) {
             m_settings->hide();
         clearConfiguration();
         setConfigPath({});
+        m_events.closeDatabase();
         m_eventDbPath.clear();
         m_pathLabel->clear();
     }
@@ -930,11 +932,11 @@ void MainWindow::noteFirmware(FirmwareCheck check) {
 // ---------------------------------------------------------------------------------------------------------
 // Configuration files
 
-void MainWindow::deriveEventPath() {
-    const fs::path folder = TFileIO::eventFolder(m_configPath);
-    m_eventDbPath = (folder / (TFileIO::baseName(m_configPath) + ".s3db")).string();
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+void MainWindow::deriveEventPath() { m_eventDbPath = eventDatabasePath(m_configPath).string(); }
+
+void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
+    m_eventDbPath =
+        openEventDatabase(m_events, {m_configPath, m_config.header.name(), how, previousDb}).path.string();
 }
 
 void MainWindow::reloadRecentFiles() {
@@ -1066,7 +1068,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     setConfigPath(path);
     if (fromFileKeyDialog)
         m_password->hide();
-    deriveEventPath();
+    openEvents(ConfigOpening::Open);
     afterLoad();
     return true;
 }
@@ -1144,9 +1146,7 @@ bool MainWindow::saveAs() {
     }
     newLock.release();
     updateTitle();
-    deriveEventPath();
-    if (!oldDb.empty() && fs::exists(oldDb, ec) && !fs::exists(m_eventDbPath, ec))
-        fs::copy_file(oldDb, m_eventDbPath, ec);
+    openEvents(ConfigOpening::SaveAs, oldDb);
     return true;
 }
 
@@ -1184,9 +1184,7 @@ bool MainWindow::adoptNewConfiguration(const std::string& path) {
     if (!takeOpenLock(m_fileLock, path, this))
         return false;
     setConfigPath(path);
-    deriveEventPath();
-    std::error_code ec;
-    fs::remove(m_eventDbPath, ec);
+    openEvents(ConfigOpening::New);
     setUiMode(UiMode::FileOpen);
     setPortName(m_config.header.portName());
     m_cmds.save = true;

@@ -22,6 +22,7 @@
 #include "core/app/jobs/jobs.hpp"
 #include "core/config/configuration.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
+#include "core/events/event_database.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/worker/chn_link.hpp"
@@ -81,6 +82,8 @@ public:
     const std::filesystem::path& mainPath() const { return m_env.mainPath; }
     const std::string& configPath() const { return m_configPath; }
     const std::string& eventDbPath() const { return m_eventDbPath; }
+    /// The event database of the open configuration (open while a configuration is).
+    TFDataMod& eventDatabase() { return m_events; }
     const std::string& dataKey() const { return m_dataKey; }
     bool configurationOpen() const { return !m_configPath.empty(); }
     bool modified() const { return m_cmds.save; }
@@ -200,6 +203,8 @@ private:
     void updateLinkIndicators();
     void afterLoad();
     void deriveEventPath();
+    /// The opening sequence of the configuration's event database.
+    void openEvents(ConfigOpening how, const std::string& previousDb = {});
     void pushRecent();
     void showAbout();
     void showBusOverview();
@@ -244,6 +249,7 @@ private:
     std::string m_dataKey;
     std::string m_configPath;
     std::string m_eventDbPath;
+    TFDataMod m_events;
     UiMode m_mode = UiMode::Locked;
     UserRights m_rights;
     MainCommands m_cmds;

@@ -21,7 +21,7 @@ TEST(StringTable, UnknownIdentifierGivesAnEmptyText) {
 TEST(StringTable, EveryIdentifierIsUniqueAndInsideItsAreaRange) {
     std::set<TextId> seen;
     std::size_t total = 0;
-    TextId previousLast = 63999;
+    TextId previousLast = kFirstTextId - 1;
     for (const auto& area : textAreas()) {
         EXPECT_EQ(area.first, previousLast + 1) << area.name << ": areas follow each other without gaps";
         previousLast = area.last;
@@ -33,7 +33,7 @@ TEST(StringTable, EveryIdentifierIsUniqueAndInsideItsAreaRange) {
             ++total;
         }
     }
-    EXPECT_EQ(previousLast, 65535);
+    EXPECT_EQ(previousLast, kLastTextId);
     EXPECT_EQ(builtInTexts().size(), total);
 }
 
@@ -51,4 +51,13 @@ TEST(StringTable, LanguageTableReplacesTextsAndMissingOnesFallBackToPolish) {
 
     setTextSource(nullptr);
     EXPECT_EQ(tr(txt::kAlreadyRunning), "Program \"%s\" jest już uruchomiony!");
+}
+
+TEST(StringTable, IdentifiersAbove65535KeepTheirWholeValue) {
+    static constexpr TextEntry kTable[] = {{66100, "high"}, {66100 - 65536, "low"}};
+    TableTextSource source(kTable);
+    const TextSource* previous = setTextSource(&source);
+    EXPECT_EQ(tr(66100), "high");
+    EXPECT_EQ(tr(66100 - 65536), "low");
+    setTextSource(previous);
 }

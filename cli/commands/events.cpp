@@ -1,0 +1,25 @@
+// vorta events list | export | decode: the event database and the controllers' event records from the
+// command line.
+#include "cli/commands/events_common.hpp"
+
+namespace vorta::cli {
+
+int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty()) {
+        const Args rest(args.begin() + 1, args.end());
+        if (args[0] == "list")
+            return runEventsList(rest, out, err);
+        if (args[0] == "export")
+            return runEventsExport(rest, out, err);
+        if (args[0] == "decode")
+            return runEventsDecode(rest, out, err);
+    }
+    err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
+           "YYYY-MM-DD] "
+           "[--to YYYY-MM-DD] [--limit N] [--json]\n"
+           "       vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
+           "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n";
+    return 2;
+}
+
+} // namespace vorta::cli

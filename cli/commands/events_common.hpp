@@ -1,0 +1,53 @@
+#pragma once
+// The common part of "vorta events list", "export" and "decode": where the events come from (a
+// configuration's database or a database file), day bounds, and one event as a JSON object.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "cli/commands/command.hpp"
+#include "core/config/configuration.hpp"
+#include "core/events/event_database.hpp"
+#include "core/events/event_store.hpp"
+#include "core/events/event_texts.hpp"
+#include "core/sys/json.hpp"
+
+namespace vorta::cli {
+
+int runEventsList(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsExport(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err);
+
+/// --config F.kkd [--key K] | --db F.s3db
+struct EventSourceOptions {
+    std::string configPath;
+    std::string key;
+    std::string dbPath;
+};
+
+/// An open event database with what its rows need from the configuration (module names, information
+/// input names); without a configuration the names are empty.
+struct EventSource {
+    TFDataMod db;
+    std::unique_ptr<Configuration> config;
+    EventNames names;
+    std::filesystem::path path;
+    std::string moduleName(int address) const;
+};
+
+/// Takes "--config", "--key" and "--db" with their values; false when args[i] is none of them.
+bool takeSourceOption(const Args& args, std::size_t& i, EventSourceOptions& o);
+/// Opens the database (which must exist); false with one sentence in error.
+bool openEventSource(const EventSourceOptions& o, EventSource& source, std::string& error);
+
+/// A day "YYYY-MM-DD" as local seconds of its midnight.
+bool parseDay(const std::string& text, std::int64_t& out);
+/// "YYYY-MM-DD hh:mm:ss" of local seconds.
+std::string eventTimeText(std::int64_t data);
+
+/// One event as the tool prints it: autoInc, time, data, address, moduleName, user, nks, kind,
+/// userNumber, detail, orderKey, bufferIndex, description, details.
+Json eventJson(const EventRow& row, const std::string& moduleName, const EventTexts& texts);
+
+} // namespace vorta::cli

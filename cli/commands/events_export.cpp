@@ -1,0 +1,72 @@
+// vorta events export: every event (or those after an auto_inc) as one JSON object per line, in the order
+// they were stored.
+#include <charconv>
+#include <fstream>
+
+#include "cli/commands/events_common.hpp"
+
+namespace vorta::cli {
+
+int runEventsExport(const Args& args, std::ostream& out, std::ostream& err) {
+    EventSourceOptions source;
+    EventSelection sel;
+    sel.newestFirst = false;
+    std::string output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (takeSourceOption(args, i, source))
+            continue;
+        if (a == "--after" && hasValue) {
+            const std::string& s = args[++i];
+            std::int64_t v = 0;
+            const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+            if (ec != std::errc() || p != s.data() + s.size() || v < 0) {
+                err << "vorta events export: --after takes a row number (auto_inc) 0 or above\n";
+                return 2;
+            }
+            sel.afterAutoInc = v;
+        } else if (a == "-o" && hasValue) {
+            output = args[++i];
+        } else {
+            err << "vorta events export: unknown or incomplete option \"" << a << "\"\n";
+            return 2;
+        }
+    }
+    EventSource src;
+    std::string error;
+    if (!openEventSource(source, src, error)) {
+        err << "vorta events export: " << error << "\n";
+        return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
+    }
+    const auto rows = readEventRows(src.db, sel);
+    if (!rows) {
+        err << "vorta events export: the events cannot be read from " << src.path.string() << ".\n";
+        return 1;
+    }
+    std::ofstream file;
+    if (!output.empty()) {
+        file.open(output, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            err << "vorta events export: cannot write " << output << ".\n";
+            return 1;
+        }
+    }
+    std::ostream& to = output.empty() ? out : file;
+    for (const EventRow& r : *rows)
+        to << dumpJson(
+                  eventJson(r, src.moduleName(r.address), describeEvent(r.kind, r.detail, r.user, src.names)),
+                  -1)
+           << "\n";
+    if (!output.empty()) {
+        file.close();
+        if (!file) {
+            err << "vorta events export: writing " << output << " failed.\n";
+            return 1;
+        }
+        out << rows->size() << " events written to " << output << "\n";
+    }
+    return 0;
+}
+
+} // namespace vorta::cli

@@ -1,0 +1,54 @@
+#pragma once
+// Rows of tabEV: the one prepared INSERT that stores a batch in one transaction, and the reads the
+// command-line tool and the windows use.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vorta {
+
+class TFDataMod;
+
+/// One row of tabEV.
+struct EventRow {
+    std::int64_t autoInc = 0;  ///< auto_inc: assigned by SQLite when stored
+    std::int64_t data = 0;     ///< event time, local seconds since 1970 (0: invalid date)
+    std::string userText;      ///< user_tx
+    int address = 0;           ///< adres (0: program events)
+    std::string payroll;       ///< nks
+    int kind = 0;              ///< typ_E
+    int user = 0;              ///< typ_U
+    int detail = 0;            ///< typ_S
+    std::int64_t orderKey = 0; ///< spec_dt
+    int bufferIndex = 0;       ///< evCntr; -1 when the column is empty
+    friend bool operator==(const EventRow&, const EventRow&) = default;
+};
+
+inline constexpr const char* kInsertEvent =
+    "INSERT INTO tabEV(data,user_tx,adres,nks,typ_E,typ_U,typ_S,spec_dt,evCntr) VALUES (?,?,?,?,?,?,?,?,?);";
+
+/// Stores the rows in one transaction ("BEGIN TRANSACTION;", one prepared INSERT per row, "COMMIT;")
+/// under the database lock. True only when COMMIT succeeded: then every row is stored. On false nothing
+/// of the batch is stored (rolled back), the lock is released, and the caller keeps the rows to store
+/// them again later. The import takes at most kMaxBatchRows rows per call.
+bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows);
+inline constexpr std::size_t kMaxBatchRows = 10'000;
+
+/// Which rows to read.
+struct EventSelection {
+    std::optional<int> address{};               ///< one module (0: program events)
+    std::optional<std::int64_t> from{};         ///< data >= from
+    std::optional<std::int64_t> before{};       ///< data < before
+    std::optional<std::int64_t> afterAutoInc{}; ///< auto_inc > afterAutoInc
+    bool newestFirst = true; ///< data, spec_dt, auto_inc descending; else auto_inc ascending
+    std::int64_t limit = 0;  ///< 0: every row
+};
+
+/// Reads the selected rows (one lock, released before returning); nullopt when the read failed.
+std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSelection& selection);
+/// "SELECT Count() From tabEV"; -1 when the count failed.
+std::int64_t countEvents(TFDataMod& db);
+
+} // namespace vorta

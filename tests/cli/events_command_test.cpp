@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/commands/command.hpp"
+#include "core/events/event_database.hpp"
+#include "core/events/event_decoding.hpp"
+#include "core/events/event_store.hpp"
+#include "core/sys/clock.hpp"
+#include "core/sys/json.hpp"
+#include "core/sys/local_time.hpp"
+#include "tests/core/sys/temp_dir.hpp"
+
+using namespace vorta;
+namespace fs = std::filesystem;
+
+namespace {
+struct CliRun {
+    int code = -1;
+    std::string out, err;
+};
+CliRun run(const cli::Args& args) {
+    std::ostringstream out, err;
+    CliRun r;
+    r.code = cli::runCli(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::int64_t at(int y, int mo, int d, int h, int mi, int s = 0) {
+    return toLocalUnix({y, mo, d, h, mi, s, 0});
+}
+
+EventRecord record(int kind, int year, int month, int day, int hour, int minute, int user, int detail) {
+    const int m = hour * 60 + minute;
+    return {static_cast<std::uint8_t>(kind),
+            static_cast<std::uint8_t>((year % 4) << 4 | month),
+            static_cast<std::uint8_t>(day << 3 | m >> 8),
+            static_cast<std::uint8_t>(m & 0xFF),
+            0,
+            static_cast<std::uint8_t>(user >> 8),
+            static_cast<std::uint8_t>(user & 0xFF),
+            static_cast<std::uint8_t>(detail)};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+/// A configuration with modules 1 and 2 and its event database filled the way the import stores rows:
+/// records decoded and stored through the batch INSERT.
+class EventsCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(
+            run({"config", "new", config.string(), "--name", "Biuro", "--id", "0A1B", "--modules", "1,2"})
+                .code,
+            0);
+        ManualClock clock;
+        clock.setLocal({2024, 6, 1, 12, 0, 0, 0});
+        EventDecoder decoder(clock);
+        auto users = std::make_shared<EventUserSnapshot>();
+        users->add({42, 0, "Kowalski", "Jan \"Szef\"", "JK 100%", "P-042"});
+        decoder.setUsers(users);
+        std::vector<EventRow> rows;
+        const auto add = [&](const EventRecord& r, int index, int address) {
+            const auto e = decoder.prepareEvent(r, index, address, nullptr);
+            ASSERT_TRUE(e);
+            rows.push_back(storedRow(*e));
+        };
+        add(record(1, 2024, 5, 1, 8, 0, 42, 0x02), 0, 1);   // row 1
+        add(record(12, 2024, 5, 2, 23, 59, 7, 0x68), 0, 2); // row 2: the last minute of 2 May
+        add(record(9, 2024, 5, 3, 11, 0, 0, 0), 1, 1);      // row 3
+        EXPECT_FALSE(
+            decoder.prepareEvent(record(100, 2024, 5, 3, 11, 1, 0, 0), 2, 1, nullptr)); // never stored
+        add(record(5, 2024, 4, 31, 11, 2, 0, 0), 2, 1); // row 4: an impossible date, stored as 0
+        clock.setLocal({2024, 5, 3, 10, 0, 0, 0});
+        rows.push_back(storedRow(addProgramEvent(kProgramOpened, 0, "admin", clock))); // row 5
+        db = eventDatabasePath(config);
+        TFDataMod data;
+        ASSERT_TRUE(data.openDatabase(db));
+        ASSERT_TRUE(storeEventRows(data, rows));
+    }
+
+    test::TempDir dir;
+    fs::path config = dir.path() / "Biuro.kkd";
+    fs::path db;
+};
+} // namespace
+
+TEST_F(EventsCommand, ListShowsTheWindowColumnsNewestFirst) {
+    const CliRun r = run({"events", "list", "--config", config.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto l = lines(r.out);
+    ASSERT_EQ(l.size(), 6u) << r.out;
+    EXPECT_EQ(l[0].rfind("Data        Czas      Zdarzenia", 0), 0u) << l[0];
+    for (const char* header :
+         {"Użytkownik", "Szczegóły", "Nazwa modułu", "Adres", "Nr księgowy", "  E  ", "U ", "S"})
+        EXPECT_NE(l[0].find(header), std::string::npos) << header;
+    EXPECT_EQ(l[1].rfind("03.05.2024  11:00:00  Długo otwarte drzwi", 0), 0u) << l[1];
+    EXPECT_NE(l[1].find("Moduł o adresie 1"), std::string::npos) << l[1];
+    EXPECT_EQ(l[2].rfind("03.05.2024  10:00:00  Otwarcie pliku konfiguracyjnego", 0), 0u) << l[2];
+    EXPECT_NE(l[2].find("admin"), std::string::npos);
+    EXPECT_NE(l[2].find("101  00000  000"), std::string::npos) << l[2];
+    EXPECT_EQ(l[3].rfind("02.05.2024  23:59:00  Odmowa dostępu - wejście.", 0), 0u) << l[3];
+    EXPECT_NE(l[3].find("A, Przejście zablokowane"), std::string::npos) << l[3];
+    EXPECT_NE(l[3].find("12   00007  104"), std::string::npos) << l[3]; // E is as wide as "101"
+    EXPECT_EQ(l[4].rfind("01.05.2024  08:00:00  Przejście uprawnione", 0), 0u) << l[4];
+    EXPECT_NE(l[4].find("Kowalski Jan 'Szef' (JK 100_)"), std::string::npos)
+        << "quotes and % as stored: " << l[4];
+    EXPECT_NE(l[4].find("P-042"), std::string::npos);
+    EXPECT_EQ(l[5].rfind("01.01.1970  00:00:00   Wejście siłowe", 0), 0u) << "an invalid date: " << l[5];
+}
+
+TEST_F(EventsCommand, ListSelectsModuleDaysAndLimitAsJson) {
+    CliRun r =
+        run({"events", "list", "--db", db.string(), "--from", "2024-05-02", "--to", "2024-05-02", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json j;
+    std::string error;
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    ASSERT_EQ(j.size(), 1u) << "--to takes in its whole day";
+    const Json& e = j[0];
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : e.items())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"autoInc", "time", "data", "address", "moduleName", "user",
+                                              "nks", "kind", "userNumber", "detail", "orderKey",
+                                              "bufferIndex", "description", "details"}));
+    EXPECT_EQ(e["autoInc"], 2);
+    EXPECT_EQ(e["time"], "2024-05-02 23:59:00");
+    EXPECT_EQ(e["data"], at(2024, 5, 2, 23, 59));
+    EXPECT_EQ(e["address"], 2);
+    EXPECT_EQ(e["moduleName"], "") << "no configuration given, no module names";
+    EXPECT_EQ(e["user"], "Użytkownik o  id 00007");
+    EXPECT_EQ(e["kind"], 12);
+    EXPECT_EQ(e["userNumber"], 7);
+    EXPECT_EQ(e["detail"], 0x68);
+    EXPECT_EQ(e["orderKey"], at(2024, 5, 2, 23, 59) * 10'000);
+    EXPECT_EQ(e["bufferIndex"], 0);
+    EXPECT_EQ(e["details"], "A, Przejście zablokowane");
+
+    r = run({"events", "list", "--config", config.string(), "--module", "1", "--limit", "2", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0]["autoInc"], 3);
+    EXPECT_EQ(j[0]["moduleName"], "Moduł o adresie 1");
+    EXPECT_EQ(j[1]["autoInc"], 1);
+}
+
+TEST_F(EventsCommand, ExportWritesOneObjectPerRowInStoredOrder) {
+    const fs::path out = dir.path() / "events.jsonl";
+    CliRun r = run({"events", "export", "--config", config.string(), "--after", "2", "-o", out.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "3 events written to " + out.string() + "\n");
+    const auto l = lines(test::readFile(out));
+    ASSERT_EQ(l.size(), 3u);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        Json e;
+        std::string error;
+        ASSERT_TRUE(parseJson(l[i], e, error)) << error;
+        EXPECT_EQ(e["autoInc"], 3 + static_cast<int>(i));
+    }
+    r = run({"events", "export", "--db", db.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(lines(r.out).size(), 5u);
+    EXPECT_NE(lines(r.out)[0].find("\"user\":\"Kowalski Jan 'Szef' (JK 100_)\""), std::string::npos) << r.out;
+}
+
+TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {
+    CliRun r =
+        run({"events", "decode", "013C231C00002A00", "--now", "2012-03-01", "--old-year-code", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json j;
+    std::string error;
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    EXPECT_EQ(j.size(), 14u) << "the keys of a listed event";
+    EXPECT_EQ(j["autoInc"], nullptr);
+    EXPECT_EQ(j["bufferIndex"], nullptr);
+    EXPECT_EQ(j["time"], "2009-12-04 13:16:00");
+    EXPECT_EQ(j["kind"], 1);
+    EXPECT_EQ(j["userNumber"], 42);
+    EXPECT_EQ(j["user"], "Użytkownik o  id 00042");
+    EXPECT_EQ(j["description"], "Wejście uprawnione ");
+    EXPECT_EQ(j["details"], "A");
+    r = run({"events", "decode", "01 3C 23 1C 00 00 2A 00", "--now", "2011-03-01"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("time:         2011-12-04 13:16:00"), std::string::npos) << r.out;
+    r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01"}); // 31 April
+    EXPECT_NE(r.out.find("invalid date"), std::string::npos) << r.out;
+    r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01", "--json"});
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    EXPECT_EQ(j["data"], 0) << "stored as 0, shown as the stored row would be";
+    EXPECT_EQ(j["time"], "1970-01-01 00:00:00");
+    r = run({"events", "decode", "643C231C00002A00"});
+    EXPECT_NE(r.out.find("not stored"), std::string::npos) << r.out;
+}
+
+TEST_F(EventsCommand, WrongSourcesAndOptionsSayWhy) {
+    EXPECT_EQ(run({"events", "list"}).code, 2);
+    EXPECT_EQ(run({"events", "list", "--config", config.string(), "--db", db.string()}).code, 2);
+    EXPECT_EQ(run({"events", "list", "--db", (dir.path() / "none.s3db").string()}).code, 1);
+    EXPECT_FALSE(fs::exists(dir.path() / "none.s3db")) << "listing never creates a database";
+    EXPECT_EQ(run({"events", "list", "--db", db.string(), "--to", "2024-02-30"}).code, 2);
+    EXPECT_EQ(run({"events", "list", "--db", db.string(), "--module", "256"}).code, 2);
+    EXPECT_EQ(run({"events", "decode", "0102"}).code, 2);
+    EXPECT_EQ(run({"events", "frobnicate"}).code, 2);
+}
