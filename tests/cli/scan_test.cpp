@@ -72,7 +72,7 @@ TEST(ScanCommand, SaysWhenNotEvenTheConverterAnswered) {
     EXPECT_NE(r.err.find("no module answered on " + sim.devicePath() + "; the converter answers"),
               std::string::npos)
         << r.err;
-    sim.bus().setConverterPresent(false);
+    sim.bus().locked([&] { sim.bus().setConverterPresent(false); });
     r = run(args);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(
