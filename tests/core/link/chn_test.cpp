@@ -347,12 +347,11 @@ TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
     TChn chn(systemClock(), std::move(t));
     ASSERT_TRUE(chn.setPort("/dev/fake"));
     ASSERT_TRUE(chn.init());
+    std::atomic<bool> firstAnswered{false};
     std::atomic<bool> overlap{false};
     port->responder = [&](const Bytes& w) {
-        // The first exchange ends only with its answer: a second request going out before that answer
-        // was accepted went out while the first was still in flight.
-        if (w[3] == 6 && chn.counters(5).accepted == 0)
-            overlap = true;
+        if (w[3] == 6 && !firstAnswered)
+            overlap = true; // the second request went out while the first was still waiting for its answer
         if (w[3] == 6)
             port->inject(buildFrame(Marker::Module, 6, 0x04, {}));
     };
@@ -364,6 +363,8 @@ TEST(LinkReal, SecondCallerWaitsUntilTheExchangeInFlightHasReturned) {
     std::thread second([&] { EXPECT_EQ(chn.applyWrite(6), SND_OK); });
     // A second request that did not wait would go out meanwhile.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Noted before the answer goes in: the first exchange may return and the second start at once.
+    firstAnswered = true;
     port->inject(buildFrame(Marker::Module, 5, 0x04, {})); // ends the first exchange
     first.join();
     second.join();
