@@ -28,13 +28,13 @@ std::vector<TextArea> textAreas() {
         {"link", 64300, 64399, detail::kPolish_link},
         {"controller", 64400, 64499, detail::kPolish_controller},
         {"structure", 64500, 64799, detail::kPolish_structure},
-        {"users", 64800, 65049, detail::kPolish_users},
-        {"schedules", 65050, 65149, detail::kPolish_schedules},
+        {"users", 64800, 65149, detail::kPolish_users},
         {"events", 65150, 65649, detail::kPolish_events},
-        {"attendance", 65650, 65849, detail::kPolish_attendance},
-        {"maps", 65850, 66049, detail::kPolish_maps},
-        {"reports", 66050, 66249, detail::kPolish_reports},
-        {"lang", 66250, 66299, detail::kPolish_lang},
+        {"schedules", 65650, 65999, detail::kPolish_schedules},
+        {"attendance", 66000, 66199, detail::kPolish_attendance},
+        {"maps", 66200, 66399, detail::kPolish_maps},
+        {"reports", 66400, 66599, detail::kPolish_reports},
+        {"lang", 66600, 66649, detail::kPolish_lang},
     };
 }
 
