@@ -1,10 +1,12 @@
 #include "core/events/cmutex.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <ctime>
+#include <thread>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -101,16 +103,13 @@ CMutex::~CMutex() {
 bool CMutex::lock() {
     if (m_shm == nullptr || m_shm->magic != Shared::kMagic)
         return false;
+    // Waiting polls the try-lock instead of blocking in a timed lock: only the try-lock path hands a dead
+    // owner's lock over in a way ThreadSanitizer follows, and the lock is held for short imports only.
+    constexpr auto kPoll = std::chrono::milliseconds(2);
+    const auto round = std::chrono::milliseconds(m_roundMs);
+    auto roundEnd = std::chrono::steady_clock::now() + round;
     for (;;) {
-        timespec until{};
-        ::clock_gettime(CLOCK_REALTIME, &until);
-        until.tv_sec += m_roundMs / 1000;
-        until.tv_nsec += static_cast<long>(m_roundMs % 1000) * 1'000'000L;
-        if (until.tv_nsec >= 1'000'000'000L) {
-            until.tv_nsec -= 1'000'000'000L;
-            ++until.tv_sec;
-        }
-        const int rc = pthread_mutex_timedlock(&m_shm->mutex, &until);
+        const int rc = pthread_mutex_trylock(&m_shm->mutex);
         if (rc == 0)
             return true;
         if (rc == EOWNERDEAD) {
@@ -119,12 +118,15 @@ bool CMutex::lock() {
             logWrite("CMutex: " + m_name + " taken over from an owner that ended");
             return true;
         }
-        if (rc == ETIMEDOUT) {
-            ++m_rounds;
-            continue;
+        if (rc != EBUSY) {
+            logWrite("CMutex: " + m_name + " cannot be locked (" + std::strerror(rc) + ")");
+            return false;
         }
-        logWrite("CMutex: " + m_name + " cannot be locked (" + std::strerror(rc) + ")");
-        return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(kPoll, round));
+        if (const auto now = std::chrono::steady_clock::now(); now >= roundEnd) {
+            ++m_rounds; // a round ended without the lock: wait on
+            roundEnd = now + round;
+        }
     }
 }
 
