@@ -197,7 +197,8 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         if (!json)
             for (TKloc* k : selected) {
                 const int a = k->address();
-                if (!eligible(k) || downloader.state(a).writeIndex < 0)
+                const DownloadState st = downloader.state(a);
+                if (!eligible(k) || st.writeIndex < 0 || st.nextIndex < 0)
                     continue;
                 const int n = downloader.eventsToRead(a) + downloader.storeQueue().pendingCount(a);
                 if (shown.count(a) == 0 || shown[a] != n) {

@@ -32,13 +32,21 @@ void EventStoreQueue::pushProgramEvent(PendingEvent event) {
     m_cv.notify_all();
 }
 
-std::vector<PendingEvent> EventStoreQueue::front(std::size_t max) const {
+std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
     std::lock_guard g(m_mutex);
     std::vector<PendingEvent> out;
     const std::size_t n = std::min(max, m_events.size());
     out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        out.push_back(m_events[i].event);
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = m_events[i];
+        if (e.counted && !e.inBatch) {
+            auto& p = m_pending[static_cast<std::size_t>(e.event.address)];
+            if (p.load() > 0)
+                --p;
+        }
+        e.inBatch = true;
+        out.push_back(e.event);
+    }
     return out;
 }
 
@@ -46,17 +54,20 @@ void EventStoreQueue::popStored(std::size_t n) {
     {
         std::lock_guard g(m_mutex);
         n = std::min(n, m_events.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const Entry& e = m_events.front();
-            if (e.counted) {
-                auto& p = m_pending[static_cast<std::size_t>(e.event.address)];
-                if (p.load() > 0)
-                    --p;
-            }
-            m_events.pop_front();
-        }
+        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(n));
     }
     m_cv.notify_all();
+}
+
+void EventStoreQueue::returnBatch(std::size_t n) {
+    std::lock_guard g(m_mutex);
+    n = std::min(n, m_events.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = m_events[i];
+        if (e.counted && e.inBatch)
+            ++m_pending[static_cast<std::size_t>(e.event.address)];
+        e.inBatch = false;
+    }
 }
 
 bool EventStoreQueue::waitForEvents(std::chrono::milliseconds ms) {
@@ -127,7 +138,7 @@ void EventImport::stop() {
 std::int64_t EventImport::storeBatch() {
     if (!m_db.isOpen())
         return -1;
-    std::vector<PendingEvent> batch = m_queue.front(kMaxBatchRows);
+    std::vector<PendingEvent> batch = m_queue.takeBatch(kMaxBatchRows);
     if (batch.empty())
         return 0;
     std::vector<EventRow> rows;
@@ -138,6 +149,7 @@ std::int64_t EventImport::storeBatch() {
     const bool ok = storeEventRows(m_db, rows);
     m_storing = false;
     if (!ok) {
+        m_queue.returnBatch(batch.size());
         ++m_failed;
         logWrite("Err: TFEv.ZapiszZdarzeniaDoBazy " + std::to_string(rows.size()));
         return -1;

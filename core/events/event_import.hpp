@@ -2,10 +2,11 @@
 // The store queue and the import thread (TThrImpEV) that empties it into the event database.
 //
 // Events leave the store queue only after the COMMIT of their batch succeeded: the import copies at most
-// kMaxBatchRows events from the front, stores them with one prepared INSERT in one transaction, and only
-// then removes them and lowers their modules' pending counts. A batch that fails is rolled back and
-// stays queued; the import tries it again 100 ms later, and a module whose pending count stays above the
-// download's limit is not read meanwhile. The thread waits on a condition variable: queued events wake
+// kMaxBatchRows events from the front (their modules' pending counts drop as they go into the batch, so
+// a module is read again while its page is committed), stores them with one prepared INSERT in one
+// transaction, and only then removes them. A batch that fails is rolled back, stays queued and counts
+// as pending again; the import tries it again 100 ms later, and a module whose pending count stays above
+// the download's limit is not read meanwhile. The thread waits on a condition variable: queued events wake
 // it at once, otherwise it looks every 150 ms. Asked to stop, it first stores everything queued.
 //
 // Locks: the queue's own mutex (m_mutex) guards the events and is never held while the database is used;
@@ -35,10 +36,13 @@ public:
     /// Appends a program event (not counted in any module's pending count).
     void pushProgramEvent(PendingEvent event);
 
-    /// A copy of at most max events from the front.
-    std::vector<PendingEvent> front(std::size_t max) const;
-    /// Removes n events from the front (after their batch was committed) and lowers the pending counts.
+    /// A copy of at most max events from the front, which no longer count as pending while they are
+    /// being stored.
+    std::vector<PendingEvent> takeBatch(std::size_t max);
+    /// Removes n events from the front (after their batch was committed).
     void popStored(std::size_t n);
+    /// The batch of the first n events failed: they stay queued and count as pending again.
+    void returnBatch(std::size_t n);
     /// Waits until events are queued, wake() was called or the time passed; true when events are queued.
     bool waitForEvents(std::chrono::milliseconds ms);
     void wake();
@@ -55,7 +59,8 @@ public:
 private:
     struct Entry {
         PendingEvent event;
-        bool counted = false;
+        bool counted = false; ///< counts in its module's pending count while not in a batch
+        bool inBatch = false;
     };
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cv;

@@ -18,6 +18,7 @@
 #include "core/events/event_index.hpp"
 #include "core/sys/clock.hpp"
 #include "core/sys/format.hpp"
+#include "core/users/user_store.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"
 
@@ -44,6 +45,15 @@ protected:
         std::filesystem::create_directories(dir);
         Configuration cfg;
         cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {11, 12});
+        NewUser nu; // user 2: quotes and a percent sign in the names
+        nu.surname = "O\"Brien";
+        nu.firstName = "100%";
+        nu.moduleName = "OB";
+        nu.code = "2468";
+        nu.present = true;
+        ASSERT_NE(cfg.store.createUser(nu), nullptr);
+        cfg.relinkModuleRecords();
+        users = EventUserSnapshot::of(cfg.store);
         TFileIO io(cfg);
         ASSERT_TRUE(io.write(file, kFixedKey));
         setenv("VORTA_SETTINGS", (dir / "settings").c_str(), 1);
@@ -110,7 +120,7 @@ protected:
             EXPECT_EQ(r.data, eventTime(e, year, false));
             EXPECT_NE(r.data, 0);
             const bool user = carriesUser(r.kind);
-            EXPECT_EQ(r.user, user ? formatText("Użytkownik o  id %00000.5d", {r.userNumber}) : "");
+            EXPECT_EQ(r.user, user ? storedUserText(eventUser(r.userNumber, users).text) : "");
             EXPECT_EQ(r.nks, "");
             EXPECT_GT(r.orderKey, lastKey);
             lastKey = r.orderKey;
@@ -120,6 +130,7 @@ protected:
         sim.bus().locked([&] { sim.bus().module(address)->generateEvents(n); });
     }
 
+    EventUserSnapshot users;
     sim::SimOnPty sim{{"11,events=30", "12,events=1"}};
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vorta_evdl_" + std::to_string(getpid()));
@@ -130,7 +141,10 @@ protected:
 TEST_F(EventsDownload, RowsCarryTheModulesRecordsAndASecondRunAddsNothing) {
     Result r = vorta(args());
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("11: site_11: 30 events stored, read to the end\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("11: Moduł o adresie 11: 30 events stored, read to the end\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("12: Moduł o adresie 12: 1 events stored, read to the end\n"), std::string::npos)
+        << r.out;
     const auto eleven = rows(11);
     ASSERT_EQ(eleven.size(), 30u);
     for (std::size_t i = 0; i < eleven.size(); ++i)
@@ -150,10 +164,20 @@ TEST_F(EventsDownload, RowsCarryTheModulesRecordsAndASecondRunAddsNothing) {
     EXPECT_EQ(rows(12).size(), 1u);
 
     generate(12, 5);
+    sim.bus().locked([&] {
+        auto e = sim.bus().module(12)->generatedEvent(systemClock().localUnixNow());
+        e[0] = 1; // access granted to user 2
+        e[5] = 0;
+        e[6] = 2;
+        sim.bus().module(12)->addEvent(e);
+    });
     r = vorta(args({"--module", "12"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(rows(12).size(), 6u);
-    expectRowsMatchMemory(12, rows(12));
+    const auto all = rows(12);
+    ASSERT_EQ(all.size(), 7u);
+    expectRowsMatchMemory(12, all);
+    EXPECT_EQ(all.back().userNumber, 2);
+    EXPECT_EQ(all.back().user.rfind("O'Brien 100_", 0), 0u) << all.back().user;
 }
 
 TEST_F(EventsDownload, AWrappedMemoryGivesEveryKeptRecordOnce) {
@@ -184,6 +208,19 @@ TEST_F(EventsDownload, AClearedMemoryIsDetectedAndItsNewEventsStored) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(stored[static_cast<std::size_t>(30 + i)].evCntr, i);
     expectRowsMatchMemory(11, std::vector<Row>(stored.begin() + 30, stored.end()));
+}
+
+TEST_F(EventsDownload, AModuleOfAnotherSystemIsNotRead) {
+    sim.bus().locked([&] { sim.bus().module(12)->setSystemId(std::nullopt); });
+    const Result r = vorta(args());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(
+        r.out.find("12: Moduł o adresie 12: 0 events stored, not read to the end (not registered in this "
+                   "system)"),
+        std::string::npos)
+        << r.out;
+    EXPECT_EQ(rows(11).size(), 30u);
+    EXPECT_TRUE(rows(12).empty());
 }
 
 TEST_F(EventsDownload, CtrlCStoresWhatWasReadAndSaysTheModuleWasNotReadToItsEnd) {
