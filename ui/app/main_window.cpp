@@ -1,5 +1,7 @@
 #include "ui/app/main_window.hpp"
 
+#include "core/text/ids_events.hpp"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -690,7 +693,11 @@ void MainWindow::idlePass() {
                 updateLinkIndicators();
                 break;
             case IdleAction::EventTask:
-                // No events window yet: nothing waits for these states.
+                // 10: the download state is being restored (the wait window shows); 12: it is done.
+                if (m_idleState == idle::kEventTask10)
+                    break;
+                if (m_primingWindow != nullptr)
+                    m_primingWindow->hide();
                 m_idleState = idle::kRunning;
                 break;
             case IdleAction::ShowSaveAllList:
@@ -957,7 +964,7 @@ void MainWindow::noteFirmware(FirmwareCheck check) {
 void MainWindow::deriveEventPath() { m_eventDbPath = eventDatabasePath(m_configPath).string(); }
 
 void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
-    closeEvents();
+    closeEvents(how != ConfigOpening::SaveAs); // the same configuration goes on under its new name
     const EventDatabaseOpened opened =
         openEventDatabase(m_events, {m_configPath, m_config.header.name(), how, previousDb});
     m_eventDbPath = opened.path.string();
@@ -972,17 +979,44 @@ void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
             names.infoInputs[static_cast<std::size_t>(i)] = m_config.infoNames.name(i);
         m_downloader->decoder().setNames(std::move(names));
     }
-    // The download states are restored on a thread of their own; program event 0 follows.
+    // The download states are restored on a thread of their own (program event 0 follows) while the wait
+    // window shows; the idle machine closes it in state 12, which the end of the priming sets.
     logWrite("TForm1.openEvents priming");
-    m_downloader->startPriming(m_login, [](bool ok) {
+    if (m_primingWindow == nullptr) {
+        auto* w = new QProgressDialog(this);
+        w->setObjectName("FPrimingWait");
+        w->setWindowTitle(tx(txt::kEvWaitTitle) + QStringLiteral("..."));
+        w->setLabelText(tx(txt::kEvOpeningDatabase));
+        w->setCancelButton(nullptr);
+        w->setRange(0, 0);
+        w->setMinimumDuration(0);
+        w->setAutoClose(false);
+        w->setAutoReset(false);
+        m_primingWindow = w;
+    }
+    m_primingWindow->show();
+    if (m_idleState == idle::kRunning)
+        m_idleState = idle::kEventTask10;
+    m_downloader->startPriming(m_login, [this](bool ok) {
         if (!ok)
             logWrite("Err: TMyThr_OPEN_DB priming");
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_idleState == idle::kEventTask10)
+                    m_idleState = idle::kEventTask12;
+                else if (m_primingWindow != nullptr)
+                    m_primingWindow->hide();
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void MainWindow::closeEvents() {
+void MainWindow::closeEvents(bool programEvent) {
     m_downloader->joinPriming();
-    if (m_events.isOpen() && m_downloader->primed())
+    if (m_primingWindow != nullptr)
+        m_primingWindow->hide();
+    if (programEvent && m_events.isOpen() && m_downloader->primed())
         m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);
     m_downloader->unprime();
     // Everything read for this database goes into it before it closes.

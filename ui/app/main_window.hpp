@@ -89,6 +89,8 @@ public:
     TFDataMod& eventDatabase() { return m_events; }
     /// The event download of the open configuration (priming, states, store queue).
     EventDownloader& eventDownloader() { return *m_downloader; }
+    /// "Czekaj...": shown while the download state is restored after a database was opened.
+    QWidget* primingWindow() const { return m_primingWindow; }
     const std::string& dataKey() const { return m_dataKey; }
     bool configurationOpen() const { return !m_configPath.empty(); }
     bool modified() const { return m_cmds.save; }
@@ -210,8 +212,9 @@ private:
     void deriveEventPath();
     /// The opening sequence of the configuration's event database.
     void openEvents(ConfigOpening how, const std::string& previousDb = {});
-    /// Queues program event 1 when a database is open, stores everything queued and closes the database.
-    void closeEvents();
+    /// Queues program event 1 when a database is open (unless programEvent is false), stores everything
+    /// queued and closes the database.
+    void closeEvents(bool programEvent = true);
     void pushRecent();
     void showAbout();
     void showBusOverview();
@@ -264,6 +267,7 @@ private:
     std::unique_ptr<DownloadJobs> m_procs; ///< the transfer jobs combined with the download
     std::atomic<bool> m_nonSyncShown{false};
     int m_usersTick = 0; ///< seconds since the decoding's copy of the users was renewed
+    QWidget* m_primingWindow = nullptr;
     std::string m_login; ///< the program user logged in (program events carry it)
     UiMode m_mode = UiMode::Locked;
     UserRights m_rights;
