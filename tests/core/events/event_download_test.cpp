@@ -118,6 +118,10 @@ TEST_F(EventDownload, OneEventGivesOneRowAndASecondRunAddsNothing) {
     EXPECT_EQ(stored[0].detail, 4);
     EXPECT_EQ(stored[0].bufferIndex, 0);
     EXPECT_EQ(stored[0].data, minutesAgo(3));
+    // The ordering key (minute x 10000) lies far beyond 32 bits and is stored whole.
+    const std::int64_t key = eventOrderValue(eventAt(1, minutesAgo(3), 12, 4), clock.localNow().year);
+    EXPECT_GT(key, std::int64_t{1} << 32);
+    EXPECT_EQ(stored[0].orderKey, key);
     EXPECT_EQ(link.cmd1a, std::vector<std::uint16_t>{1});
 
     // A new download (a restart) resumes from the database.
