@@ -53,18 +53,20 @@ std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
 void EventStoreQueue::popStored(std::size_t n) {
     {
         std::lock_guard g(m_mutex);
-        n = std::min(n, m_events.size());
-        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(n));
+        // Only the batch's own entries (a queue cleared meanwhile holds none of them).
+        while (n > 0 && !m_events.empty() && m_events.front().inBatch) {
+            m_events.pop_front();
+            --n;
+        }
     }
     m_cv.notify_all();
 }
 
 void EventStoreQueue::returnBatch(std::size_t n) {
     std::lock_guard g(m_mutex);
-    n = std::min(n, m_events.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n && i < m_events.size() && m_events[i].inBatch; ++i) {
         Entry& e = m_events[i];
-        if (e.counted && e.inBatch)
+        if (e.counted)
             ++m_pending[static_cast<std::size_t>(e.event.address)];
         e.inBatch = false;
     }
