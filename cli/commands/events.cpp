@@ -13,12 +13,16 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsExport(rest, out, err);
         if (args[0] == "decode")
             return runEventsDecode(rest, out, err);
+        if (args[0] == "download")
+            return runEventsDownload(rest, out, err);
     }
     err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
            "YYYY-MM-DD] "
            "[--to YYYY-MM-DD] [--limit N] [--json]\n"
            "       vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
-           "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n";
+           "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
+           "       vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] "
+           "[--json]\n";
     return 2;
 }
 

@@ -18,6 +18,7 @@ namespace vorta::cli {
 int runEventsList(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsExport(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err);
 
 /// --config F.kkd [--key K] | --db F.s3db
 struct EventSourceOptions {

@@ -48,9 +48,11 @@ std::span<const CliCommand> cliCommands() {
          "vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from YYYY-MM-DD] "
          "[--to YYYY-MM-DD] [--limit N] [--json]\n"
          "  vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
-         "  vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]",
+         "  vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
+         "  vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] [--json]",
          "list the event database newest first (the events window's columns; --to includes its whole day), "
-         "export it as one JSON object per row in the order stored, or decode one 8-byte event record",
+         "export it as one JSON object per row in the order stored, decode one 8-byte event record, or "
+         "download the modules' new events into the database (Ctrl+C stores what was read)",
          runEvents},
     };
     return kCommands;

@@ -145,4 +145,7 @@ inline constexpr TextId kEvColPayroll = 65357;    // "Payroll number"
 inline constexpr TextId kEvColE = 65358;          // "E"
 inline constexpr TextId kEvColU = 65359;          // "U"
 inline constexpr TextId kEvColS = 65360;          // "S"
+// The wait window while the download state is restored from a database just opened.
+inline constexpr TextId kEvWaitTitle = 65440;       // "Wait"
+inline constexpr TextId kEvOpeningDatabase = 65441; // "Loading data from database"
 } // namespace vorta::txt

@@ -138,6 +138,8 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvColE, "E"},
     {txt::kEvColU, "U"},
     {txt::kEvColS, "S"},
+    {txt::kEvWaitTitle, "Czekaj"},
+    {txt::kEvOpeningDatabase, "Trwa otwieranie bazy zdarzeń"},
 };
 } // namespace
 

@@ -33,7 +33,9 @@ public:
     /// The event download pass.
     virtual bool eventDownloadEnabled() { return false; }
     virtual void resetDownloadState(TKloc&) {}
-    virtual void downloadEvents(TKloc&, WorkerLink&) {}
+    /// One download step of a module: true when records were read or the module is busy (its events wait
+    /// to be stored); the worker then pauses 5 ms after the pass instead of 1,500 ms.
+    virtual bool downloadEvents(TKloc&, WorkerLink&) { return false; }
     /// The archive check, every 10 s while the event database is ready.
     virtual bool eventDatabaseReady() { return false; }
     virtual void checkArchive() {}

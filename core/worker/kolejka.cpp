@@ -6,7 +6,25 @@ namespace vorta {
 
 bool TKolejka::add(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind,
                    std::uint8_t type) {
+    std::function<void()> onAdd;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!addLocked(key, module, priority, kind, type))
+            return false;
+        onAdd = m_onAdd;
+    }
+    if (onAdd)
+        onAdd();
+    return true;
+}
+
+void TKolejka::setOnAdd(std::function<void()> f) {
     std::lock_guard lock(m_mutex);
+    m_onAdd = std::move(f);
+}
+
+bool TKolejka::addLocked(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind,
+                         std::uint8_t type) {
     if (m_closed)
         return false;
     if (std::any_of(m_items.begin(), m_items.end(),

@@ -2,6 +2,7 @@
 // TKolejka: the command queue shared by the windows (add, clear) and the worker (take).
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -67,12 +68,18 @@ public:
     int size() const;
     bool empty() const { return size() == 0; }
     std::vector<QueueItem> items() const;
+    /// Called (outside the queue's lock) after every job added: the running worker ends its pause.
+    void setOnAdd(std::function<void()> f);
 
 private:
+    bool addLocked(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind,
+                   std::uint8_t type);
+
     mutable std::mutex m_mutex;
     std::deque<QueueItem> m_items;
     bool m_urgent = false;
     bool m_closed = false;
+    std::function<void()> m_onAdd;
 };
 
 } // namespace vorta

@@ -18,6 +18,8 @@ constexpr std::int64_t kClockSyncIntervalMs = 10000;
 constexpr std::int64_t kArchiveIntervalMs = 10000;
 constexpr std::int64_t kCountResetMs = 1000;
 constexpr std::int64_t kModulePauseMs = 10;
+constexpr std::int64_t kDownloadBusyPauseMs = 5;
+constexpr std::int64_t kDownloadIdlePauseMs = 1500;
 
 // The values a window shows of a module, packed; bit 63 marks a stored value.
 std::uint64_t shownOf(const TKloc& k) {
@@ -121,6 +123,7 @@ void TMyThr::start() {
     m_stop = false;
     m_ended = false;
     m_running = true;
+    m_queue.setOnAdd([this] { m_pause->wake(); });
     m_thread = std::thread([this] { run(); });
 }
 
@@ -131,6 +134,7 @@ void TMyThr::stop() {
     m_stop = true;
     m_pause->wake();
     m_thread.join();
+    m_queue.setOnAdd({});
 }
 
 void TMyThr::run() {
@@ -291,7 +295,7 @@ void TMyThr::pollingPass() {
     if (interrupted)
         return;
     m_completePass = true;
-    if (!sawPending)
+    if (!sawPending || currentConfig().downloadDespitePendingChanges)
         eventPass();
     if (m_clock.tickMs() - m_lastProbe > kProbeIntervalMs)
         converterProbe();
@@ -366,6 +370,7 @@ void TMyThr::notifyIfChanged(TKloc& k) {
 void TMyThr::eventPass() {
     if (!m_procs.eventDownloadEnabled())
         return;
+    bool busy = false;
     for (TKloc* k : m_modules.loadOrder()) {
         if (k->removed())
             continue;
@@ -373,13 +378,17 @@ void TMyThr::eventPass() {
             return;
         if (m_stop || m_queue.urgent() || !m_queue.empty())
             return;
-        if (k->registration() != kRegOwn) {
+        if (k->identity() != kIdMatches) {
             m_procs.resetDownloadState(*k);
         } else if (k->link() == 1) {
             m_pause->pause(kModulePauseMs);
-            m_procs.downloadEvents(*k, m_link);
+            if (m_procs.downloadEvents(*k, m_link))
+                busy = true;
         }
     }
+    // A backlog keeps the reading fast; otherwise the bus rests. A stop or a queued job ends the pause.
+    if (!m_stop && m_queue.empty())
+        m_pause->pause(busy ? kDownloadBusyPauseMs : kDownloadIdlePauseMs);
 }
 
 void TMyThr::converterProbe() {

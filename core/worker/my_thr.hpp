@@ -34,6 +34,9 @@ struct WorkerShared {
 struct WorkerConfig {
     SupervisionContext supervision; // moduleCount is taken from the module set
     bool autoClockSync = false;     // configuration flag 64
+    /// Tools: the event download pass runs also when a module has changes not yet written (the program
+    /// leaves it out then).
+    bool downloadDespitePendingChanges = false;
     /// When set, called at each use on the worker: fills in the values that follow the open configuration
     /// and the settings as they are now (system identifier, name, flags, write-only-changes), so a change
     /// takes effect at the next poll. It takes the model lock itself.

@@ -301,7 +301,9 @@ private slots:
         m_files->answer(QString::fromStdString(target));
         QVERIFY(m_win->saveAs());
         QCOMPARE(m_win->eventDbPath(), (dir() / "dane" / "Nowy" / "Nowy.s3db").string());
-        QCOMPARE(countEvents(m_win->eventDatabase()), std::int64_t(1));
+        EventSelection moduleRows; // the program's own events (opened) come along too
+        moduleRows.address = 1;
+        QCOMPARE(readEventRows(m_win->eventDatabase(), moduleRows).value().size(), std::size_t(1));
         QCOMPARE(m_win->configPath(), target);
         QCOMPARE(m_win->configuration().header.name(), std::string("Nowy"));
         QCOMPARE(m_win->recentFiles().front(), target);

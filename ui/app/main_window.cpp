@@ -1,5 +1,7 @@
 #include "ui/app/main_window.hpp"
 
+#include "core/text/ids_events.hpp"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
@@ -221,6 +224,18 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     m_xferLink = std::make_unique<ChnTransferRequests>(*m_chn);
     m_jobHost = std::make_unique<MainJobHost>(this);
     m_jobs = std::make_unique<TransferJobs>(m_config, *m_xferLink, m_jobList, *m_jobHost);
+    m_eventLink = std::make_unique<ChnEventLink>(*m_chn);
+    m_downloader = std::make_unique<EventDownloader>(m_events, *m_eventLink, *m_clock);
+    m_import = std::make_unique<EventImport>(m_events, m_downloader->storeQueue());
+    // The download follows the configuration's "Odczyt zdarzeń" and rests while the list of data out of
+    // step is shown.
+    m_procs = std::make_unique<DownloadJobs>(*m_jobs, *m_downloader, [this] {
+        if (m_nonSyncShown.load())
+            return false;
+        const auto lock = m_config.lock();
+        return m_config.header.b[TConfigHeader::kAutoDownload] != 0;
+    });
+    m_import->start();
     m_observer = std::make_unique<MainWorkerObserver>(this);
     logWrite("(TChn, Chn)");
     setDataKey(std::string(kFixedKey));
@@ -266,6 +281,8 @@ MainWindow::~MainWindow() {
     m_colours = nullptr;
     m_password = nullptr;
     stopWorker();
+    closeEvents();
+    m_import->stop();
     m_chn->setTraceObserver(nullptr);
     m_chn->Close();
     saveWindow(this, "Form1", true);
@@ -475,7 +492,7 @@ void MainWindow::setUiMode(UiMode mode) {
         OpenCloseCom(false); // stops the worker: nothing holds the images any more
         clearConfiguration();
         setConfigPath({});
-        m_events.closeDatabase();
+        closeEvents();
         if (m_settings)
             m_settings->resetSettings();
         if (m_bus)
@@ -492,7 +509,7 @@ void MainWindow::setUiMode(UiMode mode) {
             m_settings->hide();
         clearConfiguration();
         setConfigPath({});
-        m_events.closeDatabase();
+        closeEvents();
         m_eventDbPath.clear();
         m_pathLabel->clear();
     }
@@ -548,6 +565,7 @@ void MainWindow::onLoginOk() {
         return;
     }
     m_currentUser = user;
+    m_login = login;
     m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
     if (!m_access->dataKey().empty())
         setDataKey(m_access->dataKey());
@@ -675,7 +693,11 @@ void MainWindow::idlePass() {
                 updateLinkIndicators();
                 break;
             case IdleAction::EventTask:
-                // No events window yet: nothing waits for these states.
+                // 10: the download state is being restored (the wait window shows); 12: it is done.
+                if (m_idleState == idle::kEventTask10)
+                    break;
+                if (m_primingWindow != nullptr)
+                    m_primingWindow->hide();
                 m_idleState = idle::kRunning;
                 break;
             case IdleAction::ShowSaveAllList:
@@ -766,6 +788,13 @@ void MainWindow::updateLinkIndicators() {
 
 void MainWindow::secondTick() {
     m_secondTimer.stop();
+    // However the list of data out of step was closed, the download follows whether it is shown.
+    m_nonSyncShown = m_nonSync != nullptr && m_nonSync->isVisible();
+    if (m_events.isOpen() && ++m_usersTick % 10 == 0) {
+        const auto lock = m_config.lock();
+        m_downloader->decoder().setUsers(
+            std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(m_config.store)));
+    }
     if (m_mass != nullptr && m_mass->isVisible() &&
         m_mass->step(m_shared.progress.load(), m_shared.massJobFinished.load()) && m_nonSync != nullptr &&
         m_nonSync->isVisible())
@@ -871,7 +900,7 @@ void MainWindow::startWorker() {
     wc.current = [this](WorkerConfig& c) { takeWorkerValues(m_config, m_saveOnlyChanges.load(), c); };
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
     host->m_question.allow();
-    m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_jobs, m_shared, *m_clock);
+    m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_procs, m_shared, *m_clock);
     m_worker->setConfig(wc);
     m_worker->setObserver(m_observer.get());
     m_worker->start();
@@ -935,8 +964,67 @@ void MainWindow::noteFirmware(FirmwareCheck check) {
 void MainWindow::deriveEventPath() { m_eventDbPath = eventDatabasePath(m_configPath).string(); }
 
 void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
-    m_eventDbPath =
-        openEventDatabase(m_events, {m_configPath, m_config.header.name(), how, previousDb}).path.string();
+    closeEvents(how != ConfigOpening::SaveAs); // the same configuration goes on under its new name
+    const EventDatabaseOpened opened =
+        openEventDatabase(m_events, {m_configPath, m_config.header.name(), how, previousDb});
+    m_eventDbPath = opened.path.string();
+    if (!opened.connected)
+        return;
+    {
+        const auto lock = m_config.lock();
+        m_downloader->decoder().setUsers(
+            std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(m_config.store)));
+        EventNames names;
+        for (int i = 0; i < 4; ++i)
+            names.infoInputs[static_cast<std::size_t>(i)] = m_config.infoNames.name(i);
+        m_downloader->decoder().setNames(std::move(names));
+    }
+    // The download states are restored on a thread of their own (program event 0 follows) while the wait
+    // window shows; the idle machine closes it in state 12, which the end of the priming sets.
+    logWrite("TForm1.openEvents priming");
+    if (m_primingWindow == nullptr) {
+        auto* w = new QProgressDialog(this);
+        w->setObjectName("FPrimingWait");
+        w->setWindowTitle(tx(txt::kEvWaitTitle) + QStringLiteral("..."));
+        w->setLabelText(tx(txt::kEvOpeningDatabase));
+        w->setCancelButton(nullptr);
+        w->setRange(0, 0);
+        w->setMinimumDuration(0);
+        w->setAutoClose(false);
+        w->setAutoReset(false);
+        m_primingWindow = w;
+    }
+    m_primingWindow->show();
+    if (m_idleState == idle::kRunning)
+        m_idleState = idle::kEventTask10;
+    m_downloader->startPriming(m_login, [this](bool ok) {
+        if (!ok)
+            logWrite("Err: TMyThr_OPEN_DB priming");
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_idleState == idle::kEventTask10)
+                    m_idleState = idle::kEventTask12;
+                else if (m_primingWindow != nullptr)
+                    m_primingWindow->hide();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::closeEvents(bool programEvent) {
+    m_downloader->joinPriming();
+    if (m_primingWindow != nullptr)
+        m_primingWindow->hide();
+    if (programEvent && m_events.isOpen() && m_downloader->primed())
+        m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);
+    m_downloader->unprime();
+    // Everything read for this database goes into it before it closes.
+    if (!m_downloader->storeQueue().waitEmpty(std::chrono::seconds(30)))
+        logWrite("Err: TForm1.closeEvents events not stored " +
+                 std::to_string(m_downloader->storeQueue().size()));
+    m_downloader->storeQueue().clear();
+    m_events.closeDatabase();
 }
 
 void MainWindow::reloadRecentFiles() {
@@ -1398,6 +1486,7 @@ void MainWindow::openComparison(int address) {
 }
 
 void MainWindow::showNonSync(bool visible) {
+    m_nonSyncShown = visible;
     if (!visible) {
         if (m_nonSync != nullptr)
             m_nonSync->hide();

@@ -23,6 +23,9 @@
 #include "core/config/configuration.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/events/event_database.hpp"
+#include "core/events/event_download.hpp"
+#include "core/events/event_import.hpp"
+#include "core/events/event_jobs.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/worker/chn_link.hpp"
@@ -84,6 +87,10 @@ public:
     const std::string& eventDbPath() const { return m_eventDbPath; }
     /// The event database of the open configuration (open while a configuration is).
     TFDataMod& eventDatabase() { return m_events; }
+    /// The event download of the open configuration (priming, states, store queue).
+    EventDownloader& eventDownloader() { return *m_downloader; }
+    /// "Czekaj...": shown while the download state is restored after a database was opened.
+    QWidget* primingWindow() const { return m_primingWindow; }
     const std::string& dataKey() const { return m_dataKey; }
     bool configurationOpen() const { return !m_configPath.empty(); }
     bool modified() const { return m_cmds.save; }
@@ -205,6 +212,9 @@ private:
     void deriveEventPath();
     /// The opening sequence of the configuration's event database.
     void openEvents(ConfigOpening how, const std::string& previousDb = {});
+    /// Queues program event 1 when a database is open (unless programEvent is false), stores everything
+    /// queued and closes the database.
+    void closeEvents(bool programEvent = true);
     void pushRecent();
     void showAbout();
     void showBusOverview();
@@ -250,6 +260,15 @@ private:
     std::string m_configPath;
     std::string m_eventDbPath;
     TFDataMod m_events;
+    // The event download: on the worker's link, with the import thread storing into m_events.
+    std::unique_ptr<ChnEventLink> m_eventLink;
+    std::unique_ptr<EventDownloader> m_downloader;
+    std::unique_ptr<EventImport> m_import;
+    std::unique_ptr<DownloadJobs> m_procs; ///< the transfer jobs combined with the download
+    std::atomic<bool> m_nonSyncShown{false};
+    int m_usersTick = 0; ///< seconds since the decoding's copy of the users was renewed
+    QWidget* m_primingWindow = nullptr;
+    std::string m_login; ///< the program user logged in (program events carry it)
     UiMode m_mode = UiMode::Locked;
     UserRights m_rights;
     MainCommands m_cmds;

@@ -1,0 +1,202 @@
+#include "core/events/event_import.hpp"
+
+#include <sstream>
+
+#include "core/events/event_database.hpp"
+#include "core/events/event_store.hpp"
+#include "core/sys/log.hpp"
+
+namespace vorta {
+
+void EventStoreQueue::pushModuleEvents(std::vector<PendingEvent>&& events) {
+    if (events.empty())
+        return;
+    {
+        std::lock_guard g(m_mutex);
+        for (PendingEvent& e : events) {
+            const bool counted = e.address >= 1 && e.address <= 255;
+            if (counted)
+                ++m_pending[static_cast<std::size_t>(e.address)];
+            m_events.push_back({std::move(e), counted});
+        }
+    }
+    events.clear();
+    m_cv.notify_all();
+}
+
+void EventStoreQueue::pushProgramEvent(PendingEvent event) {
+    {
+        std::lock_guard g(m_mutex);
+        m_events.push_back({std::move(event), false});
+    }
+    m_cv.notify_all();
+}
+
+std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
+    std::lock_guard g(m_mutex);
+    std::vector<PendingEvent> out;
+    const std::size_t n = std::min(max, m_events.size());
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = m_events[i];
+        if (e.counted && !e.inBatch) {
+            auto& p = m_pending[static_cast<std::size_t>(e.event.address)];
+            if (p.load() > 0)
+                --p;
+        }
+        e.inBatch = true;
+        out.push_back(e.event);
+    }
+    return out;
+}
+
+void EventStoreQueue::popStored(std::size_t n) {
+    {
+        std::lock_guard g(m_mutex);
+        // Only the batch's own entries (a queue cleared meanwhile holds none of them).
+        while (n > 0 && !m_events.empty() && m_events.front().inBatch) {
+            m_events.pop_front();
+            --n;
+        }
+    }
+    m_cv.notify_all();
+}
+
+void EventStoreQueue::returnBatch(std::size_t n) {
+    std::lock_guard g(m_mutex);
+    for (std::size_t i = 0; i < n && i < m_events.size() && m_events[i].inBatch; ++i) {
+        Entry& e = m_events[i];
+        if (e.counted)
+            ++m_pending[static_cast<std::size_t>(e.event.address)];
+        e.inBatch = false;
+    }
+}
+
+bool EventStoreQueue::waitForEvents(std::chrono::milliseconds ms) {
+    std::unique_lock g(m_mutex);
+    m_cv.wait_for(g, ms, [this] { return !m_events.empty() || m_woken; });
+    m_woken = false;
+    return !m_events.empty();
+}
+
+void EventStoreQueue::wake() {
+    {
+        std::lock_guard g(m_mutex);
+        m_woken = true;
+    }
+    m_cv.notify_all();
+}
+
+bool EventStoreQueue::waitEmpty(std::chrono::milliseconds ms) const {
+    std::unique_lock g(m_mutex);
+    return m_cv.wait_for(g, ms, [this] { return m_events.empty(); });
+}
+
+std::size_t EventStoreQueue::size() const {
+    std::lock_guard g(m_mutex);
+    return m_events.size();
+}
+
+int EventStoreQueue::pendingCount(int address) const {
+    if (address < 0 || address > 255)
+        return 0;
+    return m_pending[static_cast<std::size_t>(address)].load();
+}
+
+void EventStoreQueue::clear() {
+    {
+        std::lock_guard g(m_mutex);
+        m_events.clear();
+        for (auto& p : m_pending)
+            p = 0;
+    }
+    m_cv.notify_all();
+}
+
+EventImport::EventImport(TFDataMod& db, EventStoreQueue& queue) : m_db(db), m_queue(queue) {}
+
+EventImport::~EventImport() { stop(); }
+
+void EventImport::setOnStored(std::function<void(std::int64_t)> f) {
+    std::lock_guard g(m_hookMutex);
+    m_onStored = std::move(f);
+}
+
+void EventImport::start() {
+    if (m_thread.joinable())
+        return;
+    m_stop = false;
+    m_thread = std::thread([this] { run(); });
+}
+
+void EventImport::stop() {
+    if (!m_thread.joinable())
+        return;
+    m_stop = true;
+    m_queue.wake();
+    m_thread.join();
+}
+
+std::int64_t EventImport::storeBatch() {
+    if (!m_db.isOpen())
+        return -1;
+    std::vector<PendingEvent> batch = m_queue.takeBatch(kMaxBatchRows);
+    if (batch.empty())
+        return 0;
+    std::vector<EventRow> rows;
+    rows.reserve(batch.size());
+    for (const PendingEvent& e : batch)
+        rows.push_back(storedRow(e));
+    m_storing = true;
+    const bool ok = storeEventRows(m_db, rows);
+    m_storing = false;
+    if (!ok) {
+        m_queue.returnBatch(batch.size());
+        ++m_failed;
+        logWrite("Err: TFEv.ZapiszZdarzeniaDoBazy " + std::to_string(rows.size()));
+        return -1;
+    }
+    m_queue.popStored(batch.size());
+    m_stored += static_cast<std::int64_t>(batch.size());
+    std::function<void(std::int64_t)> hook;
+    {
+        std::lock_guard g(m_hookMutex);
+        hook = m_onStored;
+    }
+    if (hook)
+        hook(static_cast<std::int64_t>(batch.size()));
+    return static_cast<std::int64_t>(batch.size());
+}
+
+void EventImport::run() {
+    {
+        std::ostringstream s;
+        s << "TThrImpEV HD " << std::this_thread::get_id() << " ID " << std::this_thread::get_id();
+        logWrite(s.str());
+    }
+    int failuresWhileStopping = 0;
+    for (;;) {
+        try {
+            if (!m_queue.waitForEvents(std::chrono::milliseconds(kIdleMs))) {
+                if (m_stop)
+                    break;
+                continue;
+            }
+            const std::int64_t n = storeBatch();
+            if (n >= 0) {
+                failuresWhileStopping = 0;
+                continue;
+            }
+            if (m_stop && (!m_db.isOpen() || ++failuresWhileStopping >= kStopAttempts)) {
+                logWrite("Err: TThrImpEV.Execute() events not stored " + std::to_string(m_queue.size()));
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+        } catch (...) {
+            logWrite("Err: TThrImpEV.Execute() ");
+            std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+        }
+    }
+}
+
+} // namespace vorta

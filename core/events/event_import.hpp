@@ -1,0 +1,114 @@
+#pragma once
+// The store queue and the import thread (TThrImpEV) that empties it into the event database.
+//
+// Events leave the store queue only after the COMMIT of their batch succeeded: the import copies at most
+// kMaxBatchRows events from the front (their modules' pending counts drop as they go into the batch, so
+// a module is read again while its page is committed), stores them with one prepared INSERT in one
+// transaction, and only then removes them. A batch that fails is rolled back, stays queued and counts
+// as pending again; the import tries it again 100 ms later, and a module whose pending count stays above
+// the download's limit is not read meanwhile. The thread waits on a condition variable: queued events wake
+// it at once, otherwise it looks every 150 ms. Asked to stop, it first stores everything queued.
+//
+// Locks: the queue's own mutex (m_mutex) guards the events and is never held while the database is used;
+// the database has its lock (CMutex, taken inside storeEventRows). Pending counts are atomics.
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/events/event_decoding.hpp"
+
+namespace vorta {
+
+class TFDataMod;
+
+/// The events waiting to be stored, shared by the worker (download steps), the windows (program events)
+/// and the import thread.
+class EventStoreQueue {
+public:
+    /// Appends a download step's events; each counts in its module's pending count.
+    void pushModuleEvents(std::vector<PendingEvent>&& events);
+    /// Appends a program event (not counted in any module's pending count).
+    void pushProgramEvent(PendingEvent event);
+
+    /// A copy of at most max events from the front, which no longer count as pending while they are
+    /// being stored.
+    std::vector<PendingEvent> takeBatch(std::size_t max);
+    /// Removes n events from the front (after their batch was committed).
+    void popStored(std::size_t n);
+    /// The batch of the first n events failed: they stay queued and count as pending again.
+    void returnBatch(std::size_t n);
+    /// Waits until events are queued, wake() was called or the time passed; true when events are queued.
+    bool waitForEvents(std::chrono::milliseconds ms);
+    void wake();
+    /// Waits until the queue is empty or the time passed; true when empty.
+    bool waitEmpty(std::chrono::milliseconds ms) const;
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    /// Events of the module read but not stored yet.
+    int pendingCount(int address) const;
+    /// Drops every queued event (a database that is given up) and clears the pending counts.
+    void clear();
+
+private:
+    struct Entry {
+        PendingEvent event;
+        bool counted = false; ///< counts in its module's pending count while not in a batch
+        bool inBatch = false;
+    };
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_cv;
+    std::deque<Entry> m_events;
+    bool m_woken = false;
+    std::array<std::atomic<int>, 256> m_pending{};
+};
+
+/// The import thread. One per events subsystem; started and stopped by its owner.
+class EventImport {
+public:
+    EventImport(TFDataMod& db, EventStoreQueue& queue);
+    ~EventImport();
+    EventImport(const EventImport&) = delete;
+    EventImport& operator=(const EventImport&) = delete;
+
+    void start();
+    /// Stores everything queued (giving up after kStopAttempts failed batches in a row), then ends.
+    void stop();
+    bool running() const { return m_thread.joinable(); }
+
+    /// One round: stores at most kMaxBatchRows queued events. Returns the rows stored, -1 on a failed
+    /// batch (nothing of it stored, everything still queued). Used by the thread and by tests.
+    std::int64_t storeBatch();
+    /// Whether a batch is being stored now.
+    bool storing() const { return m_storing.load(); }
+    /// Rows stored since the start.
+    std::int64_t storedRows() const { return m_stored.load(); }
+    std::int64_t failedBatches() const { return m_failed.load(); }
+    /// Called on the import thread after each committed batch with its row count.
+    void setOnStored(std::function<void(std::int64_t)> f);
+
+    static constexpr int kIdleMs = 150;
+    static constexpr int kRetryMs = 100;
+    static constexpr int kStopAttempts = 50;
+
+private:
+    void run();
+
+    TFDataMod& m_db;
+    EventStoreQueue& m_queue;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_storing{false};
+    std::atomic<std::int64_t> m_stored{0};
+    std::atomic<std::int64_t> m_failed{0};
+    std::mutex m_hookMutex;
+    std::function<void(std::int64_t)> m_onStored;
+};
+
+} // namespace vorta

@@ -1,0 +1,135 @@
+// The program downloads a registered simulated module's events into the configuration's event database
+// while the configuration is open, and notes its own opening and closing of the configuration there
+// (program events 0 and 1 with the login).
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "core/app/jobs/jobs.hpp"
+#include "core/config/file_io.hpp"
+#include "core/controller/transfer/chn_transfer.hpp"
+#include "core/events/event_database.hpp"
+#include "core/events/event_store.hpp"
+#include "core/sys/settings.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/app/password_dialog.hpp"
+#include "tests/ui/sim_in_process.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kWait = 60000; // upper bound; the test goes on as soon as the rows are there
+
+class Host final : public JobHost {
+public:
+    explicit Host(Configuration& config) : m_config(config) {}
+    void pause(int) override {}
+    SupervisionContext context() override {
+        SupervisionContext ctx;
+        ctx.moduleCount = m_config.modules.count();
+        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
+        ctx.configName = m_config.header.name();
+        return ctx;
+    }
+
+private:
+    Configuration& m_config;
+};
+} // namespace
+
+class EventsDownloadTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    MemorySettings m_settings;
+    fs::path dir() const { return m_dir.path().toStdString(); }
+
+    std::vector<EventRow> rows(const fs::path& database, int address) {
+        TFDataMod db;
+        if (!fs::exists(database) || !db.openDatabase(database))
+            return {};
+        EventSelection s;
+        s.address = address;
+        s.newestFirst = false;
+        auto r = readEventRows(db, s);
+        db.closeDatabase();
+        return r.value_or(std::vector<EventRow>{});
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        fs::create_directories(dir() / "dane");
+        qputenv("VORTA_SETTINGS", QByteArray::fromStdString((dir() / "settings").string()));
+        setSettings(&m_settings);
+    }
+    void cleanupTestCase() { setSettings(nullptr); }
+
+    void theOpenConfigurationStoresItsModulesEventsAndTheProgramsOwn() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25"}), QString());
+        const fs::path file = dir() / "dane" / "site.kkd";
+        {
+            // The module is registered and holds the configuration, as after "register" and "write".
+            Configuration config;
+            const std::string id = "ABCD000001";
+            config.makeNew(
+                "site", "", sim.alias().toStdString(),
+                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
+                {1});
+            TChn chn;
+            QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
+            ChnTransferRequests link(chn);
+            JobList list;
+            Host host(config);
+            TransferJobs jobs(config, link, list, host);
+            QueueItem item;
+            item.type = kJobRegisterAll;
+            jobs.registerAll(item);
+            item.type = kJobWrite;
+            item.kind = kTransferAll;
+            jobs.writeJob(item);
+            chn.Close();
+            TFileIO io(config);
+            QVERIFY(io.write(file.string(), kFixedKey));
+        }
+        ScriptedMessageBoxes boxes;
+        MainWindowEnv env;
+        env.mainPath = dir();
+        env.endProgram = [](int) {};
+        auto win = std::make_unique<MainWindow>(env);
+        win->prepareLogin();
+        win->show();
+        win->startIdle();
+        QTRY_VERIFY_WITH_TIMEOUT(win->passwordDialog()->isVisible(), kWait);
+        QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
+        QTRY_VERIFY_WITH_TIMEOUT(win->isEnabled(), kWait);
+        QVERIFY(win->openPath(file.string()));
+        const fs::path database = dir() / "dane" / "site" / "site.s3db";
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{25}, kWait);
+        // The wait window of the priming is gone and the idle machine is back in its running state.
+        QVERIFY(win->primingWindow() != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->primingWindow()->isVisible(), kWait);
+        QTRY_COMPARE(win->idleState(), 2);
+        const auto stored = rows(database, 1);
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            QCOMPARE(stored[i].bufferIndex, static_cast<int>(i));
+        QVERIFY(win->closeConfiguration(true));
+
+        const auto program = rows(database, 0);
+        QCOMPARE(program.size(), std::size_t{2});
+        QCOMPARE(program[0].kind, 101);
+        QCOMPARE(program[0].detail, 0); // opened
+        QCOMPARE(program[1].detail, 1); // closed
+        QCOMPARE(program[0].userText, std::string("vrbex"));
+        QCOMPARE(rows(database, 1).size(), std::size_t{25}); // nothing twice
+    }
+};
+
+QTEST_MAIN(EventsDownloadTest)
+#include "events_download_test.moc"
