@@ -20,6 +20,9 @@ constexpr std::int64_t kCountResetMs = 1000;
 constexpr std::int64_t kModulePauseMs = 10;
 constexpr std::int64_t kDownloadBusyPauseMs = 5;
 constexpr std::int64_t kDownloadIdlePauseMs = 1500;
+// Pages read from one module with a backlog before the pass moves on: with one page per visit the polling
+// and pauses between pages took a quarter of the bus time.
+constexpr int kDownloadStepsPerVisit = 4;
 
 // The values a window shows of a module, packed; bit 63 marks a stored value.
 std::uint64_t shownOf(const TKloc& k) {
@@ -382,8 +385,14 @@ void TMyThr::eventPass() {
             m_procs.resetDownloadState(*k);
         } else if (k->link() == 1) {
             m_pause->pause(kModulePauseMs);
-            if (m_procs.downloadEvents(*k, m_link))
+            for (int step = 0; step < kDownloadStepsPerVisit; ++step) {
+                if (!m_procs.downloadEvents(*k, m_link))
+                    break;
                 busy = true;
+                if (m_stop || m_queue.urgent() || !m_queue.empty() || !m_link.isOpen())
+                    break;
+                m_pause->pause(1); // the import thread takes the page just read
+            }
         }
     }
     // A backlog keeps the reading fast; otherwise the bus rests. A stop or a queued job ends the pause.
