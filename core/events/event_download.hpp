@@ -1,8 +1,8 @@
 #pragma once
 // The incremental download of every module's event memory: a DownloadState per bus address, restored
 // from the database by the priming (primeDownloadState, on a one-shot thread when a database is opened),
-// and one download step per module and worker pass (downloadStep) that reads at most one page of new
-// records, decodes them and queues them for the import thread.
+// and download steps (downloadStep; the worker takes up to four per module and visit), each reading at
+// most one page of new records, decoding them and queueing them for the import thread.
 //
 // Threads and locks: downloadStep runs on the worker, primeDownloadState on the priming thread (or the
 // caller's); both hold m_stateMutex while they touch the states and the decoder's ordering keys, and the
