@@ -13,6 +13,8 @@ int runRead(const Args& args, std::ostream& out, std::ostream& err);
 int runWrite(const Args& args, std::ostream& out, std::ostream& err);
 int runRegister(const Args& args, std::ostream& out, std::ostream& err);
 int runEvents(const Args& args, std::ostream& out, std::ostream& err);
+int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
+int runExplain(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -52,6 +54,18 @@ std::span<const CliCommand> cliCommands() {
          "list the event database newest first (the events window's columns; --to includes its whole day), "
          "export it as one JSON object per row in the order stored, or decode one 8-byte event record",
          runEvents},
+        {"schedules",
+         "vorta schedules show F.kkd [--key K] [--json]\n"
+         "  vorta schedules edit F.kkd [--key K] [--yes] OP ARGS (see vorta schedules)",
+         "list the daily and weekly schedules and the exceptions, or change them one operation at a time "
+         "(the file is saved with a backup; a refusal prints the reason and changes nothing)",
+         runSchedules},
+        {"explain",
+         "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "
+         "--at \"YYYY-MM-DD HH:MM\" [--json]",
+         "say whether a user passes a module's door at a local time and why, rule by rule (exit 0 granted, "
+         "1 denied, 2 error), or list who passes",
+         runExplain},
     };
     return kCommands;
 }

@@ -262,4 +262,45 @@ AccessVerdict explainAccess(const Configuration& c, int userId, int address, con
     return out;
 }
 
+std::vector<int> whoPasses(const Configuration& c, int address, const LocalDateTime& at) {
+    std::vector<int> out;
+    const TKloc* k = c.moduleByAddress(address);
+    if (k == nullptr || k->removed())
+        return out;
+    const CalDate date{at.year, at.month, at.day};
+    const int minute = std::clamp(at.hour * 60 + at.minute, 0, kDayMinutes);
+    std::string why;
+    if (doorRuleActive(c, *k, kBlockPos, date, minute, why, true))
+        return out;
+    if (doorRuleActive(c, *k, kUnblockPos, date, minute, why, false)) {
+        for (const TRecUsr& u : c.store.users())
+            out.push_back(u.id());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::array<signed char, 256> allowed{}; // 0 not yet known, 1 allowed, -1 not
+    std::vector<bool> exists(65536, false);
+    for (const TRecUsr& u : c.store.users())
+        exists[u.id()] = true;
+    const auto& mods = c.store.userMods();
+    for (std::uint32_t i : c.store.moduleRecords(address)) {
+        const TRecUsrMod& r = mods[i];
+        const int limit = (r.limitFlags() & 1) != 0 ? 255 : r.entriesLimit();
+        if (!r.present() || limit == 0 || !exists[r.userId()])
+            continue;
+        const int w = r.schedule();
+        bool pass = w == kDayAccess;
+        if (w != kDayAccess && w != kDayNoAccess) {
+            signed char& known = allowed[static_cast<std::size_t>(w)];
+            if (known == 0)
+                known = weeklyAllowedMinutes(c, w, date)[static_cast<std::size_t>(minute)] ? 1 : -1;
+            pass = known > 0;
+        }
+        if (pass)
+            out.push_back(r.userId());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 } // namespace vorta

@@ -44,4 +44,8 @@ MinuteMap weeklyAllowedMinutes(const Configuration& config, int weekly, const Ca
 
 AccessVerdict explainAccess(const Configuration& config, int userId, int address, const LocalDateTime& at);
 
+/// The users (ascending identifiers) that pass the door of a module at a time: the verdicts of
+/// explainAccess for every user, computed once per weekly schedule.
+std::vector<int> whoPasses(const Configuration& config, int address, const LocalDateTime& at);
+
 } // namespace vorta

@@ -58,3 +58,14 @@ TEST(AccessExplainer, AllowedMinutesOfAWeeklyScheduleIncludeExceptionsAndMidnigh
     const MinuteMap missing = weeklyAllowedMinutes(*c, 77, {2026, 12, 14});
     EXPECT_EQ(std::count(missing.begin(), missing.end(), true), 0);
 }
+
+TEST(AccessExplainer, WhoPassesAgreesWithTheVerdictOfEveryUser) {
+    auto c = accessConfig();
+    for (const auto& x : accessGrid()) {
+        std::vector<int> expected;
+        for (const TRecUsr& u : c->store.users())
+            if (explainAccess(*c, u.id(), x.module, x.at).granted)
+                expected.push_back(u.id());
+        EXPECT_EQ(whoPasses(*c, x.module, x.at), expected) << x.why;
+    }
+}
