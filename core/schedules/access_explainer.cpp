@@ -210,8 +210,8 @@ AccessVerdict explainAccess(const Configuration& c, int userId, int address, con
         out.steps.push_back({AccessRule::Group, trf(txt::kExpGroup, {static_cast<int>(r->group()),
                                                                      g ? g->name() : std::string()})});
     }
-    // The module holds 255 (off) when the limit is switched off, else the number of entries left.
-    const int limit = (r->limitFlags() & 1) != 0 ? 255 : r->entriesLimit();
+    // The entries left as last set or read (255 = off); once written, the module counts them itself.
+    const int limit = r->entriesLimit();
     if (limit == 0) {
         out.steps.push_back({AccessRule::Limit, tr(txt::kExpLimitZero)});
         return out;
@@ -285,7 +285,7 @@ std::vector<int> whoPasses(const Configuration& c, int address, const LocalDateT
     const auto& mods = c.store.userMods();
     for (std::uint32_t i : c.store.moduleRecords(address)) {
         const TRecUsrMod& r = mods[i];
-        const int limit = (r.limitFlags() & 1) != 0 ? 255 : r.entriesLimit();
+        const int limit = r.entriesLimit();
         if (!r.present() || limit == 0 || !exists[r.userId()])
             continue;
         const int w = r.schedule();

@@ -3,7 +3,7 @@
 // the same way from what was written into it). The steps name the rules in the order they are applied:
 //  1. the door's blocking (by time or by weekly schedule) denies everyone; its unblocking lets everyone pass;
 //  2. the user's per-module record: present (its state says what is not yet written), group;
-//  3. the entries limit: 0 denies, 255 is off (counting is the module's business);
+//  3. the entries limit as last set or read: 0 denies, 255 is off (the counting is the module's);
 //  4. the weekly value: 0 access at any time, 255 no access, else weekly schedule w;
 //  5. the first exception (priority order) covering the date whose value for w is not "no change":
 //     0 all day, 255 nothing, else the frames of that exceptional daily schedule;

@@ -29,8 +29,18 @@ inline LocalDateTime when(int y, int mo, int d, int h, int mi) {
     return LocalDateTime{y, mo, d, h, mi, 0, 0};
 }
 
-inline std::unique_ptr<Configuration> accessConfig() {
-    auto c = scheduleConfig(3);
+/// The card of user id in the access configuration: "00000000" and the identifier in two hex digits.
+inline std::string accessCard(int id) {
+    const char* hex = "0123456789ABCDEF";
+    return std::string("00000000") + hex[(id >> 4) & 15] + hex[id & 15];
+}
+
+inline std::unique_ptr<Configuration> accessConfig(const Clock& clock = systemClock()) {
+    auto c = scheduleConfig(3, clock);
+    for (int id = 2; id <= 4; ++id) {
+        const auto card = textToCard(accessCard(id));
+        std::copy(card.begin(), card.end(), c->store.userById(id)->card().begin());
+    }
     createDaily(*c, 1);
     setFrame(*c, 1, 1, {480, 960});
     addFrame(*c, 1, {1320, 120});

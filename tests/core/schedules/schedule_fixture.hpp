@@ -17,8 +17,8 @@ inline void settleChanges(Configuration& c) {
         k->record().setPcChangeBits(0);
 }
 
-inline std::unique_ptr<Configuration> scheduleConfig(int users = 3) {
-    auto c = std::make_unique<Configuration>();
+inline std::unique_ptr<Configuration> scheduleConfig(int users = 3, const Clock& clock = systemClock()) {
+    auto c = std::make_unique<Configuration>(clock);
     const std::array<std::uint8_t, 10> id{'A', 'B', 'C', 'D', 1, 2, 0xFF, 0xFF, 0xFF, 0xFF};
     c->makeNew("t", "", "COM1", id, {1, 2, 3});
     for (int i = 0; i < users; ++i) {
