@@ -85,4 +85,31 @@ inline constexpr TextId kExpExcDaily = 65748;
 // Comparison rows.
 inline constexpr TextId kSchRowExcFrames = 65760;
 inline constexpr TextId kSchRowMissing = 65761;
+// The schedules window.
+inline constexpr TextId kHarCaption = 65780;
+inline constexpr TextId kHarWeeklyPart = 65781;
+inline constexpr TextId kHarNr = 65782;
+inline constexpr TextId kHarScheduleName = 65783;
+inline constexpr TextId kHarAddWeekly = 65784;
+inline constexpr TextId kHarRemoveWeekly = 65785;
+inline constexpr TextId kHarWeeklyNumberHint = 65786;
+inline constexpr TextId kHarExceptions = 65787;
+inline constexpr TextId kHarExceptionDetails = 65788;
+inline constexpr TextId kHarRead = 65789;
+inline constexpr TextId kHarWrite = 65790;
+inline constexpr TextId kHarAskRead = 65791;
+inline constexpr TextId kHarAskWrite = 65792;
+inline constexpr TextId kHarLp = 65793;
+inline constexpr TextId kHarTimeSlots = 65794;
+inline constexpr TextId kHarFrom = 65795;
+inline constexpr TextId kHarTo = 65796;
+inline constexpr TextId kHarAddDaily = 65797;
+inline constexpr TextId kHarRemoveDaily = 65798;
+inline constexpr TextId kHarAddFrame = 65799;
+inline constexpr TextId kHarRemoveFrame = 65800;
+inline constexpr TextId kHarDailyNumberHint = 65801;
+inline constexpr TextId kHarFrameListHint = 65802;
+inline constexpr TextId kHarDailyPart = 65803;
+inline constexpr TextId kHarDailySchedule = 65804;
+inline constexpr TextId kHarJobRunning = 65805;
 } // namespace vorta::txt

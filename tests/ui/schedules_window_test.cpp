@@ -1,0 +1,124 @@
+// The schedules window (TFHarmon) on a small configuration: the weekly grid and the daily list follow the
+// model, the commands change it through the core operations and say the core's messages, the read and
+// write commands queue the schedules jobs, and the window only shows while a job runs.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/config/configuration.hpp"
+#include "core/schedules/daily_schedules.hpp"
+#include "core/schedules/weekly_schedules.hpp"
+#include "core/sys/settings.hpp"
+#include "core/worker/kolejka.hpp"
+#include "ui/app/message_box.hpp"
+#include "ui/schedules/schedules_window.hpp"
+
+using namespace vorta;
+using namespace vorta::ui;
+
+class SchedulesWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<MemorySettings> m_settings;
+    std::unique_ptr<Configuration> m_cfg;
+    TKolejka m_queue;
+
+private slots:
+    void init() {
+        m_settings = std::make_unique<MemorySettings>();
+        setSettings(m_settings.get());
+        m_cfg = std::make_unique<Configuration>();
+        const std::array<std::uint8_t, 10> id{'A', 'B', 'C', 'D', 1, 2, 0xFF, 0xFF, 0xFF, 0xFF};
+        m_cfg->makeNew("t", "", "COM1", id, {1, 2});
+        m_queue.clear();
+    }
+    void cleanup() {
+        m_cfg.reset();
+        setSettings(nullptr);
+    }
+
+    void commandsChangeTheModelAndTheGridFollows() {
+        ScriptedMessageBoxes boxes;
+        SchedulesWindow w(*m_cfg, m_queue);
+        int changes = 0;
+        connect(&w, &SchedulesWindow::configurationChanged, [&changes] { ++changes; });
+        w.addDaily();
+        w.dailyNumber()->setText("5");
+        w.addDaily();
+        QCOMPARE(w.dailyList()->rowCount(), 2);
+        QCOMPARE(w.dailyList()->item(1, 1)->text(), QString::fromUtf8("Sch. dzienny 5"));
+        QCOMPARE(w.selectedDaily(), 5);
+        w.addFrame();
+        QCOMPARE(w.frameList()->rowCount(), 2);
+        QCOMPARE(w.frameList()->item(1, 1)->text(), QString("00:31"));
+        QCOMPARE(w.dayBar()->frames().size(), std::size_t(2));
+        w.weeklyNumber()->setText("3");
+        w.addWeekly();
+        QCOMPARE(w.weeklyGrid()->rowCount(), 1);
+        QCOMPARE(w.weeklyOfRow(0), 3);
+        QCOMPARE(w.weeklyGrid()->item(0, 2)->text(), QString::fromUtf8("Dostęp"));
+        w.setDayValue(0, 1, 5);
+        QCOMPARE(w.weeklyGrid()->item(0, 3)->text(), QString::fromUtf8("5: Sch. dzienny 5"));
+        QVERIFY(w.weeklyGrid()->item(0, 3)->toolTip().contains("00:00 - 00:30"));
+        // Typing a number above 255 into a day cell stores no access.
+        w.weeklyGrid()->item(0, 4)->setText("300");
+        QTRY_COMPARE(w.weeklyGrid()->item(0, 4)->text(), QString::fromUtf8("Brak dostępu"));
+        QCOMPARE(weeklyDayValue(*m_cfg, 3, 2), 255);
+        QVERIFY(w.statusLine()->text().contains(
+            QString::fromUtf8("Liczba ramek czasowych 3   pozostało wolnych 253")));
+        QVERIFY(changes >= 5);
+        QVERIFY(m_cfg->store.modified());
+
+        // A taken number is refused with the core's message; nothing changes.
+        w.weeklyNumber()->setText("3");
+        w.addWeekly();
+        QCOMPARE(boxes.shown().back().text, QString::fromUtf8("Podany schemat czasowy już istnieje"));
+        QCOMPARE(w.weeklyGrid()->rowCount(), 1);
+
+        // Removing daily schedule 5 asks, naming the weekly schedule, and turns that Tuesday into no access.
+        boxes.answer(QMessageBox::Yes);
+        w.dailyList()->selectRow(1);
+        w.removeDaily();
+        QVERIFY(boxes.shown().back().text.contains(QString::fromUtf8("schematach tygodniowych: 3")));
+        QCOMPARE(w.dailyList()->rowCount(), 1);
+        QCOMPARE(weeklyDayValue(*m_cfg, 3, 1), 255);
+        QCOMPARE(w.weeklyGrid()->item(0, 3)->text(), QString::fromUtf8("Brak dostępu"));
+    }
+
+    void readAndWriteQueueTheSchedulesJobsAndAJobMakesTheWindowReadOnly() {
+        ScriptedMessageBoxes boxes;
+        SchedulesWindow w(*m_cfg, m_queue);
+        bool running = false;
+        w.setJobRunning([&running] { return running; });
+        w.setCanWrite([] { return true; });
+        boxes.answer(QMessageBox::Yes);
+        w.writeSchedules();
+        QCOMPARE(m_queue.size(), 1);
+        QueueItem item;
+        QVERIFY(m_queue.take(item));
+        QCOMPARE(int(item.type), int(kJobWriteSchedules));
+        QCOMPARE(int(item.kind), 2);
+        boxes.answer(QMessageBox::Yes);
+        w.readSchedules();
+        QVERIFY(m_queue.take(item));
+        QCOMPARE(int(item.type), int(kJobReadSchedules));
+
+        running = true;
+        w.refresh();
+        QVERIFY(w.readOnly());
+        QVERIFY(!w.button("ButAddDaily")->isEnabled());
+        w.addDaily(); // refused silently: nothing changes while the job runs
+        QCOMPARE(w.dailyList()->rowCount(), 0);
+        QCOMPARE(w.weeklyGrid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        running = false;
+        QTRY_VERIFY(!w.readOnly());
+        QVERIFY(w.button("ButAddDaily")->isEnabled());
+    }
+};
+
+QTEST_MAIN(SchedulesWindowTest)
+#include "schedules_window_test.moc"
