@@ -390,4 +390,19 @@ SchedResult removeExcFrame(Configuration& c, int number, int ordinal) {
     return SchedResult::done(number);
 }
 
+std::vector<int> calendarTabYears(int shownYear) {
+    const int first = std::max(2006, shownYear - 5);
+    std::vector<int> out;
+    for (int y = first; y < first + 11; ++y)
+        out.push_back(y);
+    return out;
+}
+
+bool yearHasException(const Configuration& c, int year) {
+    for (const TRecWyjatek& e : c.exceptions)
+        if (e.everyYear() || 2000 + e.startYear() == year || 2000 + e.endYear() == year)
+            return true;
+    return false;
+}
+
 } // namespace vorta

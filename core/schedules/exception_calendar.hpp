@@ -51,6 +51,10 @@ bool exceptionCovers(const TRecWyjatek& exception, const CalDate& date);
 std::vector<int> exceptionsCovering(const Configuration& config, const CalDate& date);
 /// Per day of a year (1 January first): the covering positions.
 std::vector<std::vector<int>> yearCoverage(const Configuration& config, int year);
+/// The 11 years of the calendar's tabs: from 5 years before the shown year, never before 2006.
+std::vector<int> calendarTabYears(int shownYear);
+/// Whether a tab is drawn red: an exception starts or ends in the year, or repeats every year.
+bool yearHasException(const Configuration& config, int year);
 /// "dd.mm.yyyy" or "dd.mm" for every-year, with the end when it is not one day.
 std::string exceptionDatesText(const TRecWyjatek& exception);
 

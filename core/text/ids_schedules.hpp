@@ -112,4 +112,19 @@ inline constexpr TextId kHarFrameListHint = 65802;
 inline constexpr TextId kHarDailyPart = 65803;
 inline constexpr TextId kHarDailySchedule = 65804;
 inline constexpr TextId kHarJobRunning = 65805;
+// The exceptions calendar.
+inline constexpr TextId kWyjCaption = 65820;
+inline constexpr TextId kWyjPriority = 65821;
+inline constexpr TextId kWyjAdd = 65822;
+inline constexpr TextId kWyjRemove = 65823;
+inline constexpr TextId kWyjDetails = 65824;
+inline constexpr TextId kWyjName = 65825;
+inline constexpr TextId kWyjDay = 65826;
+inline constexpr TextId kWyjEveryYear = 65827;
+inline constexpr TextId kWyjOneDay = 65828;
+inline constexpr TextId kWyjApply = 65829;
+inline constexpr TextId kWyjRemoveMarking = 65830;
+inline constexpr TextId kWyjCreate = 65831;
+inline constexpr TextId kWyjMonth1 = 65832; // ..65843: January..December
+inline constexpr TextId kWyjEnd = 65844;
 } // namespace vorta::txt

@@ -2,7 +2,11 @@
 // model, the commands change it through the core operations and say the core's messages, the read and
 // write commands queue the schedules jobs, and the window only shows while a job runs.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +20,7 @@
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/schedules/exceptions_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
 
 using namespace vorta;
@@ -117,6 +122,54 @@ private slots:
         running = false;
         QTRY_VERIFY(!w.readOnly());
         QVERIFY(w.button("ButAddDaily")->isEnabled());
+    }
+
+    void theCalendarMarksCreatesEditsAndOrdersExceptions() {
+        ScriptedMessageBoxes boxes;
+        SchedulesWindow harmon(*m_cfg, m_queue);
+        harmon.showExceptions();
+        ExceptionsWindow& w = *harmon.exceptionsWindow();
+        w.showYear(2026);
+        QCOMPARE(w.yearTabs()->count(), 11);
+        QCOMPARE(w.yearTabs()->tabText(0), QString("2021"));
+        // 30 April and 2 May are not continuous; 30 April and 1 May are.
+        w.toggleMark(4, 30);
+        w.toggleMark(5, 2);
+        w.createFromMarks();
+        QCOMPARE(boxes.shown().back().text,
+                 QString::fromUtf8(
+                     "Nie można utworzyć wyjątku ponieważ\nzaznaczony przedział czasu nie jest ciągły!"));
+        QCOMPARE(w.list()->count(), 0);
+        w.toggleMark(5, 2);
+        w.toggleMark(5, 1);
+        w.createFromMarks();
+        QCOMPARE(w.list()->count(), 1);
+        QCOMPARE(w.coverageOf(5, 1), std::vector<int>{1});
+        QCOMPARE(w.month(5)->item(0, 4)->text(), QString("1")); // 1 May 2026 is a Friday
+        QVERIFY(w.month(5)->item(0, 4)->font().bold());
+        QCOMPARE(w.yearTabs()->tabTextColor(5), QColor(255, 0, 0));
+        // The editor: every year from 24 December to 2 January covers both ends of the year.
+        w.addException();
+        QCOMPARE(w.list()->currentRow(), 1);
+        w.nameField()->setText(QString::fromUtf8("Święta"));
+        w.oneDayBox()->setChecked(false);
+        w.everyYearBox()->setChecked(true);
+        w.startField()->setText("24/12");
+        w.endField()->setText("02/01");
+        w.applyEditor();
+        QCOMPARE(w.list()->item(1)->text(), QString::fromUtf8("Święta"));
+        QCOMPARE(w.coverageOf(1, 2), std::vector<int>{2});
+        QCOMPARE(w.coverageOf(12, 31), std::vector<int>{2});
+        // An empty name is refused with the window's message.
+        w.nameField()->clear();
+        w.applyEditor();
+        QCOMPARE(boxes.shown().back().text, QString::fromUtf8("Wprowadź nazwę wyjątku!"));
+        QCOMPARE(w.list()->item(1)->text(), QString::fromUtf8("Święta"));
+        // Priority: the second goes up.
+        w.moveUp();
+        QCOMPARE(w.list()->item(0)->text(), QString::fromUtf8("Święta"));
+        QCOMPARE(w.list()->currentRow(), 0);
+        QCOMPARE(m_cfg->exceptions[0].name(), std::string("Święta"));
     }
 };
 

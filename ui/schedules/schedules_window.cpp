@@ -21,6 +21,7 @@
 #include "core/controller/transfer/transfer.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/ui_text.hpp"
+#include "ui/schedules/exceptions_window.hpp"
 
 namespace vorta::ui {
 
@@ -109,6 +110,7 @@ void SchedulesWindow::build() {
     weeklyButtons->addWidget(m_weeklyNumber);
     addButton(weeklyButtons, "ButAddWeekly", txt::kHarAddWeekly, &SchedulesWindow::addWeekly);
     addButton(weeklyButtons, "ButRemoveWeekly", txt::kHarRemoveWeekly, &SchedulesWindow::removeWeekly);
+    addButton(weeklyButtons, "ButExceptions", txt::kHarExceptions, &SchedulesWindow::showExceptions);
     weeklyButtons->addStretch();
     addButton(weeklyButtons, "ButRead", txt::kHarRead, &SchedulesWindow::readSchedules);
     addButton(weeklyButtons, "ButWrite", txt::kHarWrite, &SchedulesWindow::writeSchedules);
@@ -447,6 +449,20 @@ void SchedulesWindow::writeSchedules() {
     m_queue.clear();
     m_queue.add(0, nullptr, 1, kTransferSchedules, kJobWriteSchedules);
     updateReadOnly();
+}
+
+void SchedulesWindow::showExceptions() {
+    if (m_exceptions == nullptr) {
+        m_exceptions = new ExceptionsWindow(m_config, this);
+        m_exceptions->setJobRunning([this] { return m_jobRunning && m_jobRunning(); });
+        connect(m_exceptions, &ExceptionsWindow::configurationChanged, this, [this] {
+            emit configurationChanged();
+            refresh();
+        });
+    }
+    m_exceptions->refresh();
+    m_exceptions->show();
+    m_exceptions->raise();
 }
 
 std::vector<std::pair<int, QString>> SchedulesWindow::dayChoices() const {

@@ -24,6 +24,8 @@ struct SchedResult;
 
 namespace vorta::ui {
 
+class ExceptionsWindow;
+
 /// A 24-hour bar: the frames in green, minutes covered twice or more in orange.
 class DayBar final : public QWidget {
 public:
@@ -60,6 +62,9 @@ public:
     void removeFrame();
     void readSchedules();
     void writeSchedules();
+    /// "Wyjątki": the exceptions calendar (TFWyjatki).
+    void showExceptions();
+    ExceptionsWindow* exceptionsWindow() const { return m_exceptions; }
     /// Stores a day value of the weekly schedule in a grid row (0 access, 255 no access, 1..254 daily).
     void setDayValue(int row, int day, int value);
     /// The values the list on a day cell offers: (value, text).
@@ -107,6 +112,7 @@ private:
     DayBar* m_bar = nullptr;
     QLabel* m_status = nullptr;
     QTimer* m_jobTimer = nullptr;
+    ExceptionsWindow* m_exceptions = nullptr;
 };
 
 } // namespace vorta::ui

@@ -190,3 +190,18 @@ TEST(ExceptionCalendar, The34thExceptionGoesToRecord34AndRecord33StaysEmpty) {
     EXPECT_EQ(r34[1], 2);
     EXPECT_EQ(r34[2], 26);
 }
+
+TEST(ExceptionCalendar, YearTabsStartFiveYearsBackButNotBefore2006AndMarkYearsWithExceptions) {
+    EXPECT_EQ(calendarTabYears(2026).front(), 2021);
+    EXPECT_EQ(calendarTabYears(2026).size(), 11u);
+    EXPECT_EQ(calendarTabYears(2008).front(), 2006);
+    auto c = scheduleConfig();
+    ASSERT_TRUE(createExceptionFromDays(*c, {{2026, 12, 31}, {2027, 1, 1}}).ok);
+    EXPECT_TRUE(yearHasException(*c, 2026));
+    EXPECT_TRUE(yearHasException(*c, 2027));
+    EXPECT_FALSE(yearHasException(*c, 2028));
+    const auto coverage = yearCoverage(*c, 2026);
+    ASSERT_EQ(coverage.size(), 365u);
+    EXPECT_EQ(coverage.back(), (std::vector<int>{1}));
+    EXPECT_TRUE(coverage.front().empty());
+}
