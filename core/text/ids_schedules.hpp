@@ -127,4 +127,14 @@ inline constexpr TextId kWyjRemoveMarking = 65830;
 inline constexpr TextId kWyjCreate = 65831;
 inline constexpr TextId kWyjMonth1 = 65832; // ..65843: January..December
 inline constexpr TextId kWyjEnd = 65844;
+// The exceptions details.
+inline constexpr TextId kDetCaption = 65850;
+inline constexpr TextId kDetExcSchedules = 65851;
+inline constexpr TextId kDetExcFrames = 65852;
+inline constexpr TextId kDetAddSchedule = 65853;
+inline constexpr TextId kDetRemoveSchedule = 65854;
+inline constexpr TextId kDetExceptionsRows = 65855;
+inline constexpr TextId kDetWeeklyRows = 65856;
+inline constexpr TextId kDetValueColumn = 65857;
+inline constexpr TextId kDetToggleView = 65858;
 } // namespace vorta::txt

@@ -139,6 +139,15 @@ constexpr TextEntry kEntries[] = {
     {txt::kWyjMonth1 + 9, "Październik"},
     {txt::kWyjMonth1 + 10, "Listopad"},
     {txt::kWyjMonth1 + 11, "Grudzień"},
+    {txt::kDetCaption, "Szczegóły wyjątków"},
+    {txt::kDetExcSchedules, "Schematy dzienne wyjątkowe"},
+    {txt::kDetExcFrames, "Ramki czasowe wyjątkowe"},
+    {txt::kDetAddSchedule, "Dodaj schemat"},
+    {txt::kDetRemoveSchedule, "Usuń schemat"},
+    {txt::kDetExceptionsRows, "Wyjątki"},
+    {txt::kDetWeeklyRows, "Schemat tygodniowy"},
+    {txt::kDetValueColumn, "Sch. dzienny wyjątkowy"},
+    {txt::kDetToggleView, "Widok"},
     {txt::kHarJobRunning, "Trwa transmisja: harmonogramy można tylko oglądać"},
 };
 } // namespace

@@ -3,6 +3,7 @@
 // write commands queue the schedules jobs, and the window only shows while a job runs.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/schedules/exception_details_window.hpp"
 #include "ui/schedules/exceptions_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
 
@@ -170,6 +172,52 @@ private slots:
         QCOMPARE(w.list()->item(0)->text(), QString::fromUtf8("Święta"));
         QCOMPARE(w.list()->currentRow(), 0);
         QCOMPARE(m_cfg->exceptions[0].name(), std::string("Święta"));
+    }
+
+    void theDetailsShowAndSetTheValuesOfWeeklySchedulesAndExceptions() {
+        ScriptedMessageBoxes boxes;
+        {
+            auto lock = m_cfg->lock();
+            QVERIFY(createWeekly(*m_cfg, 1).ok);
+            QVERIFY(createWeekly(*m_cfg, 4).ok);
+            QVERIFY(addException(*m_cfg, 2026).ok);
+            QVERIFY(addException(*m_cfg, 2026).ok);
+        }
+        SchedulesWindow harmon(*m_cfg, m_queue);
+        harmon.weeklyGrid()->setCurrentCell(1, 0);
+        QVERIFY(harmon.button("ButExceptionDetails")->isEnabled());
+        harmon.showExceptionDetails(harmon.weeklyOfRow(1));
+        ExceptionDetailsWindow& d = *harmon.detailsWindow();
+        QCOMPARE(d.shownWeekly(), 4);
+        QCOMPARE(d.valueGrid()->rowCount(), 2); // one row per exception
+        QCOMPARE(d.valueBox(0)->currentText(), QString("   -----"));
+        d.addSchedule();
+        QCOMPARE(d.scheduleList()->rowCount(), 1);
+        QCOMPARE(d.valueBox(1)->count(), 4); // Dostęp, Brak dostępu, -----, the exceptional schedule
+        d.setRowValue(1, 1);
+        QCOMPARE(exceptionValue(*m_cfg, 4, 2), 1);
+        QTRY_COMPARE(d.valueBox(1)->currentText(), QString::fromUtf8("Sch. dzienny wyj. 1"));
+        // Per exception: one row per weekly schedule; previous / next step through the exceptions.
+        d.toggleView();
+        QVERIFY(!d.perWeekly());
+        QCOMPARE(d.valueGrid()->rowCount(), 2);
+        d.next();
+        QCOMPARE(d.shownException(), 2);
+        QCOMPARE(d.valueBox(1)->currentText(), QString::fromUtf8("Sch. dzienny wyj. 1"));
+        d.setRowValue(0, kExcNoAccess);
+        QCOMPARE(exceptionValue(*m_cfg, 1, 2), kExcNoAccess);
+        // Frames: added after the latest, the selected one removed; the schedule's removal turns its values
+        // into no access.
+        d.addFrame();
+        d.addFrame();
+        QCOMPARE(d.frameList()->rowCount(), 3);
+        d.frameList()->setCurrentCell(1, 1);
+        d.removeFrame();
+        QCOMPARE(d.frameList()->item(1, 1)->text(), QString("01:01"));
+        boxes.answer(QMessageBox::Yes);
+        d.removeSchedule();
+        QCOMPARE(d.scheduleList()->rowCount(), 0);
+        QCOMPARE(exceptionValue(*m_cfg, 4, 2), kExcNoAccess);
     }
 };
 

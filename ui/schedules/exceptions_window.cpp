@@ -83,6 +83,15 @@ void ExceptionsWindow::build() {
     addButton(rowButtons, "ButDown", QStringLiteral("▼"), &ExceptionsWindow::moveDown);
     addButton(rowButtons, "ButAdd", tx(txt::kWyjAdd), &ExceptionsWindow::addException);
     addButton(rowButtons, "ButRemove", tx(txt::kWyjRemove), &ExceptionsWindow::removeException);
+    {
+        auto* b = new QPushButton(tx(txt::kWyjDetails), this);
+        b->setObjectName("ButDetails");
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (selected() > 0)
+                emit detailsRequested(selected());
+        });
+        rowButtons->addWidget(b);
+    }
     left->addLayout(rowButtons);
     m_name = new QLineEdit(this);
     m_name->setObjectName("EdName");

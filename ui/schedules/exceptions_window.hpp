@@ -66,6 +66,8 @@ public:
 
 signals:
     void configurationChanged();
+    /// "Szczegóły" on the selected exception (1-based).
+    void detailsRequested(int position);
 
 private:
     void build();

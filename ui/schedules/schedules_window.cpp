@@ -21,6 +21,7 @@
 #include "core/controller/transfer/transfer.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/ui_text.hpp"
+#include "ui/schedules/exception_details_window.hpp"
 #include "ui/schedules/exceptions_window.hpp"
 
 namespace vorta::ui {
@@ -111,6 +112,13 @@ void SchedulesWindow::build() {
     addButton(weeklyButtons, "ButAddWeekly", txt::kHarAddWeekly, &SchedulesWindow::addWeekly);
     addButton(weeklyButtons, "ButRemoveWeekly", txt::kHarRemoveWeekly, &SchedulesWindow::removeWeekly);
     addButton(weeklyButtons, "ButExceptions", txt::kHarExceptions, &SchedulesWindow::showExceptions);
+    {
+        auto* b = new QPushButton(tx(txt::kHarExceptionDetails), this);
+        b->setObjectName("ButExceptionDetails");
+        connect(b, &QPushButton::clicked, this,
+                [this] { showExceptionDetails(weeklyOfRow(m_weekly->currentRow())); });
+        weeklyButtons->addWidget(b);
+    }
     weeklyButtons->addStretch();
     addButton(weeklyButtons, "ButRead", txt::kHarRead, &SchedulesWindow::readSchedules);
     addButton(weeklyButtons, "ButWrite", txt::kHarWrite, &SchedulesWindow::writeSchedules);
@@ -283,6 +291,12 @@ void SchedulesWindow::updateReadOnly() {
         button("ButRemoveDaily")->setEnabled(anyDaily);
         button("ButAddFrame")->setEnabled(anyDaily);
         button("ButRemoveFrame")->setEnabled(anyDaily);
+        bool anyException = false;
+        {
+            auto lock = m_config.lock();
+            anyException = !m_config.exceptions.empty();
+        }
+        button("ButExceptionDetails")->setEnabled(!m_weeklyRows.empty() && anyException);
     }
     m_weeklyNumber->setReadOnly(ro);
     m_dailyNumber->setReadOnly(ro);
@@ -459,10 +473,27 @@ void SchedulesWindow::showExceptions() {
             emit configurationChanged();
             refresh();
         });
+        connect(m_exceptions, &ExceptionsWindow::detailsRequested, this,
+                [this](int position) { showExceptionDetails(0, position); });
     }
     m_exceptions->refresh();
     m_exceptions->show();
     m_exceptions->raise();
+}
+
+void SchedulesWindow::showExceptionDetails(int weekly, int exceptionPosition) {
+    if (m_details == nullptr) {
+        m_details = new ExceptionDetailsWindow(m_config, this);
+        m_details->setJobRunning([this] { return m_jobRunning && m_jobRunning(); });
+        connect(m_details, &ExceptionDetailsWindow::configurationChanged, this,
+                [this] { emit configurationChanged(); });
+    }
+    if (exceptionPosition > 0)
+        m_details->showException(exceptionPosition);
+    else
+        m_details->showWeekly(weekly);
+    m_details->show();
+    m_details->raise();
 }
 
 std::vector<std::pair<int, QString>> SchedulesWindow::dayChoices() const {

@@ -25,6 +25,7 @@ struct SchedResult;
 namespace vorta::ui {
 
 class ExceptionsWindow;
+class ExceptionDetailsWindow;
 
 /// A 24-hour bar: the frames in green, minutes covered twice or more in orange.
 class DayBar final : public QWidget {
@@ -65,6 +66,9 @@ public:
     /// "Wyjątki": the exceptions calendar (TFWyjatki).
     void showExceptions();
     ExceptionsWindow* exceptionsWindow() const { return m_exceptions; }
+    /// "Szczegóły wyjątków": the exception details on the selected weekly schedule (or exception position).
+    void showExceptionDetails(int weekly, int exceptionPosition = 0);
+    ExceptionDetailsWindow* detailsWindow() const { return m_details; }
     /// Stores a day value of the weekly schedule in a grid row (0 access, 255 no access, 1..254 daily).
     void setDayValue(int row, int day, int value);
     /// The values the list on a day cell offers: (value, text).
@@ -113,6 +117,7 @@ private:
     QLabel* m_status = nullptr;
     QTimer* m_jobTimer = nullptr;
     ExceptionsWindow* m_exceptions = nullptr;
+    ExceptionDetailsWindow* m_details = nullptr;
 };
 
 } // namespace vorta::ui
