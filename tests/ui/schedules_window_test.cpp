@@ -71,6 +71,8 @@ private slots:
         w.setDayValue(0, 1, 5);
         QCOMPARE(w.weeklyGrid()->item(0, 3)->text(), QString::fromUtf8("5: Sch. dzienny 5"));
         QVERIFY(w.weeklyGrid()->item(0, 3)->toolTip().contains("00:00 - 00:30"));
+        // The day cell carries its daily schedule's frames for the bar under the text.
+        QCOMPARE(w.weeklyGrid()->item(0, 3)->data(Qt::UserRole + 1).toList().size(), 2);
         // Typing a number above 255 into a day cell stores no access.
         w.weeklyGrid()->item(0, 4)->setText("300");
         QTRY_COMPARE(w.weeklyGrid()->item(0, 4)->text(), QString::fromUtf8("Brak dostępu"));

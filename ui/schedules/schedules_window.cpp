@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -47,6 +48,37 @@ int typedNumber(const QString& text) {
             return -1;
     return t.toInt();
 }
+
+/// Frames of a day cell, kept in the item as start * 2048 + end per frame.
+constexpr int kFramesRole = Qt::UserRole + 1;
+
+/// Draws a day cell: its text above and, under it, the day bar of its daily schedule.
+class DayCellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(p, option, index);
+        const QVariantList frames = index.data(kFramesRole).toList();
+        if (frames.isEmpty())
+            return;
+        const QRect r = option.rect.adjusted(2, option.rect.height() - 7, -2, -2);
+        p->save();
+        p->fillRect(r, QColor(255, 255, 255));
+        std::array<int, kDayMinutes + 1> cov{};
+        for (const QVariant& v : frames) {
+            const FrameValue f{v.toInt() >> 11, v.toInt() & 0x7FF};
+            for (int m = 0; m <= kDayMinutes; ++m)
+                if (frameHolds(f, m))
+                    ++cov[static_cast<std::size_t>(m)];
+        }
+        const double w = r.width() / double(kDayMinutes + 1);
+        for (int m = 0; m <= kDayMinutes; ++m)
+            if (cov[static_cast<std::size_t>(m)] > 0)
+                p->fillRect(QRectF(r.left() + m * w, r.top(), w + 0.5, r.height()),
+                            czyTenCzasJestWzwarciu(cov, m) ? QColor(255, 165, 0) : QColor(0, 170, 0));
+        p->restore();
+    }
+};
 
 } // namespace
 
@@ -132,6 +164,12 @@ void SchedulesWindow::build() {
     m_weekly->setHorizontalHeaderLabels(headers);
     m_weekly->horizontalHeaderItem(8)->setForeground(QColor(255, 0, 0));
     m_weekly->verticalHeader()->hide();
+    m_weekly->verticalHeader()->setDefaultSectionSize(34);
+    m_weekly->setWordWrap(false);
+    m_weekly->setColumnWidth(0, 40);
+    m_weekly->setColumnWidth(1, 120);
+    for (int c = 2; c < 9; ++c)
+        m_weekly->setItemDelegateForColumn(c, new DayCellDelegate(m_weekly));
     m_weekly->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_weekly, &QTableWidget::customContextMenuRequested, this, &SchedulesWindow::dayMenu);
     connect(m_weekly, &QTableWidget::itemChanged, this, &SchedulesWindow::weeklyEdited);
@@ -156,6 +194,8 @@ void SchedulesWindow::build() {
     m_daily->setObjectName("ListDaily");
     m_daily->setHorizontalHeaderLabels({tx(txt::kHarLp), tx(txt::kHarScheduleName)});
     m_daily->verticalHeader()->hide();
+    m_daily->setColumnWidth(0, 40);
+    m_daily->horizontalHeader()->setStretchLastSection(true);
     m_daily->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_daily->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_daily, &QTableWidget::itemChanged, this, &SchedulesWindow::dailyEdited);
@@ -171,6 +211,9 @@ void SchedulesWindow::build() {
     m_frames->setToolTip(tx(txt::kHarFrameListHint));
     m_frames->setHorizontalHeaderLabels({tx(txt::kHarLp), tx(txt::kHarFrom), tx(txt::kHarTo)});
     m_frames->verticalHeader()->hide();
+    m_frames->setColumnWidth(0, 40);
+    m_frames->setColumnWidth(1, 70);
+    m_frames->horizontalHeader()->setStretchLastSection(true);
     connect(m_frames, &QTableWidget::itemChanged, this, &SchedulesWindow::frameEdited);
     frameSide->addWidget(m_frames);
     m_bar = new DayBar(this);
@@ -224,8 +267,12 @@ void SchedulesWindow::refresh() {
                 } else {
                     hint = q(std::to_string(v) + ": " + dailyName(m_config, v)) + "\n " +
                            tx(txt::kHarDailySchedule);
-                    for (const FrameEntry& f : vorta::frameList(m_config, v))
+                    QVariantList bar;
+                    for (const FrameEntry& f : vorta::frameList(m_config, v)) {
                         hint += "\n  " + q(minuteText(f.value.start)) + " - " + q(minuteText(f.value.end));
+                        bar << (f.value.start * 2048 + f.value.end);
+                    }
+                    item->setData(kFramesRole, bar); // the day bar under the text
                 }
                 item->setToolTip(hint);
                 m_weekly->setItem(r, 2 + d, item);
