@@ -13,6 +13,8 @@ int runRead(const Args& args, std::ostream& out, std::ostream& err);
 int runWrite(const Args& args, std::ostream& out, std::ostream& err);
 int runRegister(const Args& args, std::ostream& out, std::ostream& err);
 int runEvents(const Args& args, std::ostream& out, std::ostream& err);
+int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
+int runExplain(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -54,6 +56,18 @@ std::span<const CliCommand> cliCommands() {
          "export it as one JSON object per row in the order stored, decode one 8-byte event record, or "
          "download the modules' new events into the database (Ctrl+C stores what was read)",
          runEvents},
+        {"schedules",
+         "vorta schedules show F.kkd [--key K] [--json]\n"
+         "  vorta schedules edit F.kkd [--key K] [--yes] OP ARGS (see vorta schedules)",
+         "list the daily and weekly schedules and the exceptions, or change them one operation at a time "
+         "(the file is saved with a backup; a refusal prints the reason and changes nothing)",
+         runSchedules},
+        {"explain",
+         "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "
+         "--at \"YYYY-MM-DD HH:MM\" [--json]",
+         "say whether a user passes a module's door at a local time and why, rule by rule (exit 0 granted, "
+         "1 denied, 2 error), or list who passes",
+         runExplain},
     };
     return kCommands;
 }

@@ -1,4 +1,5 @@
 #include "cli/commands/transfer_common.hpp"
+#include "cli/commands/terminal_text.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -259,12 +260,23 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         }
         out << dumpJson(j, -1) << "\n";
     } else {
+        // Both sides of a row on one line: "(program: 08:00-16:00 | module: 08:00-16:05)".
+        const auto sides = [](const CompareRow& r) {
+            auto oneLine = [](std::string t) {
+                for (std::size_t p = t.find('\n'); p != std::string::npos; p = t.find('\n', p))
+                    t.replace(p, 1, "; ");
+                return terminalText(t);
+            };
+            if (r.pcText.empty() && r.moduleText.empty())
+                return std::string();
+            return " (program: " + oneLine(r.pcText) + " | module: " + oneLine(r.moduleText) + ")";
+        };
         for (const auto& [a, rows] : taken)
             for (const auto& r : rows)
-                out << "module " << a << " taken into the file: " << r.caption << "\n";
+                out << "module " << a << " taken into the file: " << r.caption << sides(r) << "\n";
         for (const auto& [a, rows] : differing)
             for (const auto& r : rows)
-                out << "module " << a << " differs: " << r.caption << "\n";
+                out << "module " << a << " differs: " << r.caption << sides(r) << "\n";
         for (const auto& r : results)
             out << "module " << r.address << ": " << outcomeName(r.outcome) << "\n";
     }

@@ -47,6 +47,9 @@ public:
     std::vector<TRecUsr>& users() { return m_users; }
     const std::deque<TRecUsrMod>& userMods() const { return m_userMods; }
     const std::vector<TRecUsrMod>& groupMods() const { return m_groupMods; }
+    /// The per-module records for changing their fields in place (never to add or remove records).
+    std::deque<TRecUsrMod>& userModsForEdit() { return m_userMods; }
+    std::vector<TRecUsrMod>& groupModsForEdit() { return m_groupMods; }
     const std::vector<TRecGrupa>& groups() const { return m_groups; }
     std::vector<TRecGrupa>& groups() { return m_groups; }
     /// Addresses of the configuration's modules, ascending.

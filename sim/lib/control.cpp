@@ -1,5 +1,6 @@
 #include "sim/lib/control.hpp"
 
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -11,6 +12,7 @@
 
 #include "core/sys/hex.hpp"
 #include "sim/lib/pty_sim.hpp"
+#include "sim/lib/sim_access.hpp"
 
 namespace vorta::sim {
 
@@ -176,6 +178,29 @@ std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty
             if (!toInt(w[2], page, 0, 1023) || !toInt(w[3], rec, 0, 32))
                 return "error: peek A PAGE RECORD";
             return bytesToHexText(m->record(page, rec), 8);
+        }
+        if (cmd == "poke" && w.size() == 5 && moduleAt(1, m)) {
+            int page = 0, rec = 0;
+            std::array<std::uint8_t, 8> bytes{};
+            if (!toInt(w[2], page, 0, 1023) || !toInt(w[3], rec, 0, 32) || !toBytes(w[4], bytes))
+                return "error: poke A PAGE RECORD HEX16";
+            std::copy(bytes.begin(), bytes.end(), m->record(page, rec));
+            return "ok";
+        }
+        if (cmd == "pass" && (w.size() == 4 || w.size() == 7) && moduleAt(1, m)) {
+            std::array<std::uint8_t, 5> card{};
+            LocalDateTime at = fromLocalUnix(m->clockUnix());
+            const bool timeGiven = w.size() == 7;
+            int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+            if (timeGiven && (w[4] != "at" || std::sscanf(w[5].c_str(), "%d-%d-%d", &y, &mo, &d) != 3 ||
+                              std::sscanf(w[6].c_str(), "%d:%d", &h, &mi) != 2))
+                return "error: pass A R CARD [at YYYY-MM-DD HH:MM]";
+            if (timeGiven)
+                at = LocalDateTime{y, mo, d, h, mi, 0, 0};
+            if ((w[2] != "A" && w[2] != "B") || !toBytes(w[3], card) || !isValidDateTime(at))
+                return "error: pass A R CARD [at YYYY-MM-DD HH:MM]";
+            const PassOutcome r = decidePass(*m, w[2][0], card, at);
+            return std::string(r.granted ? "granted " : "denied ") + bytesToHexText(r.event.data(), 8);
         }
         if (cmd == "converter" && w.size() == 2 && onOff(w[1], flag)) {
             bus.setConverterPresent(flag);

@@ -15,6 +15,9 @@
 //   change A BIT                          the module changed a category (clears marker bit 0..3)
 //   sysid A ID|factory                    the system identifier
 //   peek A PAGE RECORD                    the 8 bytes of a record as hex
+//   poke A PAGE RECORD HEX16              overwrite the 8 bytes of a record
+//   pass A R HEX10 [at YYYY-MM-DD HH:MM]  a card at reader R: the module decides from its memory, stores the
+//                                         event and says "granted|denied EVENT16"
 //   converter on|off                      the converter answers or not
 //   fault drop P | corrupt P | noise N | fragment on|off | delay MS | seed N | clear
 //   pace on|off

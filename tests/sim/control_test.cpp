@@ -120,3 +120,24 @@ TEST_F(ControlFixture, SocketCarriesLinesToARunningSimulator) {
     EXPECT_EQ(card.reader, 'A');
     EXPECT_EQ(card.kind, 'G');
 }
+
+TEST_F(ControlFixture, PokeChangesOneRecordAndPassDecidesFromTheModulesMemory) {
+    EXPECT_EQ(run("poke 3 1 0 0100003C01000078"), "ok");
+    EXPECT_EQ(run("peek 3 1 0"), "01 00 00 3C 01 00 00 78 ");
+    // No user holds the card: denied, event 12 "card at the terminal" stored at reader B.
+    EXPECT_EQ(run("pass 3 B 0A0B0C0D0E at 2026-12-14 09:00"), "denied 0C 2C 72 1C 00 00 00 86 ");
+    EXPECT_EQ(bus.module(3)->eventCount(), 1);
+    std::array<std::uint8_t, 38> user{};
+    user.fill(0xFF);
+    const std::array<std::uint8_t, 5> card{0x0A, 0x0B, 0x0C, 0x0D, 0x0E};
+    std::copy(card.begin(), card.end(), user.begin());
+    user[5] = 0; // access at any time
+    user[6] = 0;
+    user[7] = 7;
+    bus.module(3)->setUser(0, user);
+    EXPECT_EQ(run("pass 3 A 0A0B0C0D0E at 2026-12-14 09:00"), "granted 01 2C 72 1C 00 00 07 07 ");
+    for (const char* bad : {"pass 3 C 0A0B0C0D0E", "pass 3 A 0A0B", "pass 3 A 0A0B0C0D0E at 2026-02-30 09:00",
+                            "poke 3 1 33 0000000000000000", "poke 3 1 0 00"})
+        EXPECT_EQ(run(bad).rfind("error", 0), 0u) << bad;
+    EXPECT_EQ(bus.module(3)->eventCount(), 2);
+}

@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
+#include "ui/schedules/schedules_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
 #include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
@@ -134,6 +136,18 @@ private slots:
         shoot(win->coloursWindow(), "colours");
         win->coloursWindow()->hide();
 
+        // The schedules window with a daily schedule of two frames used by a weekly schedule.
+        win->showSchedules();
+        SchedulesWindow* schedules = win->schedulesWindow();
+        QVERIFY(schedules != nullptr);
+        schedules->addDaily();
+        schedules->addFrame();
+        schedules->addWeekly();
+        schedules->setDayValue(0, 0, schedules->selectedDaily());
+        QCOMPARE(schedules->weeklyGrid()->rowCount(), 1);
+        shoot(schedules, "schedules");
+        schedules->close();
+
         win->showProgramUsers();
         auto* users = win->findChild<ProgramUsersWindow*>();
         QVERIFY(users != nullptr);
@@ -179,7 +193,7 @@ private slots:
         boxes.answer(QMessageBox::Yes); // the access time changed on the PC was not written to the module
         QVERIFY(win->close());
         if (!m_shots.isEmpty())
-            QCOMPARE(m_saved, 17);
+            QCOMPARE(m_saved, 18);
     }
 };
 

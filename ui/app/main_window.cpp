@@ -1,4 +1,5 @@
 #include "ui/app/main_window.hpp"
+#include "ui/schedules/schedules_window.hpp"
 
 #include "core/text/ids_events.hpp"
 
@@ -310,7 +311,7 @@ void MainWindow::build() {
     addButton("ButModules", txt::kMenuModules, txt::kHintModules, [this] { showStructure(); });
     addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [] {});
     addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [] {});
-    addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [] {});
+    addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [this] { showSchedules(); });
     addButton("ButSettings", txt::kMenuSettings, 0, [this] { m_settings->showWindow(); });
     tb->addSeparator();
     addButton("ButLoadALL", txt::kReadAll, txt::kHintReadAll, [this] { readAll(); });
@@ -1437,6 +1438,23 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 } // namespace vorta::ui
 
 namespace vorta::ui {
+
+void MainWindow::showSchedules() {
+    if (m_schedules == nullptr) {
+        m_schedules = new SchedulesWindow(m_config, m_queue, this);
+        m_schedules->setJobRunning([this] {
+            return !m_queue.empty() ||
+                   (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
+        });
+        m_schedules->setCanWrite([this] { return m_chn->isOpen(); });
+        connect(m_schedules, &SchedulesWindow::configurationChanged, this, [this] { setModified(true); });
+        connect(this, &MainWindow::configurationLoaded, m_schedules, &SchedulesWindow::refresh);
+        connect(this, &MainWindow::configurationClosed, m_schedules, &SchedulesWindow::refresh);
+    }
+    m_schedules->refresh();
+    m_schedules->show();
+    m_schedules->raise();
+}
 
 void MainWindow::showStructure() {
     if (m_structure == nullptr) {

@@ -51,6 +51,7 @@ class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
 class ComparisonWindow;
+class SchedulesWindow;
 class NonSyncWindow;
 
 struct MainWindowEnv {
@@ -126,6 +127,9 @@ public:
     /// The module list window ("Moduły", "Lista modułów"); nullptr before it was first shown.
     TLstDev* structureWindow() const { return m_structure; }
     void showStructure();
+    /// "ButSchedules": the schedules window (TFHarmon), read-only while a job runs.
+    void showSchedules();
+    SchedulesWindow* schedulesWindow() const { return m_schedules; }
     /// The comparison window of one module; nullptr before the first comparison was opened.
     ComparisonWindow* comparisonWindow() const { return m_comparison; }
     /// Compares the module of an address and shows the comparison window.
@@ -302,6 +306,7 @@ private:
     MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;
     ComparisonWindow* m_comparison = nullptr;
+    SchedulesWindow* m_schedules = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
 
     QMenu* m_fileMenu = nullptr;

@@ -60,6 +60,26 @@ void fillTransferEnv(TransferEnv& env, Configuration& config, ConfigUserStore& u
     env.excValues.clear();
     for (const auto& v : config.excValues)
         env.excValues.push_back(v.b);
+    env.excSchedules.clear();
+    for (const auto& x : config.excSchedules)
+        env.excSchedules.push_back(x.b);
+    env.dailyNames = std::span<std::uint8_t>(&h.b[TConfigHeader::kDailyNames], ScheduleNames::kBytes);
+    env.weeklyNames = std::span<std::uint8_t>(&h.b[TConfigHeader::kWeeklyNames], ScheduleNames::kBytes);
+    env.storeExceptionLists = [&config](const TransferEnv& e) {
+        config.exceptions.clear();
+        for (const auto& b : e.exceptions)
+            config.exceptions.push_back(TRecWyjatek{b});
+        config.excFrames.clear();
+        for (const auto& b : e.excFrames)
+            config.excFrames.push_back(TRecRamkaWyj{b});
+        config.excValues.clear();
+        for (const auto& b : e.excValues)
+            config.excValues.push_back(TRecWartoscWyj{b});
+        config.excSchedules.clear();
+        for (const auto& b : e.excSchedules)
+            config.excSchedules.push_back(TRecSchematWyj{b});
+        config.store.setModified(true);
+    };
     env.users = &users;
 }
 

@@ -5,7 +5,7 @@
 
 namespace vorta {
 
-bool mayGoToProgram(const CompareRow& row) { return row.kind != CompareRow::Kind::Exception; }
+bool mayGoToProgram(const CompareRow&) { return true; }
 
 DecidedBits collectDecisions(std::span<const CompareRow> rows, std::span<const Decision> decisions) {
     DecidedBits bits;

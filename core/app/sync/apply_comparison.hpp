@@ -22,8 +22,8 @@ struct DecidedBits {
     }
 };
 
-/// Whether a row may be decided "to the program". The exception rows may not: the exception lists are the
-/// program's own data, from which the module's exception areas are built.
+/// Whether a row may be decided "to the program": every row may (the exception rows decode the module's
+/// areas 11..13 back into the exception lists).
 bool mayGoToProgram(const CompareRow& row);
 
 /// Collects the bits of every decided row (decisions[i] belongs to rows[i]; missing decisions count as

@@ -5,6 +5,8 @@
 
 #include "core/app/option_rules.hpp"
 #include "core/app/sync/option_texts.hpp"
+#include "core/app/sync/schedule_meaning.hpp"
+#include "core/text/ids_schedules.hpp"
 #include "core/schedules/schedule_records.hpp"
 #include "core/controller/transfer/exception_areas.hpp"
 #include "core/controller/transfer/transfer.hpp"
@@ -27,46 +29,6 @@ std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
 }
 
 bool wiegandModel(const TKloc& module) { return module.liveSnapshot().power.wiegandVariant != 0; }
-
-/// Whether record 32 of a page: never moved by half-page transfers, so never compared.
-bool comparedCell(int cell) { return cell % kRecordsPerPage != 32; }
-
-bool sameData(std::span<const std::uint8_t> pcCells, const CellImage& copy, int cells) {
-    for (int c = 0; c < cells; ++c) {
-        if (!comparedCell(c))
-            continue;
-        const auto d = copy.cellData(c);
-        const auto offset = static_cast<std::size_t>(c) * kCellSize;
-        if (offset + kRecordSize > pcCells.size() || d.empty())
-            return false;
-        if (!std::equal(d.begin(), d.end(), pcCells.begin() + static_cast<std::ptrdiff_t>(offset)))
-            return false;
-    }
-    return true;
-}
-
-bool sameImages(const CellImage& a, const CellImage& b, int firstCell, int cells) {
-    for (int c = firstCell; c < firstCell + cells; ++c) {
-        if (!comparedCell(c))
-            continue;
-        const auto x = a.cellData(c);
-        const auto y = b.cellData(c);
-        if (x.size() != y.size() || !std::equal(x.begin(), x.end(), y.begin()))
-            return false;
-    }
-    return true;
-}
-
-int exceptionsIn(const CellImage* exc) {
-    int n = 0;
-    while (exc != nullptr && exceptionCellOf(n) < exc->cellCount()) {
-        const auto d = exc->cellData(exceptionCellOf(n));
-        if (std::all_of(d.begin(), d.begin() + 6, [](std::uint8_t b) { return b == 0xFF; }))
-            break;
-        ++n;
-    }
-    return n;
-}
 
 bool readFlag(const TKloc& module, int index) {
     return module.liveSnapshot().readFlags[static_cast<std::size_t>(index)] != 0;
@@ -99,29 +61,6 @@ std::string optionValues(const CellImage& page, const CellImage& other, const Op
                             std::to_string(getOptionByte(page, -line));
     }
     return s;
-}
-
-/// The frames (4-byte slots) of daily schedule n, sorted.
-std::vector<std::uint32_t> framesOf(std::span<const std::uint8_t> cells, int n) {
-    std::vector<std::uint32_t> v;
-    for (int slot = 0; slot < 264; ++slot) {
-        const std::size_t off =
-            static_cast<std::size_t>(slot / 2) * kCellSize + static_cast<std::size_t>(slot % 2) * 4;
-        if (off + 4 > cells.size() || !comparedCell(slot / 2) || cells[off] != n)
-            continue;
-        v.push_back((static_cast<std::uint32_t>(cells[off + 1]) << 16) | (cells[off + 2] << 8) |
-                    cells[off + 3]);
-    }
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
-std::span<const std::uint8_t> cellsOf(const CellImage& img) { return img.bytes(); }
-
-std::uint8_t weeklyValue(std::span<const std::uint8_t> cells, int day, int w) {
-    const std::size_t pos = static_cast<std::size_t>(day) * kPageSize + static_cast<std::size_t>(w);
-    const std::size_t off = (pos / 8) * kCellSize + pos % 8;
-    return off < cells.size() ? cells[off] : 0xFF;
 }
 
 } // namespace
@@ -175,38 +114,45 @@ std::uint8_t compareOptions(TKloc& module) {
     return mask;
 }
 
+namespace {
+ScheduleMeaning moduleMeaning(const TKloc& module) {
+    return moduleScheduleMeaning(
+        module.moduleTimeFrames(), module.moduleWeekly(), module.moduleCopy(ModuleCopy::ExceptionFrames),
+        module.moduleCopy(ModuleCopy::Exceptions), module.moduleCopy(ModuleCopy::ExceptionValues));
+}
+} // namespace
+
 std::uint8_t compareSchedules(TKloc& module, const TransferEnv& env) {
     if (!readFlag(module, kReadFlagSchedules))
         return 0;
     auto lock = module.lockImage();
+    const ScheduleMeaning pc = pcScheduleMeaning(env);
+    const ScheduleMeaning mod = moduleMeaning(module);
     std::uint8_t mask = 0;
-    std::uint8_t pcBits = module.record().pcChangeBits();
-    if (sameData(env.sharedTimeFrames, module.moduleTimeFrames(), areaCells(kAreaTimeFrames)))
-        pcBits = static_cast<std::uint8_t>(pcBits & ~TRecKloc::kPcChangedDaily);
-    else
+    if (pc.daily != mod.daily)
         mask |= kSchTimeFrames;
-    if (sameData(env.sharedWeekly, module.moduleWeekly(), areaCells(kAreaWeekly)))
-        pcBits = static_cast<std::uint8_t>(pcBits & ~TRecKloc::kPcChangedWeekly);
-    else
-        mask |= kSchWeekly;
-    module.record().setPcChangeBits(pcBits);
-    if (const CellImage* c11 = module.moduleCopy(ModuleCopy::ExceptionFrames)) {
-        const CellImage built = buildExceptionFrameArea(env.excFrames);
-        if (!sameImages(built, *c11, 0, built.cellCount()))
-            mask |= kSchExcFrames;
-    }
-    if (const CellImage* c12 = module.moduleCopy(ModuleCopy::Exceptions)) {
-        const CellImage built = buildExceptionArea(env.exceptions);
-        if (!sameImages(built, *c12, 0, built.cellCount()))
-            mask |= kSchExceptions;
-        if (const CellImage* c13 = module.moduleCopy(ModuleCopy::ExceptionValues)) {
-            const CellImage values = buildExceptionValueArea(env.excValues);
-            const int pages = std::max(static_cast<int>(env.exceptions.size()), exceptionsIn(c12));
-            if (!sameImages(values, *c13, 0,
-                            std::min(pages, areaPages(kAreaExceptionValues).count) * kPageCells))
+    for (int w = 1; w <= 254; ++w)
+        if (!sameWeekly(pc, mod, w))
+            mask |= kSchWeekly;
+    if (module.moduleCopy(ModuleCopy::ExceptionFrames) != nullptr && pc.exceptional != mod.exceptional)
+        mask |= kSchExcFrames;
+    if (module.moduleCopy(ModuleCopy::Exceptions) != nullptr) {
+        const int n = static_cast<int>(std::max(pc.exceptions.size(), mod.exceptions.size()));
+        for (int i = 0; i < n; ++i) {
+            bool dates = false, values = false;
+            sameException(pc, mod, i, dates, values);
+            if (dates)
+                mask |= kSchExceptions;
+            if (values && module.moduleCopy(ModuleCopy::ExceptionValues) != nullptr)
                 mask |= kSchExcValues;
         }
     }
+    std::uint8_t pcBits = module.record().pcChangeBits();
+    if ((mask & kSchTimeFrames) == 0)
+        pcBits = static_cast<std::uint8_t>(pcBits & ~TRecKloc::kPcChangedDaily);
+    if ((mask & (kSchWeekly | kSchExcFrames | kSchExceptions | kSchExcValues)) == 0)
+        pcBits = static_cast<std::uint8_t>(pcBits & ~TRecKloc::kPcChangedWeekly);
+    module.record().setPcChangeBits(pcBits);
     return mask;
 }
 
@@ -231,22 +177,6 @@ std::optional<std::uint8_t> comparisonMask(TKloc& module, const TransferEnv& env
     return static_cast<std::uint8_t>(moduleDifference(module, env, userConflicts));
 }
 
-namespace {
-/// The frames of a daily schedule as "hh:mm-hh:mm, ...", "-" for none.
-std::string framesText(const std::vector<std::uint32_t>& frames) {
-    std::string s;
-    for (const std::uint32_t f : frames) {
-        const std::array<std::uint8_t, 3> b{static_cast<std::uint8_t>(f >> 16),
-                                            static_cast<std::uint8_t>(f >> 8), static_cast<std::uint8_t>(f)};
-        const FrameValue v = readFrameValue(b);
-        if (!s.empty())
-            s += ", ";
-        s += v.isFrame() ? timeOfDayShown(v.start) + "-" + timeOfDayShown(v.end) : "?";
-    }
-    return s.empty() ? "-" : s;
-}
-} // namespace
-
 std::vector<CompareRow> optionRows(const TKloc& module, std::uint8_t optionsMask) {
     std::vector<CompareRow> rows;
     auto lock = module.lockImage();
@@ -267,50 +197,126 @@ std::vector<CompareRow> scheduleRows(const TKloc& module, const TransferEnv& env
                                      std::uint8_t schedulesMask) {
     std::vector<CompareRow> rows;
     auto lock = module.lockImage();
+    const ScheduleMeaning pc = pcScheduleMeaning(env);
+    const ScheduleMeaning mod = moduleMeaning(module);
+    static const std::vector<std::uint32_t> kNone;
+    const auto framesOfSet = [](const FrameSets& sets, int n) -> const std::vector<std::uint32_t>& {
+        const auto it = sets.find(n);
+        return it == sets.end() ? kNone : it->second;
+    };
     if (schedulesMask & kSchTimeFrames) {
         for (int n = 1; n < 255; ++n) {
-            const auto a = framesOf(env.sharedTimeFrames, n);
-            const auto b = framesOf(cellsOf(module.moduleTimeFrames()), n);
+            const auto& a = framesOfSet(pc.daily, n);
+            const auto& b = framesOfSet(mod.daily, n);
             if (a != b)
                 rows.push_back({CompareRow::Kind::TimeFrames, kSchTimeFrames, n,
-                                tr(txt::kRowDaily) + std::to_string(n), framesText(a), framesText(b)});
+                                tr(txt::kRowDaily) + std::to_string(n), frameSetText(a), frameSetText(b)});
         }
     }
     if (schedulesMask & kSchWeekly) {
-        for (int w = 0; w < kPageSize; ++w) {
-            std::string pc, mod;
-            for (int day = 0; day < 8; ++day) {
-                pc += std::to_string(weeklyValue(env.sharedWeekly, day, w)) + " ";
-                mod += std::to_string(weeklyValue(cellsOf(module.moduleWeekly()), day, w)) + " ";
-            }
-            if (pc != mod)
-                rows.push_back({CompareRow::Kind::Weekly, kSchWeekly, w,
-                                tr(txt::kRowWeekly) + std::to_string(w), pc, mod});
-        }
+        for (int w = 1; w <= 254; ++w)
+            if (!sameWeekly(pc, mod, w))
+                rows.push_back(
+                    {CompareRow::Kind::Weekly, kSchWeekly, w, tr(txt::kRowWeekly) + std::to_string(w),
+                     weeklyDaysText(pc, w, env.dailyNames), weeklyDaysText(mod, w, env.dailyNames)});
     }
-    if (schedulesMask & (kSchExcFrames | kSchExceptions | kSchExcValues)) {
-        const std::uint8_t bits = schedulesMask & (kSchExcFrames | kSchExceptions | kSchExcValues);
-        const int n = std::max(static_cast<int>(env.exceptions.size()),
-                               exceptionsIn(module.moduleCopy(ModuleCopy::Exceptions)));
-        const CellImage* c12 = module.moduleCopy(ModuleCopy::Exceptions);
-        const CellImage* c13 = module.moduleCopy(ModuleCopy::ExceptionValues);
-        const CellImage b12 = buildExceptionArea(env.exceptions);
-        const CellImage b13 = buildExceptionValueArea(env.excValues);
-        bool any = false;
+    if (schedulesMask & (kSchExceptions | kSchExcValues)) {
+        const int n = static_cast<int>(std::max(pc.exceptions.size(), mod.exceptions.size()));
         for (int i = 0; i < n; ++i) {
-            const bool differs = (c12 != nullptr && !sameImages(b12, *c12, exceptionCellOf(i), 1)) ||
-                                 (c13 != nullptr && !sameImages(b13, *c13, i * kPageCells, kPageCells));
-            if (!differs)
+            bool dates = false, values = false;
+            if (sameException(pc, mod, i, dates, values))
                 continue;
-            any = true;
+            const auto bits =
+                static_cast<std::uint8_t>((dates ? kSchExceptions : 0) | (values ? kSchExcValues : 0));
+            if ((bits & schedulesMask) == 0)
+                continue;
             rows.push_back({CompareRow::Kind::Exception, bits, i + 1,
-                            formatText("%s %d", {tr(txt::kRowException), i + 1}), "", ""});
+                            formatText("%s %d", {tr(txt::kRowException), i + 1}), exceptionText(pc, i),
+                            exceptionText(mod, i)});
         }
-        if (!any) // only the exceptional time frames differ
-            rows.push_back({CompareRow::Kind::Exception, bits, 0, tr(txt::kRowException), "", ""});
     }
+    if ((schedulesMask & kSchExcFrames) && pc.exceptional != mod.exceptional)
+        rows.push_back({CompareRow::Kind::Exception, kSchExcFrames, 0, tr(txt::kSchRowExcFrames),
+                        exceptionalFramesText(pc), exceptionalFramesText(mod)});
     return rows;
 }
+
+namespace {
+
+void nameIfNameless(std::span<std::uint8_t> names, int n, const std::string& name) {
+    const auto off = static_cast<std::size_t>(n) * 33;
+    if (off + 33 > names.size() || names[off] != 0)
+        return;
+    rec::setText(names.subspan(off, 33), name);
+}
+
+/// "To the program" for the exception categories: areas 11..13 of the module decoded back into the lists.
+void takeExceptions(const TKloc& module, TransferEnv& env, std::uint8_t bits) {
+    const ScheduleMeaning mod = moduleMeaning(module);
+    if (bits & (kSchExceptions | kSchExcValues)) {
+        std::vector<std::array<std::uint8_t, 96>> exceptions;
+        for (std::size_t i = 0; i < mod.exceptions.size(); ++i) {
+            TRecWyjatek e = TRecWyjatek::blank();
+            if (i < env.exceptions.size())
+                e.b = env.exceptions[i];
+            else
+                e.setName(tr(txt::kSchExceptionDefaultName) + " " + std::to_string(i + 1));
+            const auto& d = mod.exceptions[i];
+            const bool everyYear = d[2] == 0xFF;
+            e.b[72] = everyYear ? 1 : 0;
+            e.b[71] = d[0] == d[3] && d[1] == d[4] && (everyYear || d[2] == d[5]) ? 1 : 0;
+            for (int k = 0; k < 6; ++k)
+                e.b[static_cast<std::size_t>(73 + k)] = d[static_cast<std::size_t>(k)];
+            if (everyYear)
+                e.b[78] = 0xFF;
+            exceptions.push_back(e.b);
+        }
+        env.exceptions = std::move(exceptions);
+        const ScheduleMeaning pc = pcScheduleMeaning(env); // the weekly schedules the program has now
+        env.excValues.clear();
+        for (std::size_t i = 0; i < mod.exceptions.size(); ++i)
+            for (int w = 1; w <= 254; ++w)
+                if (pc.weeklyExists[static_cast<std::size_t>(w)])
+                    env.excValues.push_back({static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(i + 1),
+                                             0, exceptionValueOf(mod, static_cast<int>(i), w)});
+    }
+    if (bits & kSchExcFrames) {
+        env.excFrames.clear();
+        if (const CellImage* a11 = module.moduleCopy(ModuleCopy::ExceptionFrames))
+            for (int i = 0; exceptionCellOf(i) < a11->cellCount(); ++i) {
+                const auto d = a11->cellData(exceptionCellOf(i));
+                for (int half = 0; half < 2; ++half) {
+                    const std::uint8_t* p = d.data() + half * 4;
+                    const FrameValue v = readFrameValue(std::span<const std::uint8_t, 3>(p + 1, 3));
+                    if (p[0] != 0 && p[0] != 0xFF && p[0] <= 128 && v.isFrame())
+                        env.excFrames.push_back({p[0], p[1], p[2], p[3]});
+                }
+            }
+    }
+    // Every exceptional daily schedule the lists name exists, taken-over ones with the default name.
+    std::vector<int> named;
+    for (const auto& f : env.excFrames)
+        named.push_back(f[0]);
+    for (const auto& v : env.excValues)
+        if (v[3] >= 1 && v[3] <= 128)
+            named.push_back(v[3]);
+    for (int n : named) {
+        const bool known = std::any_of(env.excSchedules.begin(), env.excSchedules.end(),
+                                       [n](const std::array<std::uint8_t, 70>& x) { return x[69] == n; });
+        if (known)
+            continue;
+        TRecSchematWyj x;
+        x.setName(tr(txt::kSchExcDailyDefaultName) + std::to_string(n));
+        x.setNumber(static_cast<std::uint8_t>(n));
+        env.excSchedules.push_back(x.b);
+    }
+    for (std::size_t i = 0; i < env.excSchedules.size(); ++i)
+        rec::setU32(&env.excSchedules[i][65], static_cast<std::uint32_t>(i + 1));
+    if (env.storeExceptionLists)
+        env.storeExceptionLists(env);
+}
+
+} // namespace
 
 ApplyResult applyDecisions(TKloc& module, TransferEnv& env, std::uint8_t optionsToProgram,
                            std::uint8_t optionsToModule, std::uint8_t schedulesToProgram,
@@ -361,6 +367,8 @@ ApplyResult applyDecisions(TKloc& module, TransferEnv& env, std::uint8_t options
     };
     if (schedulesToProgram & kSchTimeFrames) {
         copyCells(module.moduleTimeFrames(), env.sharedTimeFrames);
+        for (const auto& [n, frames] : pcScheduleMeaning(env).daily)
+            nameIfNameless(env.dailyNames, n, tr(txt::kSchDailyDefaultName) + std::to_string(n));
         result.anyToProgram = true;
     } else if (schedulesToModule & kSchTimeFrames) {
         fromShared(env.sharedTimeFrames, module.moduleTimeFrames());
@@ -368,10 +376,20 @@ ApplyResult applyDecisions(TKloc& module, TransferEnv& env, std::uint8_t options
     }
     if (schedulesToProgram & kSchWeekly) {
         copyCells(module.moduleWeekly(), env.sharedWeekly);
+        const ScheduleMeaning now = pcScheduleMeaning(env);
+        for (int w = 1; w <= 254; ++w)
+            if (now.weeklyExists[static_cast<std::size_t>(w)])
+                nameIfNameless(env.weeklyNames, w, tr(txt::kSchWeeklyDefaultName) + std::to_string(w));
         result.anyToProgram = true;
     } else if (schedulesToModule & kSchWeekly) {
         fromShared(env.sharedWeekly, module.moduleWeekly());
         result.anyToModule = true;
+    }
+    if (schedulesToProgram & (kSchExcFrames | kSchExceptions | kSchExcValues)) {
+        takeExceptions(module, env, schedulesToProgram);
+        result.anyToProgram = true;
+        schedulesToModule =
+            static_cast<std::uint8_t>(schedulesToModule & ~(kSchExcFrames | kSchExceptions | kSchExcValues));
     }
     // The exception lists are the program's data; the module's exception areas are rebuilt from them.
     if (schedulesToModule & (kSchExcFrames | kSchExceptions | kSchExcValues)) {

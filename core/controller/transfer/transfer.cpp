@@ -361,11 +361,13 @@ bool TKlocTransfer::readSchedules() {
 
     // 2. Exceptional time frames.
     CellImage excFrames(areaCells(kAreaExceptionFrames), blocks ? 0 : 0xFF, kMarkClean);
-    if (!readArea(kAreaExceptionFrames, excFrames, blocks) || m_k.abortRequest().load())
+    if (!readArea(kAreaExceptionFrames, excFrames, blocks) ||
+        (blocks && !readLastRecords(kAreaExceptionFrames, excFrames)) || m_k.abortRequest().load())
         return false;
     // 3. Exceptions; N = the exceptions present (the reserved empty cell is not one of them).
     CellImage exc(areaCells(kAreaExceptions), blocks ? 0 : 0xFF, kMarkClean);
-    if (!readArea(kAreaExceptions, exc, blocks) || m_k.abortRequest().load())
+    if (!readArea(kAreaExceptions, exc, blocks) || (blocks && !readLastRecords(kAreaExceptions, exc)) ||
+        m_k.abortRequest().load())
         return false;
     int n = 0;
     for (int i = 0;; ++i) {
@@ -468,7 +470,50 @@ bool TKlocTransfer::eraseAndWrite(int area, CellImage& image, int pages) {
             return false;
         m_link.cmd16(m_addr, static_cast<std::uint16_t>(first + p));
     }
-    return writeArea(area, image, false, false) != kWriteFailed;
+    if (writeArea(area, image, false, false) == kWriteFailed)
+        return false;
+    return !writesInBlocks(m_firmware) || writeLastRecords(area, image);
+}
+
+bool TKlocTransfer::writeLastRecords(int area, const CellImage& image) {
+    // Half pages never carry record 32 of a page; the exception areas hold list entries there (the 33rd
+    // exception, the 65th and 66th exceptional frames), so those records go one by one.
+    if (area != kAreaExceptionFrames && area != kAreaExceptions)
+        return true;
+    const AreaPages pages = areaPages(area);
+    for (int p = 0; p < pages.count; ++p) {
+        const int cell = p * kRecordsPerPage + 32;
+        std::array<std::uint8_t, 8> rec{};
+        {
+            auto lock = m_k.lockImage();
+            if (cellAll255(image, cell))
+                continue;
+            rec = image.record(cell);
+        }
+        int failures = 0;
+        while (m_link.wrCell(m_addr, pages.first + p, 32, rec) != kReqOk) {
+            if (++failures > kMaxFailures || aborted())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TKlocTransfer::readLastRecords(int area, CellImage& dest) {
+    if (area != kAreaExceptionFrames && area != kAreaExceptions)
+        return true;
+    const AreaPages pages = areaPages(area);
+    for (int p = 0; p < pages.count; ++p) {
+        std::array<std::uint8_t, 8> rec{};
+        int failures = 0;
+        while (m_link.rdCell(m_addr, pages.first + p, 32, rec, kDataIntervalMs, kDataTotalMs) != kReqOk) {
+            if (++failures > kMaxRecordReadFailures || aborted())
+                return false;
+        }
+        auto lock = m_k.lockImage();
+        dest.setRecord(p * kRecordsPerPage + 32, rec, kMarkClean);
+    }
+    return true;
 }
 
 bool TKlocTransfer::takeOver(bool optionsWritten, bool schedulesWritten) {

@@ -100,6 +100,9 @@ private:
     bool readUsersByRecords();
     bool readUsersByIndex();
     bool eraseAndWrite(int area, CellImage& image, int pages);
+    /// Record 32 of every page of the exception areas 11 and 12, which half pages never carry, one by one.
+    bool writeLastRecords(int area, const CellImage& image);
+    bool readLastRecords(int area, CellImage& dest);
     bool writeUsers();
     void prepareSlots();
     bool writeUsersByArea();

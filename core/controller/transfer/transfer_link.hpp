@@ -82,9 +82,16 @@ struct TransferEnv {
     std::string configName;
     std::span<std::uint8_t> sharedTimeFrames;
     std::span<std::uint8_t> sharedWeekly;
-    std::vector<std::array<std::uint8_t, 96>> exceptions; // priority order
-    std::vector<std::array<std::uint8_t, 4>> excFrames;   // exceptional time frames
-    std::vector<std::array<std::uint8_t, 4>> excValues;   // (weekly, position, reserved, value)
+    std::vector<std::array<std::uint8_t, 96>> exceptions;   // priority order
+    std::vector<std::array<std::uint8_t, 4>> excFrames;     // exceptional time frames
+    std::vector<std::array<std::uint8_t, 4>> excValues;     // (weekly, position, reserved, value)
+    std::vector<std::array<std::uint8_t, 70>> excSchedules; // exceptional daily schedules
+    /// The header's name tables of daily and weekly schedules (33 bytes per number), when known.
+    std::span<std::uint8_t> dailyNames;
+    std::span<std::uint8_t> weeklyNames;
+    /// Stores the four exception lists above into the configuration after "to the program" replaced
+    /// them (called with the model lock held).
+    std::function<void(const TransferEnv&)> storeExceptionLists;
     TransferUserStore* users = nullptr;
     /// Lets time pass (the job's pauses); a real sleep unless set.
     std::function<void(int ms)> pause;

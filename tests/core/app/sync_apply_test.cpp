@@ -88,14 +88,14 @@ TEST(CollectDecisions, DecidedRowsBecomeCategoryBitsPerDirection) {
     };
     using D = Decision;
     // Two daily schedule rows of one category decided both ways: the category goes to the program.
-    // The exception lists belong to the program: an exception row never goes to the program.
+    // An exception row goes to the program too: the module's exception areas are decoded into the lists.
     const DecidedBits b =
         collectDecisions(rows, std::vector<D>{D::ToProgram, D::ToModule, D::Undecided, D::ToModule,
                                               D::ToProgram, D::Undecided, D::ToProgram});
     EXPECT_EQ(b.optionsToProgram, kCatOptions);
     EXPECT_EQ(b.optionsToModule, kCatLcd);
-    EXPECT_EQ(b.schedulesToProgram, kSchTimeFrames);
-    EXPECT_EQ(b.schedulesToModule, 0); // the weekly row has no decision, the exception row may not go
+    EXPECT_EQ(b.schedulesToProgram, kSchTimeFrames | kSchExceptions | kSchExcValues);
+    EXPECT_EQ(b.schedulesToModule, 0); // the weekly row has no decision
     EXPECT_FALSE(collectDecisions(rows, {}).any());
     EXPECT_EQ(collectDecisions(rows, std::vector<D>(rows.size(), D::ToModule)).schedulesToModule,
               kSchTimeFrames | kSchWeekly | kSchExceptions | kSchExcValues);

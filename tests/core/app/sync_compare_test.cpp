@@ -136,3 +136,93 @@ TEST_F(CompareTest, SchedulesCompareAgainstTheSharedImagesAndClearPcChangeBits) 
 
 } // namespace
 } // namespace vorta
+
+namespace vorta {
+namespace {
+
+/// Sets byte w of day page d in a 9-byte-cell weekly image.
+void setWeeklyByte(std::span<std::uint8_t> cells, int day, int w, std::uint8_t v) {
+    const std::size_t pos = static_cast<std::size_t>(day) * 264 + static_cast<std::size_t>(w);
+    cells[(pos / 8) * 9 + pos % 8] = v;
+}
+void setModuleWeeklyByte(CellImage& img, int day, int w, std::uint8_t v) {
+    img.setByteAt(day * 264 + w, v, kMarkClean);
+}
+
+std::array<std::uint8_t, 96> exceptionRecord(int d, int m, int y, int d2, int m2, int y2) {
+    TRecWyjatek e = TRecWyjatek::blank();
+    e.setName("Urlop");
+    const std::array<int, 6> v{d, m, y, d2, m2, y2};
+    for (int k = 0; k < 6; ++k)
+        e.b[static_cast<std::size_t>(73 + k)] = static_cast<std::uint8_t>(v[static_cast<std::size_t>(k)]);
+    return e.b;
+}
+
+TEST_F(CompareTest, SchedulesCompareByMeaningWithReadableRowsAndEveryCategoryGoesToTheProgram) {
+    module.withLive([](TKlocLive& l) { l.readFlags[kReadFlagSchedules] = 1; });
+    std::vector<std::uint8_t> names(256 * 33, 0);
+    env.dailyNames = names;
+    env.weeklyNames = names;
+    rec::setText(std::span(names).subspan(3 * 33, 33), "Zmiana I");
+    // Frames: the same two frames of schedule 3 in other slots on the two sides compare equal.
+    TimeFrameImage pcFrames(
+        std::span<std::uint8_t, TimeFrameImage::kBytes>(frames.data(), TimeFrameImage::kBytes));
+    pcFrames.setSlot(0, 3, {480, 960});
+    pcFrames.setSlot(1, 3, {1000, 1100});
+    CellImage& modFrames = module.moduleTimeFrames();
+    modFrames = CellImage(132);
+    modFrames.setRecord(5, std::array<std::uint8_t, 8>{3, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, kMarkClean);
+    writeFrameValue(std::span<std::uint8_t, 3>(modFrames.bytes().data() + 5 * 9 + 1, 3),
+                    FrameValue{1000, 1100});
+    modFrames.setRecord(9, std::array<std::uint8_t, 8>{0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0}, kMarkClean);
+    writeFrameValue(std::span<std::uint8_t, 3>(modFrames.bytes().data() + 9 * 9 + 5, 3),
+                    FrameValue{480, 960});
+    // Weekly 5 exists on both sides (directory bytes 0 and 1: both mean "exists"); Tuesday differs.
+    CellImage& modWeekly = module.moduleWeekly();
+    modWeekly = CellImage(264);
+    for (int d = 0; d < 7; ++d) {
+        setWeeklyByte(weekly, d, 5, 0);
+        setModuleWeeklyByte(modWeekly, d, 5, 0);
+    }
+    setWeeklyByte(weekly, 7, 5, 0);
+    setModuleWeeklyByte(modWeekly, 7, 5, 1);
+    setWeeklyByte(weekly, 1, 5, 3);
+    // Exceptions: one on the PC, the module holds another date and a value for weekly 5.
+    env.exceptions = {exceptionRecord(24, 12, 26, 26, 12, 26)};
+    env.excValues = {{5, 1, 0, 170}};
+    module.ensureModuleCopy(ModuleCopy::ExceptionFrames) =
+        buildExceptionFrameArea(std::vector<std::array<std::uint8_t, 4>>{{2, 0x11, 0xD2, 0x58}});
+    module.ensureModuleCopy(ModuleCopy::Exceptions) =
+        buildExceptionArea(std::vector<std::array<std::uint8_t, 96>>{exceptionRecord(1, 5, 26, 1, 5, 26)});
+    module.ensureModuleCopy(ModuleCopy::ExceptionValues) =
+        buildExceptionValueArea(std::vector<std::array<std::uint8_t, 4>>{{5, 1, 0, 2}});
+
+    const std::uint8_t mask = compareSchedules(module, env);
+    EXPECT_EQ(mask, kSchWeekly | kSchExcFrames | kSchExceptions | kSchExcValues);
+    const auto rows = scheduleRows(module, env, mask);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].caption, "Schem. tyg. 5");
+    EXPECT_EQ(rows[0].pcText,
+              "Pn Dostęp, Wt 3: Zmiana I, Śr Dostęp, Cz Dostęp, Pt Dostęp, So Dostęp, Nd Dostęp");
+    EXPECT_EQ(rows[0].moduleText.substr(0, 19), "Pn Dostęp, Wt Dost");
+    EXPECT_EQ(rows[1].caption, "Wyjątek 1");
+    EXPECT_EQ(rows[1].bit, kSchExceptions | kSchExcValues);
+    EXPECT_EQ(rows[1].pcText, "24.12.2026-26.12.2026");
+    EXPECT_EQ(rows[1].moduleText, "01.05.2026: 5 2");
+    EXPECT_EQ(rows[2].moduleText, "2: 09:30-10:00");
+
+    bool stored = false;
+    env.storeExceptionLists = [&stored](const TransferEnv&) { stored = true; };
+    applyDecisions(module, env, 0, 0, mask, 0);
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(compareSchedules(module, env), 0);
+    ASSERT_EQ(env.exceptions.size(), 1u);
+    EXPECT_EQ(TRecWyjatek{env.exceptions[0]}.name(), "Urlop"); // the name of that position is kept
+    EXPECT_TRUE(TRecWyjatek{env.exceptions[0]}.oneDay());
+    ASSERT_EQ(env.excSchedules.size(), 1u); // the exceptional schedule the module uses, with its default name
+    EXPECT_EQ(TRecSchematWyj{env.excSchedules[0]}.name(), "Sch. dzienny wyj. 2");
+    EXPECT_EQ(rec::getText(std::span(names).subspan(5 * 33, 33)), "Schem. tyg. 5");
+}
+
+} // namespace
+} // namespace vorta

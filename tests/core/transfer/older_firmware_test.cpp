@@ -5,8 +5,10 @@
 #include "core/app/jobs/config_transfer.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/controller/transfer/transfer.hpp"
+#include "core/app/sync/compare.hpp"
 #include "core/sys/settings.hpp"
 #include "sim/lib/sim_transport.hpp"
+#include "tests/core/schedules/big_schedules.hpp"
 
 namespace vorta {
 namespace {
@@ -89,6 +91,24 @@ TEST_P(OlderFirmware, WriteAllThenReadAllGivesCopiesEqualToThePcImages) {
     const CellImage* desc = module().moduleCopy(ModuleCopy::UserDescription);
     const int r = descriptionRecordOfSlot(asg->slot());
     EXPECT_EQ(std::string(desc->cellData(r + 1).begin(), desc->cellData(r + 1).end()), "KOWALSKI");
+}
+
+TEST_P(OlderFirmware, ManySchedulesWrittenAndReadBackCompareEqual) {
+    {
+        auto lock = config.lock();
+        ASSERT_TRUE(deleteDaily(config, 2).ok); // the fixture's frame
+        ASSERT_TRUE(test::fillBigSchedules(config));
+    }
+    fillTransferEnv(env, config, users);
+    env.pause = [this](int ms) { clock.advanceMs(ms); };
+    TKlocTransfer t(module(), *link, env, progress);
+    ASSERT_TRUE(t.writeModule(kTransferSchedules));
+    ASSERT_TRUE(t.readModule(kTransferSchedules));
+    EXPECT_EQ(compareSchedules(module(), env), 0);
+    // The 33rd exception sits in record 32 of the exceptions' first page.
+    const CellImage* exc = module().moduleCopy(ModuleCopy::Exceptions);
+    ASSERT_NE(exc, nullptr);
+    EXPECT_EQ(exc->record(32)[0], config.exceptions[32].startDay());
 }
 
 INSTANTIATE_TEST_SUITE_P(Firmware, OlderFirmware, ::testing::Values("v2.00", "v2.01"));

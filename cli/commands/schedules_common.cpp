@@ -1,0 +1,59 @@
+#include "cli/commands/schedules_common.hpp"
+
+#include <charconv>
+
+#include "cli/commands/command.hpp"
+#include "core/app/option_rules.hpp"
+#include "core/config/block.hpp"
+#include "core/config/file_io.hpp"
+
+namespace vorta::cli {
+
+bool readConfigFile(const std::string& command, const std::string& path, const std::string& key,
+                    Configuration& config, std::ostream& err) {
+    TFileIO io(config);
+    const int r = io.read(path, key.empty() ? std::string(kFixedKey) : key);
+    if (r == kReadOk)
+        return true;
+    err << command << ": "
+        << (r == kReadNoFile     ? "cannot open the configuration file " + path + "."
+            : r == kReadWrongKey ? "the configuration file " + path + " cannot be read with this key."
+                                 : "the configuration file " + path + " cannot be read.")
+        << "\n";
+    return false;
+}
+
+bool saveConfigFile(const std::string& command, const std::string& path, const std::string& key,
+                    Configuration& config, FileLock& lock, std::ostream& err) {
+    TFileIO io(config);
+    io.heldLock = &lock;
+    if (io.write(path, key.empty() ? std::string(kFixedKey) : key))
+        return true;
+    if (io.lastWriteProblem() == WriteProblem::Locked)
+        err << command << ": " << lockSentence(path, io.lockHolder()) << "\n";
+    else
+        err << command << ": cannot write " << path << "; it was left as it was.\n";
+    return false;
+}
+
+int parseMinutes(const std::string& text) { return timeOfDayParsed(text); }
+
+bool parseNumber(const std::string& text, int lo, int hi, int& out) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, v);
+    if (ec != std::errc() || p != end || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+std::string messageLines(const std::string& text) {
+    std::string s = text;
+    for (char& ch : s)
+        if (ch == '\r')
+            ch = '\n';
+    return s;
+}
+
+} // namespace vorta::cli
