@@ -89,12 +89,14 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
             if (json) {
                 j.push_back({{"module", a}, {"users", ids}});
             } else {
-                out << a << ":";
+                out << "module " << a << ":";
                 for (int id : ids)
                     out << " " << id;
-                out << "\n";
+                out << (ids.empty() ? " nobody passes\n" : "\n");
             }
         }
+        if (modules.empty() && !json)
+            out << path << ": no modules in the configuration\n";
         if (json)
             out << dumpJson(j) << "\n";
         return anyone ? 0 : 1;

@@ -186,5 +186,5 @@ TEST_F(SchedulesCommand, ExplainExitsByTheVerdictAndListsWhoPasses) {
         2);
     r = run({"explain", "--config", file, "--all-users", "--at", "2026-12-14 17:00"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "1:\n2: 1\n");
+    EXPECT_EQ(r.out, "module 1: nobody passes\nmodule 2: 1\n");
 }
