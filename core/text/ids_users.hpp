@@ -50,4 +50,5 @@ inline constexpr TextId kUsrCsvLineAdd = 64860;
 inline constexpr TextId kUsrCsvLineUpdate = 64861;
 inline constexpr TextId kUsrCsvLineUnchanged = 64862;
 inline constexpr TextId kUsrCsvLineError = 64863;
+inline constexpr TextId kUsrCliIdTaken = 64858;
 } // namespace vorta::txt

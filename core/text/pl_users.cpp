@@ -52,6 +52,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kUsrCsvLineUpdate, "wiersz %d: zmiana użytkownika %d: %s"},
     {txt::kUsrCsvLineUnchanged, "wiersz %d: użytkownik %d bez zmian"},
     {txt::kUsrCsvLineError, "wiersz %d: błąd: %s"},
+    {txt::kUsrCliIdTaken, "Użytkownik %d już istnieje"},
 };
 } // namespace
 

@@ -556,6 +556,8 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
     return r;
 }
 
+} // namespace
+
 std::string csvCell(const std::string& s) {
     if (s.find_first_of(",;\"\r\n") == std::string::npos && trim(s) == s)
         return s;
@@ -567,6 +569,8 @@ std::string csvCell(const std::string& s) {
     }
     return out + "\"";
 }
+
+namespace {
 
 /// Applies the per-module values of the row's cells to every record of the user.
 void applyModuleValues(TUserStore& store, int id, const UserCsvValues& v) {

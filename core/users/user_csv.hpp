@@ -75,5 +75,7 @@ std::string previewLine(const UserCsvRow& row);
 /// The cell texts the export writes for the per-module values of a user ("" when they differ by module).
 std::string modulesCell(const TUserStore& store, int id);
 std::string rightsText(std::uint8_t rights);
+/// A cell as the export writes it (quoted when it holds a separator, a quote, a line break or edge blanks).
+std::string csvCell(const std::string& s);
 
 } // namespace vorta
