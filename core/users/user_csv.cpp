@@ -193,6 +193,15 @@ std::map<int, ModValues> currentValues(const TUserStore& store, int id) {
     return out;
 }
 
+/// The per-module values of every user, in one pass over the records.
+std::unordered_map<int, std::map<int, ModValues>> valuesOfAll(const TUserStore& store) {
+    std::unordered_map<int, std::map<int, ModValues>> out;
+    for (const TRecUsrMod& r : store.userMods())
+        out[r.userId()][r.address()] = ModValues{
+            r.present(), r.schedule(), static_cast<std::uint8_t>(r.rights() & 0x13), r.entriesLimit()};
+    return out;
+}
+
 std::map<int, ModValues> groupValues(const TUserStore& store, int group,
                                      const std::map<int, ModValues>& base) {
     std::map<int, ModValues> out = base;
@@ -326,6 +335,8 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
             return error(fail(txt::kUsrCsvIdRepeated, {id, it->second}));
         r.id = id;
         user = m_store.userById(id);
+        if (user != nullptr && user->recordState() == TRecUsr::kRecordDeleted)
+            return error(fail(txt::kUsrCliNoUser, {id}));
     }
     UserCsvValues& v = r.values;
     std::string err;
@@ -787,10 +798,15 @@ std::string exportUsersCsv(const TUserStore& store, bool withCodes) {
     for (const char* c : kColumns)
         out += std::string(out.empty() ? "" : ",") + c;
     out += "\n";
+    const auto all = valuesOfAll(store);
     for (const TRecUsr& u : store.users()) {
         if (u.id() == 0 || u.recordState() == TRecUsr::kRecordDeleted)
             continue;
-        const auto values = currentValues(store, u.id());
+        std::map<int, ModValues> values;
+        if (const auto it = all.find(u.id()); it != all.end())
+            values = it->second;
+        for (int a : store.moduleAddresses())
+            values.try_emplace(a, ModValues{false, 0, 0x10, 255});
         const auto sched = uniform(values, [](const ModValues& m) { return m.schedule; });
         const auto rights = uniform(values, [](const ModValues& m) { return static_cast<int>(m.rights); });
         const auto limit = uniform(values, [](const ModValues& m) { return m.limit; });
