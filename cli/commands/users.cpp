@@ -57,7 +57,7 @@ Json userJson(const TUserStore& store, const TRecUsr& u, int onlyModule) {
                         {"schedule", r->schedule()},
                         {"rights", rightsText(r->rights())},
                         {"mustChangeCode", (r->rights() & 0x20) != 0},
-                        {"limit", r->entriesLimit()},
+                        {"limit", effectiveLimit(*r)},
                         {"group", r->group()}});
     }
     return {{"id", u.id()},
@@ -113,7 +113,8 @@ int list(const Configuration& c, int onlyModule, bool json, std::ostream& out) {
                 << static_cast<int>(r->state()) << ", slot " << r->slot() << ", schedule "
                 << static_cast<int>(r->schedule()) << ", rights " << rightsText(r->rights())
                 << ((r->rights() & 0x20) != 0 ? " (must change code)" : "") << ", limit "
-                << (r->entriesLimit() == 255 ? std::string("-") : std::to_string(r->entriesLimit())) << "\n";
+                << (effectiveLimit(*r) == 255 ? std::string("-") : std::to_string(effectiveLimit(*r)))
+                << "\n";
         }
     }
     return 0;

@@ -184,7 +184,7 @@ std::map<int, ModValues> currentValues(const TUserStore& store, int id) {
             m.present = r->present();
             m.schedule = r->schedule();
             m.rights = r->rights() & 0x13;
-            m.limit = r->entriesLimit();
+            m.limit = effectiveLimit(*r);
         } else {
             m.rights = 0x10;
         }
@@ -198,7 +198,7 @@ std::unordered_map<int, std::map<int, ModValues>> valuesOfAll(const TUserStore& 
     std::unordered_map<int, std::map<int, ModValues>> out;
     for (const TRecUsrMod& r : store.userMods())
         out[r.userId()][r.address()] = ModValues{
-            r.present(), r.schedule(), static_cast<std::uint8_t>(r.rights() & 0x13), r.entriesLimit()};
+            r.present(), r.schedule(), static_cast<std::uint8_t>(r.rights() & 0x13), effectiveLimit(r)};
     return out;
 }
 
@@ -595,10 +595,10 @@ void applyModuleValues(TUserStore& store, int id, const UserCsvValues& v) {
         const int sched = v.schedule.value_or(r->schedule());
         const std::uint8_t rights =
             v.rights ? static_cast<std::uint8_t>((r->rights() & ~0x13) | *v.rights) : r->rights();
-        const int limit = v.limit.value_or(r->entriesLimit());
+        const int limit = v.limit.value_or(effectiveLimit(*r));
         const bool rightsChanged = rights != r->rights();
         const bool schedChanged = sched != r->schedule();
-        const bool limitChanged = limit != r->entriesLimit();
+        const bool limitChanged = limit != effectiveLimit(*r);
         if (!rightsChanged && !schedChanged && !limitChanged && newP == oldP)
             continue;
         if (newP && r->slot() < 0) {
@@ -625,6 +625,8 @@ void setCard(TRecUsr& u, const std::string& hex, bool ibutton) {
 }
 
 } // namespace
+
+int effectiveLimit(const TRecUsrMod& r) { return (r.limitFlags() & 0x01) != 0 ? 255 : r.entriesLimit(); }
 
 std::string rightsText(std::uint8_t rights) {
     std::string s;

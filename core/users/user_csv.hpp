@@ -18,6 +18,7 @@
 namespace vorta {
 
 class TUserStore;
+struct TRecUsrMod;
 
 /// The cells of one row, parsed and checked; an absent optional keeps the stored value.
 struct UserCsvValues {
@@ -75,6 +76,8 @@ std::string previewLine(const UserCsvRow& row);
 /// The cell texts the export writes for the per-module values of a user ("" when they differ by module).
 std::string modulesCell(const TUserStore& store, int id);
 std::string rightsText(std::uint8_t rights);
+/// The entries limit a module applies (255 = off, as when bit 0 of the limit flags is set).
+int effectiveLimit(const TRecUsrMod& r);
 /// A cell as the export writes it (quoted when it holds a separator, a quote, a line break or edge blanks).
 std::string csvCell(const std::string& s);
 

@@ -165,6 +165,14 @@ TEST(UserCsv, ExportThenImportChangesNothingAndCp1250IsRead) {
     ASSERT_TRUE(
         applyUserImport(f.store, f.plan("surname,first_name,description,card,modules,rights,limit,schedule\n"
                                         "Żółć,\"Ala, \"\"As\"\"\",\"two\nlines\",*0A0B0C0D0E,2 5,P,-,3\n")));
+    // A limit switched off by the limit flags counts as off, whatever the number says.
+    for (auto* r : f.store.recordsOfUser(2)) {
+        r->setEntriesLimit(10);
+        r->setLimitFlags(0xFF);
+    }
+    EXPECT_NE(exportUsersCsv(f.store, false).find("\n2,Kowalski,Jan,Kowalski Jan,,,0102030405,,0,1,0,K,-\n"),
+              std::string::npos)
+        << exportUsersCsv(f.store, false);
     for (bool codes : {false, true}) {
         const std::string csv = exportUsersCsv(f.store, codes);
         const UserCsvPlan p = f.plan(csv);
