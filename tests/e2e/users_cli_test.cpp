@@ -54,7 +54,7 @@ protected:
     std::filesystem::path file = dir / "site.kkd";
 };
 
-TEST_F(UsersCli, AnImportedUserReachesTheModuleAndARemovedOneLeavesIt) {
+TEST_F(UsersCli, AnImportedUserReachesTheModuleAndRemovingItMarksItToBeRemoved) {
     ASSERT_EQ(onBus("register").exitCode, 0);
     const std::filesystem::path csv = dir / "u.csv";
     std::ofstream(csv, std::ios::binary) << fromUtf8("surname;first_name;card;code;modules;rights\n"
