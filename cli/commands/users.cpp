@@ -8,6 +8,7 @@
 #include "cli/commands/command.hpp"
 #include "cli/commands/schedules_common.hpp"
 #include "cli/commands/terminal_text.hpp"
+#include "core/app/settings_apply.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/json.hpp"
 #include "core/text/ids_users.hpp"
@@ -123,6 +124,7 @@ int list(const Configuration& c, int onlyModule, bool json, std::ostream& out) {
 UserCsvOptions importOptions(const Configuration& c) {
     UserCsvOptions o;
     o.weeklyExists = [&c](int n) { return weeklyExists(c, n); };
+    o.uniqueLedger = (c.header.u16(TConfigHeader::kFlags) & kFlagUniqueLedger) != 0;
     return o;
 }
 

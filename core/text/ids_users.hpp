@@ -51,4 +51,6 @@ inline constexpr TextId kUsrCsvLineUpdate = 64861;
 inline constexpr TextId kUsrCsvLineUnchanged = 64862;
 inline constexpr TextId kUsrCsvLineError = 64863;
 inline constexpr TextId kUsrCliIdTaken = 64858;
+inline constexpr TextId kUsrCsvLedgerHeld = 64847;
+inline constexpr TextId kUsrCsvLedgerEarlier = 64848;
 } // namespace vorta::txt

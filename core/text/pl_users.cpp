@@ -53,6 +53,8 @@ constexpr TextEntry kEntries[] = {
     {txt::kUsrCsvLineUnchanged, "wiersz %d: użytkownik %d bez zmian"},
     {txt::kUsrCsvLineError, "wiersz %d: błąd: %s"},
     {txt::kUsrCliIdTaken, "Użytkownik %d już istnieje"},
+    {txt::kUsrCsvLedgerHeld, "Nr księgowy %s należy już do użytkownika %d"},
+    {txt::kUsrCsvLedgerEarlier, "Nr księgowy %s występuje we wcześniejszym wierszu %d"},
 };
 } // namespace
 

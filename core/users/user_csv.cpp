@@ -254,6 +254,8 @@ public:
                 m_cards[card] = {u.id(), 0};
             if (const std::string code = decodeCode(u.code()); !code.empty())
                 m_codes[code] = {u.id(), 0};
+            if (const std::string ledger = nameKey(u.ledger()); !ledger.empty())
+                m_ledgers[ledger] = {u.id(), 0};
         }
     }
 
@@ -273,7 +275,7 @@ private:
     const UserCsvOptions& m_opt;
     std::set<int> m_ids;
     std::map<int, int> m_rowOfId;
-    std::unordered_map<std::string, Holder> m_names, m_cards, m_codes;
+    std::unordered_map<std::string, Holder> m_names, m_cards, m_codes, m_ledgers;
     int m_adds = 0;
 };
 
@@ -475,6 +477,13 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
             !e.empty())
             return error(e);
 
+    const std::string oldLedger = user ? nameKey(user->ledger()) : std::string();
+    if (m_opt.uniqueLedger && v.ledger && !v.ledger->empty() && nameKey(*v.ledger) != oldLedger)
+        if (auto e = checkHolder(m_ledgers, nameKey(*v.ledger), id, txt::kUsrCsvLedgerHeld,
+                                 txt::kUsrCsvLedgerEarlier, *v.ledger);
+            !e.empty())
+            return error(e);
+
     // Per-module values: the stored ones, the group's when the row names a new group, then the cells.
     std::map<int, ModValues> before;
     if (add) {
@@ -558,6 +567,8 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
         take(m_cards, oldCard, *v.card, id, line);
     if (v.code)
         take(m_codes, oldCode, *v.code, id, line);
+    if (v.ledger)
+        take(m_ledgers, oldLedger, nameKey(*v.ledger), id, line);
     if (add) {
         ++m_adds;
         r.kind = UserCsvRow::Kind::Add;

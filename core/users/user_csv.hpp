@@ -60,6 +60,9 @@ struct UserCsvOptions {
     bool utf8 = true; ///< false: the file is in `encoding`
     /// Whether a weekly schedule 1..254 exists.
     std::function<bool(int)> weeklyExists;
+    /// Ledger numbers are unique (the configuration's "Unikalny nr księgowy"): compared trimmed, in upper
+    /// case.
+    bool uniqueLedger = false;
 };
 
 /// What importing the CSV text would do; the store is not changed.

@@ -109,6 +109,18 @@ TEST(UserCsv, CollisionsWithEarlierRowsNameTheRowAndFreedValuesMayBeTaken) {
     EXPECT_NE(p.rows[6].reason.find("wcześniejszym wierszu 6"), std::string::npos) << p.rows[6].reason;
 }
 
+TEST(UserCsv, LedgerNumbersAreUniqueOnlyWhenTheConfigurationSaysSo) {
+    Fixture f;
+    f.store.userById(2)->setLedger("K-17");
+    const std::string csv = "surname,ledger\nA,k-17 \nB,X1\nC,x1\n";
+    EXPECT_TRUE(f.plan(csv).ok());
+    f.options.uniqueLedger = true;
+    const UserCsvPlan p = f.plan(csv);
+    EXPECT_NE(p.rows[0].reason.find("należy już do użytkownika 2"), std::string::npos) << p.rows[0].reason;
+    EXPECT_EQ(p.rows[1].kind, UserCsvRow::Kind::Add);
+    EXPECT_NE(p.rows[2].reason.find("wcześniejszym wierszu 3"), std::string::npos) << p.rows[2].reason;
+}
+
 TEST(UserCsv, AddsAndUpdatesFollowTheStoreRules) {
     Fixture f;
     const UserCsvPlan p = f.plan("surname;first_name;card;code;modules;rights;limit\n"
