@@ -561,13 +561,13 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
     // The row is accepted: what it takes and frees counts for the later rows.
     m_rowOfId[id] = line;
     m_ids.insert(id);
-    if (v.moduleName)
+    if (v.moduleName && nameKey(*v.moduleName) != oldName)
         take(m_names, oldName, nameKey(*v.moduleName), id, line);
-    if (v.card)
+    if (v.card && *v.card != oldCard)
         take(m_cards, oldCard, *v.card, id, line);
-    if (v.code)
+    if (v.code && *v.code != oldCode)
         take(m_codes, oldCode, *v.code, id, line);
-    if (v.ledger)
+    if (v.ledger && nameKey(*v.ledger) != oldLedger)
         take(m_ledgers, oldLedger, nameKey(*v.ledger), id, line);
     if (add) {
         ++m_adds;

@@ -121,6 +121,15 @@ TEST(UserCsv, LedgerNumbersAreUniqueOnlyWhenTheConfigurationSaysSo) {
     EXPECT_NE(p.rows[2].reason.find("wcześniejszym wierszu 3"), std::string::npos) << p.rows[2].reason;
 }
 
+TEST(UserCsv, ARowRepeatingAStoredValueLeavesItWithItsUser) {
+    Fixture f;
+    const UserCsvPlan p = f.plan("id,name,card\n2,Kowalski Jan,0102030405\n,Kowalski Jan,\n,,0102030405\n");
+    ASSERT_EQ(p.rows.size(), 3u);
+    EXPECT_EQ(p.rows[0].kind, UserCsvRow::Kind::Unchanged);
+    EXPECT_NE(p.rows[1].reason.find("należy już do użytkownika 2"), std::string::npos) << p.rows[1].reason;
+    EXPECT_NE(p.rows[2].reason.find("należy już do użytkownika 2"), std::string::npos) << p.rows[2].reason;
+}
+
 TEST(UserCsv, AddsAndUpdatesFollowTheStoreRules) {
     Fixture f;
     const UserCsvPlan p = f.plan("surname;first_name;card;code;modules;rights;limit\n"
