@@ -14,6 +14,7 @@ int runWrite(const Args& args, std::ostream& out, std::ostream& err);
 int runRegister(const Args& args, std::ostream& out, std::ostream& err);
 int runEvents(const Args& args, std::ostream& out, std::ostream& err);
 int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
+int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
@@ -62,6 +63,10 @@ std::span<const CliCommand> cliCommands() {
          "list the daily and weekly schedules and the exceptions, or change them one operation at a time "
          "(the file is saved with a backup; a refusal prints the reason and changes nothing)",
          runSchedules},
+        {"users", "vorta users list|add|remove|export|import F.kkd [--key K] [options] (see vorta users)",
+         "list the users with their per-module records, add or remove one, export them as CSV, or import a "
+         "CSV file (a preview row by row; any error changes nothing and exits 1)",
+         runUsers},
         {"explain",
          "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "
          "--at \"YYYY-MM-DD HH:MM\" [--json]",

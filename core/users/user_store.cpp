@@ -654,6 +654,8 @@ std::array<std::uint8_t, 5> textToCard(std::string_view text) {
     return out;
 }
 
+std::string nameKey(std::string_view utf8) { return normalized(fromUtf8(utf8)); }
+
 std::string userDisplayName(const TRecUsr& user) {
     const std::string person = user.surname() + " " + user.firstName();
     const auto first = person.find_first_not_of(' ');

@@ -148,6 +148,8 @@ bool isValidCodeText(std::string_view code);
 /// 5 identifier bytes <-> 10 upper-case hex digits ("" for all 0x00 or all 0xFF).
 std::string cardToText(std::span<const std::uint8_t, 5> card);
 std::array<std::uint8_t, 5> textToCard(std::string_view text);
+/// The form module names are compared in (code-page bytes, trimmed, upper case).
+std::string nameKey(std::string_view utf8);
 /// The users tree's text of a user.
 std::string userDisplayName(const TRecUsr& user);
 /// A per-module record as new records start: everything 0 but entries limit and bytes 17..79 0xFF.
