@@ -1,7 +1,7 @@
 // Users from a CSV file to the module: "vorta users import" (a cp1250 file) puts a user into the
 // configuration, "vorta write --kind users" puts its 38-byte record into the simulator's slot, and
-// "vorta users remove" then marks it to be removed at the next write. A failing import leaves the file
-// byte for byte.
+// "vorta users remove" marks it to be removed, and the next write of the changes withdraws it from its slot.
+// A failing import leaves the file byte for byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,7 +54,7 @@ protected:
     std::filesystem::path file = dir / "site.kkd";
 };
 
-TEST_F(UsersCli, AnImportedUserReachesTheModuleAndRemovingItMarksItToBeRemoved) {
+TEST_F(UsersCli, AnImportedUserReachesTheModuleAndRemovingItWithdrawsItAtTheNextWrite) {
     ASSERT_EQ(onBus("register").exitCode, 0);
     const std::filesystem::path csv = dir / "u.csv";
     std::ofstream(csv, std::ios::binary) << fromUtf8("surname;first_name;card;code;modules;rights\n"
@@ -99,6 +99,12 @@ TEST_F(UsersCli, AnImportedUserReachesTheModuleAndRemovingItMarksItToBeRemoved) 
     ASSERT_EQ(io.read(file, std::string(kFixedKey)), kReadOk);
     ASSERT_NE(cfg.store.userById(2), nullptr);
     EXPECT_EQ(cfg.store.userModRecord(2, 11)->state(), TRecUsrMod::kToRemove);
+
+    // Writing the changes withdraws the user from its slot.
+    r = onBus("write", {"--kind", "users", "--only-changes"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto gone = moduleUser(slot);
+    EXPECT_EQ(gone[6] * 256 + gone[7], 0xFFFF) << r.out;
 }
 
 } // namespace
