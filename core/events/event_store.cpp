@@ -4,6 +4,39 @@
 
 namespace vorta {
 
+void SqlCondition::add(std::string_view part,
+                       std::initializer_list<std::variant<std::int64_t, std::string>> partValues) {
+    if (!text.empty())
+        text += " AND ";
+    text += "(";
+    text += part;
+    text += ")";
+    values.insert(values.end(), partValues.begin(), partValues.end());
+}
+
+void SqlCondition::add(const SqlCondition& other) {
+    if (other.empty())
+        return;
+    if (!text.empty())
+        text += " AND ";
+    text += "(";
+    text += other.text;
+    text += ")";
+    values.insert(values.end(), other.values.begin(), other.values.end());
+}
+
+std::vector<SqlValue> SqlCondition::params() const {
+    std::vector<SqlValue> out;
+    out.reserve(values.size());
+    for (const auto& v : values) {
+        if (const auto* n = std::get_if<std::int64_t>(&v))
+            out.emplace_back(*n);
+        else
+            out.emplace_back(std::string_view(std::get<std::string>(v)));
+    }
+    return out;
+}
+
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
     if (rows.empty())
         return true;
@@ -38,6 +71,10 @@ std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSel
         where += text;
         params.push_back(std::move(value));
     };
+    if (!sel.condition.empty()) {
+        where += " where (" + sel.condition.text + ")";
+        params = sel.condition.params();
+    }
     if (sel.address)
         condition("(adres=?)", std::int64_t{*sel.address});
     if (sel.from)

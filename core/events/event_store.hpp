@@ -2,9 +2,12 @@
 // Rows of tabEV: the one prepared INSERT that stores a batch in one transaction, and the reads the
 // command-line tool and the windows use.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vorta {
@@ -36,8 +39,23 @@ inline constexpr const char* kInsertEvent =
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows);
 inline constexpr std::size_t kMaxBatchRows = 10'000;
 
+/// A condition on tabEV with its values: the text holds one "?" per value, in order.
+struct SqlCondition {
+    std::string text; ///< empty: no condition
+    std::vector<std::variant<std::int64_t, std::string>> values;
+    bool empty() const { return text.empty(); }
+    /// Adds a condition in its own parentheses, joined with " AND ".
+    void add(std::string_view part,
+             std::initializer_list<std::variant<std::int64_t, std::string>> partValues);
+    void add(const SqlCondition& other);
+    /// The values as bound parameters (views into this object).
+    std::vector<std::variant<std::nullptr_t, std::int64_t, double, std::string_view>> params() const;
+    friend bool operator==(const SqlCondition&, const SqlCondition&) = default;
+};
+
 /// Which rows to read.
 struct EventSelection {
+    SqlCondition condition{};                   ///< any further condition (a filter)
     std::optional<int> address{};               ///< one module (0: program events)
     std::optional<std::int64_t> from{};         ///< data >= from
     std::optional<std::int64_t> before{};       ///< data < before
