@@ -12,7 +12,7 @@ using namespace vorta;
 
 namespace {
 
-using Values = std::vector<std::variant<std::int64_t, std::string>>;
+using Values = std::vector<SqlBound>;
 
 std::int64_t at(int y, int mo, int d, int h = 12, int mi = 0, int s = 0) {
     return toLocalUnix({y, mo, d, h, mi, s, 0});
