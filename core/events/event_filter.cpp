@@ -4,6 +4,9 @@
 #include <charconv>
 
 #include "core/events/event_database.hpp"
+#include "core/sys/format.hpp"
+#include "core/sys/local_time.hpp"
+#include "core/text/ids_events.hpp"
 #include "core/users/user_store.hpp"
 
 namespace vorta {
@@ -286,6 +289,35 @@ std::optional<SqlCondition> filterCondition(const EventFilter& f, const GroupMem
     if (f.to)
         where.add("data<?", {dayStart(*f.to) + 86'400}); // up to 23:59:59 of that day, fractions included
     return where;
+}
+
+std::string filterSummary(const EventFilter& f) {
+    if (!f.active())
+        return {};
+    std::vector<std::string> parts;
+    if (!f.everyBoxTicked())
+        parts.push_back(
+            trf(txt::kEvFilterKinds, {static_cast<int>(std::count(f.boxes.begin(), f.boxes.end(), true)),
+                                      static_cast<int>(kEventCategoryCount)}));
+    if (!trimmed(f.userNames).empty())
+        parts.push_back(trf(txt::kEvFilterUsers, {std::string(trimmed(f.userNames))}));
+    else if (!f.allUsers)
+        parts.push_back(trf(txt::kEvFilterUserList,
+                            {static_cast<int>(f.users.size()), static_cast<int>(f.groups.size())}));
+    if (!trimmed(f.modules).empty())
+        parts.push_back(trf(txt::kEvFilterModules, {std::string(trimmed(f.modules))}));
+    const auto day = [](std::int64_t t) {
+        const LocalDateTime d = fromLocalUnix(t);
+        return formatText("%00.2d.%00.2d.%0000.4d", {d.day, d.month, d.year});
+    };
+    if (f.from)
+        parts.push_back(trf(txt::kEvFilterFrom, {day(*f.from)}));
+    if (f.to)
+        parts.push_back(trf(txt::kEvFilterTo, {day(*f.to)}));
+    std::string out;
+    for (const std::string& p : parts)
+        out += (out.empty() ? "" : "; ") + p;
+    return out;
 }
 
 SavedFilter toSavedFilter(const EventFilter& f, std::string_view name) {

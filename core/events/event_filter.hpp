@@ -98,6 +98,11 @@ GroupMembers groupMembersOf(const TUserStore& store);
 /// empty condition. Without groupMembers ticked groups add no users.
 std::optional<SqlCondition> filterCondition(const EventFilter& filter, const GroupMembers& groupMembers = {});
 
+/// A readable summary of an active filter for the status bar (never SQL): the ticked kinds out of all,
+/// the names or the size of the user list, the module text and the days, joined with "; "; empty when the
+/// filter is not active.
+std::string filterSummary(const EventFilter& filter);
+
 /// A row of tabFilters with its tabUsersFiltr rows.
 struct SavedFilter {
     std::int64_t id = 0;

@@ -119,6 +119,22 @@ TEST(EventFilterCondition, UserListWithGroups) {
     EXPECT_EQ(filterCondition(f, members)->text, "");
 }
 
+TEST(EventFilterCondition, SummaryIsReadableNeverSql) {
+    EXPECT_EQ(filterSummary(EventFilter{}), "");
+    EventFilter f = onlyBoxes({0, 1, 2});
+    f.userNames = " Anna, Bob ";
+    f.modules = "3-5, 9";
+    f.from = at(2024, 5, 1, 15, 0);
+    f.to = at(2024, 5, 3);
+    EXPECT_EQ(filterSummary(f),
+              "Typy zdarzeń: 3 z 25; Użytkownicy: Anna, Bob; Moduły: 3-5, 9; Od 01.05.2024; Do 03.05.2024");
+    EventFilter list;
+    list.allUsers = false;
+    list.users = {1, 2};
+    list.groups = {4};
+    EXPECT_EQ(filterSummary(list), "Użytkownicy z listy: 2, grupy: 1");
+}
+
 class EventFilterDb : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(db.openDatabase(dir.path() / "ev.s3db")); }
