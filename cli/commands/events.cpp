@@ -1,5 +1,5 @@
-// vorta events list | export | decode: the event database and the controllers' event records from the
-// command line.
+// vorta events list | filters | export | decode | download: the event database and the controllers' event
+// records from the command line.
 #include "cli/commands/events_common.hpp"
 
 namespace vorta::cli {
@@ -15,10 +15,13 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsDecode(rest, out, err);
         if (args[0] == "download")
             return runEventsDownload(rest, out, err);
+        if (args[0] == "filters")
+            return runEventsFilters(rest, out, err);
     }
     err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
            "YYYY-MM-DD] "
-           "[--to YYYY-MM-DD] [--limit N] [--json]\n"
+           "[--to YYYY-MM-DD] [--filter NAME] [--limit N] [--json]\n"
+           "       vorta events filters (--config F.kkd [--key K] | --db F.s3db) [--json]\n"
            "       vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
            "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
            "       vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] "

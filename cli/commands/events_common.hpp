@@ -19,6 +19,7 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsExport(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsFilters(const Args& args, std::ostream& out, std::ostream& err);
 
 /// --config F.kkd [--key K] | --db F.s3db
 struct EventSourceOptions {

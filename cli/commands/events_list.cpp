@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/commands/events_common.hpp"
+#include "core/events/event_filter.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_events.hpp"
@@ -43,6 +44,7 @@ std::vector<std::string> cells(const EventRow& r, const std::string& moduleName,
 int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
     EventSourceOptions source;
     EventSelection sel;
+    std::optional<std::string> filterName;
     bool json = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -61,12 +63,14 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
         } else if (a == "--to" && hasValue && parseDay(args[i + 1], v)) {
             sel.before = v + 86'400; // the whole day
             ++i;
+        } else if (a == "--filter" && hasValue) {
+            filterName = args[++i];
         } else if (a == "--limit" && hasValue && toNumber(args[i + 1], v, 1, INT64_MAX)) {
             sel.limit = v;
             ++i;
         } else {
             err << "vorta events list: unknown or incomplete option \"" << a
-                << "\" (--module 0..255, --from/--to YYYY-MM-DD, --limit N)\n";
+                << "\" (--module 0..255, --from/--to YYYY-MM-DD, --filter NAME, --limit N)\n";
             return 2;
         }
     }
@@ -75,6 +79,23 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
     if (!openEventSource(source, src, error)) {
         err << "vorta events list: " << error << "\n";
         return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
+    }
+    if (filterName) {
+        const auto saved = findSavedFilter(src.db, *filterName);
+        if (!saved) {
+            err << "vorta events list: there is no saved filter \"" << *filterName << "\" in "
+                << src.path.string() << ".\n";
+            return 1;
+        }
+        EventFilter filter;
+        applySavedFilter(*saved, filter);
+        const auto where =
+            filterCondition(filter, src.config ? groupMembersOf(src.config->store) : GroupMembers{});
+        if (!where) {
+            err << "vorta events list: the filter \"" << *filterName << "\" selects no kind of event.\n";
+            return 1;
+        }
+        sel.condition = *where; // --module, --from and --to narrow it further
     }
     const auto rows = readEventRows(src.db, sel);
     if (!rows) {

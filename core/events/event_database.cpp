@@ -74,6 +74,10 @@ bool TFDataMod::inTransaction() const { return m_db != nullptr && sqlite3_get_au
 
 std::int64_t TFDataMod::changes() const { return m_db != nullptr ? sqlite3_changes64(m_db) : 0; }
 
+std::int64_t TFDataMod::lastInsertRowId() const {
+    return m_db != nullptr ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
 bool TFDataMod::enter() {
     if (!m_open.load() || !takeLevel())
         return false;

@@ -138,6 +138,8 @@ public:
     bool inTransaction() const;
     /// Rows changed by the last write statement.
     std::int64_t changes() const;
+    /// The row number the last INSERT on this connection gave (read inside the batch that inserted).
+    std::int64_t lastInsertRowId() const;
 
 private:
     bool enter();

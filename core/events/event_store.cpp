@@ -4,6 +4,40 @@
 
 namespace vorta {
 
+void SqlCondition::add(std::string_view part, std::initializer_list<SqlBound> partValues) {
+    if (!text.empty())
+        text += " AND ";
+    text += "(";
+    text += part;
+    text += ")";
+    values.insert(values.end(), partValues.begin(), partValues.end());
+}
+
+void SqlCondition::add(const SqlCondition& other) {
+    if (other.empty())
+        return;
+    if (!text.empty())
+        text += " AND ";
+    text += "(";
+    text += other.text;
+    text += ")";
+    values.insert(values.end(), other.values.begin(), other.values.end());
+}
+
+std::vector<SqlValue> SqlCondition::params() const {
+    std::vector<SqlValue> out;
+    out.reserve(values.size());
+    for (const auto& v : values) {
+        if (const auto* n = std::get_if<std::int64_t>(&v))
+            out.emplace_back(*n);
+        else if (const auto* d = std::get_if<double>(&v))
+            out.emplace_back(*d);
+        else
+            out.emplace_back(std::string_view(std::get<std::string>(v)));
+    }
+    return out;
+}
+
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
     if (rows.empty())
         return true;
@@ -29,8 +63,23 @@ bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
     return true;
 }
 
+EventRow currentEventRow(const TFDataMod& db) {
+    EventRow r;
+    r.data = db.int64(0);
+    r.userText = db.text(1);
+    r.address = static_cast<int>(db.int64(2));
+    r.payroll = db.text(3);
+    r.kind = static_cast<int>(db.int64(4));
+    r.user = static_cast<int>(db.int64(5));
+    r.detail = static_cast<int>(db.int64(6));
+    r.orderKey = db.int64(7);
+    r.bufferIndex = db.isNull(8) ? -1 : static_cast<int>(db.int64(8));
+    r.autoInc = db.int64(9);
+    return r;
+}
+
 std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSelection& sel) {
-    std::string sql = "SELECT data,user_tx,adres,nks,typ_E,typ_U,typ_S,spec_dt,evCntr,auto_inc FROM tabEV";
+    std::string sql = std::string("SELECT ") + kEventColumns + " FROM tabEV";
     SqlParams params;
     std::string where;
     const auto condition = [&](const char* text, SqlValue value) {
@@ -38,6 +87,10 @@ std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSel
         where += text;
         params.push_back(std::move(value));
     };
+    if (!sel.condition.empty()) {
+        where += " where (" + sel.condition.text + ")";
+        params = sel.condition.params();
+    }
     if (sel.address)
         condition("(adres=?)", std::int64_t{*sel.address});
     if (sel.from)
@@ -55,20 +108,8 @@ std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSel
     if (!db.runQuery(sql, params))
         return std::nullopt;
     std::vector<EventRow> rows;
-    while (db.next()) {
-        EventRow r;
-        r.data = db.int64(0);
-        r.userText = db.text(1);
-        r.address = static_cast<int>(db.int64(2));
-        r.payroll = db.text(3);
-        r.kind = static_cast<int>(db.int64(4));
-        r.user = static_cast<int>(db.int64(5));
-        r.detail = static_cast<int>(db.int64(6));
-        r.orderKey = db.int64(7);
-        r.bufferIndex = db.isNull(8) ? -1 : static_cast<int>(db.int64(8));
-        r.autoInc = db.int64(9);
-        rows.push_back(std::move(r));
-    }
+    while (db.next())
+        rows.push_back(currentEventRow(db));
     if (!db.holdsLock())
         return std::nullopt; // the walk failed
     db.finishQuery();

@@ -2,9 +2,12 @@
 // Rows of tabEV: the one prepared INSERT that stores a batch in one transaction, and the reads the
 // command-line tool and the windows use.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vorta {
@@ -36,8 +39,25 @@ inline constexpr const char* kInsertEvent =
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows);
 inline constexpr std::size_t kMaxBatchRows = 10'000;
 
+/// A value a condition owns.
+using SqlBound = std::variant<std::int64_t, double, std::string>;
+
+/// A condition on tabEV with its values: the text holds one "?" per value, in order.
+struct SqlCondition {
+    std::string text; ///< empty: no condition
+    std::vector<SqlBound> values;
+    bool empty() const { return text.empty(); }
+    /// Adds a condition in its own parentheses, joined with " AND ".
+    void add(std::string_view part, std::initializer_list<SqlBound> partValues);
+    void add(const SqlCondition& other);
+    /// The values as bound parameters (views into this object).
+    std::vector<std::variant<std::nullptr_t, std::int64_t, double, std::string_view>> params() const;
+    friend bool operator==(const SqlCondition&, const SqlCondition&) = default;
+};
+
 /// Which rows to read.
 struct EventSelection {
+    SqlCondition condition{};                   ///< any further condition (a filter)
     std::optional<int> address{};               ///< one module (0: program events)
     std::optional<std::int64_t> from{};         ///< data >= from
     std::optional<std::int64_t> before{};       ///< data < before
@@ -45,6 +65,11 @@ struct EventSelection {
     bool newestFirst = true; ///< data, spec_dt, auto_inc descending; else auto_inc ascending
     std::int64_t limit = 0;  ///< 0: every row
 };
+
+/// The columns of a row as every read of rows selects them, and the row at the current result.
+inline constexpr const char* kEventColumns =
+    "data,user_tx,adres,nks,typ_E,typ_U,typ_S,spec_dt,evCntr,auto_inc";
+EventRow currentEventRow(const TFDataMod& db);
 
 /// Reads the selected rows (one lock, released before returning); nullopt when the read failed.
 std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSelection& selection);

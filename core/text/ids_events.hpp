@@ -148,4 +148,17 @@ inline constexpr TextId kEvColS = 65360;          // "S"
 // The wait window while the download state is restored from a database just opened.
 inline constexpr TextId kEvWaitTitle = 65440;       // "Wait"
 inline constexpr TextId kEvOpeningDatabase = 65441; // "Loading data from database"
+// The event filter.
+inline constexpr TextId kEvFilterOn = 65450;        // "Event filter enabled"
+inline constexpr TextId kEvFilterKinds = 65451;     // "Event types: %d of %d"
+inline constexpr TextId kEvFilterUsers = 65452;     // "Users: %s"
+inline constexpr TextId kEvFilterUserList = 65453;  // "Users from the list: %d, groups: %d"
+inline constexpr TextId kEvFilterModules = 65454;   // "Modules: %s"
+inline constexpr TextId kEvFilterFrom = 65455;      // "From %s"
+inline constexpr TextId kEvFilterTo = 65456;        // "To %s"
+inline constexpr TextId kEvSelectEvents = 65457;    // "Select events!"
+inline constexpr TextId kEvAllSystemUsers = 65458;  // "All system users"
+inline constexpr TextId kEvNewFilter = 65459;       // "New filter"
+inline constexpr TextId kEvChooseFilter = 65460;    // "Choose a filter"
+inline constexpr TextId kEvDeleteFilterAsk = 65461; // "Delete the event filter \"%s\" ?"
 } // namespace vorta::txt

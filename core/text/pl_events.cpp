@@ -140,6 +140,18 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvColS, "S"},
     {txt::kEvWaitTitle, "Czekaj"},
     {txt::kEvOpeningDatabase, "Trwa otwieranie bazy zdarzeń"},
+    {txt::kEvFilterOn, "Filtr zdarzeń włączony"},
+    {txt::kEvFilterKinds, "Typy zdarzeń: %d z %d"},
+    {txt::kEvFilterUsers, "Użytkownicy: %s"},
+    {txt::kEvFilterUserList, "Użytkownicy z listy: %d, grupy: %d"},
+    {txt::kEvFilterModules, "Moduły: %s"},
+    {txt::kEvFilterFrom, "Od %s"},
+    {txt::kEvFilterTo, "Do %s"},
+    {txt::kEvSelectEvents, "Wybierz zdarzenia!"},
+    {txt::kEvAllSystemUsers, "Wszyscy użytkownicy systemu"},
+    {txt::kEvNewFilter, "Nowy filtr"},
+    {txt::kEvChooseFilter, "Wybierz filtr"},
+    {txt::kEvDeleteFilterAsk, "Czy usunąć filtr zdarzeń \"%s\" ?"},
 };
 } // namespace
 

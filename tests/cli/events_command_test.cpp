@@ -7,6 +7,7 @@
 #include "cli/commands/command.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_decoding.hpp"
+#include "core/events/event_filter.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/clock.hpp"
 #include "core/sys/json.hpp"
@@ -213,4 +214,80 @@ TEST_F(EventsCommand, WrongSourcesAndOptionsSayWhy) {
     EXPECT_EQ(run({"events", "list", "--db", db.string(), "--module", "256"}).code, 2);
     EXPECT_EQ(run({"events", "decode", "0102"}).code, 2);
     EXPECT_EQ(run({"events", "frobnicate"}).code, 2);
+}
+
+TEST_F(EventsCommand, ListAppliesASavedFilterNarrowedByItsOptions) {
+    std::int64_t szef = 0, office = 0;
+    {
+        TFDataMod data;
+        ASSERT_TRUE(data.openDatabase(db));
+        EventFilter f;
+        f.tickAll(false);
+        f.boxes[0] = true; // granted passages
+        f.userNames = " 'Szef' , nobody";
+        const auto id = saveFilter(data, toSavedFilter(f, "Szef's 100%"));
+        EventFilter g;
+        g.modules = "1";
+        g.allUsers = false;
+        g.users = {42};
+        g.groups = {3};
+        const auto id2 = saveFilter(data, toSavedFilter(g, "Biuro"));
+        ASSERT_TRUE(id && id2);
+        szef = *id;
+        office = *id2;
+    }
+    const auto autoIncs = [](const std::string& out) {
+        Json j;
+        std::string error;
+        EXPECT_TRUE(parseJson(out, j, error)) << error;
+        std::vector<int> ids;
+        for (const auto& e : j)
+            ids.push_back(e["autoInc"].get<int>());
+        return ids;
+    };
+    CliRun r = run({"events", "list", "--db", db.string(), "--filter", "Szef's 100%", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(autoIncs(r.out), (std::vector<int>{1}));
+    r = run({"events", "list", "--config", config.string(), "--filter", "Biuro", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(autoIncs(r.out), (std::vector<int>{1})) << "module 1 and user 42 (group 3 has no users)";
+    SavedFilter wider = toSavedFilter(EventFilter{}, "Biuro");
+    wider.id = office;
+    wider.modules = "1";
+    {
+        TFDataMod data;
+        ASSERT_TRUE(data.openDatabase(db));
+        ASSERT_EQ(saveFilter(data, wider), office);
+    }
+    r = run({"events", "list", "--db", db.string(), "--filter", "Biuro", "--json"});
+    EXPECT_EQ(autoIncs(r.out), (std::vector<int>{3, 1, 4}));
+    r = run({"events", "list", "--db", db.string(), "--filter", "Biuro", "--from", "2024-05-02", "--json"});
+    EXPECT_EQ(autoIncs(r.out), (std::vector<int>{3}));
+    r = run({"events", "list", "--db", db.string(), "--filter", "Biuro", "--module", "2", "--json"});
+    EXPECT_EQ(autoIncs(r.out), (std::vector<int>{})) << "--module adds to the filter's modules";
+
+    r = run({"events", "filters", "--config", config.string(), "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json j;
+    std::string error;
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    ASSERT_EQ(j.size(), 2u);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : j[0].items())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "mask", "modules", "users"}));
+    EXPECT_EQ(j[0]["id"], szef);
+    EXPECT_EQ(j[0]["name"], "Szef's 100%");
+    EXPECT_EQ(j[0]["mask"], static_cast<std::int32_t>(0xFE00'0001u)); // only the first of 25 boxes ticked
+    EXPECT_EQ(j[0]["users"]["names"], " 'Szef' , nobody");
+    EXPECT_EQ(j[1]["modules"], "1");
+    EXPECT_EQ(j[1]["users"]["entries"], Json::array());
+    r = run({"events", "filters", "--db", db.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(lines(r.out).size(), 2u) << r.out;
+    EXPECT_NE(r.out.find("\"Szef's 100%\"  mask "), std::string::npos) << r.out;
+
+    r = run({"events", "list", "--db", db.string(), "--filter", "none"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("there is no saved filter \"none\""), std::string::npos) << r.err;
 }
