@@ -170,6 +170,8 @@ TEST(StatusCli, TooOldFirmwareIsReported) {
 }
 
 TEST(StatusCli, SimulatorKilledMidRunFailsAndShowsTheLastKnownStateAsSuch) {
+    const std::string kGone = "the device is gone";
+    const std::string kFailing = "it closed after repeated read or write failures";
     for (const bool json : {false, true}) {
         auto sim = std::make_unique<vorta::sim::SimOnPty>(
             std::vector<std::string>{"12,serial=0A0B0C12,sysid=ABCD000001"});
@@ -188,21 +190,23 @@ TEST(StatusCli, SimulatorKilledMidRunFailsAndShowsTheLastKnownStateAsSuch) {
         const RunResult r = runVorta(args);
         killer.join();
         EXPECT_EQ(r.exitCode, 1) << r.out;
-        EXPECT_NE(
-            r.out.find("vorta status: the port " + sim->devicePath() +
-                       " was lost during the run (the device is gone); the state shown is the last known"),
-            std::string::npos)
-            << r.out;
+        // A hung-up terminal is seen either as gone or as failing reads first, whichever the link meets
+        // first; both are a lost port.
+        const auto lostAs = [&](const std::string& reason) {
+            return r.out.find("vorta status: the port " + sim->devicePath() + " was lost during the run (" +
+                              reason + "); the state shown is the last known") != std::string::npos;
+        };
+        const std::string reason = lostAs(kGone) ? kGone : kFailing;
+        EXPECT_TRUE(lostAs(reason)) << r.out;
         if (json) {
             EXPECT_NE(r.out.find("{\"port\":{\"name\":\"" + sim->devicePath() +
-                                 "\",\"open\":false,\"lost\":\"the device is gone\"},\"lastKnown\":true"),
+                                 "\",\"open\":false,\"lost\":\"" + reason + "\"},\"lastKnown\":true"),
                       std::string::npos)
                 << r.out;
             EXPECT_NE(r.out.find("\"address\":12,"), std::string::npos) << r.out;
         } else {
             EXPECT_EQ(
-                r.out.rfind("port: lost during the run (the device is gone)\nlast known state:\nconverter: ",
-                            0),
+                r.out.rfind("port: lost during the run (" + reason + ")\nlast known state:\nconverter: ", 0),
                 0u)
                 << r.out;
             EXPECT_NE(moduleBlock(r.out, 12).find("identity: 5 (serial matches)"), std::string::npos)
