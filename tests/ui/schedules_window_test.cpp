@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QLineEdit>
@@ -73,6 +75,27 @@ private slots:
         QVERIFY(w.weeklyGrid()->item(0, 3)->toolTip().contains("00:00 - 00:30"));
         // The day cell carries its daily schedule's frames for the bar under the text.
         QCOMPARE(w.weeklyGrid()->item(0, 3)->data(Qt::UserRole + 1).toList().size(), 2);
+        // A daily schedule dropped from the daily list onto a day cell becomes that day's value; a drop
+        // onto the name column or while read-only is refused.
+        {
+            w.resize(900, 700);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QMimeData mime;
+            mime.setData(SchedulesWindow::kDailyMime, "5");
+            QWidget* grid = w.weeklyGrid()->viewport();
+            const auto dropAt = [&](int column) {
+                const QPoint at = w.weeklyGrid()->visualItemRect(w.weeklyGrid()->item(0, column)).center();
+                QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                drop.setAccepted(false);
+                static_cast<QObject&>(w).eventFilter(grid, &drop);
+                return drop.isAccepted();
+            };
+            QVERIFY(!dropAt(1));
+            QVERIFY(dropAt(2));
+            QCOMPARE(weeklyDayValue(*m_cfg, 3, 0), 5);
+            QCOMPARE(w.weeklyGrid()->item(0, 2)->text(), QString::fromUtf8("5: Sch. dzienny 5"));
+        }
         // Typing a number above 255 into a day cell stores no access.
         w.weeklyGrid()->item(0, 4)->setText("300");
         QTRY_COMPARE(w.weeklyGrid()->item(0, 4)->text(), QString::fromUtf8("Brak dostępu"));

@@ -9,6 +9,11 @@
 #include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QMouseEvent>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QDrag>
+#include <QApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -173,6 +178,8 @@ void SchedulesWindow::build() {
     m_weekly->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_weekly, &QTableWidget::customContextMenuRequested, this, &SchedulesWindow::dayMenu);
     connect(m_weekly, &QTableWidget::itemChanged, this, &SchedulesWindow::weeklyEdited);
+    m_weekly->viewport()->setAcceptDrops(true);
+    m_weekly->viewport()->installEventFilter(this);
     top->addWidget(m_weekly, 2);
 
     top->addWidget(new QLabel(tx(txt::kHarDailyPart), this));
@@ -199,6 +206,7 @@ void SchedulesWindow::build() {
     m_daily->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_daily->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_daily, &QTableWidget::itemChanged, this, &SchedulesWindow::dailyEdited);
+    m_daily->viewport()->installEventFilter(this);
     connect(m_daily, &QTableWidget::itemSelectionChanged, this, [this] {
         if (!m_filling)
             showDaily();
@@ -563,6 +571,47 @@ void SchedulesWindow::setDayValue(int row, int day, int value) {
     }
     report(r);
     refresh();
+}
+
+bool SchedulesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_daily->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (event->type() == QEvent::MouseMove && !m_readOnly) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            const int n = selectedDaily();
+            if ((move->buttons() & Qt::LeftButton) != 0 && n > 0 &&
+                (move->position().toPoint() - m_dragStart).manhattanLength() >=
+                    QApplication::startDragDistance()) {
+                auto* mime = new QMimeData;
+                mime->setData(kDailyMime, QByteArray::number(n));
+                auto* drag = new QDrag(m_daily);
+                drag->setMimeData(mime);
+                drag->exec(Qt::CopyAction);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (watched != m_weekly->viewport())
+        return QWidget::eventFilter(watched, event);
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QTableWidgetItem* item = m_weekly->itemAt(drop->position().toPoint());
+    bool ok = false;
+    const int n = QString::fromLatin1(drop->mimeData()->data(kDailyMime)).toInt(&ok);
+    const bool onDay = item != nullptr && item->column() >= 2;
+    if (m_readOnly || !drop->mimeData()->hasFormat(kDailyMime) || !ok ||
+        (type != QEvent::DragEnter && !onDay)) {
+        drop->ignore();
+        return true;
+    }
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop)
+        setDayValue(item->row(), item->column() - 2, n);
+    return true;
 }
 
 void SchedulesWindow::dayMenu(const QPoint& pos) {

@@ -3,6 +3,7 @@
 // the daily schedules with their frames and day bar below, the counters in the status line, and "Odczyt" /
 // "Zapis" that queue the schedules read or write of all modules. Every change goes through the core
 // schedule operations under the model lock; while a job runs the window only shows.
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -86,6 +87,11 @@ public:
     int weeklyOfRow(int row) const;
     int selectedDaily() const;
 
+    /// The drag format of a daily schedule taken from the daily list (its number as text).
+    static constexpr const char* kDailyMime = "application/x-vortalight-daily-schedule";
+    /// Drags a daily schedule from the daily list and drops it onto a day cell of the weekly grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     /// The model changed: the main window marks the configuration for saving.
     void configurationChanged();
@@ -106,6 +112,7 @@ private:
     std::function<bool()> m_canWrite;
     bool m_readOnly = false;
     bool m_filling = false;
+    QPoint m_dragStart;
     std::vector<int> m_weeklyRows;
     std::vector<int> m_dailyRows;
     QTableWidget* m_weekly = nullptr;
