@@ -1,10 +1,13 @@
 #pragma once
-// Pieces the serial benchmarks share: a trace observer that counts the bytes put on the wire and a log
-// sink that keeps the log quiet while measuring.
+// Pieces the serial benchmarks share: a trace observer that counts the bytes put on the wire, a log sink
+// that keeps the log quiet while measuring, and the job host of a one-module configuration.
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string_view>
 
+#include "core/app/jobs/jobs.hpp"
+#include "core/config/configuration.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/log.hpp"
 
@@ -21,6 +24,23 @@ struct ByteCounter : LinkTraceObserver {
 
 struct QuietLog : LogSink {
     void write(std::string_view) override {}
+};
+
+/// The job host of a benchmark: one module, the configuration's identifier and name, no pauses.
+class BenchHost final : public JobHost {
+public:
+    explicit BenchHost(Configuration& config) : m_config(config) {}
+    void pause(int) override {}
+    SupervisionContext context() override {
+        SupervisionContext ctx;
+        ctx.moduleCount = 1;
+        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
+        ctx.configName = m_config.header.name();
+        return ctx;
+    }
+
+private:
+    Configuration& m_config;
 };
 
 } // namespace vorta::bench

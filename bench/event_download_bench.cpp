@@ -36,21 +36,7 @@ namespace {
 
 constexpr int kEvents = 24'575;
 
-class BenchHost final : public JobHost {
-public:
-    explicit BenchHost(Configuration& config) : m_config(config) {}
-    void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = 1;
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
-};
+using bench::BenchHost;
 
 /// Counts the bytes on the wire and the requests by command code.
 struct RequestCounter : bench::ByteCounter {

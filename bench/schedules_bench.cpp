@@ -23,21 +23,7 @@ using namespace vorta;
 
 namespace {
 
-class BenchHost final : public JobHost {
-public:
-    explicit BenchHost(Configuration& config) : m_config(config) {}
-    void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = 1;
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
-};
+using bench::BenchHost;
 
 /// Daily schedules with 100 frames, weekly schedules 1..20, 60 exceptions with a value for every weekly
 /// schedule, 20 exceptional schedules with 100 frames.

@@ -22,21 +22,7 @@ namespace {
 using bench::ByteCounter;
 using bench::QuietLog;
 
-class BenchHost final : public JobHost {
-public:
-    explicit BenchHost(Configuration& config) : m_config(config) {}
-    void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = 1;
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
-};
+using bench::BenchHost;
 
 // One module with 1,024 users on a simulator behind a real pseudo-terminal, registered as ours.
 struct OneModuleBench {
