@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "tests/cli/cli_run.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/block.hpp"
 #include "core/schedules/daily_schedules.hpp"
@@ -17,23 +18,9 @@ using namespace vorta;
 namespace fs = std::filesystem;
 
 namespace {
-struct CliRun {
-    int code = -1;
-    std::string out, err;
-};
-CliRun run(const cli::Args& args) {
-    std::ostringstream out, err;
-    CliRun r;
-    r.code = cli::runCli(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
-std::string fileText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
+using test::CliRun;
+using test::fileText;
+using test::run;
 class SchedulesCommand : public ::testing::Test {
 protected:
     void SetUp() override {
