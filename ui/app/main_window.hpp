@@ -50,6 +50,7 @@ class BusOverviewWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
+class TFEv;
 class ComparisonWindow;
 class SchedulesWindow;
 class NonSyncWindow;
@@ -130,6 +131,10 @@ public:
     /// "ButSchedules": the schedules window (TFHarmon), read-only while a job runs.
     void showSchedules();
     SchedulesWindow* schedulesWindow() const { return m_schedules; }
+    /// "ButEvents": the events window (TFEv), all events or filtered to one module (address above 0).
+    void showEvents(int address = 0);
+    /// The events window; nullptr before it was first shown.
+    TFEv* eventsWindow() const { return m_eventsWindow; }
     /// The comparison window of one module; nullptr before the first comparison was opened.
     ComparisonWindow* comparisonWindow() const { return m_comparison; }
     /// Compares the module of an address and shows the comparison window.
@@ -305,6 +310,7 @@ private:
     JobProgressWindow* m_jobWindow = nullptr;
     MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;
+    TFEv* m_eventsWindow = nullptr;
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
