@@ -90,6 +90,7 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     m_grid->verticalHeader()->setVisible(false);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setMinimumSectionSize(8);
     const auto widths = loadEventColumnWidths();
     for (int c = 0; c < kEventColumnCount; ++c)
         m_grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
@@ -287,6 +288,7 @@ void TFEv::updateCaption() {
 }
 
 void TFEv::reloadColours() {
+    m_model->setColours(EventColourSettings::load());
     QPalette p = m_grid->palette();
     const QColor bg = m_model->background();
     p.setColor(QPalette::Base, bg.isValid() ? bg : palette().color(QPalette::Base));
