@@ -304,6 +304,7 @@ bool TFEv::takePage() {
     ++m_pagesTaken;
     const bool atAskedPosition = page->position == m_position;
     m_model->setPage(std::move(*page));
+    updateTotal();
     if (atAskedPosition && m_waitingForPage) {
         m_waitingForPage = false;
         m_grid->setEnabled(true);
@@ -352,6 +353,15 @@ void TFEv::updateToRead() {
     }
 }
 
+void TFEv::updateTotal() {
+    const std::int64_t total = m_model->total();
+    const std::size_t queued = m_ctx.downloader != nullptr ? m_ctx.downloader->storeQueue().size() : 0;
+    const std::string label = vorta::tr(txt::kEvTotalLabel);
+    m_panels[1]->setText(queued > 0 ? q(vorta::trf(txt::kEvMemoryFile, {label, static_cast<long long>(queued),
+                                                                        std::to_string(total)}))
+                                    : q(label + std::to_string(total)));
+}
+
 void TFEv::timerTick() {
     updateToRead();
     const bool storing = m_ctx.import != nullptr && m_ctx.import->storing();
@@ -362,12 +372,8 @@ void TFEv::timerTick() {
     if (m_refresher)
         m_refresher->requestReload();
     takePage();
+    updateTotal();
     const std::int64_t total = m_model->total();
-    const std::size_t queued = m_ctx.downloader != nullptr ? m_ctx.downloader->storeQueue().size() : 0;
-    const std::string label = vorta::tr(txt::kEvTotalLabel);
-    m_panels[1]->setText(queued > 0 ? q(vorta::trf(txt::kEvMemoryFile, {label, static_cast<long long>(queued),
-                                                                        std::to_string(total)}))
-                                    : q(label + std::to_string(total)));
     if (total != m_shownTotal) {
         const bool follow = m_spyEv->isChecked() && m_spyEv->isEnabled() && m_shownTotal >= 0;
         m_shownTotal = total;

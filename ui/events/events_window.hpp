@@ -103,6 +103,7 @@ private:
     void onScrolled();
     void onReadoutToggled(bool on);
     void updateToRead();
+    void updateTotal();
     void previewCurrent();
 
     EventsWindowContext m_ctx;

@@ -156,7 +156,7 @@ TFFiltr::TFFiltr(TFEv& events, TFDataMod* db, Configuration* config, QWidget* pa
     right->addWidget(saved);
     auto* columns = new QHBoxLayout;
     columns->addWidget(kinds);
-    columns->addLayout(right);
+    columns->addLayout(right, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -307,7 +307,7 @@ void TFFiltr::reloadList() {
             }
     const auto it = std::find(m_ids.begin(), m_ids.end(), chosen);
     m_list->setCurrentIndex(it == m_ids.end() ? 0 : static_cast<int>(it - m_ids.begin()));
-    if (it == m_ids.end())
+    if (it == m_ids.end() || *it == 0)
         m_name->clear();
     else
         m_name->setText(m_list->currentText());
