@@ -111,7 +111,8 @@ void BM_EventWindowSite(benchmark::State& state) {
                 EventView view(db);
                 // The refresh thread's step after rows arrived: take them in, then read the page.
                 const auto reloadPage = [&](std::int64_t p) {
-                    return ms([&] { return view.reload() && view.page(p).has_value() && view.total() > 0; }, ok);
+                    return ms([&] { return view.reload() && view.page(p).has_value() && view.total() > 0; },
+                              ok);
                 };
                 state.counters["set_all_ms"] = ms([&] { return view.setView({}); }, ok);
                 state.counters["all_first_ms"] = reloadPage(0);

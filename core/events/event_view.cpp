@@ -93,11 +93,22 @@ bool EventView::reload() {
     m_db.finishQuery();
     // Both lists are in the total order: walk them together, moving each anchor on by the new rows before it.
     std::size_t before = 0;
-    for (Anchor& a : m_anchors) {
+    std::size_t top = arrived.size(); // new rows before the view's first row (all of them in an empty view)
+    for (std::size_t i = 0; i < m_anchors.size(); ++i) {
+        Anchor& a = m_anchors[i];
         while (before < arrived.size() && comesBefore(arrived[before], a.key))
             ++before;
+        if (i == 0)
+            top = before;
         a.index += static_cast<std::int64_t>(before);
     }
+    // The first anchor is the view's first row, so the new rows before it (newer events, the usual case)
+    // know their exact indexes, their ranks among the new rows: they get anchors of their own and the gap
+    // at the top does not grow as events arrive.
+    std::vector<Anchor> fresh;
+    for (std::size_t i = 0; i < top; i += static_cast<std::size_t>(kAnchorSpacing))
+        fresh.push_back({arrived[i], static_cast<std::int64_t>(i)});
+    m_anchors.insert(m_anchors.begin(), fresh.begin(), fresh.end());
     m_arrived = static_cast<std::int64_t>(arrived.size());
     m_total += m_arrived;
     m_highest = highest;
