@@ -318,6 +318,22 @@ private slots:
             QCOMPARE(w->model()->rowAt(r)->address, 2);
     }
 
+    void enterAndDoubleClickAskForTheUserPreview() {
+        QVERIFY(storeEventRows(*m_db, makeRows(3, {1}, m_start)));
+        auto w = window();
+        waitTotal(*w, 3);
+        std::vector<std::pair<qint64, int>> asked;
+        connect(w.get(), &TFEv::previewRequested,
+                [&](qint64 row, int user) { asked.emplace_back(row, user); });
+        w->grid()->selectRow(1);
+        QTest::keyClick(w->grid(), Qt::Key_Return);
+        QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(asked[0].first, w->model()->rowAt(1)->autoInc);
+        QCOMPARE(asked[0].second, 1); // row 1 of the newest-first view is stored row 1 (user 1 % 7)
+        emit w->grid()->doubleClicked(w->grid()->currentIndex());
+        QCOMPARE(asked.size(), std::size_t{2});
+    }
+
     void eventsToReadWindowListsTheModules() {
         auto w = window();
         TFLinesGetEv* lines = w->linesWindow();
