@@ -23,6 +23,15 @@ SqlCondition newRowsOf(const SqlCondition& base, std::int64_t above, std::int64_
     return c;
 }
 
+/// The same for a read of the whole view in its order: the unary "+" keeps SQLite from taking the row
+/// number range (which would sort millions of rows) instead of walking IDX_TABEV_ in order.
+SqlCondition rowsUpTo(const SqlCondition& base, std::int64_t upTo) {
+    SqlCondition c;
+    c.add(base);
+    c.add("+auto_inc<=?", {upTo});
+    return c;
+}
+
 } // namespace
 
 bool comesBefore(const EventOrderKey& a, const EventOrderKey& b) {
@@ -52,7 +61,7 @@ bool EventView::setView(SqlCondition condition) {
     std::int64_t highest = 0;
     if (!readHighest(highest))
         return false;
-    const SqlCondition where = newRowsOf(m_condition, 0, highest);
+    const SqlCondition where = rowsUpTo(m_condition, highest);
     const std::string sql = "SELECT data,spec_dt,adres,auto_inc FROM tabEV WHERE " + where.text + kOrder;
     const auto params = where.params();
     if (!m_db.runQuery(sql, params))
@@ -135,7 +144,7 @@ std::optional<std::vector<EventRow>> EventView::page(std::int64_t position) {
                                         [](std::int64_t i, const Anchor& a) { return i < a.index; });
     SqlCondition where;
     where.add(m_condition);
-    where.add("auto_inc<=?", {m_highest}); // rows stored after the last reload are not in the view yet
+    where.add("+auto_inc<=?", {m_highest}); // rows stored after the last reload are not in the view yet
     std::int64_t skip = first;
     if (after != m_anchors.begin()) {
         const Anchor& a = *(after - 1);

@@ -252,18 +252,22 @@ void TFEv::onReadoutToggled(bool on) {
 void TFEv::setView() {
     if (!m_refresher)
         return;
-    const std::optional<SqlCondition> c = filterCondition(
-        m_filter, m_ctx.config != nullptr ? groupMembersOf(m_ctx.config->store) : GroupMembers{});
     m_position = 0;
     m_refresher->setPosition(0);
-    m_refresher->setView(c.value_or(SqlCondition{}));
+    m_refresher->setView(conditionOf(m_filter).value_or(SqlCondition{}));
     m_grid->scrollToTop();
 }
 
+std::optional<SqlCondition> TFEv::conditionOf(const EventFilter& filter) const {
+    if (m_ctx.config == nullptr)
+        return filterCondition(filter);
+    // The group entries read the user store: under the model lock.
+    const ModelLock lock = m_ctx.config->lock();
+    return filterCondition(filter, groupMembersOf(m_ctx.config->store));
+}
+
 bool TFEv::applyFilter(const EventFilter& filter) {
-    const GroupMembers members =
-        m_ctx.config != nullptr ? groupMembersOf(m_ctx.config->store) : GroupMembers{};
-    if (!filterCondition(filter, members))
+    if (!filter.anyBoxTicked()) // nothing to show: the view stays
         return false;
     m_filter = filter;
     setView();

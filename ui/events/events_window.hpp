@@ -99,6 +99,7 @@ protected:
 private:
     void buildMenu();
     void setView();
+    std::optional<SqlCondition> conditionOf(const EventFilter& filter) const;
     void updateCaption();
     void onScrolled();
     void onReadoutToggled(bool on);
