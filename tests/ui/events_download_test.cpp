@@ -20,6 +20,7 @@
 #include "ui/events/events_model.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/events/lines_window.hpp"
+#include "ui/structure/structure_window.hpp"
 #include <QTableWidget>
 #include "tests/ui/sim_in_process.hpp"
 
@@ -150,7 +151,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         auto win = loggedIn();
         QVERIFY(win->openPath(file.string()));
-        win->showEvents();
+        win->action("ButEvents")->trigger();
         TFEv* ev = win->eventsWindow();
         QVERIFY(ev != nullptr && ev->isVisible());
         TFLinesGetEv* lines = ev->linesWindow();
@@ -171,6 +172,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ev->eventsToRead(), 0, kWait);
         QCOMPARE(lines->count(1), 0);
         QCOMPARE(ev->toReadPanel()->text(), QString::fromUtf8(" Liczba zdarzeń do pobrania: 0"));
+        // The module list's "Zdarzenia" shows that module's events.
+        win->showStructure();
+        QVERIFY(win->structureWindow()->selectAddress(1));
+        win->structureWindow()->refresh();
+        win->structureWindow()->eventsButton()->click();
+        QCOMPARE(ev->filter().modules, std::string("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(ev->model()->total(), std::int64_t{32}, kWait);
+        ev->close();
+        win->action("MenuEventsList")->trigger();
+        QVERIFY(ev->isVisible());
         QVERIFY(win->closeConfiguration(true));
     }
 };
