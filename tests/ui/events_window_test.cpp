@@ -20,6 +20,8 @@
 #include "core/events/event_colours.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
+#include "core/events/event_download.hpp"
+#include "core/sys/clock.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
@@ -35,6 +37,15 @@ using namespace vorta::ui;
 
 namespace {
 constexpr int kWait = 20000;
+
+/// A bus where no module answers.
+class NoLink final : public EventLink {
+public:
+    int rdCell(int, int, int, std::array<std::uint8_t, 8>&) override { return 2; }
+    int rdBlock(int, int, int, std::array<std::uint8_t, 128>&) override { return 2; }
+    int rdEventCounter(int, int&) override { return 2; }
+    int cmd1A(int, std::uint16_t) override { return 2; }
+};
 
 /// n rows: row i (0 oldest) at one minute steps, kinds cycling through the list, modules 1 and 2 in turn.
 std::vector<EventRow> makeRows(int n, std::vector<int> kinds, std::int64_t start) {
@@ -332,6 +343,27 @@ private slots:
         QCOMPARE(asked[0].second, 1); // row 1 of the newest-first view is stored row 1 (user 1 % 7)
         emit w->grid()->doubleClicked(w->grid()->currentIndex());
         QCOMPARE(asked.size(), std::size_t{2});
+    }
+
+    void eventsWaitingInMemoryShowInTheTotal() {
+        QVERIFY(storeEventRows(*m_db, makeRows(4, {1}, m_start)));
+        NoLink link;
+        ManualClock clock;
+        EventDownloader downloader(*m_db, link, clock);
+        EventsWindowContext ctx;
+        ctx.db = m_db.get();
+        ctx.config = m_cfg.get();
+        ctx.downloader = &downloader;
+        TFEv w(std::move(ctx));
+        waitTotal(w, 4);
+        downloader.queueProgramEvent(0, 0, "vrbex");
+        downloader.queueProgramEvent(1, 0, "vrbex");
+        w.timerTick();
+        QCOMPARE(w.panel(1)->text(), QString::fromUtf8(" Całkowita liczba zdarzeń:  (Memory:2) --> File:4"));
+        downloader.storeQueue().clear();
+        w.timerTick();
+        QCOMPARE(w.panel(1)->text(), QString::fromUtf8(" Całkowita liczba zdarzeń: 4"));
+        QCOMPARE(w.eventsToRead(), 0);
     }
 
     void eventsToReadWindowListsTheModules() {
