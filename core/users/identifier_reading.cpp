@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
@@ -34,6 +35,22 @@ std::optional<CardOwner> findCardOwner(const TUserStore& store, std::span<const 
         if (u.id() != exceptUser && std::equal(card.begin(), card.end(), u.card().begin()))
             return CardOwner{u.id(), u.moduleName()};
     return std::nullopt;
+}
+
+std::vector<ReaderSource> readerSources(ReadingMode mode, bool converterReader,
+                                        std::vector<std::pair<int, std::string>> modules) {
+    std::vector<ReaderSource> out;
+    if (mode == ReadingMode::TakeOver) {
+        out.push_back({kSourceManualCard, tr(txt::kRdSourceCard)});
+        out.push_back({kSourceManualIButton, tr(txt::kRdSourceIButton)});
+    }
+    if (converterReader)
+        out.push_back({kSourceConverter, tr(txt::kRdSourceConverter)});
+    std::sort(modules.begin(), modules.end());
+    for (const auto& [address, name] : modules)
+        if (address >= 1 && address <= 255)
+            out.push_back({address, formatText("%00.2d", {address}) + " " + name});
+    return out;
 }
 
 std::string presentAgainText(char kind, char reader) {

@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/link/chn.hpp"
 #include "core/sys/clock.hpp"
@@ -240,6 +242,16 @@ ManualCheck checkManualIdentifier(std::string_view field, int source, int userId
 /// Stores an accepted identifier in the user (card bytes, identifier flags bit 7) and marks the user's
 /// per-module records changed. Call with the model lock held. False when the user does not exist.
 bool storeIdentifier(TUserStore& store, int userId, const ReadIdentifier& id);
+
+/// One item of the reader source list.
+struct ReaderSource {
+    int value = 0; ///< 256/257 typed card/iButton, 0 converter, else the module address
+    std::string text;
+};
+/// The source list: the two typed items (take-over only), the converter when it reports a reader, then
+/// "%00.2d name" per module in address order (`modules`: address and name, any order).
+std::vector<ReaderSource> readerSources(ReadingMode mode, bool converterReader,
+                                        std::vector<std::pair<int, std::string>> modules);
 
 /// The help text asking for the second presentation, by reader kind and letter.
 std::string presentAgainText(char kind, char reader);

@@ -421,3 +421,18 @@ TEST(ManualIdentifier, StoringSetsTheBytesTheIButtonFlagAndMarksTheModulesChange
     EXPECT_FALSE(store.userById(7)->isIButton());
     EXPECT_FALSE(storeIdentifier(store, 99, id));
 }
+
+TEST(ReaderSources, TypedItemsOnlyWhenTakingOverTheConverterOnlyWithAReaderModulesByAddress) {
+    const std::vector<std::pair<int, std::string>> modules = {{12, "Brama"}, {3, "Biuro"}};
+    auto texts = [](const std::vector<ReaderSource>& list) {
+        std::vector<std::string> out;
+        for (const auto& s : list)
+            out.push_back(std::to_string(s.value) + " " + s.text);
+        return out;
+    };
+    EXPECT_EQ(texts(readerSources(ReadingMode::TakeOver, true, modules)),
+              (std::vector<std::string>{"256 Wprowadź nr karty", "257 Wprowadź nr pastylki",
+                                        "0 Konwerter USB <--> RS485", "3 03 Biuro", "12 12 Brama"}));
+    EXPECT_EQ(texts(readerSources(ReadingMode::Search, false, modules)),
+              (std::vector<std::string>{"3 03 Biuro", "12 12 Brama"}));
+}
