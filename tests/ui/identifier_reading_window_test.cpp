@@ -13,6 +13,8 @@
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
 #include "core/users/user_store.hpp"
+#include "sim/lib/control.hpp"
+#include "sim/lib/pty_sim.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 
@@ -187,6 +189,49 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, kWait);
         QCOMPARE(found.at(0).at(0).toInt(), 9);
         QCOMPARE(w.result(), int(QDialog::Accepted));
+    }
+
+    void overTheSimulatorTheLinkIsTakenFromTheWorkerAndGivenBack() {
+        // The program's link on a simulator with module 5; the operator follows the help line.
+        sim::SimOnPty sim({"5"});
+        QVERIFY2(sim.ok(), sim.error().c_str());
+        TChn chn;
+        std::vector<bool> openClose;
+        bool linkOpen = true;
+        IdentifierReadingHooks hooks;
+        hooks.chn = [&] { return &chn; };
+        hooks.portName = [&] { return sim.devicePath(); };
+        hooks.linkOpen = [&] { return linkOpen; };
+        hooks.openCloseLink = [&](bool open) {
+            openClose.push_back(open);
+            linkOpen = open;
+        };
+        hooks.jobTransferring = [] { return false; };
+        IdentifierReadingSeams fast;
+        ReadingTimes times;
+        times.settleTakeOver = 100;
+        times.endPause = 100;
+        fast.times = times;
+        TFRdKarta w(m_config, ReadingMode::TakeOver, 7, hooks, 5, fast);
+        QSignalSpy confirmed(&w, &TFRdKarta::identifierConfirmed);
+        auto control = [&](const std::string& line) {
+            sim::FaultInjector faults;
+            return sim::controlCommand(sim.bus(), faults, nullptr, line);
+        };
+        w.readButton()->click();
+        QVERIFY(!w.sourceList()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę/pastylkę do czytnika"), kWait);
+        QCOMPARE(control("card 5 A 0A1B2C3D4E"), std::string("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Cofnij kartę "), kWait);
+        QCOMPARE(control("card 5 A off"), std::string("ok"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę ponownie do głowicy A"), kWait);
+        QCOMPARE(control("card 5 A 0A1B2C3D4E"), std::string("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.confirmButton()->isHidden(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(openClose, (std::vector<bool>{false, true}), kWait); // the worker has it again
+        QVERIFY(!chn.isOpen()); // the reading closed the port it opened; the worker opens its own
+        w.confirmButton()->click();
+        QCOMPARE(confirmed.count(), 1);
+        QCOMPARE(confirmed.at(0).at(1).toByteArray(), QByteArray("\x0A\x1B\x2C\x3D\x4E", 5));
     }
 };
 

@@ -181,6 +181,7 @@ void TFRdKarta::startReading() {
     const int source = currentSource();
     if (source < 0 || source > 255 || readingRunning())
         return;
+    m_reading.reset(); // the previous reading has ended; its thread is joined here
     CardReaderLink* link = m_seams.link;
     if (link == nullptr) {
         TChn* chn = m_hooks.chn ? m_hooks.chn() : nullptr;
@@ -191,7 +192,6 @@ void TFRdKarta::startReading() {
         m_ownLink = std::make_unique<ChnCardReaderLink>(*chn);
         link = m_ownLink.get();
     }
-    m_reading.reset(); // the previous reading has ended; its thread is joined here
     Configuration& config = m_config;
     CardOwnerLookup owners = [&config](std::span<const std::uint8_t, 5> card, int except) {
         const auto lock = config.lock();
