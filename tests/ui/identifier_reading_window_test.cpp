@@ -224,11 +224,13 @@ private slots:
         QCOMPARE(control("card 5 A 0A1B2C3D4E"), std::string("ok"));
         QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Cofnij kartę "), kWait);
         QCOMPARE(control("card 5 A off"), std::string("ok"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę ponownie do głowicy A"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę ponownie do głowicy A"),
+                                  kWait);
         QCOMPARE(control("card 5 A 0A1B2C3D4E"), std::string("ok"));
         QTRY_VERIFY_WITH_TIMEOUT(!w.confirmButton()->isHidden(), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(openClose, (std::vector<bool>{false, true}), kWait); // the worker has it again
-        QVERIFY(!chn.isOpen()); // the reading closed the port it opened; the worker opens its own
+        QTRY_COMPARE_WITH_TIMEOUT(openClose, (std::vector<bool>{false, true}),
+                                  kWait); // the worker has it again
+        QVERIFY(!chn.isOpen());           // the reading closed the port it opened; the worker opens its own
         w.confirmButton()->click();
         QCOMPARE(confirmed.count(), 1);
         QCOMPARE(confirmed.at(0).at(1).toByteArray(), QByteArray("\x0A\x1B\x2C\x3D\x4E", 5));
