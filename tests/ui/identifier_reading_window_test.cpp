@@ -157,6 +157,29 @@ private slots:
         QCOMPARE(confirmed.at(0).at(2).toBool(), true); // typed as an iButton
     }
 
+    void theItemChosenLastTimeIsRestoredWhenTheListStillHasItThere() {
+        ScriptLink link(m_clock, {});
+        IdentifierReadingHooks hooks;
+        hooks.lastChoice = std::make_shared<ReaderChoice>();
+        {
+            TFRdKarta w(m_config, ReadingMode::TakeOver, 7, hooks, 0, seams(link));
+            QCOMPARE(w.sourceList()->currentData().toInt(), kSourceManualCard); // the first item
+            QVERIFY(w.selectSource(5));
+        }
+        {
+            TFRdKarta w(m_config, ReadingMode::TakeOver, 7, hooks, 0, seams(link));
+            QCOMPARE(w.sourceList()->currentData().toInt(), 5);
+        }
+        {
+            TFRdKarta w(m_config, ReadingMode::TakeOver, 7, hooks, 1,
+                        seams(link)); // the structure's module wins
+            QCOMPARE(w.sourceList()->currentData().toInt(), 1);
+        }
+        // In search mode the list has no typed items: the place holds another text, so the first item.
+        TFRdKarta w(m_config, ReadingMode::Search, 0, hooks, 0, seams(link));
+        QCOMPARE(w.sourceList()->currentData().toInt(), 1);
+    }
+
     void aReadingIsRefusedWhileAJobTransfers() {
         ScriptLink link(m_clock, {{0, kCard, 'A', 'G'}});
         m_handOver.answer = HandOverResult::JobTransferring;

@@ -10,7 +10,6 @@
 
 #include "core/config/configuration.hpp"
 #include "core/sys/log.hpp"
-#include "core/sys/settings.hpp"
 #include "core/text/ids_users.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
@@ -84,11 +83,11 @@ TFRdKarta::TFRdKarta(Configuration& config, ReadingMode mode, int userId, Identi
         m_sources->addItem(q(s.text), s.value);
     // The module selected in the structure window, else the item chosen last time when the list still has
     // the same text at that place, else the first item.
-    if (preselect == 0 || !selectSource(preselect)) {
-        const int last = std::atoi(rdSetting("RdKarta", "poz", "0").c_str());
-        const std::string text = rdSetting("RdKarta", "txt", "");
-        if (last >= 0 && last < m_sources->count() && m_sources->itemText(last).toStdString() == text)
-            m_sources->setCurrentIndex(last);
+    if ((preselect == 0 || !selectSource(preselect)) && m_hooks.lastChoice) {
+        const ReaderChoice& last = *m_hooks.lastChoice;
+        if (last.index >= 0 && last.index < m_sources->count() &&
+            m_sources->itemText(last.index).toStdString() == last.text)
+            m_sources->setCurrentIndex(last.index);
     }
 
     m_field = new QLineEdit;
@@ -164,10 +163,8 @@ void TFRdKarta::sourceChanged() {
     m_read->setEnabled(!manual && source >= 0 && !readingRunning());
     m_repeat->setVisible(false);
     m_confirm->setVisible(manual && manualIdentifierComplete(m_field->text().toStdString()));
-    if (m_sources->currentIndex() >= 0) {
-        wrSetting("RdKarta", "poz", std::to_string(m_sources->currentIndex()));
-        wrSetting("RdKarta", "txt", m_sources->currentText().toStdString());
-    }
+    if (m_sources->currentIndex() >= 0 && m_hooks.lastChoice)
+        *m_hooks.lastChoice = ReaderChoice{m_sources->currentIndex(), m_sources->currentText().toStdString()};
 }
 
 void TFRdKarta::fieldChanged() {

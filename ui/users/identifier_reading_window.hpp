@@ -28,8 +28,15 @@ class Configuration;
 
 namespace vorta::ui {
 
+/// The source item chosen last time (kept by the host for the program's lifetime).
+struct ReaderChoice {
+    int index = -1;
+    std::string text;
+};
+
 /// What the window needs of the program around it (every member may be empty).
 struct IdentifierReadingHooks {
+    std::shared_ptr<ReaderChoice> lastChoice;     ///< restored when the list has the same text there
     std::function<TChn*()> chn;                   ///< the program's protocol engine
     std::function<std::string()> portName;        ///< the port the link uses
     std::function<bool()> linkOpen;               ///< the link is open (the worker runs)
