@@ -37,6 +37,8 @@ public:
     virtual CardReply readCard(int address, CardRead& out, int intervalMs, int totalMs) = 0;
     virtual int readerCommand(int address, char reader, std::uint16_t value, bool viaConverter) = 0;
     virtual int converterCmd(const std::array<std::uint8_t, 4>& bytes) = 0;
+    /// "Anuluj" from another thread: the request in flight ends at once (it returns abandoned).
+    virtual void abandon() {}
 };
 
 class ChnCardReaderLink final : public CardReaderLink {
@@ -49,6 +51,10 @@ public:
         return m_chn.readerCommand(address, reader, value, viaConverter);
     }
     int converterCmd(const std::array<std::uint8_t, 4>& bytes) override { return m_chn.converterCmd(bytes); }
+    void abandon() override {
+        if (m_chn.exchangeInFlight())
+            m_chn.abortExchange();
+    }
 
 private:
     TChn& m_chn;
@@ -178,8 +184,12 @@ public:
     /// prepare + run on a thread of the reading's own; `finished` is called on that thread at the end.
     bool start(ReadingMode mode, int source, int userId, ReadingHandOver* handOver,
                std::function<void()> finished = {});
-    /// "Anuluj": the waits end within 100 ms.
-    void stop() { m_stop = true; }
+    /// "Anuluj": the request in flight is abandoned and the waits end within 100 ms.
+    void stop() {
+        m_stop = true;
+        if (m_running.load())
+            m_link.abandon();
+    }
     /// Waits for the reading's thread (after start).
     void join();
     bool running() const { return m_running.load(); }

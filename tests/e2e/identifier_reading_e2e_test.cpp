@@ -4,8 +4,10 @@
 // puts it into the user's 38-byte record in the module. A search reading then finds that user.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "core/config/block.hpp"
@@ -138,6 +140,23 @@ TEST_F(IdentifierReadingE2E, ACardPresentedRemovedAndPresentedAgainReachesTheUse
     EXPECT_EQ(std::vector<std::uint8_t>(rec.begin(), rec.begin() + 5),
               (std::vector<std::uint8_t>{0x0A, 0x1B, 0x2C, 0x3D, 0x4E}));
     EXPECT_EQ(rec[6] * 256 + rec[7], 7);
+}
+
+TEST_F(IdentifierReadingE2E, CancelAbandonsTheRequestToASilentModule) {
+    TChn chn;
+    ASSERT_TRUE(chn.setPort(sim.devicePath()));
+    ASSERT_TRUE(chn.init());
+    ChnCardReaderLink link(chn);
+    IdentifierReading reading(link, systemClock(), {});
+    ASSERT_TRUE(reading.start(ReadingMode::TakeOver, 2, 7, nullptr)); // no module 2 on the bus
+    while (!chn.exchangeInFlight() && reading.running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    reading.stop();
+    reading.join();
+    EXPECT_EQ(reading.view().end, ReadingEnd::Aborted);
+    EXPECT_FALSE(chn.exchangeInFlight());
+    // The request ended when it was abandoned: not resent every 200 ms to its 5 s limit (25 times).
+    EXPECT_LT(chn.counters(2).sent, 5);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ public:
         converterCmds.push_back(bytes);
         return SND_OK;
     }
+    void abandon() override { ++abandoned; }
 
     struct ReaderCmd {
         int address;
@@ -70,6 +71,7 @@ public:
         bool operator==(const ReaderCmd&) const = default;
     };
     int reads = 0;
+    int abandoned = 0;
     int lastAddress = -1;
     std::vector<ReaderCmd> readerCommands;
     std::vector<std::array<std::uint8_t, 4>> converterCmds;
@@ -318,6 +320,7 @@ TEST(IdentifierReading, CancelEndsTheWaitAndGivesTheLinkBack) {
     const ReadingView v = f.run(r);
     EXPECT_EQ(v.end, ReadingEnd::Aborted);
     EXPECT_EQ(f.link.reads, 3);
+    EXPECT_EQ(f.link.abandoned, 1); // the request in flight is abandoned
     EXPECT_LT(f.elapsed(), 5000);
 }
 
