@@ -191,6 +191,32 @@ private slots:
         QCOMPARE(m_handOver.givenBack.load(), 0);
     }
 
+    void theProgramsHandOverRefusesWhileAJobTransfersOrASearchHoldsTheLink() {
+        struct Case {
+            bool job;
+            bool busy;
+            const char* text;
+        };
+        const Case cases[] = {{true, false, "Odczyt niemożliwy: trwa przesyłanie danych do modułów"},
+                              {false, true, "Port jest używany przez inne okno"}};
+        for (const Case& c : cases) {
+            TChn chn;
+            int switched = 0;
+            IdentifierReadingHooks hooks;
+            hooks.chn = [&] { return &chn; };
+            hooks.portName = [] { return std::string("/dev/null"); };
+            hooks.linkOpen = [] { return true; };
+            hooks.openCloseLink = [&](bool) { ++switched; };
+            hooks.jobTransferring = [&] { return c.job; };
+            hooks.linkBusy = [&] { return c.busy; };
+            TFRdKarta w(m_config, ReadingMode::TakeOver, 7, hooks, 1);
+            w.readButton()->click();
+            QCOMPARE(w.helpLine()->text(), QString(c.text));
+            QCOMPARE(switched, 0); // the worker keeps the link
+            QVERIFY(!chn.isOpen());
+        }
+    }
+
     void theConverterWithoutAReaderSaysSo() {
         ScriptLink link(m_clock, {{0, Id{}, 0, 'N'}});
         IdentifierReadingHooks hooks;

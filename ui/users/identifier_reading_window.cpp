@@ -25,6 +25,8 @@ public:
     HandOverResult take() override {
         if (m_hooks.jobTransferring && m_hooks.jobTransferring())
             return HandOverResult::JobTransferring;
+        if (m_hooks.linkBusy && m_hooks.linkBusy())
+            return HandOverResult::LinkBusy;
         TChn* chn = m_hooks.chn ? m_hooks.chn() : nullptr;
         const std::string port = m_hooks.portName ? m_hooks.portName() : std::string();
         if (chn == nullptr || port.empty())

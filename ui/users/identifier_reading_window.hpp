@@ -42,6 +42,7 @@ struct IdentifierReadingHooks {
     std::function<bool()> linkOpen;               ///< the link is open (the worker runs)
     std::function<void(bool open)> openCloseLink; ///< stops or starts the worker with the link
     std::function<bool()> jobTransferring;        ///< a job moves data to or from modules
+    std::function<bool()> linkBusy;               ///< another window holds the link (a module search)
     std::function<bool()> converterReader;        ///< the converter reports a reader of its own
 };
 
