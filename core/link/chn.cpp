@@ -598,19 +598,26 @@ int TChn::rdEventCounter(int address, EventCounter& out) {
 }
 
 bool TChn::rdCard(int address, CardRead& out, int intervalMs, int totalMs) {
+    const CardReply r = readCard(address, out, intervalMs, totalMs);
+    if (r == CardReply::NoAnswer || r == CardReply::Abandoned)
+        return address != 0;
+    return r == CardReply::Valid;
+}
+
+CardReply TChn::readCard(int address, CardRead& out, int intervalMs, int totalMs) {
     out = CardRead{};
     if (!addressOk(address))
-        return false;
+        return CardReply::Invalid;
     const bool converter = address == 0;
     const int r = sendHex(static_cast<std::uint8_t>(address), 0x0E, kNone,
                           converter ? Marker::Converter : Marker::Module, totalMs, intervalMs);
     if (r != SND_OK)
-        return !converter;
+        return r == SND_BREAK ? CardReply::Abandoned : CardReply::NoAnswer;
     std::lock_guard lock(m_mutex);
     const AnswerStore& a = m_lastAnswer;
     const int wantKey = converter ? 0xDDDD + 0x0E : 0x0E;
     if (m_lastKey != wantKey || a[2] != address || a[3] != 0x08)
-        return false;
+        return CardReply::Invalid;
     std::copy_n(a.begin() + 5, 5, out.id.begin());
     const std::uint8_t flags = a[10];
     if (converter) {
@@ -625,7 +632,7 @@ bool TChn::rdCard(int address, CardRead& out, int intervalMs, int totalMs) {
         out.reader = letter.empty() ? ((flags & 0x01) == 0 ? 'A' : 'B') : letter[0];
         out.kind = (flags & 0x40) == 0 ? 'G' : 'D';
     }
-    return true;
+    return CardReply::Valid;
 }
 
 int TChn::SET_DOOR_UNB_ON(int address) {

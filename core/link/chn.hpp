@@ -91,6 +91,10 @@ struct CardRead {
     char kind = 0;                    // 'G', 'D' (module) or 'U', 'N' (converter)
 };
 
+/// How a card read went: a valid answer, no answer at all (the device is silent), an abandoned exchange,
+/// or an answer that failed its checks.
+enum class CardReply { Valid, NoAnswer, Abandoned, Invalid };
+
 /// The event counter answer of rdEventCounter.
 struct EventCounter {
     std::array<std::uint8_t, 9> head{}; // the first 9 bytes of the answer
@@ -179,6 +183,8 @@ public:
     int rdEventCounter(int address, EventCounter& out);
     /// Address 0 asks the converter. To a module: true also when nothing answered (id stays zero).
     bool rdCard(int address, CardRead& out, int intervalMs, int totalMs);
+    /// rdCard telling a silent device apart from an empty reader.
+    CardReply readCard(int address, CardRead& out, int intervalMs, int totalMs);
     int SET_DOOR_UNB_ON(int address);
     int SET_DOOR_UNB_OFF(int address);
     int cmd11(int address, std::uint8_t kind, std::uint16_t value);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/sys/hex.hpp"
+#include "sim/lib/card_readers.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "sim/lib/sim_access.hpp"
 
@@ -102,30 +103,8 @@ std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty
             bus.setOnBus(m->address(), cmd == "on");
             return "ok";
         }
-        if (cmd == "card" && w.size() >= 3) {
-            if (w[1] == "0") {
-                std::array<std::uint8_t, 5> id{};
-                if (w[2] == "clear") {
-                    bus.presentConverterCard({}, false);
-                    return "ok";
-                }
-                if (w.size() < 4 || w[2] != "U" || !toBytes(w[3], id))
-                    return "error: card 0 U HEX10 [N]";
-                bus.presentConverterCard(id, w.size() > 4 && w[4] == "N");
-                return "ok";
-            }
-            if (!moduleAt(1, m))
-                return noModule;
-            if (w[2] == "clear") {
-                m->clearCards();
-                return "ok";
-            }
-            std::array<std::uint8_t, 5> id{};
-            if (w.size() < 4 || (w[2] != "A" && w[2] != "B") || !toBytes(w[3], id))
-                return "error: card A A|B HEX10 [D]";
-            m->presentCard(w[2][0], id, w.size() > 4 && w[4] == "D");
-            return "ok";
-        }
+        if (cmd == "card")
+            return cardCommand(bus, w);
         if (cmd == "status" && w.size() == 5 && moduleAt(1, m)) {
             int byte = 0;
             if (!toInt(w[2], byte, 0, 9) || !toInt(w[3], v, 0, 255) || !onOff(w[4], flag))

@@ -5,7 +5,8 @@
 //   list                                  modules: address serial firmware state
 //   add SPEC | remove A                   a module (SPEC as for --module) joins or leaves the bus model
 //   off A | on A                          take a module off the bus / put it back
-//   card A R HEX10 [D] | card A clear     present a card (R = A or B; 0 U for the converter's reader)
+//   card A R HEX10 [D|ibutton]            put a card on reader R (A or B); it stays until taken off
+//   card A R off | card A clear           take it off / empty both readers (0 U: the converter's reader)
 //   status A BYTE MASK on|off             raise or clear status bits
 //   edit A on|off                         edit mode (status byte 9 bit 0)
 //   event A [HEX16] | events A N          add one event record (generated when no HEX16) / N generated events

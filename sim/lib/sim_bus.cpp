@@ -159,7 +159,21 @@ void SimModule::presentCard(char reader, const std::array<std::uint8_t, 5>& id, 
     m_cards[reader == 'B' ? 1 : 0] = c;
 }
 
-void SimModule::clearCards() { m_cards = {}; }
+void SimModule::clearCards() {
+    m_cards = {};
+    m_cardOn = {};
+}
+
+void SimModule::putCardOn(char reader, const std::array<std::uint8_t, 5>& id, bool kindD) {
+    presentCard(reader, id, kindD);
+    m_cardOn[reader == 'B' ? 1 : 0] = true;
+}
+
+void SimModule::takeCardOff(char reader) {
+    const std::size_t i = reader == 'B' ? 1 : 0;
+    m_cards[i].reset();
+    m_cardOn[i] = false;
+}
 
 void SimModule::addEvent(const std::array<std::uint8_t, 8>& rec) {
     const int n = m_eventCount;
@@ -308,7 +322,8 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
     case 0x06:
         if (!need(3))
             return std::nullopt;
-        m_cards[pl[0] == 1 ? 1 : 0].reset();
+        if (!m_cardOn[pl[0] == 1 ? 1 : 0]) // a card still on the reader is read again at once
+            m_cards[pl[0] == 1 ? 1 : 0].reset();
         return Bytes{};
     case 0x0A: {
         if (!need(2))

@@ -66,6 +66,9 @@ public:
     /// Presents a card at reader 'A' or 'B' ('D' kind sets flags bit 6); cleared by a reader command.
     void presentCard(char reader, const std::array<std::uint8_t, 5>& id, bool kindD = false);
     void clearCards();
+    /// A card put on reader 'A' or 'B' stays there (reader commands do not take it) until taken off.
+    void putCardOn(char reader, const std::array<std::uint8_t, 5>& id, bool kindD = false);
+    void takeCardOff(char reader);
     /// Appends an event record (8 bytes) at the write position; the counter grows by one (modulo 24,576).
     void addEvent(const std::array<std::uint8_t, 8>& rec);
     /// Appends n events of varied stored kinds, users and details (from the module's seeded generator),
@@ -98,6 +101,7 @@ private:
     std::array<std::uint8_t, 10> m_status{};
     std::int64_t m_clockOffset = 0;
     std::array<std::optional<std::array<std::uint8_t, 6>>, 2> m_cards{}; // id + flags
+    std::array<bool, 2> m_cardOn{};                                      // the card stays on the reader
     int m_eventCount = 0;
     int m_lastCmd1A = -1;
     std::mt19937 m_eventRandom;
