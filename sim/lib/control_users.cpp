@@ -110,9 +110,9 @@ std::optional<std::string> userControlCommand(SimBus& bus, const std::vector<std
         if (key == "id" && number(value, v, 1, 0xFFFE)) {
             rec[6] = static_cast<std::uint8_t>(v >> 8);
             rec[7] = static_cast<std::uint8_t>(v & 0xFF);
-        } else if (key == "card" && value.size() == 10 &&
-                   std::all_of(value.begin(), value.end(), [](char c) { return std::isxdigit(
-                                                                           static_cast<unsigned char>(c)); })) {
+        } else if (key == "card" && value.size() == 10 && std::all_of(value.begin(), value.end(), [](char c) {
+                       return std::isxdigit(static_cast<unsigned char>(c));
+                   })) {
             const auto b = hexToFrame(value, false);
             std::copy(b.begin(), b.end(), rec.begin());
             rec[37] = 0;

@@ -59,9 +59,9 @@ TEST_F(SimUsers, AKeypadEditStoresTheUserMarksItsSlotAndClearsTheUsersMarkerBit)
     EXPECT_EQ(run("user 3 4 code=1234 card=0A0B0C0D0E name=Jan Nowak"), "ok");
     EXPECT_EQ(run("user 3 4"), "id=0x8005 card=0A0B0C0D0E code=1234 schedule=0 rights=0x10 limit=255 "
                                "name=Jan Nowak");
-    EXPECT_EQ(mod().record(0, 17)[0], 0xFD);        // bit 1: users changed at the module
-    EXPECT_EQ(mod().record(253, 0)[0] & 0x10, 0);   // slot of user index 4 marked
-    EXPECT_EQ(mod().record(253, 16)[0] & 0x10, 0);  // in both maps
+    EXPECT_EQ(mod().record(0, 17)[0], 0xFD);       // bit 1: users changed at the module
+    EXPECT_EQ(mod().record(253, 0)[0] & 0x10, 0);  // slot of user index 4 marked
+    EXPECT_EQ(mod().record(253, 16)[0] & 0x10, 0); // in both maps
     // An edit keeps what it does not name.
     EXPECT_EQ(run("user 3 4 id=5 schedule=3 rights=0x13 card=0102030405 ibutton"), "ok");
     EXPECT_EQ(run("user 3 4"), "id=0x0005 card=0102030405 ibutton code=1234 schedule=3 rights=0x13 limit=255 "
