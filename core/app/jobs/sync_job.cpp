@@ -1,4 +1,6 @@
 // Job 14: the import of the users a module reports as changed (added or edited at its keypad).
+#include <algorithm>
+
 #include "core/app/jobs/jobs.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
@@ -30,6 +32,13 @@ bool TransferJobs::syncModule(TKloc& module, TKlocTransfer& t, bool& usersChange
         if (!module.abortRequest().load())
             m_list.addLine(trf(txt::kUsrSyncReadError, {name}), address, kLineError);
         return false;
+    }
+    const bool reportsChanges = (module.liveSnapshot().changeFlags & kChgModuleUsers) != 0;
+    const bool anyUser =
+        std::any_of(entries.begin(), entries.end(), [](const UserImportEntry& e) { return e.kind != 3; });
+    if (!anyUser && !reportsChanges) {
+        m_list.addLine(trf(txt::kUsrSyncSummary, {name, 0, 0, 0, 0}), address);
+        return true; // nothing changed at the module: it is left as it is
     }
     const std::optional<UserMergeResult> merged = m_host.mergeModuleUsers(m_config, address, entries);
     if (!merged) {
