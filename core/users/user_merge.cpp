@@ -40,6 +40,8 @@ std::string uniqueName(const TUserStore& store, const std::string& utf8, int id)
 /// Another user's record of the module that sits on the slot is moved to a free slot (the module holds
 /// the entry's user there); a present one is written anew there.
 void freeSlot(TUserStore& store, int address, int slot, int ownerId) {
+    if (TRecUsrMod* own = store.userModRecord(ownerId, address))
+        own->setSlot(slot); // taken first, so the moved record cannot get it back
     for (const std::uint32_t i : store.moduleRecords(address)) {
         TRecUsrMod& r = store.userModsForEdit()[i];
         if (r.userId() == ownerId || r.slot() != slot)
