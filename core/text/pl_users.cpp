@@ -65,7 +65,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kUsrSyncCancelled, "%s: synchronizacja przerwana, nic nie dołączono"},
     {txt::kUsrSyncEnd, "Koniec synchronizacji użytkowników"},
     {txt::kUsrSyncWriteQueued, "Zmienieni użytkownicy zostaną zapisani do pozostałych modułów"},
-    {txt::kUsrSyncRenumbered, "%s: użytkownik %d otrzymał numer %d"},
+    {txt::kUsrSyncRenumbered, "%s: użytkownik %s otrzymał numer %d"},
     {txt::kUsrCreateStopped, "Utworzono %d z %d użytkowników: przekroczono limit użytkowników."},
     {txt::kUsrCreateDefaults, "Opcje domyślne"},
     {txt::kUsrStateSynced, "zsynchronizowany"},

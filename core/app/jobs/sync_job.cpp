@@ -1,5 +1,7 @@
 // Job 14: the import of the users a module reports as changed (added or edited at its keypad).
 #include <algorithm>
+#include <cstdio>
+#include <cstdio>
 
 #include "core/app/jobs/jobs.hpp"
 #include "core/sys/format.hpp"
@@ -65,10 +67,13 @@ bool TransferJobs::syncModule(TKloc& module, TKlocTransfer& t, bool& usersChange
         }
         if (!ok) {
             // The user keeps the module's identifier as its module-given one: a later run finds it again.
-            m_list.addLine(trf(txt::kUsrSyncRenumberError, {name, r.newId}), address, kLineError);
+            m_list.addLine(trf(txt::kUsrSyncRenumberError, {name, static_cast<int>(r.newId)}), address,
+                           kLineError);
             return false;
         }
-        m_list.addLine(trf(txt::kUsrSyncRenumbered, {name, formatText("0x%04X", {r.moduleId}), r.newId}),
+        char moduleId[8];
+        std::snprintf(moduleId, sizeof moduleId, "0x%04X", static_cast<unsigned>(r.moduleId));
+        m_list.addLine(trf(txt::kUsrSyncRenumbered, {name, std::string(moduleId), static_cast<int>(r.newId)}),
                        address);
     }
     if (!merged->skipped.empty()) {

@@ -143,6 +143,10 @@ TEST_F(UserSyncJob, AModuleNumberedUserBecomesTheLowestFreeProgramUserAndTheModu
         EXPECT_EQ(bus.modules[1].recordAt(253, 0)[0], 0xFF);
         EXPECT_EQ(bus.modules[1].recordAt(0, 17)[0], 0xFF); // marked synchronised
         EXPECT_EQ(host.writesQueued, 0);                    // no known user changed
+        bool told = false;
+        for (const auto& l : list.lines())
+            told = told || l.text == "M1: użytkownik 0x8005 otrzymał numer " + std::to_string(expected);
+        EXPECT_TRUE(told);
     }
 }
 
