@@ -28,6 +28,11 @@ public:
             FileLock& lock)
         : m_config(config), m_path(path), m_key(key), m_woc(onlyChanges), m_lock(lock) {}
     bool saveConfiguration() override {
+        if (deferSaves) {
+            savePending = true; // saved once after the last module
+            return true;
+        }
+        savePending = false;
         TFileIO io(m_config);
         io.heldLock = &m_lock;
         attempted = true;
@@ -50,7 +55,9 @@ public:
     bool attempted = false;
     bool saved = false;
     bool usersWriteWanted = false; ///< a known user changed in a users import
-    std::string problem;           ///< why the save did not happen, when it says more than "not saved"
+    bool deferSaves = false;       ///< jobs on several modules in a row: one save after them
+    bool savePending = false;
+    std::string problem; ///< why the save did not happen, when it says more than "not saved"
 
 private:
     Configuration& m_config;
@@ -194,6 +201,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         // Job 14 per module; a known user that changed is then written to every module (job 12, kind 6,
         // only the changes), as the program queues it.
         item.type = kJobSync;
+        host.deferSaves = true;
         for (TKloc* m : config.modules.loadOrder()) {
             if ((address != 0 && m->address() != address) || list.stopRequested())
                 continue;
@@ -201,6 +209,9 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             item.module = m;
             jobs.syncJob(item);
         }
+        host.deferSaves = false;
+        if (host.savePending)
+            host.saveConfiguration();
         if (host.usersWriteWanted && !list.stopRequested()) {
             host.setWriteOnlyChanges(true);
             QueueItem write;

@@ -30,6 +30,11 @@ namespace {
 
 using namespace vorta;
 
+std::string fileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class UsersSync : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -184,8 +189,10 @@ TEST_F(UsersSync, TheCommandTakesAKeypadUserOnceAndAFullWriteLeavesNoUserTheProg
 
     // Nothing changed at the module: a second run adds and changes nothing.
     const auto before = moduleUsers();
+    const std::string fileBefore = fileBytes(file);
     r = usersSync();
     ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(fileBytes(file), fileBefore);
     EXPECT_EQ(load()->store.users().size(), users);
     EXPECT_EQ(moduleUsers(), before);
     expectUserFiveTaken(*load());
