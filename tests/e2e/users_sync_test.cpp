@@ -224,6 +224,7 @@ TEST_F(UsersSyncTwoModules, ACodeChangedAtOneKeypadReachesTheOtherModule) {
 
     r = usersSync();
     ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("module 11: read\nmodule 12: read\n"), std::string::npos) << r.out;
     const auto c = load();
     const TRecUsr* u = c->store.userById(2);
     EXPECT_EQ(decodeCode(u->code()), "2222") << r.out;
