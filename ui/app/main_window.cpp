@@ -1,5 +1,6 @@
 #include "ui/app/main_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
+#include "ui/users/users_window.hpp"
 
 #include "core/text/ids_events.hpp"
 
@@ -309,7 +310,7 @@ void MainWindow::build() {
     addButton("ButSave", txt::kSave, txt::kHintSave, [this] { save(); });
     tb->addSeparator();
     addButton("ButModules", txt::kMenuModules, txt::kHintModules, [this] { showStructure(); });
-    addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [] {});
+    addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [this] { showUsers(); });
     addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [] {});
     addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [this] { showSchedules(); });
     addButton("ButSettings", txt::kMenuSettings, 0, [this] { m_settings->showWindow(); });
@@ -380,7 +381,7 @@ void MainWindow::buildMenus() {
     add(m_modulesMenu, "MenuModulesList", txt::kModulesList, [this] { showStructure(); });
     add(m_modulesMenu, "MenuBusOverview", txt::kBusTitle, [this] { showBusOverview(); });
     m_usersMenu = menuBar()->addMenu(tx(txt::kMenuUsers));
-    add(m_usersMenu, "MenuUsersList", txt::kUsersList, [] {});
+    add(m_usersMenu, "MenuUsersList", txt::kUsersList, [this] { showUsers(); });
     m_eventsMenu = menuBar()->addMenu(tx(txt::kMenuEvents));
     add(m_eventsMenu, "MenuEventsList", txt::kEventsList, [] {});
     add(m_eventsMenu, "MenuColours", txt::kColoursTitle, [this] { m_colours->showWindow(); });
@@ -726,6 +727,8 @@ void MainWindow::idlePass() {
                 // The job may have read module data into the images: the list and options show it.
                 if (m_structure != nullptr)
                     m_structure->redrawAll();
+                if (m_usersWindow != nullptr && m_usersWindow->isVisible())
+                    m_usersWindow->refresh();
                 break;
             case IdleAction::AfterSaveAllClosed:
                 if (configurationOpen() && m_chn->isOpen())
@@ -734,9 +737,15 @@ void MainWindow::idlePass() {
                     save();
                 break;
             case IdleAction::RepaintStructure:
+                if (m_bus)
+                    m_bus->refresh();
+                break;
             case IdleAction::SelectRememberedModule:
                 if (m_bus)
                     m_bus->refresh();
+                // A module was removed: its column of every user is gone.
+                if (m_usersWindow != nullptr && m_usersWindow->isVisible())
+                    m_usersWindow->refresh();
                 break;
             case IdleAction::ShowPendingMessage: {
                 const QString text = m_pending;
@@ -1454,6 +1463,23 @@ void MainWindow::showSchedules() {
     m_schedules->refresh();
     m_schedules->show();
     m_schedules->raise();
+}
+
+void MainWindow::showUsers() {
+    if (m_usersWindow == nullptr) {
+        m_usersWindow = new UsersWindow(m_config, m_queue, this);
+        m_usersWindow->setJobRunning([this] {
+            return !m_queue.empty() ||
+                   (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
+        });
+        m_usersWindow->setCanWrite([this] { return m_chn->isOpen(); });
+        connect(m_usersWindow, &UsersWindow::configurationChanged, this, [this] { setModified(true); });
+        connect(this, &MainWindow::configurationLoaded, m_usersWindow, &UsersWindow::refresh);
+        connect(this, &MainWindow::configurationClosed, m_usersWindow, &UsersWindow::refresh);
+    }
+    m_usersWindow->refresh();
+    m_usersWindow->show();
+    m_usersWindow->raise();
 }
 
 void MainWindow::showStructure() {

@@ -52,6 +52,7 @@ class JobProgressWindow;
 class TLstDev;
 class ComparisonWindow;
 class SchedulesWindow;
+class UsersWindow;
 class NonSyncWindow;
 
 struct MainWindowEnv {
@@ -130,6 +131,9 @@ public:
     /// "ButSchedules": the schedules window (TFHarmon), read-only while a job runs.
     void showSchedules();
     SchedulesWindow* schedulesWindow() const { return m_schedules; }
+    /// "Użytkownicy" (TFUsers), from "ButUsers" and "MenuUsersList".
+    void showUsers();
+    UsersWindow* usersWindow() const { return m_usersWindow; }
     /// The comparison window of one module; nullptr before the first comparison was opened.
     ComparisonWindow* comparisonWindow() const { return m_comparison; }
     /// Compares the module of an address and shows the comparison window.
@@ -307,6 +311,7 @@ private:
     TLstDev* m_structure = nullptr;
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
+    UsersWindow* m_usersWindow = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
 
     QMenu* m_fileMenu = nullptr;
