@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QCheckBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <QTreeWidget>
 #include <memory>
 
@@ -15,6 +18,7 @@
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
 
 using namespace vorta;
@@ -223,6 +227,45 @@ private slots:
         QVERIFY(rec(7, 1).present());
         running = false;
         QTRY_VERIFY(!w.readOnly());
+    }
+
+    void reportAsksForThePasswordBeforeCardsAndCodesAndIsWrittenBesideTheConfiguration() {
+        ScriptedMessageBoxes boxes;
+        QTemporaryDir dir;
+        UsersWindow w(*m_cfg, m_queue);
+        w.setPasswordCheck([](const std::string& p) { return p == "tajne"; });
+        w.setConfigPath([&dir] { return dir.filePath("biuro.kkd").toStdString(); });
+        std::vector<std::string> shown;
+        bool viewer = true;
+        w.setPdfViewer([&](const std::string& path) {
+            shown.push_back(path);
+            return viewer;
+        });
+        QVERIFY(!w.button("ButReport")->isEnabled());
+        w.selectUser(7);
+        QVERIFY(w.button("ButReport")->isEnabled());
+        w.report();
+        UsersReportDialog* d = w.reportDialog();
+        QVERIFY(d != nullptr && d->isVisible());
+        QVERIFY(!d->passwordField()->isEnabled());
+        d->box("ChkCode")->setChecked(true);
+        QVERIFY(d->passwordField()->isEnabled());
+        d->passwordField()->setText("zle");
+        d->accept();
+        QCOMPARE(boxes.shown().back().text, QString::fromUtf8("Niepoprawne hasło programu"));
+        QVERIFY(shown.empty());
+        UserReportOptions o;
+        o.code = true;
+        o.modules = true;
+        const std::string path = w.makeReport({7}, o, "tajne");
+        QVERIFY(!path.empty());
+        QVERIFY(QString::fromStdString(path).startsWith(dir.filePath("biuro_")));
+        QVERIFY(std::filesystem::file_size(path) > 500);
+        QCOMPARE(shown.size(), std::size_t(1));
+        viewer = false;
+        QVERIFY(!w.makeReport({7}, UserReportOptions{}, "").empty());
+        QCOMPARE(boxes.shown().back().text,
+                 QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF"));
     }
 };
 

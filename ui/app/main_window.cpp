@@ -1473,6 +1473,11 @@ void MainWindow::showUsers() {
                    (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
         });
         m_usersWindow->setCanWrite([this] { return m_chn->isOpen(); });
+        m_usersWindow->setPasswordCheck([this](const std::string& password) {
+            const ProgramUserEntry* user = currentUserEntry();
+            return user != nullptr && user->password == password;
+        });
+        m_usersWindow->setConfigPath([this] { return m_configPath; });
         connect(m_usersWindow, &UsersWindow::configurationChanged, this, [this] { setModified(true); });
         connect(this, &MainWindow::configurationLoaded, m_usersWindow, &UsersWindow::refresh);
         connect(this, &MainWindow::configurationClosed, m_usersWindow, &UsersWindow::refresh);

@@ -1,6 +1,9 @@
 #include "ui/users/users_window.hpp"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
@@ -28,14 +31,17 @@
 #include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
+#include "core/reports/users_report_pdf.hpp"
 #include "core/users/group_panel.hpp"
 #include "core/users/user_edit.hpp"
 #include "core/users/user_grid.hpp"
 #include "core/users/user_tree.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"
+#include "ui/app/busy_cursor.hpp"
 #include "ui/app/placement.hpp"
 #include "ui/app/ui_text.hpp"
+#include "ui/users/users_report_dialog.hpp"
 
 namespace vorta::ui {
 
@@ -156,7 +162,7 @@ void UsersWindow::build() {
     addButton("ButSearch", txt::kUfSearch, 0, [this] { showFilter(); });
     addButton("ButRead", txt::kUfRead, txt::kUfHintRead, [this] { readUsers(); });
     addButton("ButWrite", txt::kUfWrite, txt::kUfHintWrite, [this] { writeUsers(); });
-    addButton("ButReport", txt::kUfReport, txt::kUfHintReport, [] {});
+    addButton("ButReport", txt::kUfReport, txt::kUfHintReport, [this] { report(); });
     bar->addStretch();
     top->addLayout(bar);
 
@@ -817,8 +823,7 @@ void UsersWindow::updateCommands() {
     button("ButSearch")->setEnabled(users > 0);
     button("ButRead")->setEnabled(rw);
     button("ButWrite")->setEnabled(rw && (!m_canWrite || m_canWrite()));
-    // The users report is not built yet.
-    button("ButReport")->setEnabled(false);
+    button("ButReport")->setEnabled(m_kind == kUser && !sel.empty());
     m_pages->setEnabled(rw);
 }
 
@@ -1350,6 +1355,60 @@ void UsersWindow::moveUsersToGroup(const std::vector<int>& ids, int group) {
     if (any)
         emit configurationChanged();
     rebuildTree();
+}
+
+void UsersWindow::report() {
+    if (!storePanel())
+        return;
+    const std::vector<int> ids = selectedUsers();
+    if (ids.empty())
+        return;
+    QStringList names;
+    {
+        auto lock = m_config.lock();
+        for (int id : ids)
+            if (const TRecUsr* u = m_config.store.userById(id))
+                names << q(u->moduleName());
+    }
+    delete m_reportDialog;
+    m_reportDialog = new UsersReportDialog(names, this);
+    connect(m_reportDialog, &QDialog::accepted, this, [this, ids] {
+        makeReport(ids, m_reportDialog->options(), m_reportDialog->password().toStdString());
+    });
+    m_reportDialog->open();
+}
+
+std::string UsersWindow::makeReport(const std::vector<int>& ids, const UserReportOptions& options,
+                                    const std::string& password) {
+    if (options.needsPassword() && (!m_passwordCheck || !m_passwordCheck(password))) {
+        messageBoxes().warning(this, windowTitle(), tx(txt::kUfBadProgramPassword));
+        return {};
+    }
+    UserReport content;
+    std::string configPath = m_configPath ? m_configPath() : std::string();
+    {
+        auto lock = m_config.lock();
+        content = buildUserReport(m_config, ids, options);
+        if (configPath.empty())
+            configPath = QDir::temp().filePath("users.kkd").toStdString();
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string path = userReportPath(configPath, local);
+    setBusyCursor(1);
+    setWindowTitle(tx(txt::kUfCaption) + " - " + tx(txt::kUfReportCreating));
+    const bool written = writeUsersReportPdf(content, path);
+    setWindowTitle(tx(txt::kUfCaption));
+    setBusyCursor(0);
+    if (!written) {
+        messageBoxes().warning(this, windowTitle(), tx(txt::kUfReportFailed));
+        return {};
+    }
+    const bool shown = m_viewer ? m_viewer(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+    if (!shown)
+        messageBoxes().warning(this, windowTitle(), tx(txt::kUfNoPdfViewer));
+    return path;
 }
 
 } // namespace vorta::ui

@@ -12,7 +12,10 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "core/users/user_report.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +39,8 @@ struct CellChange;
 
 namespace vorta::ui {
 
+class UsersReportDialog;
+
 class UsersWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +51,13 @@ public:
     void setCanWrite(std::function<bool()> canWrite) { m_canWrite = std::move(canWrite); }
     /// Which of the hooks below have a receiver (their buttons are enabled only then).
     void setHooksConnected(bool cardReading, bool photos, bool bulkCreator);
+    /// The users report: the check of the program password of the user logged in, the configuration
+    /// file (the report goes beside it) and how a PDF is shown (false: no viewer).
+    void setPasswordCheck(std::function<bool(const std::string&)> check) {
+        m_passwordCheck = std::move(check);
+    }
+    void setConfigPath(std::function<std::string()> path) { m_configPath = std::move(path); }
+    void setPdfViewer(std::function<bool(const std::string&)> viewer) { m_viewer = std::move(viewer); }
 
     /// Rebuilds the tree from the model, reselects the remembered node and refreshes the panel.
     void refresh();
@@ -70,6 +82,12 @@ public:
     void readUsers();
     void writeUsers();
     void sortBy(int order); ///< a UserOrder value
+    /// "Raport": the parameters dialog for the selected users.
+    void report();
+    UsersReportDialog* reportDialog() const { return m_reportDialog; }
+    /// Makes and shows the report of the users; the report's path, empty when refused or failed.
+    std::string makeReport(const std::vector<int>& ids, const UserReportOptions& options,
+                           const std::string& password);
     /// Stores the user panel; false when it was refused (the stored values are shown again).
     bool storePanel();
     /// Leaving the code field: a refused code is replaced by the stored one.
@@ -141,6 +159,10 @@ private:
     TKolejka& m_queue;
     std::function<bool()> m_jobRunning;
     std::function<bool()> m_canWrite;
+    std::function<bool(const std::string&)> m_passwordCheck;
+    std::function<std::string()> m_configPath;
+    std::function<bool(const std::string&)> m_viewer;
+    UsersReportDialog* m_reportDialog = nullptr;
     bool m_readOnly = false;
     bool m_filling = false;
     bool m_hookCard = false;
