@@ -209,7 +209,7 @@ private slots:
         boxes.answer(QMessageBox::Yes); // the access time changed on the PC was not written to the module
         QVERIFY(win->close());
         if (!m_shots.isEmpty())
-            QCOMPARE(m_saved, 18);
+            QCOMPARE(m_saved, 19);
     }
 };
 
