@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -227,6 +230,38 @@ private slots:
         QVERIFY(rec(7, 1).present());
         running = false;
         QTRY_VERIFY(!w.readOnly());
+    }
+
+    void usersDroppedOnAGroupNodeJoinItAndDeleteRemovesTheGroup() {
+        ScriptedMessageBoxes boxes;
+        UsersWindow w(*m_cfg, m_queue);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.addGroup();
+        w.selectUser(8);
+        auto drop = [&w](QTreeWidgetItem* target) {
+            QMimeData mime;
+            mime.setData("application/x-qabstractitemmodeldatalist", QByteArray());
+            const QPoint at = w.tree()->visualItemRect(target).center();
+            QDropEvent e(at, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            // No drag runs in the test, so the event goes to the window's filter as the viewport would pass
+            // it.
+            static_cast<QObject&>(w).eventFilter(w.tree()->viewport(), &e);
+        };
+        QTreeWidgetItem* group = w.tree()->topLevelItem(2)->child(0);
+        QCOMPARE(w.dropGroupAt(w.tree()->visualItemRect(group).center()), 1);
+        QCOMPARE(w.dropGroupAt(w.tree()->visualItemRect(w.tree()->topLevelItem(0)).center()), -1);
+        drop(group);
+        QTRY_COMPARE(m_cfg->store.userById(8)->group(), std::uint8_t(1));
+        QCOMPARE(w.tree()->topLevelItem(2)->child(0)->childCount(), 1);
+        drop(w.tree()->topLevelItem(1));
+        QTRY_COMPARE(m_cfg->store.userById(8)->group(), std::uint8_t(0));
+        // The Delete key on a group node asks, then removes the group.
+        w.selectGroup(1);
+        w.tree()->setFocus();
+        boxes.answer(QMessageBox::Yes);
+        QTest::keyClick(w.tree(), Qt::Key_Delete);
+        QCOMPARE(m_cfg->store.groups().size(), std::size_t(0));
     }
 
     void reportAsksForThePasswordBeforeCardsAndCodesAndIsWrittenBesideTheConfiguration() {

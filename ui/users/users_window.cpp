@@ -1,6 +1,11 @@
 #include "ui/users/users_window.hpp"
 
 #include <QApplication>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -192,6 +197,12 @@ void UsersWindow::build() {
     m_tree->setHeaderHidden(true);
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] { selectionChanged(); });
+    m_tree->setDragEnabled(true);
+    m_tree->setDragDropMode(QAbstractItemView::DragDrop);
+    m_tree->setDefaultDropAction(Qt::MoveAction);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
+    m_tree->installEventFilter(this);
     lv->addWidget(m_tree, 1);
     m_count = new QLabel(left);
     m_count->setObjectName("LabCount");
@@ -350,6 +361,7 @@ QWidget* UsersWindow::buildUserPage() {
 
     m_grid = new QTableWidget(0, kUserColumns, m_userTabs);
     m_grid->setObjectName("GridModules");
+    m_grid->installEventFilter(this);
     m_userTabs->addTab(m_grid, tx(txt::kUfTabModules));
     connect(m_userTabs, &QTabWidget::currentChanged, this, [this] {
         if (!m_filling)
@@ -419,6 +431,7 @@ QWidget* UsersWindow::buildGroupPage() {
     v->addLayout(form);
     m_groupGrid = new QTableWidget(0, kGroupColumns, page);
     m_groupGrid->setObjectName("GridGroup");
+    m_groupGrid->installEventFilter(this);
     connect(m_groupGrid, &QTableWidget::cellClicked, this, [this](int r, int c) {
         if (QApplication::keyboardModifiers() == Qt::NoModifier)
             groupCellClicked(r, c);
@@ -1129,6 +1142,19 @@ void UsersWindow::headerMenu(int column, bool group) {
         scheduleMenu(-1, group);
         return;
     }
+    if (column == kColLimit && !group) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(tx(txt::kUfLimitEnd), this, [this] { chooseLimit(-1, 255); });
+        for (int from = 1; from <= 254; from += 50) {
+            const int to = std::min(from + 49, 254);
+            QMenu* part = menu->addMenu(QString("%1-%2").arg(from).arg(to));
+            for (int v = from; v <= to; ++v)
+                part->addAction(QString::number(v), this, [this, v] { chooseLimit(-1, v); });
+        }
+        menu->popup(QCursor::pos());
+        return;
+    }
     if (!isToggleColumn(column))
         return;
     auto* menu = new QMenu(this);
@@ -1140,6 +1166,71 @@ void UsersWindow::headerMenu(int column, bool group) {
         group ? setGroupColumnAll(column, false) : setColumnAll(column, false);
     });
     menu->popup(QCursor::pos());
+}
+
+int UsersWindow::dropGroupAt(const QPoint& pos) const {
+    const QTreeWidgetItem* n = m_tree->itemAt(pos);
+    if (n == nullptr)
+        return -1;
+    const int kind = n->data(0, kKindRole).toInt();
+    if (kind == kNoGroup)
+        return 0;
+    if (kind == kGroup)
+        return n->data(0, kGroupRole).toInt();
+    return -1;
+}
+
+bool UsersWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tree->viewport()) {
+        const auto type = event->type();
+        if (type == QEvent::DragEnter || type == QEvent::DragMove) {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            if (m_readOnly || !e->mimeData()->hasFormat("application/x-qabstractitemmodeldatalist")) {
+                e->ignore();
+                return true;
+            }
+            const QPoint pos = e->position().toPoint();
+            // Near the edges the tree scrolls.
+            QScrollBar* bar = m_tree->verticalScrollBar();
+            if (pos.y() < 10)
+                bar->setValue(bar->value() - 1);
+            else if (pos.y() > m_tree->viewport()->height() - 25)
+                bar->setValue(bar->value() + 1);
+            if (QTreeWidgetItem* n = m_tree->itemAt(pos);
+                n != nullptr && n->data(0, kKindRole).toInt() == kGroups)
+                n->setExpanded(true);
+            if (type == QEvent::DragEnter || dropGroupAt(pos) >= 0)
+                e->acceptProposedAction();
+            else
+                e->ignore();
+            return true;
+        }
+        if (type == QEvent::Drop) {
+            auto* e = static_cast<QDropEvent*>(event);
+            const int g = dropGroupAt(e->position().toPoint());
+            e->setDropAction(Qt::IgnoreAction); // the tree is rebuilt from the store, never moved by Qt
+            e->accept();
+            if (g >= 0 && !m_readOnly)
+                QTimer::singleShot(0, this, [this, ids = selectedUsers(), g] { moveUsersToGroup(ids, g); });
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (watched == m_tree && k->key() == Qt::Key_Delete && m_kind == kGroup) {
+            removeGroup();
+            return true;
+        }
+        if (k->key() == Qt::Key_Space && (watched == m_grid || watched == m_groupGrid)) {
+            auto* g = static_cast<QTableWidget*>(watched);
+            if (g == m_grid)
+                gridCellClicked(g->currentRow(), g->currentColumn());
+            else
+                groupCellClicked(g->currentRow(), g->currentColumn());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UsersWindow::moduleMenu(const QPoint&, bool group) {

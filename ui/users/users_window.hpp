@@ -126,6 +126,11 @@ public:
     QGroupBox* filterPanel() const { return m_filterPanel; }
     QTreeWidgetItem* filterNode() const { return m_filterNode; }
 
+    /// Drags of users onto group nodes, the Delete key on a group node and the space bar in the grids.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// The group a drop onto the node at pos makes the users join (0 = none), -1 when not a drop target.
+    int dropGroupAt(const QPoint& pos) const;
+
 signals:
     /// The model changed: the main window marks the configuration for saving.
     void configurationChanged();
