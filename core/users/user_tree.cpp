@@ -139,6 +139,11 @@ UserColour userColour(const TUserStore& store, int id) {
     return colourOf(*u, f);
 }
 
+bool anyCodeCollision(const TUserStore& store) {
+    return std::any_of(store.users().begin(), store.users().end(),
+                       [](const TRecUsr& u) { return u.codeState() == TRecUsr::kCodeCollision; });
+}
+
 void sortUsers(TUserStore& store, UserOrder order) {
     auto& users = store.users();
     std::vector<std::pair<std::string, std::size_t>> keys;

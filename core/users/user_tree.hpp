@@ -52,6 +52,8 @@ UserTree buildUserTree(const TUserStore& store);
 std::vector<UserRow> filterUsers(const TUserStore& store, const UserFilter& filter);
 /// The colour of one user's node.
 UserColour userColour(const TUserStore& store, int id);
+/// Whether any user carries the code-collision mark (code state 173): the warning window shows then.
+bool anyCodeCollision(const TUserStore& store);
 /// Reorders the user list itself (not a modification of the configuration). Names compare upper-cased
 /// over their first 16 characters; equal names put the larger identifier first.
 void sortUsers(TUserStore& store, UserOrder order);

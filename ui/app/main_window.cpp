@@ -1,6 +1,8 @@
 #include "ui/app/main_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
+#include "ui/users/burn_pin_window.hpp"
 #include "ui/users/users_window.hpp"
+#include "core/users/user_tree.hpp"
 
 #include "core/text/ids_events.hpp"
 
@@ -827,6 +829,17 @@ void MainWindow::secondTick() {
         a->setEnabled(b.readAll);
     if (QAction* a = action("ButZapisALL"))
         a->setEnabled(b.writeAll);
+    bool collision = false;
+    {
+        const auto lock = m_config.lock();
+        collision = anyCodeCollision(m_config.store);
+    }
+    if (collision && m_burnPin == nullptr) {
+        m_burnPin = new BurnPinWindow(this);
+        connect(m_burnPin, &BurnPinWindow::usersWanted, this, [this] { showUsers(); });
+    }
+    if (m_burnPin != nullptr)
+        m_burnPin->follow(collision);
     m_secondTimer.start();
 }
 

@@ -53,6 +53,7 @@ class TLstDev;
 class ComparisonWindow;
 class SchedulesWindow;
 class UsersWindow;
+class BurnPinWindow;
 class NonSyncWindow;
 
 struct MainWindowEnv {
@@ -134,6 +135,8 @@ public:
     /// "Użytkownicy" (TFUsers), from "ButUsers" and "MenuUsersList".
     void showUsers();
     UsersWindow* usersWindow() const { return m_usersWindow; }
+    /// TFBurnPIN: shown by the one-second timer while any user's code collides.
+    BurnPinWindow* burnPinWindow() const { return m_burnPin; }
     /// The comparison window of one module; nullptr before the first comparison was opened.
     ComparisonWindow* comparisonWindow() const { return m_comparison; }
     /// Compares the module of an address and shows the comparison window.
@@ -312,6 +315,7 @@ private:
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
     UsersWindow* m_usersWindow = nullptr;
+    BurnPinWindow* m_burnPin = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
 
     QMenu* m_fileMenu = nullptr;

@@ -59,7 +59,9 @@ TEST(UserTree, ListsRunningNumbersGroupsAndColours) {
     EXPECT_EQ(tree.all[0].colour, UserColour::Normal);
     EXPECT_EQ(tree.all[1].colour, UserColour::Pending); // a write waits
     EXPECT_EQ(tree.all[2].colour, UserColour::Absent);  // in no module
+    EXPECT_FALSE(anyCodeCollision(t.s));
     t.s.userById(5)->setCodeState(TRecUsr::kCodeCollision);
+    EXPECT_TRUE(anyCodeCollision(t.s));
     EXPECT_EQ(userColour(t.s, 5), UserColour::Pending);
     t.s.userModRecord(12, 1)->setState(TRecUsrMod::kWithdrawn);
     EXPECT_EQ(userColour(t.s, 12), UserColour::Normal);
