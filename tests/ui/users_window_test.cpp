@@ -226,10 +226,13 @@ private slots:
         QTRY_VERIFY(w.readOnly());
         QVERIFY(!w.button("ButRead")->isEnabled());
         w.selectUser(7);
+        QVERIFY(w.field("EdSurname")->isReadOnly());
+        QVERIFY(!w.button("ButCardRemove")->isEnabled());
         w.gridCellClicked(0, 1);
         QVERIFY(rec(7, 1).present());
         running = false;
         QTRY_VERIFY(!w.readOnly());
+        QVERIFY(!w.field("EdSurname")->isReadOnly());
     }
 
     void usersDroppedOnAGroupNodeJoinItAndDeleteRemovesTheGroup() {

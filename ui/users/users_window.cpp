@@ -131,6 +131,8 @@ UsersWindow::UsersWindow(Configuration& config, TKolejka& queue, QWidget* parent
     refresh();
 }
 
+UsersWindow::~UsersWindow() { saveWindow(this, "TFUsers", true); }
+
 QLineEdit* UsersWindow::field(const char* name) const { return findChild<QLineEdit*>(name); }
 QPushButton* UsersWindow::button(const char* name) const { return findChild<QPushButton*>(name); }
 
@@ -484,6 +486,8 @@ void UsersWindow::buildFilterPanel() {
 // --- Tree -------------------------------------------------------------------------------------------------
 
 void UsersWindow::refresh() {
+    // What the operator typed is stored before the model is shown again.
+    storePanel();
     rebuildTree();
     updateReadOnly();
 }
@@ -699,9 +703,15 @@ void UsersWindow::showUser() {
         m_cardLabel->setText(tx(card.empty()     ? txt::kUfNoCard
                                 : u->isIButton() ? txt::kUfHasIButton
                                                  : txt::kUfHasCard));
-        button("ButCardAdd")->setEnabled(card.empty() && m_hookCard);
-        button("ButCardRemove")->setEnabled(!card.empty());
-        button("ButPhoto")->setEnabled(m_hookPhoto);
+        const bool rw = !m_readOnly;
+        for (const char* name : {"EdSurname", "EdFirstName", "EdName", "EdLedger", "EdCode"})
+            field(name)->setReadOnly(m_readOnly);
+        m_description->setReadOnly(m_readOnly);
+        m_mustChange->setEnabled(rw);
+        button("ButApplyMustChange")->setEnabled(rw);
+        button("ButCardAdd")->setEnabled(rw && card.empty() && m_hookCard);
+        button("ButCardRemove")->setEnabled(rw && !card.empty());
+        button("ButPhoto")->setEnabled(rw && m_hookPhoto);
         m_code->setText(q(decodeCode(u->code())));
         m_code->setEchoMode(QLineEdit::Password);
         m_codeHit->setVisible(u->codeState() == TRecUsr::kCodeCollision);
@@ -717,8 +727,8 @@ void UsersWindow::showUser() {
         if (u->group() == 0)
             m_groupCombo->setCurrentIndex(0);
         const bool adminWithoutGroup = u->id() == 1 && u->group() == 0;
-        m_groupCombo->setEnabled(!adminWithoutGroup);
-        button("ButGroup")->setEnabled(!adminWithoutGroup && (u->group() == 0 || u->group() == 255));
+        m_groupCombo->setEnabled(rw && !adminWithoutGroup);
+        button("ButGroup")->setEnabled(rw && !adminWithoutGroup && (u->group() == 0 || u->group() == 255));
     }
     m_title->setText(title);
     fillGrid(m_grid, false);
@@ -739,6 +749,8 @@ void UsersWindow::showGroup() {
         m_groupNameShown = q(g->name());
         m_groupName->setText(m_groupNameShown);
         m_groupRemarks->setText(q(g->remarks()));
+        m_groupName->setReadOnly(m_readOnly);
+        m_groupRemarks->setReadOnly(m_readOnly);
     }
     m_title->setText(tx(txt::kUfTitleGroup) + " " + m_groupNameShown);
     fillGrid(m_groupGrid, true);
@@ -813,10 +825,8 @@ void UsersWindow::updateReadOnly() {
     const bool ro = m_jobRunning && m_jobRunning();
     const bool changedState = ro != m_readOnly;
     m_readOnly = ro;
-    if (changedState) {
-        m_pages->setEnabled(!ro);
-        updateCommands();
-    }
+    if (changedState)
+        showPanel(); // the panel's fields and buttons follow, then the commands
 }
 
 void UsersWindow::updateCommands() {
@@ -837,7 +847,6 @@ void UsersWindow::updateCommands() {
     button("ButRead")->setEnabled(rw);
     button("ButWrite")->setEnabled(rw && (!m_canWrite || m_canWrite()));
     button("ButReport")->setEnabled(m_kind == kUser && !sel.empty());
-    m_pages->setEnabled(rw);
 }
 
 // --- User panel -------------------------------------------------------------------------------------------

@@ -45,6 +45,7 @@ class UsersWindow final : public QWidget {
     Q_OBJECT
 public:
     UsersWindow(Configuration& config, TKolejka& queue, QWidget* parent = nullptr);
+    ~UsersWindow() override;
 
     /// Whether a job is running (the window is read-only meanwhile) and whether the link allows writing.
     void setJobRunning(std::function<bool()> running) { m_jobRunning = std::move(running); }
