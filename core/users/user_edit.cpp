@@ -111,7 +111,10 @@ PanelStore storeUserPanel(TUserStore& store, int id, const UserPanel& panel, boo
         out.result = PanelResult::EmptyName;
         return out;
     }
-    if (store.nameTaken(panel.moduleName, "", "", id, false, false)) {
+    // An unchanged name is not checked again: a file may hold old duplicates, and they must not block the
+    // rest of the panel.
+    if (nameKey(panel.moduleName) != nameKey(u->moduleName()) &&
+        store.nameTaken(panel.moduleName, "", "", id, false, false)) {
         out.result = PanelResult::NameTaken;
         return out;
     }

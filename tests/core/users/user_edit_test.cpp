@@ -118,6 +118,20 @@ TEST(UserPanelStore, NewCodeIsShownMarkedForPresentModulesAndClearsMustChange) {
     EXPECT_FALSE(mustChangeCode(u.s, 7));
 }
 
+TEST(UserPanelStore, AnOldDuplicateNameDoesNotBlockTheRestOfThePanel) {
+    Users u;
+    u.s.userById(8)->setModuleName("Nowak"); // an old file with two users of one name
+    UserPanel p = u.panelOf(7);
+    p.code = "11223";
+    EXPECT_EQ(storeUserPanel(u.s, 7, p, true).result, PanelResult::Stored);
+    p = u.panelOf(7);
+    p.moduleName = "Lis";
+    EXPECT_EQ(storeUserPanel(u.s, 7, p, true).result, PanelResult::Stored);
+    p.moduleName = "nowak "; // typed anew: checked, and Kowal holds it
+    EXPECT_EQ(storeUserPanel(u.s, 7, p, true).result, PanelResult::NameTaken);
+    EXPECT_EQ(u.s.userById(7)->moduleName(), "Lis");
+}
+
 TEST(UserPanelStore, RenamingMakesPresentRecordsEditAndAnUnchangedPanelNothing) {
     Users u;
     EXPECT_EQ(storeUserPanel(u.s, 7, u.panelOf(7), true).result, PanelResult::Unchanged);
