@@ -235,6 +235,39 @@ private slots:
         QVERIFY(!w.field("EdSurname")->isReadOnly());
     }
 
+    void identifierHooksStayOffUntilConnectedAndATakenCardIsMarkedForWriting() {
+        ScriptedMessageBoxes boxes;
+        UsersWindow w(*m_cfg, m_queue);
+        w.selectUser(7);
+        QVERIFY(!w.button("ButCardAdd")->isEnabled());
+        QVERIFY(!w.button("ButPhoto")->isEnabled());
+        QVERIFY(!w.button("ButAddUser")->isEnabled());
+        w.setHooksConnected(true, true, true);
+        QVERIFY(w.button("ButCardAdd")->isEnabled());
+        QVERIFY(w.button("ButAddUser")->isEnabled());
+        int asked = 0;
+        connect(&w, &UsersWindow::cardReadRequested, [&asked](int id) { asked = id; });
+        w.button("ButCardAdd")->click();
+        QCOMPARE(asked, 7);
+        w.takeCard(7, {0x01, 0x02, 0x03, 0x04, 0x05}, true);
+        QCOMPARE(cardToText(m_cfg->store.userById(7)->card()), std::string("0102030405"));
+        QVERIFY(m_cfg->store.userById(7)->isIButton());
+        QCOMPARE(rec(7, 1).state(), TRecUsrMod::kEdit);
+        QCOMPARE(w.field("EdCard")->text(), QString("01-02-03-04-05"));
+        QVERIFY(!w.button("ButCardAdd")->isEnabled());
+        // The search finds the owner and puts it under "Filtr".
+        QVERIFY(w.showUserByCard({0x01, 0x02, 0x03, 0x04, 0x05}));
+        QCOMPARE(w.filterNode()->childCount(), 1);
+        QCOMPARE(w.selectedUser(), 7);
+        QVERIFY(!w.showUserByCard({9, 9, 9, 9, 9}));
+        // Removing asks with the user's name and clears the identifier.
+        boxes.answer(QMessageBox::Yes);
+        w.removeCard();
+        QVERIFY(boxes.shown().back().text.startsWith(
+            QString::fromUtf8("Czy usunąć pastylkę użytkownikowi Nowak")));
+        QVERIFY(cardToText(m_cfg->store.userById(7)->card()).empty());
+    }
+
     void usersDroppedOnAGroupNodeJoinItAndDeleteRemovesTheGroup() {
         ScriptedMessageBoxes boxes;
         UsersWindow w(*m_cfg, m_queue);
