@@ -141,6 +141,14 @@ private slots:
         w.chooseLimit(0, 9);
         QCOMPARE(rec(7, 1).entriesLimit(), std::uint8_t(9));
         QCOMPARE(w.grid()->item(0, 9)->text(), QString("9"));
+        // The limit cell's drop-down: "Wyłączenie" first, then 1..254.
+        w.gridCellClicked(1, 9);
+        auto* combo = qobject_cast<QComboBox*>(w.grid()->cellWidget(1, 9));
+        QVERIFY(combo != nullptr);
+        QCOMPARE(combo->count(), 255);
+        emit combo->activated(3);
+        QTRY_COMPARE(rec(7, 2).entriesLimit(), std::uint8_t(3));
+        QCOMPARE(w.grid()->item(1, 9)->text(), QString("3"));
     }
 
     void groupPanelEditsTheGroupAndItsMembers() {

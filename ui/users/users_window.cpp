@@ -1265,6 +1265,9 @@ void UsersWindow::scheduleMenu(int row, bool group) {
 }
 
 void UsersWindow::limitCell(int row, int column) {
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        if (m_grid->cellWidget(r, kColLimit) != nullptr)
+            m_grid->removeCellWidget(r, kColLimit);
     auto* combo = new QComboBox(m_grid);
     combo->setObjectName("CbLimit");
     combo->addItem(tx(txt::kUfLimitEnd), 255);
@@ -1273,11 +1276,11 @@ void UsersWindow::limitCell(int row, int column) {
     combo->setMaxVisibleItems(10);
     connect(combo, &QComboBox::activated, this, [this, row, combo](int index) {
         const int v = combo->itemData(index).toInt();
-        m_grid->removeCellWidget(row, kColLimit);
-        chooseLimit(row, v);
+        combo->hide();
+        // The grid is refilled by the change: the combo box must not be removed inside its own signal.
+        QTimer::singleShot(0, this, [this, row, v] { chooseLimit(row, v); });
     });
     m_grid->setCellWidget(row, column, combo);
-    m_limitCombo = combo;
     combo->showPopup();
 }
 

@@ -209,7 +209,6 @@ private:
     QLabel* m_groupTitle = nullptr;
     QGroupBox* m_filterPanel = nullptr;
     QComboBox* m_filterModule = nullptr;
-    QComboBox* m_limitCombo = nullptr;
     QTimer* m_jobTimer = nullptr;
 };
 
