@@ -224,7 +224,7 @@ bool EventFilter::anyBoxTicked() const {
 
 bool EventFilter::active() const {
     return !everyBoxTicked() || !allUsers || !trimmed(userNames).empty() || !trimmed(modules).empty() ||
-           from.has_value() || to.has_value();
+           !trimmed(userNumber).empty() || from.has_value() || to.has_value();
 }
 
 std::int32_t EventFilter::mask() const {
@@ -281,6 +281,15 @@ std::optional<SqlCondition> filterCondition(const EventFilter& f, const GroupMem
                     numbers.insert(u);
         if (!numbers.empty())
             where.add(inList("typ_U", {numbers.begin(), numbers.end()}));
+    }
+    if (const std::string_view number = trimmed(f.userNumber); !number.empty()) {
+        // A number is compared as a number; any other text matches no row.
+        std::int64_t n = 0;
+        const auto r = std::from_chars(number.data(), number.data() + number.size(), n);
+        if (r.ec == std::errc() && r.ptr == number.data() + number.size())
+            where.add("typ_U=?", {n});
+        else
+            where.add("typ_U=?", {std::string(number)});
     }
     if (const auto addresses = selectedAddresses(f.modules); !addresses.empty())
         where.add(inList("adres", {addresses.begin(), addresses.end()}));

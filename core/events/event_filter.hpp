@@ -66,6 +66,7 @@ struct EventFilter {
     std::set<int> users;                ///< ticked users (numbers)
     std::set<int> groups;               ///< ticked groups (numbers)
     std::string modules;                ///< the module text ("3-5, 9")
+    std::string userNumber;             ///< a user number (a criterion the window keeps hidden); blank: none
     std::optional<std::int64_t> from{}; ///< from this day (any time within it; whole days count)
     std::optional<std::int64_t> to{};   ///< up to the end of this day (23:59:59 included)
 
@@ -81,7 +82,7 @@ struct EventFilter {
     }
     bool everyBoxTicked() const;
     bool anyBoxTicked() const;
-    /// Some box unticked, a user restriction, a module text, or a date.
+    /// Some box unticked, a user restriction, a user number, a module text, or a date.
     bool active() const;
     /// The saved form of the boxes: -1 with the bit of every unticked box cleared.
     std::int32_t mask() const;

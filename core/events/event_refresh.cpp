@@ -106,7 +106,10 @@ bool EventRefresher::step() {
         m_position = *position;
     bool ok = true;
     bool reloaded = false;
+    bool rebuilt = false;
+    std::int64_t arrived = 0;
     if (view) {
+        m_condition = *view;
         ok = m_view.setView(std::move(*view));
         m_hasView = true;
         m_lastReloadMs = m_clock();
@@ -120,6 +123,11 @@ bool EventRefresher::step() {
         if (due) {
             ok = m_view.reload();
             reloaded = !ok || m_view.arrived() > 0; // nothing new: the page stands
+            arrived = m_view.arrived();
+            if (ok && m_view.largestStep() > kRebuildStep) {
+                ok = m_view.setView(m_condition);
+                rebuilt = true;
+            }
             m_lastReloadMs = now;
             std::lock_guard lock(m_mutex);
             m_reloadAsked = false;
@@ -132,8 +140,9 @@ bool EventRefresher::step() {
     page.ok = rows.has_value();
     if (rows)
         page.rows = *rows;
+    page.rebuilt = rebuilt;
     page.total = m_view.total();
-    page.arrived = m_view.arrived();
+    page.arrived = arrived;
     page.position = m_position;
     page.firstRow = EventView::pageFirstRow(m_position);
     {

@@ -6,6 +6,8 @@
 // Rules of one step (the thread runs a step every 200 ms, or at once when asked):
 //   a new view: set it (anchors and total), then read the page;
 //   a new page position: read the page;
+//   after a reload whose new rows pushed two anchors more than kRebuildStep rows apart (rows of a backlog
+//   sorting between the rows there), the view is set again, so no page read steps over more;
 //   a reload asked: done when 2 s passed since the last reload, or at once when 1,000 rows or more were
 //   stored since (max(auto_inc) against the highest row the view has taken in); then the page is read.
 // Shared state: the requests and the finished page, under m_mutex (owner: this object). The view and the
@@ -27,10 +29,12 @@ public:
     static constexpr int kTickMs = 200;
     static constexpr std::int64_t kReloadEveryMs = 2'000;
     static constexpr std::int64_t kReloadAtRows = 1'000;
+    static constexpr std::int64_t kRebuildStep = 50'000;
     using Clock = std::function<std::int64_t()>; ///< milliseconds of a steady clock
 
     struct Page {
         std::uint64_t generation = 0; ///< counts the pages made
+        bool rebuilt = false;         ///< the view was set again after its anchors drifted apart
         bool ok = true;               ///< false: the last read failed (the rows are the previous ones)
         std::int64_t total = 0;
         std::int64_t arrived = 0; ///< rows the last reload found
@@ -62,7 +66,8 @@ private:
     TFDataMod& m_db;
     std::function<void()> m_onReady;
     Clock m_clock;
-    EventView m_view; // the thread's
+    EventView m_view;         // the thread's
+    SqlCondition m_condition; // the thread's: the view's condition
 
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -23,6 +23,15 @@ SqlCondition newRowsOf(const SqlCondition& base, std::int64_t above, std::int64_
     return c;
 }
 
+/// The same for a read of the whole view in its order: the unary "+" keeps SQLite from taking the row
+/// number range (which would sort millions of rows) instead of walking IDX_TABEV_ in order.
+SqlCondition rowsUpTo(const SqlCondition& base, std::int64_t upTo) {
+    SqlCondition c;
+    c.add(base);
+    c.add("+auto_inc<=?", {upTo});
+    return c;
+}
+
 } // namespace
 
 bool comesBefore(const EventOrderKey& a, const EventOrderKey& b) {
@@ -52,7 +61,7 @@ bool EventView::setView(SqlCondition condition) {
     std::int64_t highest = 0;
     if (!readHighest(highest))
         return false;
-    const SqlCondition where = newRowsOf(m_condition, 0, highest);
+    const SqlCondition where = rowsUpTo(m_condition, highest);
     const std::string sql = "SELECT data,spec_dt,adres,auto_inc FROM tabEV WHERE " + where.text + kOrder;
     const auto params = where.params();
     if (!m_db.runQuery(sql, params))
@@ -93,11 +102,22 @@ bool EventView::reload() {
     m_db.finishQuery();
     // Both lists are in the total order: walk them together, moving each anchor on by the new rows before it.
     std::size_t before = 0;
-    for (Anchor& a : m_anchors) {
+    std::size_t top = arrived.size(); // new rows before the view's first row (all of them in an empty view)
+    for (std::size_t i = 0; i < m_anchors.size(); ++i) {
+        Anchor& a = m_anchors[i];
         while (before < arrived.size() && comesBefore(arrived[before], a.key))
             ++before;
+        if (i == 0)
+            top = before;
         a.index += static_cast<std::int64_t>(before);
     }
+    // The first anchor is the view's first row, so the new rows before it (newer events, the usual case)
+    // know their exact indexes, their ranks among the new rows: they get anchors of their own and the gap
+    // at the top does not grow as events arrive.
+    std::vector<Anchor> fresh;
+    for (std::size_t i = 0; i < top; i += static_cast<std::size_t>(kAnchorSpacing))
+        fresh.push_back({arrived[i], static_cast<std::int64_t>(i)});
+    m_anchors.insert(m_anchors.begin(), fresh.begin(), fresh.end());
     m_arrived = static_cast<std::int64_t>(arrived.size());
     m_total += m_arrived;
     m_highest = highest;
@@ -124,7 +144,7 @@ std::optional<std::vector<EventRow>> EventView::page(std::int64_t position) {
                                         [](std::int64_t i, const Anchor& a) { return i < a.index; });
     SqlCondition where;
     where.add(m_condition);
-    where.add("auto_inc<=?", {m_highest}); // rows stored after the last reload are not in the view yet
+    where.add("+auto_inc<=?", {m_highest}); // rows stored after the last reload are not in the view yet
     std::int64_t skip = first;
     if (after != m_anchors.begin()) {
         const Anchor& a = *(after - 1);

@@ -35,6 +35,7 @@ std::vector<TextArea> textAreas() {
         {"maps", 66200, 66399, detail::kPolish_maps},
         {"reports", 66400, 66599, detail::kPolish_reports},
         {"lang", 66600, 66649, detail::kPolish_lang},
+        {"sync", 66650, 66849, detail::kPolish_sync},
     };
 }
 

@@ -16,4 +16,5 @@ extern const std::span<const TextEntry> kPolish_attendance;
 extern const std::span<const TextEntry> kPolish_maps;
 extern const std::span<const TextEntry> kPolish_reports;
 extern const std::span<const TextEntry> kPolish_lang;
+extern const std::span<const TextEntry> kPolish_sync;
 } // namespace vorta::detail

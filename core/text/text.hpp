@@ -1,11 +1,12 @@
 #pragma once
-// Every text a user sees is fetched by its identifier (64000-66649; identifiers are 32-bit, so an area
+// Every text a user sees is fetched by its identifier (64000-66849; identifiers are 32-bit, so an area
 // may reach beyond 65535). The built-in table holds the Polish texts; a language module can replace the
 // current table. Identifiers are named constants in the ids_<area>.hpp headers, one per subsystem, each
 // with its own range:
 //   app 64000-64299, link 64300-64399, controller 64400-64499, structure 64500-64799,
 //   users 64800-65149, events 65150-65649, schedules 65650-65999, attendance 66000-66199,
-//   maps 66200-66399, reports 66400-66599, lang 66600-66649.
+//   maps 66200-66399, reports 66400-66599, lang 66600-66649,
+//   sync (user comparison and conflict editor) 66650-66849.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -22,7 +23,7 @@ using TextId = std::uint32_t;
 
 /// The first and the last identifier of the whole table (the areas fill it without gaps).
 inline constexpr TextId kFirstTextId = 64000;
-inline constexpr TextId kLastTextId = 66649;
+inline constexpr TextId kLastTextId = 66849;
 
 struct TextEntry {
     TextId id;

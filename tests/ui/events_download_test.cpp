@@ -6,6 +6,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "core/app/jobs/jobs.hpp"
 #include "core/config/file_io.hpp"
@@ -16,6 +17,11 @@
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
+#include "ui/events/events_model.hpp"
+#include "ui/events/events_window.hpp"
+#include "ui/events/lines_window.hpp"
+#include "ui/structure/structure_window.hpp"
+#include <QTableWidget>
 #include "tests/ui/sim_in_process.hpp"
 
 using namespace vorta;
@@ -61,6 +67,45 @@ class EventsDownloadTest : public QObject {
         return r.value_or(std::vector<EventRow>{});
     }
 
+    /// A configuration file whose module 1 is registered and holds the configuration, as after "register"
+    /// and "write".
+    void makeSite(testing::InProcessSim& sim, const fs::path& file) {
+        Configuration config;
+        const std::string id = "ABCD000001";
+        config.makeNew(
+            "site", "", sim.alias().toStdString(),
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()), {1});
+        TChn chn;
+        QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
+        ChnTransferRequests link(chn);
+        JobList list;
+        Host host(config);
+        TransferJobs jobs(config, link, list, host);
+        QueueItem item;
+        item.type = kJobRegisterAll;
+        jobs.registerAll(item);
+        item.type = kJobWrite;
+        item.kind = kTransferAll;
+        jobs.writeJob(item);
+        chn.Close();
+        TFileIO io(config);
+        QVERIFY(io.write(file.string(), kFixedKey));
+    }
+
+    std::unique_ptr<MainWindow> loggedIn() {
+        MainWindowEnv env;
+        env.mainPath = dir();
+        env.endProgram = [](int) {};
+        auto win = std::make_unique<MainWindow>(env);
+        win->prepareLogin();
+        win->show();
+        win->startIdle();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(win->passwordDialog()->isVisible(), kWait); }();
+        QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(win->isEnabled(), kWait); }();
+        return win;
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
@@ -74,41 +119,9 @@ private slots:
         testing::InProcessSim sim;
         QCOMPARE(sim.start(dir(), {"--module", "1,events=25"}), QString());
         const fs::path file = dir() / "dane" / "site.kkd";
-        {
-            // The module is registered and holds the configuration, as after "register" and "write".
-            Configuration config;
-            const std::string id = "ABCD000001";
-            config.makeNew(
-                "site", "", sim.alias().toStdString(),
-                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
-                {1});
-            TChn chn;
-            QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
-            ChnTransferRequests link(chn);
-            JobList list;
-            Host host(config);
-            TransferJobs jobs(config, link, list, host);
-            QueueItem item;
-            item.type = kJobRegisterAll;
-            jobs.registerAll(item);
-            item.type = kJobWrite;
-            item.kind = kTransferAll;
-            jobs.writeJob(item);
-            chn.Close();
-            TFileIO io(config);
-            QVERIFY(io.write(file.string(), kFixedKey));
-        }
+        makeSite(sim, file);
         ScriptedMessageBoxes boxes;
-        MainWindowEnv env;
-        env.mainPath = dir();
-        env.endProgram = [](int) {};
-        auto win = std::make_unique<MainWindow>(env);
-        win->prepareLogin();
-        win->show();
-        win->startIdle();
-        QTRY_VERIFY_WITH_TIMEOUT(win->passwordDialog()->isVisible(), kWait);
-        QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
-        QTRY_VERIFY_WITH_TIMEOUT(win->isEnabled(), kWait);
+        auto win = loggedIn();
         QVERIFY(win->openPath(file.string()));
         const fs::path database = dir() / "dane" / "site" / "site.s3db";
         QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{25}, kWait);
@@ -128,6 +141,48 @@ private slots:
         QCOMPARE(program[1].detail, 1); // closed
         QCOMPARE(program[0].userText, std::string("vrbex"));
         QCOMPARE(rows(database, 1).size(), std::size_t{25}); // nothing twice
+    }
+
+    void eventsAddedToTheModuleAppearInTheOpenEventsWindow() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25"}), QString());
+        const fs::path file = dir() / "dane" / "window.kkd";
+        makeSite(sim, file);
+        ScriptedMessageBoxes boxes;
+        auto win = loggedIn();
+        QVERIFY(win->openPath(file.string()));
+        win->action("ButEvents")->trigger();
+        TFEv* ev = win->eventsWindow();
+        QVERIFY(ev != nullptr && ev->isVisible());
+        TFLinesGetEv* lines = ev->linesWindow();
+        QCOMPARE(lines->grid()->rowCount(), 1);
+        // The module's 25 events and the program's "opened" event.
+        QTRY_COMPARE_WITH_TIMEOUT(ev->model()->total(), std::int64_t{26}, kWait);
+        sim.bus().locked([&] { sim.bus().module(1)->generateEvents(7); });
+        QTRY_COMPARE_WITH_TIMEOUT(ev->model()->total(), std::int64_t{33}, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(ev->model()->rowAt(0) != nullptr, kWait);
+        // The window shows every stored record of the module once: buffer positions 0..31.
+        QCOMPARE(rows(dir() / "dane" / "window" / "window.s3db", 1).size(), std::size_t{32});
+        std::set<int> shown;
+        for (int r = 0; r < 33; ++r)
+            if (const EventRow* row = ev->model()->rowAt(r); row != nullptr && row->address == 1)
+                shown.insert(row->bufferIndex);
+        QCOMPARE(shown.size(), std::size_t{32});
+        QCOMPARE(*shown.rbegin(), 31);
+        QTRY_COMPARE_WITH_TIMEOUT(ev->eventsToRead(), 0, kWait);
+        QCOMPARE(lines->count(1), 0);
+        QCOMPARE(ev->toReadPanel()->text(), QString::fromUtf8(" Liczba zdarzeń do pobrania: 0"));
+        // The module list's "Zdarzenia" shows that module's events.
+        win->showStructure();
+        QVERIFY(win->structureWindow()->selectAddress(1));
+        win->structureWindow()->refresh();
+        win->structureWindow()->eventsButton()->click();
+        QCOMPARE(ev->filter().modules, std::string("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(ev->model()->total(), std::int64_t{32}, kWait);
+        ev->close();
+        win->action("MenuEventsList")->trigger();
+        QVERIFY(ev->isVisible());
+        QVERIFY(win->closeConfiguration(true));
     }
 };
 

@@ -25,6 +25,9 @@
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
+#include "ui/events/events_model.hpp"
+#include "ui/events/events_window.hpp"
+#include "ui/events/filter_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
 #include "ui/structure/job_progress_window.hpp"
@@ -204,12 +207,24 @@ private slots:
         win->comparisonWindow()->close();
         list->hide();
 
+        // The events window with the events downloaded so far, and its filter window.
+        win->showEvents();
+        TFEv* events = win->eventsWindow();
+        QVERIFY(events != nullptr);
+        events->resize(1100, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(events->model()->total() > 0 && events->model()->rowAt(0) != nullptr, kWait);
+        shoot(events, "events");
+        events->filterWindow()->showWindow();
+        shoot(events->filterWindow(), "event-filter");
+        events->filterWindow()->hide();
+        events->close();
+
         QVERIFY(win->save());
         boxes.answer(QMessageBox::Yes);
         boxes.answer(QMessageBox::Yes); // the access time changed on the PC was not written to the module
         QVERIFY(win->close());
         if (!m_shots.isEmpty())
-            QCOMPARE(m_saved, 19);
+            QCOMPARE(m_saved, 21);
     }
 };
 

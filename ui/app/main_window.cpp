@@ -42,6 +42,7 @@
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/colours_window.hpp"
+#include "ui/events/events_window.hpp"
 #include "ui/app/file_dialogs.hpp"
 #include "ui/app/mass_progress_window.hpp"
 #include "ui/app/message_box.hpp"
@@ -272,6 +273,8 @@ MainWindow::~MainWindow() {
     // The windows that use the link and the model go first (the new configuration window ends its search
     // and gives the link back without opening it again).
     m_searchReopens = false;
+    delete m_eventsWindow; // its refresh thread reads the event database, which goes with this window
+    m_eventsWindow = nullptr;
     delete m_newConfig;
     delete m_bus;
     delete m_settings;
@@ -313,7 +316,7 @@ void MainWindow::build() {
     tb->addSeparator();
     addButton("ButModules", txt::kMenuModules, txt::kHintModules, [this] { showStructure(); });
     addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [this] { showUsers(); });
-    addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [] {});
+    addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [this] { showEvents(); });
     addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [this] { showSchedules(); });
     addButton("ButSettings", txt::kMenuSettings, 0, [this] { m_settings->showWindow(); });
     tb->addSeparator();
@@ -385,7 +388,7 @@ void MainWindow::buildMenus() {
     m_usersMenu = menuBar()->addMenu(tx(txt::kMenuUsers));
     add(m_usersMenu, "MenuUsersList", txt::kUsersList, [this] { showUsers(); });
     m_eventsMenu = menuBar()->addMenu(tx(txt::kMenuEvents));
-    add(m_eventsMenu, "MenuEventsList", txt::kEventsList, [] {});
+    add(m_eventsMenu, "MenuEventsList", txt::kEventsList, [this] { showEvents(); });
     add(m_eventsMenu, "MenuColours", txt::kColoursTitle, [this] { m_colours->showWindow(); });
     m_settingsMenu = menuBar()->addMenu(tx(txt::kMenuSettings));
     add(m_settingsMenu, "MenuSystemSettings", txt::kSystemSettings, [this] { m_settings->showWindow(); });
@@ -1500,6 +1503,32 @@ void MainWindow::showUsers() {
     m_usersWindow->raise();
 }
 
+void MainWindow::showEvents(int address) {
+    if (m_eventsWindow == nullptr) {
+        EventsWindowContext ctx;
+        ctx.db = &m_events;
+        ctx.config = &m_config;
+        ctx.downloader = m_downloader.get();
+        ctx.import = m_import.get();
+        ctx.configChanged = [this] { setModified(true); };
+        ctx.coloursWanted = [this] {
+            if (m_colours != nullptr)
+                m_colours->showWindow();
+        };
+        m_eventsWindow = new TFEv(std::move(ctx), this);
+        const auto changed = [this] {
+            m_eventsWindow->databaseChanged();
+            m_eventsWindow->configurationChanged();
+        };
+        connect(this, &MainWindow::configurationLoaded, m_eventsWindow, changed);
+        connect(this, &MainWindow::configurationClosed, m_eventsWindow, changed);
+    }
+    if (address > 0)
+        m_eventsWindow->showModule(address);
+    else
+        m_eventsWindow->showWindow();
+}
+
 void MainWindow::showStructure() {
     if (m_structure == nullptr) {
         m_structure = new TLstDev(
@@ -1519,6 +1548,7 @@ void MainWindow::showStructure() {
         connect(m_structure, &TLstDev::busOverviewRequested, this, &MainWindow::showBusOverview);
         connect(m_structure, &TLstDev::comparisonRequested, this, &MainWindow::openComparison);
         connect(m_structure, &TLstDev::nonSyncVisibilityWanted, this, &MainWindow::showNonSync);
+        connect(m_structure, &TLstDev::eventsRequested, this, [this](int address) { showEvents(address); });
     }
     m_structure->redrawAll();
     m_structure->refreshTimer().start();

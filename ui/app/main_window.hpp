@@ -50,6 +50,7 @@ class BusOverviewWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
+class TFEv;
 class ComparisonWindow;
 class SchedulesWindow;
 class UsersWindow;
@@ -137,6 +138,10 @@ public:
     UsersWindow* usersWindow() const { return m_usersWindow; }
     /// TFBurnPIN: shown by the one-second timer while any user's code collides.
     BurnPinWindow* burnPinWindow() const { return m_burnPin; }
+    /// "ButEvents": the events window (TFEv), all events or filtered to one module (address above 0).
+    void showEvents(int address = 0);
+    /// The events window; nullptr before it was first shown.
+    TFEv* eventsWindow() const { return m_eventsWindow; }
     /// The comparison window of one module; nullptr before the first comparison was opened.
     ComparisonWindow* comparisonWindow() const { return m_comparison; }
     /// Compares the module of an address and shows the comparison window.
@@ -312,6 +317,7 @@ private:
     JobProgressWindow* m_jobWindow = nullptr;
     MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;
+    TFEv* m_eventsWindow = nullptr;
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
     UsersWindow* m_usersWindow = nullptr;

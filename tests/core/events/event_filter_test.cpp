@@ -308,3 +308,18 @@ TEST_F(EventFilterDb, SaveUpdateListDelete) {
 }
 
 } // namespace
+
+TEST(EventFilterCondition, UserNumberCriterion) {
+    EventFilter f;
+    EXPECT_FALSE(f.active());
+    f.userNumber = " 42 ";
+    EXPECT_TRUE(f.active());
+    const auto c = filterCondition(f);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->text, "(typ_U=?)");
+    EXPECT_EQ(c->values, (Values{std::int64_t{42}}));
+    f.userNumber = "4x";
+    const auto t = filterCondition(f);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->values, (Values{std::string("4x")}));
+}

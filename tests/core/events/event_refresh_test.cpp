@@ -74,6 +74,37 @@ TEST_F(EventRefresh, StepsFollowTheReloadRules) {
     EXPECT_EQ(ready, 4);
 }
 
+TEST_F(EventRefresh, AViewWhoseAnchorsDriftApartIsSetAgain) {
+    add(1'000); // times 1'700'000'000 .. +999
+    EventRefresher r(db, {}, [this] { return nowMs; });
+    r.setView({});
+    ASSERT_TRUE(r.step());
+    ASSERT_FALSE(r.take()->rebuilt);
+    // A backlog dated between two rows there: every new row sorts into one gap between anchors.
+    std::vector<EventRow> backlog(static_cast<std::size_t>(EventRefresher::kRebuildStep));
+    for (EventRow& row : backlog) {
+        row.data = 1'700'000'500;
+        row.address = 2;
+        row.kind = 1;
+    }
+    ASSERT_TRUE(storeEventRows(db, backlog));
+    r.requestReload();
+    ASSERT_TRUE(r.step());
+    const auto page = r.take();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->rebuilt);
+    EXPECT_EQ(page->arrived, EventRefresher::kRebuildStep);
+    EXPECT_EQ(page->total, 1'000 + EventRefresher::kRebuildStep);
+    r.setPosition(20'000);
+    ASSERT_TRUE(r.step());
+    const auto deep = r.take();
+    ASSERT_TRUE(deep);
+    EXPECT_FALSE(deep->rebuilt);
+    ASSERT_EQ(deep->rows.size(), 1'100u);
+    EXPECT_EQ(deep->rows.front().data, 1'700'000'500);
+    EXPECT_EQ(deep->rows.front().address, 2);
+}
+
 TEST_F(EventRefresh, TheThreadMakesThePagesAskedFor) {
     add(300);
     std::mutex m;

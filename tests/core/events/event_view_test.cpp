@@ -104,6 +104,29 @@ TEST_F(EventViewTest, PagesOnEqualTimesMatchThePlainStatementAlsoAfterRowsArrive
     EXPECT_EQ(view.total(), 3'200);
 }
 
+TEST_F(EventViewTest, NewerRowsGetAnchorsOfTheirOwn) {
+    add(1'000, 0);
+    EventView view(db);
+    ASSERT_TRUE(view.setView({}));
+    std::vector<EventRow> newer;
+    for (int i = 0; i < 5'050; ++i) {
+        EventRow r;
+        r.data = kT + 1 + i / 3; // after every row there, three to a second
+        r.orderKey = r.data * 10'000 + i % 2;
+        r.address = 1 + i % 4;
+        r.kind = 1;
+        newer.push_back(r);
+    }
+    ASSERT_TRUE(storeEventRows(db, newer));
+    ASSERT_TRUE(view.reload());
+    EXPECT_EQ(view.total(), 6'050);
+    EXPECT_LE(view.largestStep(), EventView::kAnchorSpacing);
+    expectPagesLikePlain(view, {});
+    add(300, 2); // among the old rows: those anchors move on, the gap there grows
+    ASSERT_TRUE(view.reload());
+    expectPagesLikePlain(view, {});
+}
+
 TEST_F(EventViewTest, PagesUnderAFilterMatchThePlainStatement) {
     add(2'500, 0);
     EventFilter f;

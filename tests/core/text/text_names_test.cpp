@@ -12,6 +12,7 @@
 #include "core/text/ids_reports.hpp"
 #include "core/text/ids_schedules.hpp"
 #include "core/text/ids_structure.hpp"
+#include "core/text/ids_sync.hpp"
 #include "core/text/ids_users.hpp"
 
 using namespace vorta;

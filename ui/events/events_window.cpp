@@ -1,0 +1,424 @@
+#include "ui/events/events_window.hpp"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/config/configuration.hpp"
+#include "core/controller/model_lock.hpp"
+#include "core/events/event_download.hpp"
+#include "core/events/event_import.hpp"
+#include "core/sys/format.hpp"
+#include "core/sys/log.hpp"
+#include "core/sys/settings.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/ids_events.hpp"
+#include "ui/app/placement.hpp"
+#include "ui/app/ui_text.hpp"
+#include "ui/events/events_model.hpp"
+#include "ui/events/filter_window.hpp"
+#include "ui/events/lines_window.hpp"
+
+namespace vorta::ui {
+
+namespace {
+
+/// The storing picture of status panel 0: a small database drum, green while a batch is stored.
+QPixmap storePicture(bool storing) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    painter.setBrush(storing ? QColor(0, 192, 0) : QColor(160, 160, 160));
+    painter.drawRect(3, 4, 10, 9);
+    painter.drawEllipse(3, 1, 10, 5);
+    painter.drawEllipse(3, 11, 10, 4);
+    return p;
+}
+
+} // namespace
+
+TFEv::TFEv(EventsWindowContext context, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), m_ctx(std::move(context)) {
+    setObjectName("FEv");
+    m_model = new EventsModel(this);
+    m_model->setNames({[this](int address) -> std::string {
+                           if (m_ctx.config == nullptr || address <= 0)
+                               return {};
+                           // The GUI thread alone changes names and the module set's membership.
+                           const TKloc* k = m_ctx.config->moduleByAddress(address);
+                           return k != nullptr ? k->record().name() : std::string();
+                       },
+                       {}});
+
+    auto* central = new QWidget(this);
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(2, 2, 2, 2);
+    auto* top = new QHBoxLayout;
+    m_getEv = new QCheckBox(tx(txt::kEventsReadout), central);
+    m_getEv->setObjectName("ChBoxGetEV");
+    m_getEv->setToolTip(tx(txt::kEvReadoutHint));
+    m_spyEv = new QCheckBox(tx(txt::kEvTracking), central);
+    m_spyEv->setObjectName("ChBoxSpyEV");
+    m_spyEv->setToolTip(tx(txt::kEvTrackingHint));
+    m_spyEv->setChecked(rdSetting("", "bxspyev", "No") == "Yes");
+    top->addWidget(m_getEv);
+    top->addWidget(m_spyEv);
+    top->addStretch();
+    lay->addLayout(top);
+    connect(m_getEv, &QCheckBox::toggled, this, &TFEv::onReadoutToggled);
+    connect(m_spyEv, &QCheckBox::toggled, this, [](bool on) { wrSetting("", "bxspyev", on ? "Yes" : "No"); });
+
+    m_grid = new QTableView(central);
+    m_grid->setObjectName("EventsGrid");
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setMinimumSectionSize(8);
+    const auto widths = loadEventColumnWidths();
+    for (int c = 0; c < kEventColumnCount; ++c)
+        m_grid->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    m_grid->installEventFilter(this);
+    lay->addWidget(m_grid);
+    setCentralWidget(central);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFEv::onScrolled);
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { previewCurrent(); });
+
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        m_panels[i] = new QLabel(this);
+        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+    }
+    m_panels[0]->setPixmap(storePicture(false));
+    m_panels[0]->setProperty("storing", false);
+    m_toReadButton = new QPushButton(this);
+    m_toReadButton->setObjectName("PanelToRead");
+    m_toReadButton->setFlat(true);
+    connect(m_toReadButton, &QPushButton::clicked, this, [this] { linesWindow()->showWindow(); });
+    m_panels[2]->setVisible(false); // panel 2 is the button
+    QFont bold = m_panels[3]->font();
+    bold.setBold(true);
+    m_panels[3]->setFont(bold);
+    m_panels[3]->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
+    statusBar()->addWidget(m_panels[0]);
+    statusBar()->addWidget(m_panels[1]);
+    statusBar()->addWidget(m_toReadButton);
+    statusBar()->addWidget(m_panels[3], 1);
+    m_toReadButton->setText(tx(txt::kEvToReadLabel) + QStringLiteral("0"));
+    m_panels[1]->setText(tx(txt::kEvTotalLabel) + QStringLiteral("0"));
+
+    buildMenu();
+    updateCaption();
+    reloadColours();
+
+    // Pages are made on the refresh thread; the poll takes them here. The thread itself never touches Qt.
+    if (m_ctx.db != nullptr) {
+        m_refresher = std::make_unique<EventRefresher>(*m_ctx.db, nullptr);
+        m_refresher->start();
+        setView();
+    }
+    m_pagePoll.setInterval(kPagePollMs);
+    connect(&m_pagePoll, &QTimer::timeout, this, [this] { takePage(); });
+    m_pagePoll.start();
+    m_timer.setInterval(kTimerMs);
+    connect(&m_timer, &QTimer::timeout, this, &TFEv::timerTick);
+    m_timer.start();
+    configurationChanged();
+    restoreWindow(this, "FEv", true);
+}
+
+TFEv::~TFEv() {
+    m_timer.stop();
+    m_pagePoll.stop();
+    if (m_refresher)
+        m_refresher->stop();
+    std::array<int, kEventColumnCount> widths{};
+    for (int c = 0; c < kEventColumnCount; ++c)
+        widths[static_cast<std::size_t>(c)] = m_grid->columnWidth(c);
+    saveEventColumnWidths(widths);
+    saveWindow(this, "FEv", true);
+}
+
+void TFEv::buildMenu() {
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption, bool enabled) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setEnabled(enabled);
+        return a;
+    };
+    QMenu* events = menuBar()->addMenu(tx(txt::kEvMenuEvents));
+    connect(add(events, "MenuFilter", tx(txt::kEvMenuFilter), true), &QAction::triggered, this,
+            [this] { filterWindow()->showWindow(); });
+    add(events, "MenuBackup", tx(txt::kEvMenuBackup), false);
+    connect(add(events, "MenuColours", tx(txt::kEvMenuColours), static_cast<bool>(m_ctx.coloursWanted)),
+            &QAction::triggered, this, [this] {
+                if (m_ctx.coloursWanted)
+                    m_ctx.coloursWanted();
+            });
+    QMenu* exportMenu = events->addMenu(tx(txt::kEvMenuExport));
+    add(exportMenu, "MenuExportCsv", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvCsv)})), false);
+    add(exportMenu, "MenuExportExcel", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvExcel)})),
+        false);
+    connect(add(events, "MenuToRead", tx(txt::kEvMenuToRead), true), &QAction::triggered, this,
+            [this] { linesWindow()->showWindow(); });
+    add(events, "MenuPresence", tx(txt::kEvMenuPresence), false);
+    add(events, "MenuPresenceControl", tx(txt::kEvMenuPresenceControl), false);
+    QMenu* preview = menuBar()->addMenu(tx(txt::kEvMenuPreview));
+    add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), false);
+    QMenu* reports = menuBar()->addMenu(tx(txt::kEvMenuReports));
+    add(reports, "MenuMakeReport", tx(txt::kEvMenuMakeReport), false);
+}
+
+QAction* TFEv::menuAction(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+TFFiltr* TFEv::filterWindow() {
+    if (m_filterWindow.isNull())
+        m_filterWindow = new TFFiltr(*this, m_ctx.db, m_ctx.config, this);
+    return m_filterWindow;
+}
+
+TFLinesGetEv* TFEv::linesWindow() {
+    if (m_lines.isNull()) {
+        m_lines = new TFLinesGetEv(this);
+        configurationChanged();
+    }
+    return m_lines;
+}
+
+void TFEv::showWindow() {
+    reloadColours();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFEv::showModule(int address) {
+    EventFilter f;
+    f.modules = std::to_string(address);
+    applyFilter(f);
+    showWindow();
+}
+
+void TFEv::databaseChanged() { setView(); }
+
+void TFEv::configurationChanged() {
+    m_syncing = true;
+    if (m_ctx.config != nullptr) {
+        bool on = false;
+        std::vector<std::pair<int, std::string>> modules;
+        {
+            const ModelLock lock = m_ctx.config->lock();
+            on = m_ctx.config->header.b[TConfigHeader::kAutoDownload] != 0;
+            for (const TKloc* k : m_ctx.config->modules.loadOrder())
+                if (k->address() > 0 && !k->removed())
+                    modules.emplace_back(k->address(), k->record().name());
+        }
+        m_getEv->setChecked(on);
+        if (!m_lines.isNull())
+            m_lines->setModules(modules);
+    }
+    m_spyEv->setEnabled(m_getEv->isChecked());
+    m_syncing = false;
+    m_toReadSum = -1;
+}
+
+void TFEv::onReadoutToggled(bool on) {
+    m_spyEv->setEnabled(on);
+    if (m_syncing || m_ctx.config == nullptr)
+        return;
+    {
+        const ModelLock lock = m_ctx.config->lock();
+        m_ctx.config->header.b[TConfigHeader::kAutoDownload] = on ? 1 : 0;
+    }
+    if (m_ctx.configChanged)
+        m_ctx.configChanged();
+}
+
+void TFEv::setView() {
+    if (!m_refresher)
+        return;
+    m_position = 0;
+    m_refresher->setPosition(0);
+    m_refresher->setView(conditionOf(m_filter).value_or(SqlCondition{}));
+    m_grid->scrollToTop();
+}
+
+std::optional<SqlCondition> TFEv::conditionOf(const EventFilter& filter) const {
+    if (m_ctx.config == nullptr)
+        return filterCondition(filter);
+    // The group entries read the user store: under the model lock.
+    const ModelLock lock = m_ctx.config->lock();
+    return filterCondition(filter, groupMembersOf(m_ctx.config->store));
+}
+
+bool TFEv::applyFilter(const EventFilter& filter) {
+    if (!filter.anyBoxTicked()) // nothing to show: the view stays
+        return false;
+    m_filter = filter;
+    setView();
+    updateCaption();
+    return true;
+}
+
+void TFEv::resetFilter() {
+    m_filter = EventFilter{};
+    setView();
+    updateCaption();
+}
+
+void TFEv::updateCaption() {
+    if (m_filter.active()) {
+        setWindowTitle(tx(txt::kEvWindowTitle) + QStringLiteral("     ") + tx(txt::kEvFilterOn));
+        m_panels[3]->setText(q(filterSummary(m_filter)));
+    } else {
+        setWindowTitle(tx(txt::kEvWindowTitle));
+        m_panels[3]->clear();
+    }
+}
+
+void TFEv::reloadColours() {
+    m_model->setColours(EventColourSettings::load());
+    QPalette p = m_grid->palette();
+    const QColor bg = m_model->background();
+    p.setColor(QPalette::Base, bg.isValid() ? bg : palette().color(QPalette::Base));
+    m_grid->setPalette(p);
+}
+
+bool TFEv::takePage() {
+    if (!m_refresher)
+        return false;
+    std::optional<EventRefresher::Page> page = m_refresher->take();
+    if (!page)
+        return false;
+    ++m_pagesTaken;
+    const bool atAskedPosition = page->position == m_position;
+    m_model->setPage(std::move(*page));
+    updateTotal();
+    if (atAskedPosition && m_waitingForPage) {
+        m_waitingForPage = false;
+        m_grid->setEnabled(true);
+        m_grid->setFocus();
+    }
+    return true;
+}
+
+void TFEv::onScrolled() {
+    const int top = m_grid->rowAt(0);
+    if (top < 0)
+        return;
+    const int visible =
+        m_grid->viewport()->height() / std::max(1, m_grid->verticalHeader()->defaultSectionSize());
+    const std::int64_t last =
+        std::min<std::int64_t>(top + visible, std::max<std::int64_t>(m_model->total() - 1, 0));
+    if (last >= m_position && last < m_position + EventView::kPageRows)
+        return;
+    m_position = EventView::pageStartOf(last);
+    m_waitingForPage = true;
+    m_grid->setEnabled(false);
+    if (m_refresher)
+        m_refresher->setPosition(m_position);
+}
+
+void TFEv::updateToRead() {
+    if (m_ctx.config == nullptr || m_ctx.downloader == nullptr)
+        return;
+    std::vector<std::pair<int, bool>> modules; // address, link up
+    {
+        const ModelLock lock = m_ctx.config->lock();
+        for (const TKloc* k : m_ctx.config->modules.loadOrder())
+            if (k->address() > 0 && !k->removed())
+                modules.emplace_back(k->address(), k->link() == 1);
+    }
+    int sum = 0;
+    for (const auto& [address, up] : modules) {
+        const int n = up ? m_ctx.downloader->eventsToRead(address) : 0;
+        sum += n;
+        if (!m_lines.isNull())
+            m_lines->setCount(address, n);
+    }
+    if (sum != m_toReadSum) {
+        m_toReadSum = sum;
+        m_toReadButton->setText(tx(txt::kEvToReadLabel) + QString::number(std::max(sum, 0)));
+    }
+}
+
+void TFEv::updateTotal() {
+    const std::int64_t total = m_model->total();
+    const std::size_t queued = m_ctx.downloader != nullptr ? m_ctx.downloader->storeQueue().size() : 0;
+    const std::string label = vorta::tr(txt::kEvTotalLabel);
+    m_panels[1]->setText(queued > 0 ? q(vorta::trf(txt::kEvMemoryFile, {label, static_cast<long long>(queued),
+                                                                        std::to_string(total)}))
+                                    : q(label + std::to_string(total)));
+}
+
+void TFEv::timerTick() {
+    updateToRead();
+    const bool storing = m_ctx.import != nullptr && m_ctx.import->storing();
+    if (m_panels[0]->property("storing").toBool() != storing) {
+        m_panels[0]->setPixmap(storePicture(storing));
+        m_panels[0]->setProperty("storing", storing);
+    }
+    if (m_refresher)
+        m_refresher->requestReload();
+    takePage();
+    updateTotal();
+    const std::int64_t total = m_model->total();
+    if (total != m_shownTotal) {
+        const bool follow = m_spyEv->isChecked() && m_spyEv->isEnabled() && m_shownTotal >= 0;
+        m_shownTotal = total;
+        if (follow && total > 0) {
+            if (m_position != 0) {
+                m_position = 0;
+                m_waitingForPage = true;
+                m_grid->setEnabled(false);
+                if (m_refresher)
+                    m_refresher->setPosition(0);
+            }
+            m_grid->scrollToTop();
+            m_grid->selectRow(0);
+        }
+    }
+}
+
+void TFEv::previewCurrent() {
+    const QModelIndex i = m_grid->currentIndex();
+    if (!i.isValid())
+        return;
+    if (const EventRow* r = m_model->rowAt(i.row()))
+        emit previewRequested(r->autoInc, r->user);
+}
+
+bool TFEv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            previewCurrent();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFEv::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The colour window may have changed the colours meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        reloadColours();
+}
+
+} // namespace vorta::ui

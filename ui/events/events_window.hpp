@@ -1,0 +1,131 @@
+#pragma once
+// The events window (TFEv): the event database newest first, a page of rows at a time. Every database
+// read runs on the refresh thread (EventRefresher, which owns the view and its anchors); the window asks
+// for views, positions and reloads and takes finished pages on the GUI thread (a short poll timer), so
+// neither thread touches the other's objects. The grid draws only from the page taken last.
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/events/event_filter.hpp"
+#include "core/events/event_refresh.hpp"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace vorta {
+class Configuration;
+class EventDownloader;
+class EventImport;
+class TFDataMod;
+} // namespace vorta
+
+namespace vorta::ui {
+
+class EventsModel;
+class TFFiltr;
+class TFLinesGetEv;
+
+/// What the window works on.
+struct EventsWindowContext {
+    TFDataMod* db = nullptr;
+    Configuration* config = nullptr;
+    EventDownloader* downloader = nullptr; ///< events to read and queued events; may be null
+    EventImport* import = nullptr;         ///< the storing picture; may be null
+    std::function<void()> configChanged;   ///< the readout switch changed the configuration
+    std::function<void()> coloursWanted;   ///< "Kolory zdarzeń"
+};
+
+class TFEv final : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kTimerMs = 500;
+    static constexpr int kPagePollMs = 50;
+
+    explicit TFEv(EventsWindowContext context, QWidget* parent = nullptr);
+    ~TFEv() override;
+
+    /// Shows the window with the filter it has.
+    void showWindow();
+    /// Shows the window filtered to one module (the module list's "Zdarzenia").
+    void showModule(int address);
+    /// A database was opened or closed: the current view is set again.
+    void databaseChanged();
+    /// A configuration was opened: the readout switch and the events-to-read list follow it.
+    void configurationChanged();
+
+    /// Applies a filter: false (and a message) when no category is ticked; the view is then unchanged.
+    bool applyFilter(const EventFilter& filter);
+    /// "Resetuj": all events again.
+    void resetFilter();
+    const EventFilter& filter() const { return m_filter; }
+    bool filterActive() const { return m_filter.active(); }
+
+    /// Re-reads the colour settings ("c") and redraws.
+    void reloadColours();
+
+    /// The 500 ms timer's work (tests call it directly).
+    void timerTick();
+    /// Takes a finished page when there is one; true when one was taken.
+    bool takePage();
+
+    QTableView* grid() const { return m_grid; }
+    EventsModel* model() const { return m_model; }
+    QCheckBox* readoutBox() const { return m_getEv; }
+    QCheckBox* trackingBox() const { return m_spyEv; }
+    QLabel* panel(int i) const { return m_panels[static_cast<std::size_t>(i)]; }
+    QPushButton* toReadPanel() const { return m_toReadButton; }
+    TFFiltr* filterWindow();
+    TFLinesGetEv* linesWindow();
+    QAction* menuAction(const char* name) const;
+    std::uint64_t pagesTaken() const { return m_pagesTaken; }
+    /// The sum of the events to read shown in panel 2.
+    int eventsToRead() const { return m_toReadSum; }
+
+signals:
+    /// Double-click or Enter on a row: the user preview of that row.
+    void previewRequested(qint64 autoInc, int user);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenu();
+    void setView();
+    std::optional<SqlCondition> conditionOf(const EventFilter& filter) const;
+    void updateCaption();
+    void onScrolled();
+    void onReadoutToggled(bool on);
+    void updateToRead();
+    void updateTotal();
+    void previewCurrent();
+
+    EventsWindowContext m_ctx;
+    std::unique_ptr<EventRefresher> m_refresher;
+    EventsModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QCheckBox* m_getEv = nullptr;
+    QCheckBox* m_spyEv = nullptr;
+    std::array<QLabel*, 4> m_panels{};
+    QPushButton* m_toReadButton = nullptr;
+    QTimer m_timer;
+    QTimer m_pagePoll;
+    QPointer<TFFiltr> m_filterWindow;
+    QPointer<TFLinesGetEv> m_lines;
+    EventFilter m_filter;
+    std::int64_t m_position = 0;   ///< the page position asked for
+    bool m_waitingForPage = false; ///< scrolled outside the page: the grid is disabled until it lands
+    std::int64_t m_shownTotal = -1;
+    std::uint64_t m_pagesTaken = 0;
+    int m_toReadSum = -1;
+    bool m_syncing = false;
+};
+
+} // namespace vorta::ui
