@@ -36,7 +36,7 @@ field Maintainer | grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' || fail "Maintainer is \"$(
 field Description | grep -q 'RS-485' || fail "no description"
 depends=$(field Depends)
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$tmp/depends"
-for lib in libc6 libstdc++6 libqt6widgets6 libqt6core6; do
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6core6 libhpdf-2.3.0 fonts-liberation; do
   grep -qxF "$lib" "$tmp/depends" || fail "Depends lacks $lib: $depends"
 done
 dpkg-deb --ctrl-tarfile "$deb" | tar -t >"$tmp/control.list"

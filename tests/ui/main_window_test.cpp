@@ -27,6 +27,8 @@
 #include "core/sys/settings.hpp"
 #include "ui/app/file_dialogs.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/users/burn_pin_window.hpp"
+#include "ui/users/users_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/app/program_users_window.hpp"
@@ -476,6 +478,36 @@ private slots:
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobWrite));
         QCOMPARE(int(items[0].kind), int(kKindAll));
+    }
+
+    void usersButtonOpensTheUsersWindowAndACodeCollisionShowsTheWarningWindow() {
+        const std::string path = makeConfig("Kolizja", std::string(kFixedKey));
+        loginAndOpen(path);
+        QAction* users = m_win->findChild<QAction*>("ButUsers");
+        QVERIFY(users != nullptr);
+        users->trigger();
+        QVERIFY(m_win->usersWindow() != nullptr && m_win->usersWindow()->isVisible());
+        m_win->usersWindow()->close();
+        QVERIFY(m_win->burnPinWindow() == nullptr || !m_win->burnPinWindow()->isVisible());
+        {
+            auto lock = m_win->configuration().lock();
+            NewUser n;
+            n.surname = "Kod";
+            n.code = "47290"; // the administrator's
+            TRecUsr* u = m_win->configuration().store.createUser(n);
+            QVERIFY(u != nullptr);
+            m_win->configuration().store.markCodeCollisions(u->id(), u->code());
+        }
+        QTRY_VERIFY(m_win->burnPinWindow() != nullptr && m_win->burnPinWindow()->isVisible());
+        m_win->burnPinWindow()->panel()->click();
+        QVERIFY(m_win->usersWindow()->isVisible());
+        {
+            auto lock = m_win->configuration().lock();
+            for (TRecUsr& u : m_win->configuration().store.users())
+                u.setCodeState(TRecUsr::kCodeShown);
+        }
+        QTRY_VERIFY(!m_win->burnPinWindow()->isVisible());
+        m_win->setModified(false);
     }
 
     void programUsersOkRefusesAUserWithoutAFileAndSavesOtherwise() {

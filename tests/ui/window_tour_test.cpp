@@ -1,6 +1,7 @@
 // A tour of the windows against the simulator program: every window is shown with live data and must
 // render. With VORTA_SCREENSHOT_DIR set, each window is also saved there as a PNG (the user guide's
 // pictures are made this way under Xvfb).
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include "ui/structure/structure_window.hpp"
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
+#include "ui/users/users_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -151,6 +153,20 @@ private slots:
         shoot(schedules, "schedules");
         schedules->close();
 
+        // The users window from the main window's button, with a group and a user in it.
+        QAction* butUsers = win->findChild<QAction*>("ButUsers");
+        QVERIFY(butUsers != nullptr && butUsers->isEnabled());
+        butUsers->trigger();
+        UsersWindow* usersWin = win->usersWindow();
+        QVERIFY(usersWin != nullptr && usersWin->isVisible());
+        usersWin->addGroup();
+        usersWin->groupCellClicked(0, 1);
+        usersWin->moveUsersToGroup({1}, usersWin->selectedGroup()); // refused: the administrator stays
+        usersWin->selectUser(1);
+        QCOMPARE(usersWin->field("EdId")->text(), QString("00001"));
+        shoot(usersWin, "users");
+        usersWin->close();
+
         win->showProgramUsers();
         auto* users = win->findChild<ProgramUsersWindow*>();
         QVERIFY(users != nullptr);
@@ -208,7 +224,7 @@ private slots:
         boxes.answer(QMessageBox::Yes); // the access time changed on the PC was not written to the module
         QVERIFY(win->close());
         if (!m_shots.isEmpty())
-            QCOMPARE(m_saved, 20);
+            QCOMPARE(m_saved, 21);
     }
 };
 

@@ -1,5 +1,8 @@
 #include "ui/app/main_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
+#include "ui/users/burn_pin_window.hpp"
+#include "ui/users/users_window.hpp"
+#include "core/users/user_tree.hpp"
 
 #include "core/text/ids_events.hpp"
 
@@ -342,7 +345,7 @@ void MainWindow::build() {
     addButton("ButSave", txt::kSave, txt::kHintSave, [this] { save(); });
     tb->addSeparator();
     addButton("ButModules", txt::kMenuModules, txt::kHintModules, [this] { showStructure(); });
-    addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [] {});
+    addButton("ButUsers", txt::kMenuUsers, txt::kHintUsers, [this] { showUsers(); });
     addButton("ButEvents", txt::kMenuEvents, txt::kHintEvents, [this] { showEvents(); });
     addButton("ButSchedules", txt::kSchedules, txt::kHintSchedules, [this] { showSchedules(); });
     addButton("ButSettings", txt::kMenuSettings, 0, [this] { m_settings->showWindow(); });
@@ -413,7 +416,7 @@ void MainWindow::buildMenus() {
     add(m_modulesMenu, "MenuModulesList", txt::kModulesList, [this] { showStructure(); });
     add(m_modulesMenu, "MenuBusOverview", txt::kBusTitle, [this] { showBusOverview(); });
     m_usersMenu = menuBar()->addMenu(tx(txt::kMenuUsers));
-    add(m_usersMenu, "MenuUsersList", txt::kUsersList, [] {});
+    add(m_usersMenu, "MenuUsersList", txt::kUsersList, [this] { showUsers(); });
     m_eventsMenu = menuBar()->addMenu(tx(txt::kMenuEvents));
     add(m_eventsMenu, "MenuEventsList", txt::kEventsList, [this] { showEvents(); });
     add(m_eventsMenu, "MenuColours", txt::kColoursTitle, [this] { m_colours->showWindow(); });
@@ -759,6 +762,8 @@ void MainWindow::idlePass() {
                 // The job may have read module data into the images: the list and options show it.
                 if (m_structure != nullptr)
                     m_structure->redrawAll();
+                if (m_usersWindow != nullptr && m_usersWindow->isVisible())
+                    m_usersWindow->refresh();
                 break;
             case IdleAction::AfterSaveAllClosed:
                 if (configurationOpen() && m_chn->isOpen())
@@ -767,9 +772,15 @@ void MainWindow::idlePass() {
                     save();
                 break;
             case IdleAction::RepaintStructure:
+                if (m_bus)
+                    m_bus->refresh();
+                break;
             case IdleAction::SelectRememberedModule:
                 if (m_bus)
                     m_bus->refresh();
+                // A module was removed: its column of every user is gone.
+                if (m_usersWindow != nullptr && m_usersWindow->isVisible())
+                    m_usersWindow->refresh();
                 break;
             case IdleAction::ShowPendingMessage: {
                 const QString text = m_pending;
@@ -851,6 +862,17 @@ void MainWindow::secondTick() {
         a->setEnabled(b.readAll);
     if (QAction* a = action("ButZapisALL"))
         a->setEnabled(b.writeAll);
+    bool collision = false;
+    {
+        const auto lock = m_config.lock();
+        collision = anyCodeCollision(m_config.store);
+    }
+    if (collision && m_burnPin == nullptr) {
+        m_burnPin = new BurnPinWindow(this);
+        connect(m_burnPin, &BurnPinWindow::usersWanted, this, [this] { showUsers(); });
+    }
+    if (m_burnPin != nullptr)
+        m_burnPin->follow(collision);
     m_secondTimer.start();
 }
 
@@ -1489,6 +1511,28 @@ void MainWindow::showSchedules() {
     m_schedules->refresh();
     m_schedules->show();
     m_schedules->raise();
+}
+
+void MainWindow::showUsers() {
+    if (m_usersWindow == nullptr) {
+        m_usersWindow = new UsersWindow(m_config, m_queue, this);
+        m_usersWindow->setJobRunning([this] {
+            return !m_queue.empty() ||
+                   (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
+        });
+        m_usersWindow->setCanWrite([this] { return m_chn->isOpen(); });
+        m_usersWindow->setPasswordCheck([this](const std::string& password) {
+            const ProgramUserEntry* user = currentUserEntry();
+            return user != nullptr && user->password == password;
+        });
+        m_usersWindow->setConfigPath([this] { return m_configPath; });
+        connect(m_usersWindow, &UsersWindow::configurationChanged, this, [this] { setModified(true); });
+        connect(this, &MainWindow::configurationLoaded, m_usersWindow, &UsersWindow::refresh);
+        connect(this, &MainWindow::configurationClosed, m_usersWindow, &UsersWindow::refresh);
+    }
+    m_usersWindow->refresh();
+    m_usersWindow->show();
+    m_usersWindow->raise();
 }
 
 void MainWindow::showEvents(int address) {

@@ -53,6 +53,8 @@ class TLstDev;
 class TFEv;
 class ComparisonWindow;
 class SchedulesWindow;
+class UsersWindow;
+class BurnPinWindow;
 class NonSyncWindow;
 
 struct MainWindowEnv {
@@ -131,6 +133,11 @@ public:
     /// "ButSchedules": the schedules window (TFHarmon), read-only while a job runs.
     void showSchedules();
     SchedulesWindow* schedulesWindow() const { return m_schedules; }
+    /// "Użytkownicy" (TFUsers), from "ButUsers" and "MenuUsersList".
+    void showUsers();
+    UsersWindow* usersWindow() const { return m_usersWindow; }
+    /// TFBurnPIN: shown by the one-second timer while any user's code collides.
+    BurnPinWindow* burnPinWindow() const { return m_burnPin; }
     /// "ButEvents": the events window (TFEv), all events or filtered to one module (address above 0).
     void showEvents(int address = 0);
     /// The events window; nullptr before it was first shown.
@@ -313,6 +320,8 @@ private:
     TFEv* m_eventsWindow = nullptr;
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
+    UsersWindow* m_usersWindow = nullptr;
+    BurnPinWindow* m_burnPin = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
 
     QMenu* m_fileMenu = nullptr;
