@@ -29,7 +29,10 @@ const char* kUsage =
     "                      (P 0..100 percent, N 0..64 bytes, MS 0..60000, seed 0..4294967295)\n"
     "  --control PATH      the control socket (default $XDG_RUNTIME_DIR or /tmp: vorta-sim-PID.sock)\n"
     "  --no-alias          do not create a COMn link in the ports folder\n"
-    "  --send PATH LINE    send one control line to a running simulator and print the reply\n";
+    "  --send PATH LINE    send one control line to a running simulator and print the reply\n"
+    "control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,\n"
+    "  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]\n"
+    "  (a change at the module's keypad), converter reader on|off (see docs/PROTOCOL.md)\n";
 
 // A plain decimal number within lo..hi.
 bool decimalArg(const std::string& text, int lo, int hi, int& v) {

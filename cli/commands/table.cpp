@@ -63,9 +63,11 @@ std::span<const CliCommand> cliCommands() {
          "list the daily and weekly schedules and the exceptions, or change them one operation at a time "
          "(the file is saved with a backup; a refusal prints the reason and changes nothing)",
          runSchedules},
-        {"users", "vorta users list|add|remove|export|import F.kkd [--key K] [options] (see vorta users)",
-         "list the users with their per-module records, add or remove one, export them as CSV, or import a "
-         "CSV file (a preview row by row; any error changes nothing and exits 1)",
+        {"users",
+         "vorta users list|add|remove|export|import|sync F.kkd [--key K] [options] (see vorta users)",
+         "list the users with their per-module records, add or remove one, export them as CSV, import a "
+         "CSV file (a preview row by row; any error changes nothing and exits 1), or take the users changed "
+         "at the modules into the file (sync --port P)",
          runUsers},
         {"explain",
          "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "

@@ -28,6 +28,11 @@ public:
             FileLock& lock)
         : m_config(config), m_path(path), m_key(key), m_woc(onlyChanges), m_lock(lock) {}
     bool saveConfiguration() override {
+        if (deferSaves) {
+            savePending = true; // saved once after the last module
+            return true;
+        }
+        savePending = false;
         TFileIO io(m_config);
         io.heldLock = &m_lock;
         attempted = true;
@@ -37,6 +42,8 @@ public:
         return saved;
     }
     bool writeOnlyChanges() override { return m_woc; }
+    void setWriteOnlyChanges(bool on) override { m_woc = on; }
+    void queueUsersWrite() override { usersWriteWanted = true; }
     SupervisionContext context() override {
         SupervisionContext ctx;
         ctx.moduleCount = m_config.modules.count();
@@ -47,6 +54,9 @@ public:
     }
     bool attempted = false;
     bool saved = false;
+    bool usersWriteWanted = false; ///< a known user changed in a users import
+    bool deferSaves = false;       ///< jobs on several modules in a row: one save after them
+    bool savePending = false;
     std::string problem; ///< why the save did not happen, when it says more than "not saved"
 
 private:
@@ -58,7 +68,17 @@ private:
 };
 
 const char* commandName(TransferCommand which) {
-    return which == TransferCommand::Read ? "read" : which == TransferCommand::Write ? "write" : "register";
+    switch (which) {
+    case TransferCommand::Read:
+        return "read";
+    case TransferCommand::Write:
+        return "write";
+    case TransferCommand::Register:
+        return "register";
+    case TransferCommand::SyncUsers:
+        break;
+    }
+    return "users sync";
 }
 
 } // namespace
@@ -82,7 +102,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             json = true;
         } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
             compareOnly = true;
-        } else if (rest[i] == "--only-changes") {
+        } else if (rest[i] == "--only-changes" && which != TransferCommand::SyncUsers) {
             onlyChanges = true;
         } else if (rest[i] == "--module" && i + 1 < rest.size()) {
             std::istringstream in(rest[++i]);
@@ -90,7 +110,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                 err << name << ": --module takes an address 1..255\n";
                 return 2;
             }
-        } else if (rest[i] == "--kind" && i + 1 < rest.size()) {
+        } else if (rest[i] == "--kind" && i + 1 < rest.size() && which != TransferCommand::SyncUsers) {
             const std::string k = rest[++i];
             kind = k == "options"     ? kTransferOptions
                    : k == "schedules" ? kTransferSchedules
@@ -176,6 +196,29 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             jobs.registerModule(item);
         else
             jobs.registerAll(item);
+        break;
+    case TransferCommand::SyncUsers:
+        // Job 14 per module; a known user that changed is then written to every module (job 12, kind 6,
+        // only the changes), as the program queues it.
+        item.type = kJobSync;
+        host.deferSaves = true;
+        for (TKloc* m : config.modules.loadOrder()) {
+            if ((address != 0 && m->address() != address) || list.stopRequested())
+                continue;
+            item.key = m->address();
+            item.module = m;
+            jobs.syncJob(item);
+        }
+        host.deferSaves = false;
+        if (host.savePending)
+            host.saveConfiguration();
+        if (host.usersWriteWanted && !list.stopRequested()) {
+            host.setWriteOnlyChanges(true);
+            QueueItem write;
+            write.type = kJobWrite;
+            write.kind = kTransferUsers;
+            jobs.writeJob(write);
+        }
         break;
     }
     // After a read, the module's data are taken into the file where they differ (what the comparison's

@@ -5,7 +5,7 @@
 
 namespace vorta::cli {
 
-enum class TransferCommand { Read, Write, Register };
+enum class TransferCommand { Read, Write, Register, SyncUsers };
 
 int runTransferCommand(TransferCommand which, const Args& args, std::ostream& out, std::ostream& err);
 

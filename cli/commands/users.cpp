@@ -8,6 +8,7 @@
 #include "cli/commands/command.hpp"
 #include "cli/commands/schedules_common.hpp"
 #include "cli/commands/terminal_text.hpp"
+#include "cli/commands/transfer_common.hpp"
 #include "core/app/settings_apply.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/json.hpp"
@@ -28,7 +29,9 @@ constexpr const char* kUsage =
     "                   [--schedule W] [--rights APK] [--limit N]\n"
     "       vorta users remove F.kkd [--key K] --id N\n"
     "       vorta users export F.kkd [--key K] [-o F.csv] [--with-codes]\n"
-    "       vorta users import F.kkd F.csv [--key K] [--dry-run] [--encoding cp1250] [--json]\n";
+    "       vorta users import F.kkd F.csv [--key K] [--dry-run] [--encoding cp1250] [--json]\n"
+    "       vorta users sync F.kkd [--key K] --port P [--module A] [--json]\n"
+    "                   (takes the users changed at the modules' keypads into the file)\n";
 
 constexpr int kUsageError = 2;
 
@@ -40,6 +43,33 @@ const std::map<std::string, std::string>& addOptions() {
         {"--modules", "modules"}, {"--schedule", "schedule"}, {"--rights", "rights"},
         {"--limit", "limit"}};
     return kOptions;
+}
+
+/// A record state as its name ("do dodania", ...).
+std::string stateName(std::uint8_t state) {
+    switch (state) {
+    case TRecUsrMod::kSynced:
+        return tr(txt::kUsrStateSynced);
+    case TRecUsrMod::kToAdd:
+        return tr(txt::kUsrStateToAdd);
+    case TRecUsrMod::kEdit:
+        return tr(txt::kUsrStateEdit);
+    case TRecUsrMod::kToRemove:
+        return tr(txt::kUsrStateToRemove);
+    case TRecUsrMod::kWithdrawn:
+        return tr(txt::kUsrStateWithdrawn);
+    default:
+        return trf(txt::kUsrStateOther, {static_cast<int>(state)});
+    }
+}
+
+/// With --module A only the users A holds or is still to hold: present there, or present until the
+/// removal is written.
+bool shownFor(const TUserStore& store, const TRecUsr& u, int onlyModule) {
+    if (onlyModule <= 0)
+        return true;
+    const TRecUsrMod* r = store.userModRecord(u.id(), onlyModule);
+    return r != nullptr && (r->present() || r->state() == TRecUsrMod::kToRemove);
 }
 
 Json userJson(const TUserStore& store, const TRecUsr& u, int onlyModule) {
@@ -54,6 +84,7 @@ Json userJson(const TUserStore& store, const TRecUsr& u, int onlyModule) {
         mods.push_back({{"address", a},
                         {"present", r->present()},
                         {"state", r->state()},
+                        {"stateName", stateName(r->state())},
                         {"slot", r->slot()},
                         {"schedule", r->schedule()},
                         {"rights", rightsText(r->rights())},
@@ -81,13 +112,13 @@ int list(const Configuration& c, int onlyModule, bool json, std::ostream& out) {
     if (json) {
         Json a = Json::array();
         for (const TRecUsr& u : store.users())
-            if (u.id() != 0)
+            if (u.id() != 0 && shownFor(store, u, onlyModule))
                 a.push_back(userJson(store, u, onlyModule));
         out << dumpJson(a) << "\n";
         return 0;
     }
     for (const TRecUsr& u : store.users()) {
-        if (u.id() == 0)
+        if (u.id() == 0 || !shownFor(store, u, onlyModule))
             continue;
         const std::string card = cardToText(u.card());
         char id[8];
@@ -111,7 +142,7 @@ int list(const Configuration& c, int onlyModule, bool json, std::ostream& out) {
             if (r == nullptr)
                 continue;
             out << "  module " << a << ": " << (r->present() ? "present" : "absent") << ", state "
-                << static_cast<int>(r->state()) << ", slot " << r->slot() << ", schedule "
+                << terminalText(stateName(r->state())) << ", slot " << r->slot() << ", schedule "
                 << static_cast<int>(r->schedule()) << ", rights " << rightsText(r->rights())
                 << ((r->rights() & 0x20) != 0 ? " (must change code)" : "") << ", limit "
                 << (effectiveLimit(*r) == 255 ? std::string("-") : std::to_string(effectiveLimit(*r)))
@@ -218,6 +249,11 @@ int printPlan(const UserCsvPlan& plan, bool json, std::ostream& out, std::ostrea
 } // namespace
 
 int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
+    if (args.size() >= 2 && args[0] == "sync") {
+        Args a = {"--config", args[1]};
+        a.insert(a.end(), args.begin() + 2, args.end());
+        return runTransferCommand(TransferCommand::SyncUsers, a, out, err);
+    }
     static const char* kOps[] = {"list", "add", "remove", "export", "import"};
     if (args.size() < 2 || std::find(std::begin(kOps), std::end(kOps), args[0]) == std::end(kOps)) {
         err << kUsage;

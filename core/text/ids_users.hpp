@@ -53,4 +53,27 @@ inline constexpr TextId kUsrCsvLineError = 64863;
 inline constexpr TextId kUsrCliIdTaken = 64858;
 inline constexpr TextId kUsrCsvLedgerHeld = 64847;
 inline constexpr TextId kUsrCsvLedgerEarlier = 64848;
+// Import of users from modules, the bulk creator, record state names.
+inline constexpr TextId kUsrSyncTitle = 64870;
+inline constexpr TextId kUsrSyncStart = 64871;
+inline constexpr TextId kUsrSyncSummary = 64872;
+inline constexpr TextId kUsrSyncSkipped = 64873;
+inline constexpr TextId kUsrSyncReadError = 64874;
+inline constexpr TextId kUsrSyncRenumberError = 64875;
+inline constexpr TextId kUsrSyncEraseError = 64876;
+inline constexpr TextId kUsrSyncCancelled = 64877;
+inline constexpr TextId kUsrSyncEnd = 64878;
+inline constexpr TextId kUsrSyncWriteQueued = 64879;
+inline constexpr TextId kUsrSyncRenumbered = 64880;
+inline constexpr TextId kUsrCreateStopped = 64881;
+inline constexpr TextId kUsrCreateDefaults = 64882;
+inline constexpr TextId kUsrStateSynced = 64883;
+inline constexpr TextId kUsrStateToAdd = 64884;
+inline constexpr TextId kUsrStateEdit = 64885;
+inline constexpr TextId kUsrStateToRemove = 64886;
+inline constexpr TextId kUsrStateWithdrawn = 64887;
+inline constexpr TextId kUsrStateOther = 64888;
+inline constexpr TextId kUsrCliSyncSaved = 64889;
+inline constexpr TextId kUsrCliSyncNoModule = 64890;
+inline constexpr TextId kUsrCliSyncWriting = 64891;
 } // namespace vorta::txt

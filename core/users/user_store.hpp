@@ -1,7 +1,8 @@
 #pragma once
 // The user store: the system-wide users (LstUsr), their per-module records (LstUsrMod), the groups
 // (TabGrupy) and the groups' per-module records (LstGrpMod), with every operation the windows, the
-// transfer procedures and the configuration file use. Owned by the configuration; one thread at a time.
+// transfer procedures and the configuration file use. Owned by the configuration; its one lock is the
+// model lock (Configuration::lock()): every change, on any thread, is made under it.
 #include <array>
 #include <cstdint>
 #include <deque>

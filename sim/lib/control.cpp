@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/sys/hex.hpp"
+#include "sim/lib/control_users.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "sim/lib/sim_access.hpp"
 
@@ -75,6 +76,8 @@ std::string controlCommand(SimBus& bus, FaultInjector& faults, PtySimulator* pty
         SimModule* m = nullptr;
         bool flag = false;
         int v = 0;
+        if (auto reply = userControlCommand(bus, w, line))
+            return *reply;
         if (cmd == "list") {
             std::string out;
             for (int a : bus.addresses()) {

@@ -19,6 +19,8 @@
 //   pass A R HEX10 [at YYYY-MM-DD HH:MM]  a card at reader R: the module decides from its memory, stores the
 //                                         event and says "granted|denied EVENT16"
 //   converter on|off                      the converter answers or not
+//   converter reader on|off               the converter's own card reader (control_users.hpp)
+//   user A I [clear | FIELD=VALUE...]     a user seen or changed at the keypad (control_users.hpp)
 //   fault drop P | corrupt P | noise N | fragment on|off | delay MS | seed N | clear
 //   pace on|off
 #include <atomic>

@@ -125,8 +125,6 @@ SimModule::SimModule(const ModuleSpec& spec, const Clock& clock)
     m_status[5] = 164; // about 10 V
     if (m_spec.editMode)
         setEditMode(true);
-    for (auto& u : m_users)
-        u.fill(0xFF);
     generateEvents(m_spec.events);
     // The slot bitmap page starts with every slot free (bit set).
     std::fill_n(page(253).data(), 256, 0xFF);
@@ -209,27 +207,6 @@ void SimModule::changeCategory(int bit) {
         return;
     std::uint8_t& b = page(0)[136];
     b = static_cast<std::uint8_t>(b & ~(1 << bit));
-}
-
-void SimModule::updateSlotBitmap(int index, bool used) {
-    // Two 1024-bit maps (records 0..15 and 16..31 of page 253), kept equal; a clear bit marks a used slot.
-    for (int map = 0; map < 2; ++map) {
-        std::uint8_t& b = record(253, map * 16 + index / 64)[(index / 8) % 8];
-        const int mask = 1 << (index % 8);
-        b = static_cast<std::uint8_t>(used ? (b & ~mask) : (b | mask));
-    }
-}
-
-void SimModule::setUser(int index, const std::array<std::uint8_t, 38>& rec) {
-    if (index < 0 || index > 1023)
-        return;
-    const int id = rec[6] * 256 + rec[7];
-    const bool present = id != 0 && id != 0xFFFF;
-    m_users[static_cast<std::size_t>(index)] = present ? rec : std::array<std::uint8_t, 38>{};
-    if (!present)
-        m_users[static_cast<std::size_t>(index)].fill(0xFF);
-    m_userPresent[static_cast<std::size_t>(index)] = present;
-    updateSlotBitmap(index, present);
 }
 
 std::int64_t SimModule::clockUnix() const { return m_clock.localUnixNow() + m_clockOffset; }
@@ -390,7 +367,7 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         if (index > 1023)
             return std::nullopt;
         Bytes b{pl[0], pl[1]};
-        const auto& u = m_users[static_cast<std::size_t>(index)];
+        const auto u = user(index);
         b.insert(b.end(), u.begin(), u.end());
         return b;
     }
@@ -421,7 +398,7 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         Bytes b(17, 0);
         b[0] = pl[0];
         for (int i = 0; i < 128; ++i)
-            if (m_userPresent[static_cast<std::size_t>(pl[0] * 128 + i)])
+            if (userPresent(pl[0] * 128 + i))
                 // Byte 15 carries the slice's first eight users, byte 0 its last eight.
                 b[static_cast<std::size_t>(1 + (15 - i / 8))] |= static_cast<std::uint8_t>(1 << (i % 8));
         return b;
@@ -433,7 +410,7 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         b.insert(b.end(), p0.begin() + 136, p0.begin() + 144); // synchronisation marker
         b.push_back(static_cast<std::uint8_t>(m_eventCount >> 8));
         b.push_back(static_cast<std::uint8_t>(m_eventCount));
-        const int users = static_cast<int>(std::count(m_userPresent.begin(), m_userPresent.end(), true));
+        const int users = userCount();
         b.push_back(static_cast<std::uint8_t>(users >> 8));
         b.push_back(static_cast<std::uint8_t>(users));
         b.insert(b.end(), m_status.begin(), m_status.end());
@@ -500,6 +477,16 @@ std::array<std::uint8_t, 4> SimBus::converterSignal() const {
     return m_converterSignal;
 }
 
+void SimBus::setConverterReader(bool on) {
+    std::lock_guard lock(m_mutex);
+    m_converterReader = on;
+}
+
+bool SimBus::converterReader() const {
+    std::lock_guard lock(m_mutex);
+    return m_converterReader;
+}
+
 std::vector<std::uint8_t> SimBus::handleConverter(std::uint8_t code, std::span<const std::uint8_t> pl,
                                                   bool& ffMarker, std::uint8_t& answerCode) {
     answerCode = code;
@@ -509,7 +496,9 @@ std::vector<std::uint8_t> SimBus::handleConverter(std::uint8_t code, std::span<c
         return {'V', 'L', 'C', '1'};
     case 0x0E: {
         std::vector<std::uint8_t> b(6, 0);
-        if (m_converterCard)
+        if (!m_converterReader)
+            b[5] = 0x01; // no reader of its own
+        else if (m_converterCard)
             std::copy(m_converterCard->begin(), m_converterCard->end(), b.begin());
         return b;
     }

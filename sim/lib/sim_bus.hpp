@@ -80,9 +80,22 @@ public:
     int lastCmd1A() const { return m_lastCmd1A; }
     /// Clears bit b (0..3) of the synchronisation marker's byte 0: "changed at the module".
     void changeCategory(int bit);
-    bool userPresent(int index) const { return m_userPresent[static_cast<std::size_t>(index)]; }
-    std::array<std::uint8_t, 38> user(int index) const { return m_users[static_cast<std::size_t>(index)]; }
+    // ---- users (sim_users.cpp) ----
+    // One model: a user lives only in the module's user areas (index pages 21..52, code pages 53..84,
+    // description pages 85..187, at the slot of its user index), so rdUser/wrUser, rdUserMap, the record
+    // and half-page commands and a page erase all see the same users.
+    /// Whether user index 0..1023 holds a user (its index record carries an identifier, not 0000/FFFF).
+    bool userPresent(int index) const;
+    /// The 38-byte record of a user index as rdUser answers it (38 x FF when empty).
+    std::array<std::uint8_t, 38> user(int index) const;
+    /// Stores a record as wrUser does (an identifier 0000/FFFF removes the user) and marks the slot in the
+    /// slot bitmap page 253 (clear bit: used).
     void setUser(int index, const std::array<std::uint8_t, 38>& rec);
+    /// A change made at the module's keypad: the record (or the removal), the slot marked changed in page
+    /// 253 and the users bit (1) of the synchronisation marker cleared, so the module reports changed users.
+    void keypadUser(int index, const std::array<std::uint8_t, 38>& rec);
+    /// Number of users present.
+    int userCount() const;
     std::int64_t clockUnix() const; // the module's local Unix seconds
     bool doorUnblocked() const { return (m_status[2] & 0x02) != 0; }
     std::array<std::uint8_t, 14> versionAnswer() const;
@@ -91,6 +104,7 @@ public:
 
 private:
     void updateSlotBitmap(int index, bool used);
+    const std::uint8_t* recordAt(int p, int r) const;
 
     ModuleSpec m_spec;
     const Clock& m_clock;
@@ -101,8 +115,6 @@ private:
     int m_eventCount = 0;
     int m_lastCmd1A = -1;
     std::mt19937 m_eventRandom;
-    std::array<std::array<std::uint8_t, 38>, 1024> m_users{};
-    std::array<bool, 1024> m_userPresent{};
     int m_handled = 0;
 };
 
@@ -122,6 +134,9 @@ public:
     /// The converter's reader: a presented card ('N' kind sets flags bit 0).
     void presentConverterCard(const std::array<std::uint8_t, 5>& id, bool kindN = false);
     std::array<std::uint8_t, 4> converterSignal() const;
+    /// The converter's own card reader: when off, its card answer says "no reader" (flags bit 0 set).
+    void setConverterReader(bool on);
+    bool converterReader() const;
 
     /// The pure core: a complete request frame (marker .. sum, without the leading 00) in, the answer
     /// frame out; empty when nobody answers (unknown address, bad sum, unknown command).
@@ -144,6 +159,7 @@ private:
     std::map<int, bool> m_offBus;
     bool m_converterPresent = true;
     std::optional<std::array<std::uint8_t, 6>> m_converterCard;
+    bool m_converterReader = true;
     std::array<std::uint8_t, 4> m_converterSignal{};
 };
 

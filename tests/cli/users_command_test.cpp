@@ -142,3 +142,21 @@ TEST_F(UsersCommand, ExportThenImportIsUnchangedAndAFailingImportLeavesTheFile) 
     EXPECT_EQ(fileText(file), before);
     EXPECT_EQ(load()->store.userById(2)->surname(), "Kowalski");
 }
+
+TEST_F(UsersCommand, ListOfAModuleShowsOnlyItsUsersWithStateNames) {
+    ASSERT_EQ(run({"users", "add", file, "--surname", "Tylko1", "--modules", "1"}).code, 0);
+    ASSERT_EQ(run({"users", "add", file, "--surname", "Tylko2", "--modules", "2"}).code, 0);
+    CliRun r = run({"users", "list", file, "--module", "2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.find("Tylko1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Tylko2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("module 2: present, state do dodania,"), std::string::npos) << r.out;
+    r = run({"users", "list", file, "--module", "1", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json j = Json::parse(r.out);
+    std::vector<std::string> names;
+    for (const auto& u : j)
+        names.push_back(u["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Administrator", "Tylko1"}));
+    EXPECT_EQ(j[0]["modules"][0]["stateName"], "zsynchronizowany");
+}

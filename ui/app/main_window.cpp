@@ -25,6 +25,7 @@
 #include <system_error>
 
 #include "core/app/idle_machine.hpp"
+#include "core/app/jobs/merge_hand_over.hpp"
 #include "core/app/jobs/register_question.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/app/settings_rules.hpp"
@@ -182,6 +183,35 @@ public:
         });
     }
     RegisterQuestion m_question;
+
+    /// Job 14's merge runs on the window's thread, which owns the users the windows show, while the
+    /// worker waits; stopping the worker cancels a merge not yet run (nothing merged).
+    std::optional<UserMergeResult> mergeModuleUsers(Configuration& config, int address,
+                                                    const std::vector<UserImportEntry>& entries) override {
+        return m_merge.merge(
+            [p = m_ptr](MergeHandOver::Run run) {
+                return QMetaObject::invokeMethod(
+                    p,
+                    [p, run = std::move(run)] {
+                        if (p)
+                            run();
+                    },
+                    Qt::QueuedConnection);
+            },
+            [this, &config, address, &entries] {
+                UserMergeResult r;
+                {
+                    auto lock = config.lock();
+                    r = vorta::mergeModuleUsers(config.store, address, entries);
+                }
+                if (r.created > 0 || r.updated > 0)
+                    m_main->setModified(true);
+                return r;
+            });
+    }
+    /// A known user changed at a module: the users are written to all modules.
+    void queueUsersWrite() override { m_main->m_queue.add(0, nullptr, 0, kKindUsers, kJobWrite); }
+    MergeHandOver m_merge;
 
 private:
     MainWindow* m_main;
@@ -904,6 +934,7 @@ void MainWindow::startWorker() {
     wc.current = [this](WorkerConfig& c) { takeWorkerValues(m_config, m_saveOnlyChanges.load(), c); };
     auto* host = static_cast<MainJobHost*>(m_jobHost.get());
     host->m_question.allow();
+    host->m_merge.allow();
     m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_procs, m_shared, *m_clock);
     m_worker->setConfig(wc);
     m_worker->setObserver(m_observer.get());
@@ -914,6 +945,7 @@ void MainWindow::stopWorker() {
     if (m_worker == nullptr)
         return;
     static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
+    static_cast<MainJobHost*>(m_jobHost.get())->m_merge.cancel();    // and one waiting for its merge
     m_jobList.requestAbort(); // the transfer in progress ends after its current request
     m_worker->stop();
     m_worker.reset();

@@ -5,11 +5,14 @@
 // saves the configuration at the end, interrupted or not.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/app/jobs/config_transfer.hpp"
 #include "core/app/jobs/job_list.hpp"
 #include "core/text/text.hpp"
 #include "core/controller/transfer/transfer.hpp"
+#include "core/users/user_merge.hpp"
 #include "core/worker/job_procedures.hpp"
 
 namespace vorta {
@@ -41,6 +44,14 @@ public:
     /// Register all asks before taking over each module ("Tak", "Tak na wszystkie", "Pomiń",
     /// "Przerwij"); called on the worker. After "Tak na wszystkie" it is not asked again in that job.
     virtual RegisterDecision registerDecision(const TKloc&) { return RegisterDecision::Yes; }
+    /// Takes the users read from a module into the store (job 14), called on the worker. The program
+    /// merges on the window's thread while the worker waits; nothing when the merge was cancelled (the
+    /// worker is being stopped), and then nothing was merged. The default merges on the calling thread
+    /// under the model lock (the command-line tool, tests).
+    virtual std::optional<UserMergeResult> mergeModuleUsers(Configuration& config, int address,
+                                                            const std::vector<UserImportEntry>& entries);
+    /// A known user took data from a module: the users are to be written to all modules (job 12, kind 6).
+    virtual void queueUsersWrite() {}
 };
 
 class TransferJobs final : public JobProcedures {
@@ -54,12 +65,17 @@ public:
     bool registerAll(const QueueItem& item, WorkerLink&) override { return registerAll(item); }
     bool readForComparison(TKloc& module, WorkerLink&) override { return readForComparison(module); }
     bool writeSystemId(TKloc& module, WorkerLink&) override { return writeSystemId(module); }
+    bool syncJob(const QueueItem& item, WorkerLink&) override { return syncJob(item); }
 
     /// Return whether the job ran to its end without an error line.
     bool readJob(const QueueItem& item);
     bool writeJob(const QueueItem& item);
     bool registerModule(const QueueItem& item);
     bool registerAll(const QueueItem& item);
+    /// Job 14: reads the module's changed users, has the host merge them, sends the module the
+    /// identifiers the program gave to users it numbered itself, erases its changed-users page, marks it
+    /// synchronised and asks for a users write when a known user changed.
+    bool syncJob(const QueueItem& item);
     /// Writes the configuration's system identifier into a module (write and verify).
     bool writeSystemId(TKloc& module);
     /// Reads everything of a module for the comparison, then runs its comparison marker.
@@ -91,6 +107,8 @@ private:
     std::array<std::uint8_t, kSystemIdSize> systemId() const;
     /// The common end of a job: save, the interruption and end lines, the pause, idle state and flags.
     void endJob(TextId endText, bool interrupted);
+    /// The steps of job 14 on one module that answers; false on a failure (its line is listed).
+    bool syncModule(TKloc& module, TKlocTransfer& t, bool& usersChanged);
 
     Configuration& m_config;
     TransferRequests& m_link;
