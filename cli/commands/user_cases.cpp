@@ -145,7 +145,8 @@ int parseAcceptCriteria(const std::string& text) {
     return criteria;
 }
 
-SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc& module, int criteria) {
+SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc& module, int criteria,
+                               bool keepProgram) {
     SettleReport rep;
     rep.address = module.address();
     rep.readOk = jobs.readForComparison(module);
@@ -161,6 +162,9 @@ SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc&
             Json j = caseJson(config.store, c, cmp.related());
             const CaseOutcome o = acceptCase(config.store, module, c, cmp.related(), criteria);
             j["decision"] = outcomeName(o);
+            if (o == CaseOutcome::Left && keepProgram &&
+                keepProgramUser(config.store, module, c, cmp.related()))
+                j["decision"] = "program's data written";
             (c.decided ? rep.decided : rep.left).push_back(std::move(j));
         }
         marked = anyMarked(module.moduleCopy(ModuleCopy::UserIndex)) ||

@@ -29,7 +29,9 @@ struct SettleReport {
     Json left = Json::array();
 };
 /// Reads the module for comparison, accepts its cases by the criteria and writes the decided ones back
-/// (job 13, kind 8) when any copy changed.
-SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc& module, int criteria);
+/// (job 13, kind 8) when any copy changed. With keepProgram, a case left over whose module user is the
+/// program user (same identifier) gets the program's data.
+SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc& module, int criteria,
+                               bool keepProgram);
 
 } // namespace vorta::cli

@@ -376,6 +376,61 @@ bool giveModuleUserId(TUserStore& store, TKloc& module, TRekUseKonflikt& c, int 
     return true;
 }
 
+namespace {
+
+/// Writes the program user's module record into slot s of the module-side copies.
+void writeUserRecord(TKloc& module, TRecUsr& user, const TRecUsrMod& rec, int s, std::uint8_t indexMark) {
+    CellImage& index = *module.moduleCopy(ModuleCopy::UserIndex);
+    CellImage& code = *module.moduleCopy(ModuleCopy::UserCode);
+    CellImage& desc = *module.moduleCopy(ModuleCopy::UserDescription);
+    const TRecUsrKKD k = makeRecUsrKKD(user, rec);
+    const auto& a = k.b;
+    const std::array<std::uint8_t, 8> idx = {a[6], a[7], a[0], a[1], a[2], a[3], a[4], a[37]};
+    std::array<std::uint8_t, 8> cod{};
+    std::copy_n(&user.b[8], 8, cod.begin());
+    const std::array<std::uint8_t, 8> d0 = {a[5], a[14], a[15], a[16], a[17], a[18], a[19], a[20]};
+    std::array<std::uint8_t, 8> d1{}, d2{};
+    std::copy_n(a.begin() + 21, 8, d1.begin());
+    std::copy_n(a.begin() + 29, 8, d2.begin());
+    index.setRecord(s, idx, indexMark);
+    code.setRecord(s, cod, kMarkEdited);
+    const int d = descriptionRecordOfSlot(s);
+    desc.setRecord(d, d0, kMarkEdited);
+    desc.setRecord(d + 1, d1, kMarkEdited);
+    desc.setRecord(d + 2, d2, kMarkEdited);
+}
+
+bool haveUserCopies(const TKloc& module) {
+    return module.moduleCopy(ModuleCopy::UserIndex) != nullptr &&
+           module.moduleCopy(ModuleCopy::UserCode) != nullptr &&
+           module.moduleCopy(ModuleCopy::UserDescription) != nullptr;
+}
+
+} // namespace
+
+bool keepProgramUser(TUserStore& store, TKloc& module, TRekUseKonflikt& c,
+                     const std::vector<TReckOneKonflikUser>& related) {
+    if (!c.hasModuleUser() || c.candidates.size() != 1 || c.candidates[0] >= related.size() ||
+        !haveUserCopies(module))
+        return false;
+    const TReckOneKonflikUser& r = related[c.candidates[0]];
+    if (!c.module.isNew() && c.module.userId != r.userId)
+        return false;
+    TRecUsrMod* rec = store.userModRecord(r.userId, c.address);
+    TRecUsr* user = store.userById(r.userId);
+    if (rec == nullptr || user == nullptr || !rec->present())
+        return false;
+    const std::uint16_t asRead = c.idAsRead;
+    const bool renumbered = c.module.isNew();
+    writeUserRecord(module, *user, *rec, c.module.slot, renumbered ? kMarkIdChanged : kMarkChange);
+    if (renumbered && user->moduleGivenId() != asRead)
+        user->setModuleGivenId(asRead);
+    rec->setSlot(c.module.slot);
+    store.setModified(true);
+    c.decided = true;
+    return true;
+}
+
 bool putUserIntoModule(TUserStore& store, TKloc& module, TRekUseKonflikt& c,
                        const std::vector<TReckOneKonflikUser>& related) {
     if (c.hasModuleUser() || c.candidates.size() != 1 || c.candidates[0] >= related.size())
@@ -391,29 +446,12 @@ bool putUserIntoModule(TUserStore& store, TKloc& module, TRekUseKonflikt& c,
         store.setModified(true);
         return true;
     }
-    CellImage* index = module.moduleCopy(ModuleCopy::UserIndex);
-    CellImage* code = module.moduleCopy(ModuleCopy::UserCode);
-    CellImage* desc = module.moduleCopy(ModuleCopy::UserDescription);
     const int f = firstFreeModuleSlot(module, store, r.userId);
-    if (f < 0 || index == nullptr || code == nullptr || desc == nullptr)
+    if (f < 0 || !haveUserCopies(module))
         return false;
     rec->setSlot(f);
     store.setModified(true);
-    const TRecUsrKKD k = makeRecUsrKKD(*user, *rec);
-    const auto& a = k.b;
-    const std::array<std::uint8_t, 8> idx = {a[6], a[7], a[0], a[1], a[2], a[3], a[4], a[37]};
-    std::array<std::uint8_t, 8> cod{};
-    std::copy_n(&user->b[8], 8, cod.begin());
-    const std::array<std::uint8_t, 8> d0 = {a[5], a[14], a[15], a[16], a[17], a[18], a[19], a[20]};
-    std::array<std::uint8_t, 8> d1{}, d2{};
-    std::copy_n(a.begin() + 21, 8, d1.begin());
-    std::copy_n(a.begin() + 29, 8, d2.begin());
-    index->setRecord(f, idx, kMarkAdd);
-    code->setRecord(f, cod, kMarkEdited);
-    const int d = descriptionRecordOfSlot(f);
-    desc->setRecord(d, d0, kMarkEdited);
-    desc->setRecord(d + 1, d1, kMarkEdited);
-    desc->setRecord(d + 2, d2, kMarkEdited);
+    writeUserRecord(module, *user, *rec, f, kMarkAdd);
     return true;
 }
 

@@ -160,6 +160,11 @@ bool giveModuleUserId(TUserStore& store, TKloc& module, TRekUseKonflikt& c, int 
 /// Writes the only candidate of a case without module user into the module's first free slot.
 bool putUserIntoModule(TUserStore& store, TKloc& module, TRekUseKonflikt& c,
                        const std::vector<TReckOneKonflikUser>& related);
+/// The program's side kept for a case whose only candidate has the module user's identifier (or whose
+/// module user the module made itself): the program user's record is put over the module user in its
+/// slot (marked changed) and its record takes the slot. False for any other case.
+bool keepProgramUser(TUserStore& store, TKloc& module, TRekUseKonflikt& c,
+                     const std::vector<TReckOneKonflikUser>& related);
 /// The lowest usable slot whose index copy is empty and which no program record of the module other
 /// than exceptUserId's holds; -1 when none.
 int firstFreeModuleSlot(const TKloc& module, const TUserStore& store, int exceptUserId = 0);
