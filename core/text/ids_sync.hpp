@@ -3,4 +3,8 @@
 // inside the range given in text.hpp.
 #include "core/text/text.hpp"
 
-namespace vorta::txt {} // namespace vorta::txt
+namespace vorta::txt {
+
+inline constexpr TextId kSyncNewUser = 66650; ///< after the number of a user the module made itself
+
+} // namespace vorta::txt

@@ -4,6 +4,12 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_sync{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kSyncNewUser, "(Nowy)"},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_sync{kEntries};
 
 } // namespace vorta::detail
