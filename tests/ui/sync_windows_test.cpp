@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +106,58 @@ private slots:
         }
         QVERIFY(m_queue.empty());       // nothing goes to the module, and the port is closed anyway
         QVERIFY(boxes.shown().empty()); // no port error: nothing had to be written
+    }
+
+    void usersPanelListsTheCasesAcceptsThemAndWritesThemBackOnClose() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        // The module made user 0x8003 "Anna Lis" at its keypad (slot 2); the program's user 2 is missing.
+        k.moduleCopy(ModuleCopy::UserIndex)
+            ->setRecord(2, std::array<std::uint8_t, 8>{0x80, 3, 0, 0, 0, 0, 0, 0}, kMarkClean);
+        k.moduleCopy(ModuleCopy::UserCode)
+            ->setRecord(2, std::array<std::uint8_t, 8>{0, 0, 0x55, 0x55, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
+        const int d = descriptionRecordOfSlot(2);
+        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
+        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'A', 'n', 'n', 'a', ' ', 'L', 'i', 's'},
+                       kMarkClean);
+        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                       kMarkClean);
+        k.withLive([](TKlocLive& l) { l.readFlags[kReadFlagUsers] = 1; });
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 2);
+        QCOMPARE(w.usersList()->item(0)->text(), QStringLiteral("Użytk.    00003 (Nowy)"));
+        QCOMPARE(w.usersList()->item(1)->text(), QStringLiteral("Użytk.    00002"));
+
+        AutoAcceptCriteria criteria;
+        criteria.presence = true;
+        criteria.save();
+        w.autoAcceptButton()->click();
+        QCOMPARE(w.usersList()->count(), 0); // both decided, the refreshed comparison agrees
+        QVERIFY(m_cfg->store.userById(3) != nullptr);
+        QCOMPARE(k.moduleCopy(ModuleCopy::UserIndex)->mark(2), std::uint8_t{10});
+
+        QSignalSpy changed(&w, &ComparisonWindow::configurationChanged);
+        w.show();
+        w.close();
+        QCOMPARE(changed.count(), 1);
+        const auto items = m_queue.items();
+        QCOMPARE(items.size(), std::size_t{1});
+        QCOMPARE(items[0].type, std::uint8_t{kJobWriteCompared});
+        QCOMPARE(items[0].kind, std::int32_t{kKindComparison});
+        QCOMPARE(items[0].key, std::int32_t{4});
+        QVERIFY(boxes.shown().empty());
     }
 
     void listOutOfStepShowsTheModuleAndQueuesTheComparisonOfAll() {

@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/app/sync/user_cases.hpp"
 #include "core/config/configuration.hpp"
+#include "core/worker/kolejka.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
@@ -74,7 +76,6 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
 
     auto* users = new QGroupBox(tx(txt::kCmpUsersPanel), this);
     auto* usersLayout = new QVBoxLayout(users);
-    // One line per user conflict belongs here; the user comparison fills it once it exists.
     m_users = new QListWidget(users);
     usersLayout->addWidget(m_users);
     layout->addWidget(users);
@@ -91,12 +92,7 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
 
     connect(m_apply, &QPushButton::clicked, this, [this] { apply(); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_autoAcceptButton, &QPushButton::clicked, this, [this] {
-        if (m_autoAccept == nullptr)
-            m_autoAccept = new AutoAcceptWindow(this);
-        m_autoAccept->show();
-        m_autoAccept->raise();
-    });
+    connect(m_autoAcceptButton, &QPushButton::clicked, this, [this] { autoAccept(); });
     resize(900, 720);
     restoreWindow(this, "FKomparacja", true);
 }
@@ -172,8 +168,82 @@ bool ComparisonWindow::openFor(int address) {
     m_rows[SchedulesPanel] = scheduleRows(*module, m_env, compareSchedules(*module, m_env));
     fill(OptionsPanel);
     fill(SchedulesPanel);
-    m_users->clear();
+    m_writeQueued = false;
+    m_usersChanged = false;
+    refreshUsers(*module);
     return true;
+}
+
+void ComparisonWindow::refreshUsers(TKloc& module) {
+    m_users->clear();
+    {
+        auto lock = m_config.lock();
+        // Agreements put the module's slots into the store: the configuration is to be saved then.
+        const bool wasModified = m_config.store.modified();
+        m_config.store.setModified(false);
+        const int n = m_userCmp.compareUsers(m_config.store, module);
+        m_usersChanged = m_usersChanged || m_config.store.modified();
+        m_config.store.setModified(wasModified || m_config.store.modified());
+        if (n < 0)
+            return;
+        for (const TRekUseKonflikt& c : m_userCmp.cases())
+            m_users->addItem(q(userCaseLine(c, m_userCmp.related())));
+    }
+}
+
+int ComparisonWindow::autoAccept() {
+    const AutoAcceptCriteria criteria = AutoAcceptCriteria::load();
+    if (criteria.anyChosen())
+        return acceptUserCases(acceptCriteriaBits(criteria));
+    if (m_autoAccept == nullptr) {
+        m_autoAccept = new AutoAcceptWindow(this);
+        // Closed with a criterion chosen: the cases are decided by it.
+        connect(m_autoAccept, &QDialog::finished, this, [this] {
+            const AutoAcceptCriteria chosen = AutoAcceptCriteria::load();
+            if (chosen.anyChosen())
+                acceptUserCases(acceptCriteriaBits(chosen));
+        });
+    }
+    m_autoAccept->show();
+    m_autoAccept->raise();
+    return -1;
+}
+
+int ComparisonWindow::acceptUserCases(int criteria) {
+    TKloc* module = m_config.moduleByAddress(m_address);
+    if (module == nullptr)
+        return 0;
+    int decided = 0;
+    {
+        auto lock = m_config.lock();
+        decided = acceptAllCases(m_config.store, *module, m_userCmp, criteria);
+    }
+    if (decided > 0)
+        m_usersChanged = true;
+    refreshUsers(*module);
+    return decided;
+}
+
+void ComparisonWindow::done(int result) {
+    if (TKloc* module = m_config.moduleByAddress(m_address); module != nullptr && !m_writeQueued) {
+        bool marked = false;
+        {
+            auto lock = m_config.lock();
+            marked = userCopiesMarked(*module);
+        }
+        if (marked) {
+            m_queue.clear();
+            m_writeQueued = queueUserWriteBack(*module, m_queue, m_portOpen && m_portOpen());
+            if (!m_writeQueued)
+                messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
+        }
+    }
+    if (m_usersChanged) {
+        m_usersChanged = false;
+        emit configurationChanged();
+        emit structureChanged();
+    }
+    QDialog::done(result);
 }
 
 void ComparisonWindow::fill(Panel panel) {
@@ -240,6 +310,7 @@ ApplyOutcome ComparisonWindow::apply() {
         return {};
     fillTransferEnv(m_env, m_config, m_store);
     const ApplyOutcome out = applyComparison(*module, m_env, bits, m_portOpen && m_portOpen(), m_queue);
+    m_writeQueued = out.writeQueued; // the synchronisation write takes the user copies as well
     if (out.configurationChanged) {
         emit configurationChanged();
         emit structureChanged();
