@@ -112,8 +112,11 @@ TEST_F(UserSettle, AKeypadUserAndAUserRemovedAtTheModuleAreSettledByEveryCriteri
     EXPECT_EQ(cases[1]["kind"], "missing");
     EXPECT_EQ(cases[1]["identifier"], 2);
 
+    ASSERT_EQ(control("userops 11 clear"), "ok");
     const test::RunResult r = settle({"--accept", "presence,card,code"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
+    // The module was told: user 3 renumbered (change, release), user 2 added.
+    EXPECT_EQ(control("userops 11"), "17:0x0002 19:0x0003 24:0x0003") << r.out;
     const Json j = Json::parse(r.out, nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << r.out;
     EXPECT_EQ(j["modules"][0]["decided"].size(), 2u) << r.out;
