@@ -240,6 +240,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     item.key = address;
     item.kind = kind;
     item.module = address != 0 ? config.moduleByAddress(address) : nullptr;
+    std::vector<ModuleResult> syncOutcomes; // a users sync: what the import did, before the follow-up write
     switch (which) {
     case TransferCommand::Read:
         item.type = kJobReadAll;
@@ -273,6 +274,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         host.deferSaves = false;
         if (host.savePending)
             host.saveConfiguration();
+        syncOutcomes = list.outcomes();
         if (host.usersWriteWanted && !list.stopRequested()) {
             host.setWriteOnlyChanges(true);
             QueueItem write;
@@ -338,6 +340,11 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         for (const auto& rec : recorded)
             if (rec.address == m->address())
                 r = rec;
+        // After a users sync a module the follow-up write handled well closes with what the import did.
+        if (outcomeSucceeded(r.outcome))
+            for (const auto& rec : syncOutcomes)
+                if (rec.address == m->address())
+                    r = rec;
         results.push_back(r);
     }
     const bool allHandled = std::all_of(results.begin(), results.end(),

@@ -10,6 +10,9 @@ namespace vorta {
 namespace {
 
 constexpr std::uint16_t kModuleGivenBit = 0x8000;
+// The program clears the must-change-code bit once it has written a user; the module clears it when the
+// code is changed. Either side may still show it: it is no difference.
+constexpr std::uint8_t kMustChangeCode = 0x20;
 
 bool usedIdentifier(std::uint16_t id) { return id != 0 && id != 0xFFFF; }
 
@@ -102,7 +105,7 @@ UserMergeResult mergeModuleUsers(TUserStore& store, int address, std::span<const
                               e.cardFlags == u->cardFlags() && decodeCode(e.code) == decodeCode(u->code()) &&
                               nameKey(name) == nameKey(u->moduleName()) && here != nullptr &&
                               here->present() && here->slot() == e.slot && here->schedule() == e.schedule &&
-                              here->rights() == e.rights;
+                              (here->rights() & ~kMustChangeCode) == (e.rights & ~kMustChangeCode);
             if (same) {
                 ++out.unchanged;
                 continue;

@@ -35,13 +35,13 @@ std::string fileBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class UsersSync : public ::testing::Test {
+template <int... Addresses> class UsersSyncOn : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(sim.ok()) << sim.error();
         std::filesystem::create_directories(dir);
         Configuration cfg;
-        cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {11});
+        cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {Addresses...});
         cfg.header.setU16(TConfigHeader::kFlags,
                           static_cast<std::uint16_t>(cfg.header.u16(TConfigHeader::kFlags) | kFlagUserSync));
         TFileIO io(cfg);
@@ -68,12 +68,12 @@ protected:
         return c;
     }
     /// The identifiers the simulated module holds, by user index.
-    std::map<int, int> moduleUsers() {
+    std::map<int, int> moduleUsers(int address = 11) {
         return sim.bus().locked([&] {
             std::map<int, int> out;
             for (int i = 0; i < 1024; ++i)
-                if (sim.bus().module(11)->userPresent(i)) {
-                    const auto u = sim.bus().module(11)->user(i);
+                if (sim.bus().module(address)->userPresent(i)) {
+                    const auto u = sim.bus().module(address)->user(i);
                     out[i] = u[6] << 8 | u[7];
                 }
             return out;
@@ -95,7 +95,7 @@ protected:
         EXPECT_EQ(control("peek 11 0 17").substr(0, 2), "FF");           // marker: nothing changed
     }
 
-    sim::SimOnPty sim{{"11"}};
+    sim::SimOnPty sim{{std::to_string(Addresses)...}};
     sim::FaultInjector faults;
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("vorta_usync_" + std::to_string(getpid()));
@@ -122,6 +122,9 @@ private:
     Configuration& m_config;
     std::filesystem::path m_file;
 };
+
+using UsersSync = UsersSyncOn<11>;
+using UsersSyncTwoModules = UsersSyncOn<11, 12>;
 
 class CountingObserver final : public WorkerObserver {
 public:
@@ -210,3 +213,24 @@ TEST_F(UsersSync, TheCommandTakesAKeypadUserOnceAndAFullWriteLeavesNoUserTheProg
 }
 
 } // namespace
+
+TEST_F(UsersSyncTwoModules, ACodeChangedAtOneKeypadReachesTheOtherModule) {
+    test::RunResult r = test::runVorta(
+        {"users", "add", file.string(), "--surname", "Kowal", "--code", "1111", "--modules", "all"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_EQ(onBus("write", {"--kind", "users"}).exitCode, 0);
+    const int slot = load()->store.userModRecord(2, 11)->slot();
+    ASSERT_EQ(control("user 11 " + std::to_string(slot) + " code=2222"), "ok");
+
+    r = usersSync();
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("module 11: read\nmodule 12: read\n"), std::string::npos) << r.out;
+    const auto c = load();
+    const TRecUsr* u = c->store.userById(2);
+    EXPECT_EQ(decodeCode(u->code()), "2222") << r.out;
+    EXPECT_EQ(u->codeState(), TRecUsr::kCodeFromModule);
+    EXPECT_EQ(c->store.userModRecord(2, 12)->state(), TRecUsrMod::kSynced); // written by the follow-up
+    const int slot12 = c->store.userModRecord(2, 12)->slot();
+    EXPECT_NE(control("user 12 " + std::to_string(slot12)).find(" code=2222 "), std::string::npos)
+        << control("user 12 " + std::to_string(slot12));
+}

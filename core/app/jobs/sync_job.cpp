@@ -25,6 +25,12 @@ std::optional<UserMergeResult> JobHost::mergeModuleUsers(Configuration& config, 
 bool TransferJobs::syncModule(TKloc& module, TKlocTransfer& t, bool& usersChanged) {
     const int address = module.address();
     const std::string name = nameOf(module);
+    if ((module.liveSnapshot().changeFlags & kChgModuleUsers) == 0) {
+        // The module reports no user changed at it: its slot map also holds the users the program wrote,
+        // whose data the program has already, so nothing is read.
+        m_list.addLine(trf(txt::kUsrSyncSummary, {name, 0, 0, 0, 0}), address);
+        return true;
+    }
     std::vector<UserImportEntry> entries;
     const bool read = t.readUsersIntoPC(entries, [this](std::uint16_t id) {
         auto lock = m_config.lock();
@@ -34,13 +40,6 @@ bool TransferJobs::syncModule(TKloc& module, TKlocTransfer& t, bool& usersChange
         if (!module.abortRequest().load())
             m_list.addLine(trf(txt::kUsrSyncReadError, {name}), address, kLineError);
         return false;
-    }
-    const bool reportsChanges = (module.liveSnapshot().changeFlags & kChgModuleUsers) != 0;
-    const bool anyUser =
-        std::any_of(entries.begin(), entries.end(), [](const UserImportEntry& e) { return e.kind != 3; });
-    if (!anyUser && !reportsChanges) {
-        m_list.addLine(trf(txt::kUsrSyncSummary, {name, 0, 0, 0, 0}), address);
-        return true; // nothing changed at the module: it is left as it is
     }
     const std::optional<UserMergeResult> merged = m_host.mergeModuleUsers(m_config, address, entries);
     if (!merged) {

@@ -42,6 +42,7 @@ protected:
                 l.moduleState = kModRegistered;
                 l.registration = kRegOwn;
                 l.identity = kIdMatches;
+                l.changeFlags = kChgModule | kChgModuleUsers; // as polling found the marker below
             });
             bus.modules[a].setRecordAt(0, 17, {0xFD, 0, 0, 0, 0, 0, 0, 0}); // users changed at the module
         }
