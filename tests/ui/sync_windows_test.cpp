@@ -22,6 +22,7 @@
 #include "ui/app/message_box.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/comparison_window.hpp"
+#include "ui/sync/conflict_editor_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/sync/register_dialog.hpp"
 
@@ -157,6 +158,56 @@ private slots:
         QCOMPARE(items[0].type, std::uint8_t{kJobWriteCompared});
         QCOMPARE(items[0].kind, std::int32_t{kKindComparison});
         QCOMPARE(items[0].key, std::int32_t{4});
+        QVERIFY(boxes.shown().empty());
+    }
+
+    void theConflictEditorDecidesACaseOnceNoCellIsRed() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
+        k.moduleCopy(ModuleCopy::UserIndex)
+            ->setRecord(3, std::array<std::uint8_t, 8>{0, 2, 0, 0, 0, 0, 0, 0}, kMarkClean);
+        k.moduleCopy(ModuleCopy::UserCode)
+            ->setRecord(3, std::array<std::uint8_t, 8>{0, 0, 0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
+        const int d = descriptionRecordOfSlot(3);
+        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
+        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'P', 'o', 'r', 't', 'i', 'e', 'r', ' '},
+                       kMarkClean);
+        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                       kMarkClean);
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 1);
+        QVERIFY(w.detailsButton()->isEnabled());
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Dane użytkowników tworzące konflikty"));
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(e->moduleGrid()->item(0, 3)->text(), QStringLiteral("****")); // codes hidden
+        QVERIFY(!e->okButton()->isEnabled());                                  // the codes differ
+
+        e->moduleGrid()->item(0, 3)->setText(QStringLiteral("1234")); // the program's code is right
+        QVERIFY(e->okButton()->isEnabled());
+        QSignalSpy decided(e, &ConflictEditorWindow::caseDecided);
+        e->okButton()->click();
+        QCOMPARE(decided.count(), 1);
+        QCOMPARE(w.usersList()->count(), 0);
+        QCOMPARE(k.moduleCopy(ModuleCopy::UserCode)->cellData(3)[2], std::uint8_t{0x12});
+        QCOMPARE(k.moduleCopy(ModuleCopy::UserIndex)->mark(3), std::uint8_t{5});
+        w.show();
+        w.close();
+        QCOMPARE(m_queue.items().size(), std::size_t{1});
         QVERIFY(boxes.shown().empty());
     }
 

@@ -18,6 +18,7 @@
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
 #include "ui/sync/auto_accept_window.hpp"
+#include "ui/sync/conflict_editor_window.hpp"
 #include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
@@ -84,7 +85,7 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
     m_apply = new QPushButton(tx(txt::kApply), this);
     m_close = new QPushButton(tx(txt::kClose), this);
     m_details = new QPushButton(tx(txt::kCmpDetails), this);
-    m_details->setEnabled(false); // opens the user conflicts, which do not exist yet
+    m_details->setEnabled(false); // while there are user cases
     m_autoAcceptButton = new QPushButton(tx(txt::kAutoAccept), this);
     for (QPushButton* b : {m_apply, m_details, m_autoAcceptButton, m_close})
         buttons->addWidget(b);
@@ -93,6 +94,9 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
     connect(m_apply, &QPushButton::clicked, this, [this] { apply(); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     connect(m_autoAcceptButton, &QPushButton::clicked, this, [this] { autoAccept(); });
+    connect(m_details, &QPushButton::clicked, this, [this] { editCase(std::max(0, m_users->currentRow())); });
+    connect(m_users, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { editCase(m_users->row(item)); });
     resize(900, 720);
     restoreWindow(this, "FKomparacja", true);
 }
@@ -176,6 +180,7 @@ bool ComparisonWindow::openFor(int address) {
 
 void ComparisonWindow::refreshUsers(TKloc& module) {
     m_users->clear();
+    m_details->setEnabled(false);
     {
         auto lock = m_config.lock();
         // Agreements put the module's slots into the store: the configuration is to be saved then.
@@ -189,6 +194,29 @@ void ComparisonWindow::refreshUsers(TKloc& module) {
         for (const TRekUseKonflikt& c : m_userCmp.cases())
             m_users->addItem(q(userCaseLine(c, m_userCmp.related())));
     }
+    m_details->setEnabled(m_users->count() > 0);
+}
+
+ConflictEditorWindow* ComparisonWindow::editCase(int i) {
+    TKloc* module = m_config.moduleByAddress(m_address);
+    if (module == nullptr || i < 0 || i >= static_cast<int>(m_userCmp.cases().size()))
+        return nullptr;
+    if (m_editor != nullptr)
+        m_editor->close();
+    // A child of this window: it never outlives the comparison it edits.
+    auto* editor = new ConflictEditorWindow(m_config, *module, m_userCmp,
+                                            acceptCriteriaBits(AutoAcceptCriteria::load()), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &ConflictEditorWindow::caseDecided, this, [this] {
+        m_usersChanged = true;
+        if (TKloc* m = m_config.moduleByAddress(m_address))
+            refreshUsers(*m);
+    });
+    editor->showCase(static_cast<std::size_t>(i));
+    m_users->setCurrentRow(i);
+    editor->show();
+    m_editor = editor;
+    return editor;
 }
 
 int ComparisonWindow::autoAccept() {

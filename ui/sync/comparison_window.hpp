@@ -6,6 +6,7 @@
 // "Automatycznie akceptuj" decides them by the remembered criteria and refreshes the panel, and decided
 // cases are written back to the module (job 13, kind 8) when the window closes.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     /// cases are decided once it is closed with one chosen); otherwise the cases are decided at once and
     /// the panel refreshed. The number of cases decided (-1 while the criteria window is asked).
     int autoAccept();
+    /// "Szczegóły" and a double click: the conflict editor on case i (the selected one); nullptr when
+    /// there is no such case.
+    class ConflictEditorWindow* editCase(int i);
     /// Closing: decided user cases go to the module (job 13, kind 8) unless "Zastosuj" queued a write.
     void done(int result) override;
 
@@ -93,6 +97,7 @@ private:
     TUserComparison m_userCmp;
     bool m_writeQueued = false;
     bool m_usersChanged = false;
+    QPointer<QDialog> m_editor;
 
     QTableWidget* m_grid[2] = {nullptr, nullptr};
     QListWidget* m_users = nullptr;
