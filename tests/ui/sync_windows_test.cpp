@@ -211,6 +211,58 @@ private slots:
         QVERIFY(boxes.shown().empty());
     }
 
+    void nextDecidesACaseWithNothingRedAndRestoresOneWithRed() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        const auto put = [&k](int slot, std::uint8_t hi, std::uint8_t lo, std::uint8_t code,
+                              const char* name) {
+            k.moduleCopy(ModuleCopy::UserIndex)
+                ->setRecord(slot, std::array<std::uint8_t, 8>{hi, lo, 0, 0, 0, 0, 0, 0}, kMarkClean);
+            k.moduleCopy(ModuleCopy::UserCode)
+                ->setRecord(slot, std::array<std::uint8_t, 8>{0, 0, code, code, 0xAA, 0xAA, 0xAA, 0xAA},
+                            kMarkClean);
+            const int d = descriptionRecordOfSlot(slot);
+            CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+            desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0},
+                           kMarkClean);
+            std::string padded(name);
+            padded.resize(16, ' ');
+            std::array<std::uint8_t, 8> half{};
+            std::copy_n(padded.begin(), 8, half.begin());
+            desc.setRecord(d + 1, half, kMarkClean);
+            std::copy_n(padded.begin() + 8, 8, half.begin());
+            desc.setRecord(d + 2, half, kMarkClean);
+        };
+        put(3, 0, 2, 0x99, "Portier"); // user 2 with another code than the program's
+        put(4, 0x80, 5, 0x55, "Gosc"); // a keypad user the program does not know
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 2);
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QVERIFY(!e->okButton()->isEnabled());
+        e->nextButton()->click(); // red: restored, the next case shown
+        QCOMPARE(e->position(), std::size_t{1});
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("5 (Nowy)"));
+        QVERIFY(e->okButton()->isEnabled());
+        e->nextButton()->click(); // nothing red: decided (taken as user 5), then the first case again
+        QVERIFY(m_cfg->store.userById(5) != nullptr);
+        QCOMPARE(w.usersList()->count(), 1);
+        QCOMPARE(e->position(), std::size_t{0});
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
+        QVERIFY(boxes.shown().empty());
+    }
+
     void listOutOfStepShowsTheModuleAndQueuesTheComparisonOfAll() {
         module().ensureModuleCopy(ModuleCopy::UserIndex);
         NonSyncWindow w(*m_cfg, m_queue);

@@ -251,6 +251,14 @@ void ConflictEditorWindow::removeUser() {
 }
 
 bool ConflictEditorWindow::decide() {
+    if (!decideCase())
+        return false;
+    emit caseDecided();
+    QDialog::accept();
+    return true;
+}
+
+bool ConflictEditorWindow::decideCase() {
     ConflictEditor::Outcome o;
     {
         auto lock = m_config.lock();
@@ -270,11 +278,7 @@ bool ConflictEditorWindow::decide() {
         messageBoxes().warning(this, windowTitle(), tx(txt::kUsrLimitReached));
     if (o == ConflictEditor::Outcome::NoFreeSlot)
         messageBoxes().warning(this, windowTitle(), tx(txt::kSyncNoFreeSlot));
-    if (o != ConflictEditor::Outcome::Decided)
-        return false;
-    emit caseDecided();
-    QDialog::accept();
-    return true;
+    return o == ConflictEditor::Outcome::Decided;
 }
 
 void ConflictEditorWindow::reject() {
@@ -286,17 +290,23 @@ void ConflictEditorWindow::reject() {
 }
 
 void ConflictEditorWindow::move(int step) {
-    {
+    // With nothing red the case is decided first; the refreshed list then holds the next case where the
+    // decided one was.
+    const long from = static_cast<long>(m_editor->position());
+    if (m_ok->isEnabled() && decideCase()) {
+        emit caseDecided();
+        if (step > 0)
+            step = 0;
+    } else {
         auto lock = m_config.lock();
         m_editor->cancel();
     }
     const std::size_t n = m_cmp.cases().size();
     if (n == 0) {
-        QDialog::reject();
+        QDialog::accept();
         return;
     }
-    const long next =
-        (static_cast<long>(m_editor->position()) + step + static_cast<long>(n)) % static_cast<long>(n);
+    const long next = (from + step + static_cast<long>(n)) % static_cast<long>(n);
     showCase(static_cast<std::size_t>(next));
 }
 

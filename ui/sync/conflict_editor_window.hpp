@@ -49,6 +49,10 @@ private:
     void paint();
     void cellEdited(QTableWidgetItem* item);
     void removeUser();
+    /// Decides the case without closing (questions asked); true when decided.
+    bool decideCase();
+    /// "Poprzedni" (-1) / "Następny" (1): decides the case when nothing is red, else restores it, and shows
+    /// the neighbour (after the last comes the first); closes when no case is left.
     void move(int step);
 
     Configuration& m_config;
