@@ -32,7 +32,8 @@ const char* kUsage =
     "  --send PATH LINE    send one control line to a running simulator and print the reply\n"
     "control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,\n"
     "  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]\n"
-    "  (a change at the module's keypad), converter reader on|off (see docs/PROTOCOL.md)\n";
+    "  (a change at the module's keypad), converter reader on|off, userops A [clear] (the user operations\n"
+    "  received: operation:identifier) (see docs/PROTOCOL.md)\n";
 
 // A plain decimal number within lo..hi.
 bool decimalArg(const std::string& text, int lo, int hi, int& v) {

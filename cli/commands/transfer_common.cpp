@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 #include "cli/commands/interrupt_watch.hpp"
+#include "cli/commands/user_cases.hpp"
 #include "core/app/jobs/jobs.hpp"
 #include "core/app/jobs/poll_before_job.hpp"
 #include "core/app/sync/apply_comparison.hpp"
@@ -76,9 +78,50 @@ const char* commandName(TransferCommand which) {
     case TransferCommand::Register:
         return "register";
     case TransferCommand::SyncUsers:
+        return "users sync";
+    case TransferCommand::SettleUsers:
         break;
     }
-    return "users sync";
+    return "users settle";
+}
+
+/// vorta users settle: every module (or the one asked for) read for comparison, its user cases accepted
+/// by the criteria, the decided ones written back; the file saved; what was decided and what is left.
+int settleOutput(Configuration& config, TransferJobs& jobs, JobList& list, CliHost& host, int address,
+                 int criteria, bool keepProgram, bool json, TChn& chn, std::ostream& out, std::ostream& err) {
+    std::vector<SettleReport> reports;
+    for (TKloc* m : config.modules.loadOrder()) {
+        if ((address != 0 && m->address() != address) || m->removed() || list.stopRequested())
+            continue;
+        reports.push_back(settleModuleUsers(config, jobs, *m, criteria, keepProgram));
+    }
+    host.saveConfiguration();
+    chn.Close();
+    bool failed = host.attempted && !host.saved;
+    Json modules = Json::array();
+    for (const SettleReport& r : reports) {
+        failed = failed || !r.readOk || !r.writeOk;
+        const char* result = !r.readOk ? "not read" : !r.writeOk ? "not written" : "settled";
+        if (json) {
+            modules.push_back({{"address", r.address},
+                               {"result", result},
+                               {"written", r.written},
+                               {"decided", r.decided},
+                               {"left", r.left}});
+            continue;
+        }
+        for (const std::string& line : userCaseLines(r.decided))
+            out << "module " << r.address << " " << terminalText(line) << "\n";
+        for (const std::string& line : userCaseLines(r.left))
+            out << "module " << r.address << " left: " << terminalText(line) << "\n";
+        out << "module " << r.address << ": " << result << "\n";
+    }
+    if (json)
+        out << dumpJson(Json{{"modules", std::move(modules)}, {"saved", host.saved}}, -1) << "\n";
+    if (host.attempted && !host.saved)
+        err << "vorta users settle: the configuration could not be saved"
+            << (host.problem.empty() ? "" : ": ") << host.problem << "\n";
+    return failed ? 1 : 0;
 }
 
 } // namespace
@@ -97,12 +140,27 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     bool onlyChanges = false;
     bool json = false;
     bool compareOnly = false;
+    int criteria = 0;
+    bool keepProgram = false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == "--json") {
             json = true;
+        } else if (rest[i] == "--accept" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
+            criteria = parseAcceptCriteria(rest[++i]);
+            if (criteria < 0) {
+                err << name << ": --accept takes presence, card and code, separated by commas\n";
+                return 2;
+            }
+        } else if (rest[i] == "--keep" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
+            if (rest[++i] != "program") {
+                err << name << ": --keep takes program\n";
+                return 2;
+            }
+            keepProgram = true;
         } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
             compareOnly = true;
-        } else if (rest[i] == "--only-changes" && which != TransferCommand::SyncUsers) {
+        } else if (rest[i] == "--only-changes" && which != TransferCommand::SyncUsers &&
+                   which != TransferCommand::SettleUsers) {
             onlyChanges = true;
         } else if (rest[i] == "--module" && i + 1 < rest.size()) {
             std::istringstream in(rest[++i]);
@@ -110,7 +168,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                 err << name << ": --module takes an address 1..255\n";
                 return 2;
             }
-        } else if (rest[i] == "--kind" && i + 1 < rest.size() && which != TransferCommand::SyncUsers) {
+        } else if (rest[i] == "--kind" && i + 1 < rest.size() && which != TransferCommand::SyncUsers &&
+                   which != TransferCommand::SettleUsers) {
             const std::string k = rest[++i];
             kind = k == "options"     ? kTransferOptions
                    : k == "schedules" ? kTransferSchedules
@@ -198,6 +257,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         else
             jobs.registerAll(item);
         break;
+    case TransferCommand::SettleUsers:
+        break; // below, module by module
     case TransferCommand::SyncUsers:
         // Job 14 per module; a known user that changed is then written to every module (job 12, kind 6,
         // only the changes), as the program queues it.
@@ -223,9 +284,12 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         }
         break;
     }
+    if (which == TransferCommand::SettleUsers)
+        return settleOutput(config, jobs, list, host, address, criteria, keepProgram, json, chn, out, err);
     // After a read, the module's data are taken into the file where they differ (what the comparison's
     // "to the program" does for every row that may go there); the rest is listed as differing.
     std::vector<std::pair<int, std::vector<CompareRow>>> taken, differing;
+    std::map<int, Json> usersOf;
     if (which == TransferCommand::Read) {
         bool tookAny = false;
         for (TKloc* m : config.modules.byAddress()) {
@@ -243,7 +307,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                 const std::vector<Decision> decisions(take.size(), Decision::ToProgram);
                 const DecidedBits bits = collectDecisions(take, decisions);
                 applyDecisions(*m, jobs.env(), bits.optionsToProgram, 0, bits.schedulesToProgram, 0);
-                jobs.markComparison(*m);
+                jobs.markComparison(*m, jobs.userCases(*m));
                 tookAny = true;
                 taken.emplace_back(m->address(), std::move(take));
             }
@@ -252,6 +316,17 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         }
         if (tookAny)
             host.saveConfiguration();
+        // The user cases, listed without changing the store (the comparison window applies agreements).
+        if (kind == kTransferUsers || kind == kTransferAll) {
+            const auto lock = config.lock();
+            for (TKloc* m : config.modules.byAddress()) {
+                if (address != 0 && m->address() != address)
+                    continue;
+                const UserMatch match = matchModuleUsers(config.store, *m);
+                if (match.compared)
+                    usersOf[m->address()] = userCasesJson(config.store, match.cases, match.related);
+            }
+        }
     }
     chn.Close();
 
@@ -289,7 +364,10 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             for (const auto& l : list.lines())
                 if (l.address == r.address)
                     texts.push_back(l.text);
-            modules.push_back({{"address", r.address}, {"result", outcomeName(r.outcome)}, {"lines", texts}});
+            Json mod = {{"address", r.address}, {"result", outcomeName(r.outcome)}, {"lines", texts}};
+            if (const auto u = usersOf.find(r.address); u != usersOf.end())
+                mod["users"] = u->second;
+            modules.push_back(std::move(mod));
         }
         j["modules"] = std::move(modules);
         j["saved"] = host.saved;
@@ -327,6 +405,9 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         for (const auto& [a, rows] : differing)
             for (const auto& r : rows)
                 out << "module " << a << " differs: " << r.caption << sides(r) << "\n";
+        for (const auto& [a, cases] : usersOf)
+            for (const std::string& line : userCaseLines(cases))
+                out << "module " << a << " " << terminalText(line) << "\n";
         for (const auto& r : results)
             out << "module " << r.address << ": " << outcomeName(r.outcome) << "\n";
     }

@@ -5,7 +5,7 @@
 
 namespace vorta::cli {
 
-enum class TransferCommand { Read, Write, Register, SyncUsers };
+enum class TransferCommand { Read, Write, Register, SyncUsers, SettleUsers };
 
 int runTransferCommand(TransferCommand which, const Args& args, std::ostream& out, std::ostream& err);
 

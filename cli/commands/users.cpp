@@ -31,6 +31,8 @@ constexpr const char* kUsage =
     "       vorta users export F.kkd [--key K] [-o F.csv] [--with-codes]\n"
     "       vorta users import F.kkd F.csv [--key K] [--dry-run] [--encoding cp1250] [--json]\n"
     "       vorta users sync F.kkd [--key K] --port P [--module A] [--json]\n"
+    "       vorta users settle --config F.kkd [--key K] --port P [--module A] --accept presence,card,code "
+    "[--keep program] [--json]\n"
     "                   (takes the users changed at the modules' keypads into the file)\n";
 
 constexpr int kUsageError = 2;
@@ -254,6 +256,8 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
         a.insert(a.end(), args.begin() + 2, args.end());
         return runTransferCommand(TransferCommand::SyncUsers, a, out, err);
     }
+    if (!args.empty() && args[0] == "settle")
+        return runTransferCommand(TransferCommand::SettleUsers, Args(args.begin() + 1, args.end()), out, err);
     static const char* kOps[] = {"list", "add", "remove", "export", "import"};
     if (args.size() < 2 || std::find(std::begin(kOps), std::end(kOps), args[0]) == std::end(kOps)) {
         err << kUsage;

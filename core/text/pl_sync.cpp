@@ -4,6 +4,32 @@
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_sync{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kSyncNewUser, "(Nowy)"},
+    {txt::kSyncEditorTitle, "Dane użytkowników tworzące konflikty"},
+    {txt::kSyncColId, "Numer ID"},
+    {txt::kSyncColName, "Nazwa"},
+    {txt::kSyncColCard, "Karta/pastylka"},
+    {txt::kSyncColCode, "Kod"},
+    {txt::kSyncColSchedule, "Schemat"},
+    {txt::kSyncColPresent, "Obecny"},
+    {txt::kSyncOk, "OK"},
+    {txt::kSyncCancel, "Anuluj"},
+    {txt::kSyncPrevious, "Poprzedni"},
+    {txt::kSyncNext, "Następny"},
+    {txt::kSyncRemove, "Usuń"},
+    {txt::kSyncAskRemove, "Czy usunąć dane użytkownika z tego modułu?"},
+    {txt::kSyncAskRemoveProgram, "Czy usunąć użytkownika również z programu?"},
+    {txt::kSyncAskUpdateProgram,
+     "Zmieniono dane użytkownika w module.\rCzy zaktualizować też dane uzytkownika w programie?"},
+    {txt::kSyncUserOneKept, "Użytkownika o id 00001 nie można usunąć z modułu. \rNie można wyłączyć "
+                            "uprawnienia ADMINISTRATOR,  \rani zablokować możliwości zmiany kodu.  "},
+    {txt::kSyncNewWord, "Nowy"},
+    {txt::kSyncNoFreeSlot, "W module nie ma wolnego miejsca dla użytkownika."},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_sync{kEntries};
 
 } // namespace vorta::detail

@@ -58,6 +58,25 @@ std::optional<std::string> userControlCommand(SimBus& bus, const std::vector<std
         bus.setConverterReader(w[2] == "on");
         return std::string("ok");
     }
+    if (w.size() >= 2 && w[0] == "userops") {
+        int address = 0;
+        if (!number(w[1], address, 1, 255) || w.size() > 3 || (w.size() == 3 && w[2] != "clear"))
+            return std::string("error: userops A [clear]");
+        SimModule* m = bus.module(address);
+        if (m == nullptr)
+            return std::string("error: no such module");
+        if (w.size() == 3) {
+            m->clearUserOps();
+            return std::string("ok");
+        }
+        std::string out;
+        for (const auto& [op, id] : m->userOps()) {
+            char b[24];
+            std::snprintf(b, sizeof b, "%s%d:0x%04X", out.empty() ? "" : " ", op, id);
+            out += b;
+        }
+        return out.empty() ? std::string("none") : out;
+    }
     if (w.empty() || w[0] != "user")
         return std::nullopt;
     const std::string usage = "error: user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N "

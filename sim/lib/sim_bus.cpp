@@ -279,8 +279,15 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
             return std::nullopt;
         m_lastCmd1A = pl[0] | pl[1] << 8;
         return Bytes{};
-    case 0x04:
     case 0x11:
+        // A user operation: recorded (the user areas themselves change by the record writes).
+        if (pl.size() >= 3) {
+            if (m_userOps.size() >= 256)
+                m_userOps.erase(m_userOps.begin());
+            m_userOps.emplace_back(pl[0], pl[1] << 8 | pl[2]);
+        }
+        return Bytes{};
+    case 0x04:
     case 0x12:
     case 0x1B:
     case 0x29:

@@ -13,6 +13,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/sys/clock.hpp"
@@ -99,6 +100,9 @@ public:
     void keypadUser(int index, const std::array<std::uint8_t, 38>& rec);
     /// Number of users present.
     int userCount() const;
+    /// The user operations (cmd11: operation, identifier) received, oldest first (the last 256 kept).
+    const std::vector<std::pair<int, int>>& userOps() const { return m_userOps; }
+    void clearUserOps() { m_userOps.clear(); }
     std::int64_t clockUnix() const; // the module's local Unix seconds
     bool doorUnblocked() const { return (m_status[2] & 0x02) != 0; }
     std::array<std::uint8_t, 14> versionAnswer() const;
@@ -118,6 +122,7 @@ private:
     std::array<bool, 2> m_cardOn{};                                      // the card stays on the reader
     int m_eventCount = 0;
     int m_lastCmd1A = -1;
+    std::vector<std::pair<int, int>> m_userOps;
     std::mt19937 m_eventRandom;
     int m_handled = 0;
 };

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "ui/app/message_box.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/comparison_window.hpp"
+#include "ui/sync/conflict_editor_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/sync/register_dialog.hpp"
 
@@ -105,6 +107,160 @@ private slots:
         }
         QVERIFY(m_queue.empty());       // nothing goes to the module, and the port is closed anyway
         QVERIFY(boxes.shown().empty()); // no port error: nothing had to be written
+    }
+
+    void usersPanelListsTheCasesAcceptsThemAndWritesThemBackOnClose() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        // The module made user 0x8003 "Anna Lis" at its keypad (slot 2); the program's user 2 is missing.
+        k.moduleCopy(ModuleCopy::UserIndex)
+            ->setRecord(2, std::array<std::uint8_t, 8>{0x80, 3, 0, 0, 0, 0, 0, 0}, kMarkClean);
+        k.moduleCopy(ModuleCopy::UserCode)
+            ->setRecord(2, std::array<std::uint8_t, 8>{0, 0, 0x55, 0x55, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
+        const int d = descriptionRecordOfSlot(2);
+        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
+        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'A', 'n', 'n', 'a', ' ', 'L', 'i', 's'},
+                       kMarkClean);
+        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                       kMarkClean);
+        k.withLive([](TKlocLive& l) { l.readFlags[kReadFlagUsers] = 1; });
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 2);
+        QCOMPARE(w.usersList()->item(0)->text(), QStringLiteral("Użytk.    00003 (Nowy)"));
+        QCOMPARE(w.usersList()->item(1)->text(), QStringLiteral("Użytk.    00002"));
+
+        AutoAcceptCriteria criteria;
+        criteria.presence = true;
+        criteria.save();
+        w.autoAcceptButton()->click();
+        QCOMPARE(w.usersList()->count(), 0); // both decided, the refreshed comparison agrees
+        QVERIFY(m_cfg->store.userById(3) != nullptr);
+        QCOMPARE(k.moduleCopy(ModuleCopy::UserIndex)->mark(2), std::uint8_t{10});
+
+        QSignalSpy changed(&w, &ComparisonWindow::configurationChanged);
+        w.show();
+        w.close();
+        QCOMPARE(changed.count(), 1);
+        const auto items = m_queue.items();
+        QCOMPARE(items.size(), std::size_t{1});
+        QCOMPARE(items[0].type, std::uint8_t{kJobWriteCompared});
+        QCOMPARE(items[0].kind, std::int32_t{kKindComparison});
+        QCOMPARE(items[0].key, std::int32_t{4});
+        QVERIFY(boxes.shown().empty());
+    }
+
+    void theConflictEditorDecidesACaseOnceNoCellIsRed() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
+        k.moduleCopy(ModuleCopy::UserIndex)
+            ->setRecord(3, std::array<std::uint8_t, 8>{0, 2, 0, 0, 0, 0, 0, 0}, kMarkClean);
+        k.moduleCopy(ModuleCopy::UserCode)
+            ->setRecord(3, std::array<std::uint8_t, 8>{0, 0, 0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
+        const int d = descriptionRecordOfSlot(3);
+        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
+        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'P', 'o', 'r', 't', 'i', 'e', 'r', ' '},
+                       kMarkClean);
+        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                       kMarkClean);
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 1);
+        QVERIFY(w.detailsButton()->isEnabled());
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Dane użytkowników tworzące konflikty"));
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(e->moduleGrid()->item(0, 3)->text(), QStringLiteral("****")); // codes hidden
+        QVERIFY(!e->okButton()->isEnabled());                                  // the codes differ
+
+        e->moduleGrid()->item(0, 3)->setText(QStringLiteral("1234")); // the program's code is right
+        QVERIFY(e->okButton()->isEnabled());
+        QSignalSpy decided(e, &ConflictEditorWindow::caseDecided);
+        e->okButton()->click();
+        QCOMPARE(decided.count(), 1);
+        QCOMPARE(w.usersList()->count(), 0);
+        QCOMPARE(k.moduleCopy(ModuleCopy::UserCode)->cellData(3)[2], std::uint8_t{0x12});
+        QCOMPARE(k.moduleCopy(ModuleCopy::UserIndex)->mark(3), std::uint8_t{5});
+        w.show();
+        w.close();
+        QCOMPARE(m_queue.items().size(), std::size_t{1});
+        QVERIFY(boxes.shown().empty());
+    }
+
+    void nextDecidesACaseWithNothingRedAndRestoresOneWithRed() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        const auto put = [&k](int slot, std::uint8_t hi, std::uint8_t lo, std::uint8_t code,
+                              const char* name) {
+            k.moduleCopy(ModuleCopy::UserIndex)
+                ->setRecord(slot, std::array<std::uint8_t, 8>{hi, lo, 0, 0, 0, 0, 0, 0}, kMarkClean);
+            k.moduleCopy(ModuleCopy::UserCode)
+                ->setRecord(slot, std::array<std::uint8_t, 8>{0, 0, code, code, 0xAA, 0xAA, 0xAA, 0xAA},
+                            kMarkClean);
+            const int d = descriptionRecordOfSlot(slot);
+            CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+            desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0},
+                           kMarkClean);
+            std::string padded(name);
+            padded.resize(16, ' ');
+            std::array<std::uint8_t, 8> half{};
+            std::copy_n(padded.begin(), 8, half.begin());
+            desc.setRecord(d + 1, half, kMarkClean);
+            std::copy_n(padded.begin() + 8, 8, half.begin());
+            desc.setRecord(d + 2, half, kMarkClean);
+        };
+        put(3, 0, 2, 0x99, "Portier"); // user 2 with another code than the program's
+        put(4, 0x80, 5, 0x55, "Gosc"); // a keypad user the program does not know
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 2);
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QVERIFY(!e->okButton()->isEnabled());
+        e->nextButton()->click(); // red: restored, the next case shown
+        QCOMPARE(e->position(), std::size_t{1});
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("5 (Nowy)"));
+        QVERIFY(e->okButton()->isEnabled());
+        e->nextButton()->click(); // nothing red: decided (taken as user 5), then the first case again
+        QVERIFY(m_cfg->store.userById(5) != nullptr);
+        QCOMPARE(w.usersList()->count(), 1);
+        QCOMPARE(e->position(), std::size_t{0});
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
+        QVERIFY(boxes.shown().empty());
     }
 
     void listOutOfStepShowsTheModuleAndQueuesTheComparisonOfAll() {

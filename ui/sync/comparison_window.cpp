@@ -10,12 +10,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/app/sync/user_cases.hpp"
 #include "core/config/configuration.hpp"
+#include "core/worker/kolejka.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
 #include "ui/sync/auto_accept_window.hpp"
+#include "ui/sync/conflict_editor_window.hpp"
 #include "ui/app/ui_text.hpp"
 
 namespace vorta::ui {
@@ -74,7 +77,6 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
 
     auto* users = new QGroupBox(tx(txt::kCmpUsersPanel), this);
     auto* usersLayout = new QVBoxLayout(users);
-    // One line per user conflict belongs here; the user comparison fills it once it exists.
     m_users = new QListWidget(users);
     usersLayout->addWidget(m_users);
     layout->addWidget(users);
@@ -83,7 +85,7 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
     m_apply = new QPushButton(tx(txt::kApply), this);
     m_close = new QPushButton(tx(txt::kClose), this);
     m_details = new QPushButton(tx(txt::kCmpDetails), this);
-    m_details->setEnabled(false); // opens the user conflicts, which do not exist yet
+    m_details->setEnabled(false); // while there are user cases
     m_autoAcceptButton = new QPushButton(tx(txt::kAutoAccept), this);
     for (QPushButton* b : {m_apply, m_details, m_autoAcceptButton, m_close})
         buttons->addWidget(b);
@@ -91,12 +93,10 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
 
     connect(m_apply, &QPushButton::clicked, this, [this] { apply(); });
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_autoAcceptButton, &QPushButton::clicked, this, [this] {
-        if (m_autoAccept == nullptr)
-            m_autoAccept = new AutoAcceptWindow(this);
-        m_autoAccept->show();
-        m_autoAccept->raise();
-    });
+    connect(m_autoAcceptButton, &QPushButton::clicked, this, [this] { autoAccept(); });
+    connect(m_details, &QPushButton::clicked, this, [this] { editCase(std::max(0, m_users->currentRow())); });
+    connect(m_users, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { editCase(m_users->row(item)); });
     resize(900, 720);
     restoreWindow(this, "FKomparacja", true);
 }
@@ -172,8 +172,106 @@ bool ComparisonWindow::openFor(int address) {
     m_rows[SchedulesPanel] = scheduleRows(*module, m_env, compareSchedules(*module, m_env));
     fill(OptionsPanel);
     fill(SchedulesPanel);
-    m_users->clear();
+    m_writeQueued = false;
+    m_usersChanged = false;
+    refreshUsers(*module);
     return true;
+}
+
+void ComparisonWindow::refreshUsers(TKloc& module) {
+    m_users->clear();
+    m_details->setEnabled(false);
+    {
+        auto lock = m_config.lock();
+        // Agreements put the module's slots into the store: the configuration is to be saved then.
+        const bool wasModified = m_config.store.modified();
+        m_config.store.setModified(false);
+        const int n = m_userCmp.compareUsers(m_config.store, module);
+        m_usersChanged = m_usersChanged || m_config.store.modified();
+        m_config.store.setModified(wasModified || m_config.store.modified());
+        if (n < 0)
+            return;
+        for (const TRekUseKonflikt& c : m_userCmp.cases())
+            m_users->addItem(q(userCaseLine(c, m_userCmp.related())));
+    }
+    m_details->setEnabled(m_users->count() > 0);
+}
+
+ConflictEditorWindow* ComparisonWindow::editCase(int i) {
+    TKloc* module = m_config.moduleByAddress(m_address);
+    if (module == nullptr || i < 0 || i >= static_cast<int>(m_userCmp.cases().size()))
+        return nullptr;
+    if (m_editor != nullptr)
+        m_editor->close();
+    // A child of this window: it never outlives the comparison it edits.
+    auto* editor = new ConflictEditorWindow(m_config, *module, m_userCmp,
+                                            acceptCriteriaBits(AutoAcceptCriteria::load()), this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &ConflictEditorWindow::caseDecided, this, [this] {
+        m_usersChanged = true;
+        if (TKloc* m = m_config.moduleByAddress(m_address))
+            refreshUsers(*m);
+    });
+    editor->showCase(static_cast<std::size_t>(i));
+    m_users->setCurrentRow(i);
+    editor->show();
+    m_editor = editor;
+    return editor;
+}
+
+int ComparisonWindow::autoAccept() {
+    const AutoAcceptCriteria criteria = AutoAcceptCriteria::load();
+    if (criteria.anyChosen())
+        return acceptUserCases(acceptCriteriaBits(criteria));
+    if (m_autoAccept == nullptr) {
+        m_autoAccept = new AutoAcceptWindow(this);
+        // Closed with a criterion chosen: the cases are decided by it.
+        connect(m_autoAccept, &QDialog::finished, this, [this] {
+            const AutoAcceptCriteria chosen = AutoAcceptCriteria::load();
+            if (chosen.anyChosen())
+                acceptUserCases(acceptCriteriaBits(chosen));
+        });
+    }
+    m_autoAccept->show();
+    m_autoAccept->raise();
+    return -1;
+}
+
+int ComparisonWindow::acceptUserCases(int criteria) {
+    TKloc* module = m_config.moduleByAddress(m_address);
+    if (module == nullptr)
+        return 0;
+    int decided = 0;
+    {
+        auto lock = m_config.lock();
+        decided = acceptAllCases(m_config.store, *module, m_userCmp, criteria);
+    }
+    if (decided > 0)
+        m_usersChanged = true;
+    refreshUsers(*module);
+    return decided;
+}
+
+void ComparisonWindow::done(int result) {
+    if (TKloc* module = m_config.moduleByAddress(m_address); module != nullptr && !m_writeQueued) {
+        bool marked = false;
+        {
+            auto lock = m_config.lock();
+            marked = userCopiesMarked(*module);
+        }
+        if (marked) {
+            m_queue.clear();
+            m_writeQueued = queueUserWriteBack(*module, m_queue, m_portOpen && m_portOpen());
+            if (!m_writeQueued)
+                messageBoxes().warning(this, windowTitle(), tx(txt::kStructPortError));
+        }
+    }
+    if (m_usersChanged) {
+        m_usersChanged = false;
+        emit configurationChanged();
+        emit structureChanged();
+    }
+    QDialog::done(result);
 }
 
 void ComparisonWindow::fill(Panel panel) {
@@ -240,6 +338,7 @@ ApplyOutcome ComparisonWindow::apply() {
         return {};
     fillTransferEnv(m_env, m_config, m_store);
     const ApplyOutcome out = applyComparison(*module, m_env, bits, m_portOpen && m_portOpen(), m_queue);
+    m_writeQueued = out.writeQueued; // the synchronisation write takes the user copies as well
     if (out.configurationChanged) {
         emit configurationChanged();
         emit structureChanged();

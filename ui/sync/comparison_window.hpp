@@ -2,13 +2,17 @@
 // The comparison window ("Porównanie danych" + module name): the differing options categories and
 // schedules of one module side by side, a decision per row (undecided, to the program, to the module)
 // shown as an arrow, and "Zastosuj", which hands the decisions to core/app/sync/apply_comparison.
-// The users panel stays empty until the user comparison exists.
+// The users panel lists the user cases of the module (core/users/user_compare), one line each;
+// "Automatycznie akceptuj" decides them by the remembered criteria and refreshes the panel, and decided
+// cases are written back to the module (job 13, kind 8) when the window closes.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "core/app/jobs/config_transfer.hpp"
 #include "core/app/sync/apply_comparison.hpp"
+#include "core/users/user_compare.hpp"
 
 class QPushButton;
 class QListWidget;
@@ -48,6 +52,17 @@ public:
     void decideAll(Panel panel, Decision decision);
     /// "Zastosuj": applies the decided rows; the window closes when something was decided.
     ApplyOutcome apply();
+    /// The user cases of the open comparison, in list order.
+    const std::vector<TRekUseKonflikt>& userCases() const { return m_userCmp.cases(); }
+    /// "Automatycznie akceptuj": with no criterion remembered the criteria window is shown first (and the
+    /// cases are decided once it is closed with one chosen); otherwise the cases are decided at once and
+    /// the panel refreshed. The number of cases decided (-1 while the criteria window is asked).
+    int autoAccept();
+    /// "Szczegóły" and a double click: the conflict editor on case i (the selected one); nullptr when
+    /// there is no such case.
+    class ConflictEditorWindow* editCase(int i);
+    /// Closing: decided user cases go to the module (job 13, kind 8) unless "Zastosuj" queued a write.
+    void done(int result) override;
 
     QTableWidget* grid(Panel panel) const { return m_grid[panel]; }
     QListWidget* usersList() const { return m_users; }
@@ -67,6 +82,9 @@ private:
     void fill(Panel panel);
     void showDecision(Panel panel, int row);
     void decideSelected(Panel panel, Decision decision);
+    /// Compares the users again and fills the users panel.
+    void refreshUsers(TKloc& module);
+    int acceptUserCases(int criteria);
 
     Configuration& m_config;
     TKolejka& m_queue;
@@ -76,6 +94,10 @@ private:
     int m_address = 0;
     std::vector<CompareRow> m_rows[2];
     std::vector<Decision> m_decisions[2];
+    TUserComparison m_userCmp;
+    bool m_writeQueued = false;
+    bool m_usersChanged = false;
+    QPointer<QDialog> m_editor;
 
     QTableWidget* m_grid[2] = {nullptr, nullptr};
     QListWidget* m_users = nullptr;

@@ -1,4 +1,5 @@
 #include "core/app/jobs/jobs.hpp"
+#include "core/users/user_compare.hpp"
 
 #include <chrono>
 #include <thread>
@@ -171,7 +172,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
             // Only a module that was read completely is made ours and marked.
             const auto id = systemId();
             t.writeSystemIdentifier(id);
-            t.markSynchronised(1, 0, false, [&] { return moduleDifference(*m, m_env) != 0; });
+            t.markSynchronised(1, 0, false, [&] { return moduleDifference(*m, m_env, userCases(*m)) != 0; });
         }
         m_list.closeEntry();
         m_list.unregisterAbort();
@@ -215,8 +216,16 @@ bool TransferJobs::readForComparison(TKloc& module) {
         return false;
     // The comparison marker follows the read here, on the worker, never from a window's timer.
     module.withLive([](TKlocLive& l) { l.comparisonRequested = 1; });
-    markComparison(module);
+    // The user cases are counted with the store untouched (the agreements are applied only when the
+    // comparison is opened), so user differences keep the module out of step.
+    markComparison(module, userCases(module));
     return true;
+}
+
+int TransferJobs::userCases(const TKloc& module) const {
+    const auto lock = m_config.lock();
+    const UserMatch match = matchModuleUsers(m_config.store, module);
+    return match.compared ? static_cast<int>(match.cases.size()) : 0;
 }
 
 bool TransferJobs::markComparison(TKloc& module, int userConflicts) {

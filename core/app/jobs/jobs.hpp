@@ -84,6 +84,9 @@ public:
     /// Runs the comparison marker of a module whose comparison was requested (queued, on the worker);
     /// a module that could not be compared keeps its marker. True when differences remain.
     bool markComparison(TKloc& module, int userConflicts = 0);
+    /// The user cases of a module's comparison, counted under the model lock without changing the store
+    /// (0 when its users were not read).
+    int userCases(const TKloc& module) const;
 
     /// Seams of the module checks (default: the image's own readModuleInfo and checkRegistration).
     std::function<bool(TKloc&)> readModuleInfo;

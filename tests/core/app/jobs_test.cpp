@@ -309,3 +309,29 @@ TEST_F(JobsTest, SystemIdentifierJobWritesTheConfigurationsIdentifierIntoTheModu
 
 } // namespace
 } // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST_F(JobsTest, ReadForComparisonKeepsAModuleLackingAProgramUserOutOfStep) {
+    // Options equal, but the program has a user for module 1 that the module does not hold.
+    auto& fake = bus.modules[1];
+    for (int c = 0; c < 33; ++c)
+        fake.setRecordAt(0, c, module(1).options().record(c));
+    fake.setRecordAt(0, 17, {0xFF, 1, 1, 1, 1, 1, 1, 0});
+    module(1).withLive([](TKlocLive& l) { l.comparisonActive = 1; });
+    NewUser n;
+    n.id = 2;
+    n.moduleName = "Portier";
+    n.code = "1234";
+    n.present = true;
+    ASSERT_NE(config.store.createUser(n), nullptr);
+    ASSERT_TRUE(jobs.readForComparison(module(1)));
+    EXPECT_EQ(bus.modules[1].count("cmd16"), 0); // page 253 kept: the users differ
+    EXPECT_EQ(module(1).changeSummary(), kSumComparePending);
+    // Counting changed nothing in the store: the record still waits to be added.
+    EXPECT_EQ(config.store.userModRecord(2, 1)->state(), TRecUsrMod::kToAdd);
+}
+
+} // namespace
+} // namespace vorta

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/sync/sync_lists.hpp"
+#include "core/app/sync/user_cases.hpp"
 #include "core/sys/settings.hpp"
 
 namespace vorta {
@@ -31,6 +32,26 @@ TEST(AutoAccept, CriteriaAreRememberedAndOneMustBeChosen) {
     EXPECT_TRUE(back.card);
     EXPECT_FALSE(back.presence || back.code);
     setSettings(nullptr);
+}
+
+} // namespace
+} // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST(UserCaseLine, TheModulesNumberTheNewMarkOrTheProgramUsersIdentifier) {
+    TRekUseKonflikt made;
+    made.module.userId = 0x8003;
+    TRekUseKonflikt known;
+    known.module.userId = 12;
+    TRekUseKonflikt missing;
+    missing.candidates = {0};
+    std::vector<TReckOneKonflikUser> related(1);
+    related[0].userId = 7;
+    EXPECT_EQ(userCaseLine(made, related), "Użytk.    00003 (Nowy)");
+    EXPECT_EQ(userCaseLine(known, related), "Użytk.    00012");
+    EXPECT_EQ(userCaseLine(missing, related), "Użytk.    00007");
 }
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The users panel of the comparison window without the window: the line of a case, the criteria as the
+// user comparison takes them, and the write-back of the module's user copies once cases were decided.
+#include <string>
+#include <vector>
+
+#include "core/app/sync/sync_lists.hpp"
+#include "core/users/user_compare.hpp"
+
+namespace vorta {
+
+class TKolejka;
+
+/// "Użytk.    00003 (Nowy)": the module user's number (low 12 bits and "(Nowy)" for a user the module
+/// made itself), or the program user's identifier when the module lacks the user.
+std::string userCaseLine(const TRekUseKonflikt& c, const std::vector<TReckOneKonflikUser>& related);
+/// The kAccept* bits of the remembered criteria.
+int acceptCriteriaBits(const AutoAcceptCriteria& criteria);
+/// Whether a decision changed the module's user copies (a cell not clean).
+bool userCopiesMarked(const TKloc& module);
+/// Queues the write-back of the module's copies (job 13, kind 8); false when the port is closed or the
+/// queue refused it.
+bool queueUserWriteBack(TKloc& module, TKolejka& queue, bool portOpen);
+
+} // namespace vorta

@@ -1,0 +1,72 @@
+#pragma once
+// "Dane użytkowników tworzące konflikty": one case of the user comparison, the module's user above and
+// the related program users below (name, identifier, code, schedule, presence, A, P, K editable), a cell
+// red while it disagrees with the first program user, "OK" only while nothing is red. The decisions are
+// core/app/sync/conflict_editor's; the window maps the case to the grids and back.
+#include <QDialog>
+#include <memory>
+
+#include "core/app/sync/conflict_editor.hpp"
+
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace vorta {
+class Configuration;
+}
+
+namespace vorta::ui {
+
+class ConflictEditorWindow final : public QDialog {
+    Q_OBJECT
+public:
+    ConflictEditorWindow(Configuration& config, TKloc& module, TUserComparison& comparison, int criteria,
+                         QWidget* parent = nullptr);
+    ~ConflictEditorWindow() override;
+
+    /// Shows case i of the comparison; false when there is none.
+    bool showCase(std::size_t i);
+    std::size_t position() const { return m_editor->position(); }
+
+    QTableWidget* moduleGrid() const { return m_module; }
+    QTableWidget* programGrid() const { return m_program; }
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* removeButton() const { return m_remove; }
+    QPushButton* nextButton() const { return m_next; }
+
+    /// "OK": decides the case; true when decided (the window then closes).
+    bool decide();
+    /// "Anuluj" and any other way of closing.
+    void reject() override;
+
+signals:
+    /// A case was decided: the comparison is to be refreshed.
+    void caseDecided();
+
+private:
+    void load();
+    void paint();
+    void cellEdited(QTableWidgetItem* item);
+    void removeUser();
+    /// Decides the case without closing (questions asked); true when decided.
+    bool decideCase();
+    /// "Poprzedni" (-1) / "Następny" (1): decides the case when nothing is red, else restores it, and shows
+    /// the neighbour (after the last comes the first); closes when no case is left.
+    void move(int step);
+
+    Configuration& m_config;
+    TUserComparison& m_cmp;
+    int m_criteria;
+    std::unique_ptr<ConflictEditor> m_editor;
+    QTableWidget* m_module = nullptr;
+    QTableWidget* m_program = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_remove = nullptr;
+    bool m_loading = false;
+};
+
+} // namespace vorta::ui
