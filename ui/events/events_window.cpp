@@ -139,6 +139,7 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     connect(&m_timer, &QTimer::timeout, this, &TFEv::timerTick);
     m_timer.start();
     configurationChanged();
+    resize(960, 560); // the first opening shows every column; a stored placement replaces it
     restoreWindow(this, "FEv", true);
 }
 

@@ -24,6 +24,7 @@ TFLinesGetEv::TFLinesGetEv(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(m_grid);
+    resize(320, 300); // first opening; a stored placement replaces it
     restoreWindow(this, "FLinesGetEv", true);
 }
 
