@@ -241,4 +241,14 @@ inline constexpr TextId kUfBadProgramPassword = 65055;
 inline constexpr TextId kUfReportCreating = 65056;
 inline constexpr TextId kUfNoPdfViewer = 65057;
 inline constexpr TextId kUfReportFailed = 65058;
+// The bulk creator (UserCreatorWindow).
+inline constexpr TextId kUcTitle = 65139;
+inline constexpr TextId kUcCount = 65140;
+inline constexpr TextId kUcTemplate = 65141;
+inline constexpr TextId kUcCode = 65142;
+inline constexpr TextId kUcNoCode = 65143;
+inline constexpr TextId kUcUserIdCode = 65144;
+inline constexpr TextId kUcRandomCode = 65145;
+inline constexpr TextId kUcDigits = 65146;
+inline constexpr TextId kUcCreate = 65147;
 } // namespace vorta::txt

@@ -242,6 +242,15 @@ constexpr TextEntry kEntries[] = {
     {txt::kUfReportCreating, "Tworzenie raportu"},
     {txt::kUfNoPdfViewer, "W systemie nie znaleziono przeglądarki plików PDF"},
     {txt::kUfReportFailed, "Nie można utworzyć raportu"},
+    {txt::kUcTitle, "Dodawanie użytkowników"},
+    {txt::kUcCount, "Liczba nowych użytkowników"},
+    {txt::kUcTemplate, "Ustawienia jak "},
+    {txt::kUcCode, "Kod"},
+    {txt::kUcNoCode, "Brak kodu"},
+    {txt::kUcUserIdCode, "Nr ID użytkownika"},
+    {txt::kUcRandomCode, "Wygeneruj losowo"},
+    {txt::kUcDigits, "Liczba cyfr kodu"},
+    {txt::kUcCreate, "Utwórz"},
 };
 } // namespace
 

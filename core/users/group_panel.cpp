@@ -24,7 +24,7 @@ bool hasAdmin(const TUserStore& store, int group) {
 bool reapply(TUserStore& store, int group) {
     bool ok = true;
     for (int id : groupMembers(store, group))
-        if (applyGroupToUser(store, id, group) < 0)
+        if (store.applyGroup(id, group) < 0)
             ok = false;
     store.setModified(true);
     return ok;
@@ -47,24 +47,6 @@ bool recordsMatch(const TUserStore& store, int userId, int group) {
 }
 
 } // namespace
-
-int applyGroupToUser(TUserStore& store, int userId, int group) {
-    std::vector<std::pair<int, std::uint8_t>> before; // (address, state) of records to be removed
-    for (const TRecUsrMod* r : store.recordsOfUser(userId))
-        if (r->state() == TRecUsrMod::kToRemove)
-            before.emplace_back(r->address(), r->state());
-    const int result = store.applyGroup(userId, group);
-    if (result < 0)
-        return result;
-    for (const auto& [address, state] : before) {
-        TRecUsrMod* r = store.userModRecord(userId, address);
-        if (r != nullptr && r->present() && r->state() == TRecUsrMod::kSynced) {
-            r->setState(TRecUsrMod::kEdit);
-            r->setCodeMark(1);
-        }
-    }
-    return result;
-}
 
 std::vector<int> groupMembers(const TUserStore& store, int group) {
     std::vector<int> ids;
@@ -215,7 +197,7 @@ int groupUser(TUserStore& store, int userId) {
             gr->setGroup(static_cast<std::uint8_t>(chosen));
         }
     }
-    return applyGroupToUser(store, userId, chosen) >= 0 ? chosen : 0;
+    return store.applyGroup(userId, chosen) >= 0 ? chosen : 0;
 }
 
 int groupAllUsers(TUserStore& store) {

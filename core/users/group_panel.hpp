@@ -11,10 +11,6 @@
 
 namespace vorta {
 
-/// Makes the user follow group g (0 = none) like applyGroup; a record that was still to be removed and
-/// becomes present again turns edit with its code marked, since the module may hold older data.
-int applyGroupToUser(TUserStore& store, int userId, int group);
-
 /// A click on a toggle cell of the group's record for a module; refused (AdminFixed) when user 00001 is
 /// a member. No user slot is taken for group records.
 CellChange toggleGroupCell(TUserStore& store, int group, int address, int column);

@@ -7,6 +7,7 @@
 
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
+#include "core/users/record_state.hpp"
 #include "core/users/user_store.hpp"
 
 namespace vorta {
@@ -617,7 +618,7 @@ void applyModuleValues(TUserStore& store, int id, const UserCsvValues& v) {
             r = store.userModRecord(id, a);
             r->setSlot(s == TUserStore::kNoSlot ? -1 : s);
         }
-        r->setState(nextState(newP, oldP, rightsChanged || limitChanged, r->state(), false, schedChanged));
+        advanceState(*r, newP, oldP, rightsChanged || limitChanged, false, schedChanged);
         r->setPresent(newP);
         r->setSchedule(static_cast<std::uint8_t>(sched));
         r->setRights(rights);

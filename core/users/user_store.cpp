@@ -7,6 +7,7 @@
 #include "core/sys/codepage.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_users.hpp"
+#include "core/users/record_state.hpp"
 
 namespace vorta {
 
@@ -418,8 +419,8 @@ int TUserStore::applyGroup(int userId, int group, bool /*warn*/) {
             const int s = allocUserSlot(g.address());
             r->setSlot(s == kNoSlot ? -1 : s);
         }
-        r->setState(nextState(g.present(), r->present(), (g.rights() & 0x13) != (r->rights() & 0x13),
-                              r->state(), g.group() != r->group(), g.schedule() != r->schedule()));
+        advanceState(*r, g.present(), r->present(), (g.rights() & 0x13) != (r->rights() & 0x13),
+                     g.group() != r->group(), g.schedule() != r->schedule());
         r->setSchedule(g.schedule());
         r->setGroup(g.group());
         r->setPresent(g.present());
@@ -562,8 +563,9 @@ std::uint8_t nextState(bool newPresent, bool oldPresent, bool rightsChanged, std
                 return R::kSynced;
             return state;
         }
+        // Still on the module with older data: written again, not taken as synchronised.
         if (state == R::kToRemove)
-            return R::kSynced;
+            return R::kEdit;
         if (state == R::kWithdrawn || state == R::kSynced)
             return R::kToAdd;
         return state;
@@ -575,6 +577,14 @@ std::uint8_t nextState(bool newPresent, bool oldPresent, bool rightsChanged, std
     if (rightsChanged && !newPresent)
         return R::kSynced;
     return state;
+}
+
+void advanceState(TRecUsrMod& r, bool newPresent, bool oldPresent, bool rightsChanged, bool groupChanged,
+                  bool scheduleChanged) {
+    const std::uint8_t before = r.state();
+    r.setState(nextState(newPresent, oldPresent, rightsChanged, before, groupChanged, scheduleChanged));
+    if (newPresent && !oldPresent && before == TRecUsrMod::kToRemove)
+        r.setCodeMark(1);
 }
 
 std::array<std::uint8_t, 6> encodeCode(std::string_view digits) {

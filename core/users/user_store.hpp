@@ -137,7 +137,8 @@ private:
     bool m_modified = false;
 };
 
-/// The next state of a per-module record after an edit.
+/// The next state of a per-module record after an edit. A record still to be removed that becomes
+/// present again turns edit: the module holds older data (a pending edit or code change is kept).
 std::uint8_t nextState(bool newPresent, bool oldPresent, bool rightsChanged, std::uint8_t state,
                        bool groupChanged, bool scheduleChanged);
 

@@ -1529,6 +1529,11 @@ void MainWindow::showUsers() {
         connect(m_usersWindow, &UsersWindow::configurationChanged, this, [this] { setModified(true); });
         connect(this, &MainWindow::configurationLoaded, m_usersWindow, &UsersWindow::refresh);
         connect(this, &MainWindow::configurationClosed, m_usersWindow, &UsersWindow::refresh);
+        connect(m_usersWindow, &UsersWindow::cardReadRequested, this, &MainWindow::openCardReading);
+        connect(m_usersWindow, &UsersWindow::cardSearchRequested, this, [this] { openCardReading(0); });
+        connect(m_usersWindow, &UsersWindow::photoRequested, this, &MainWindow::openUserPhoto);
+        connect(m_usersWindow, &UsersWindow::addUsersRequested, this, &MainWindow::openUserCreator);
+        m_usersWindow->setHooksConnected(true, true, true);
     }
     m_usersWindow->refresh();
     m_usersWindow->show();

@@ -56,6 +56,11 @@ class SchedulesWindow;
 class UsersWindow;
 class BurnPinWindow;
 class NonSyncWindow;
+class TFRdKarta;
+class UserPhotoWindow;
+class UserCreatorWindow;
+class CameraSource;
+struct ReaderChoice;
 
 struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
@@ -65,6 +70,8 @@ struct MainWindowEnv {
     std::string openAfterLogin;
     /// Ends the program with an exit code (three failed logins, Cancel at the login).
     std::function<void(int)> endProgram;
+    /// Makes the camera of the user photo window (empty: the program's camera).
+    std::function<std::unique_ptr<CameraSource>()> camera;
 };
 
 class MainWindow final : public QMainWindow {
@@ -136,6 +143,15 @@ public:
     /// "Użytkownicy" (TFUsers), from "ButUsers" and "MenuUsersList".
     void showUsers();
     UsersWindow* usersWindow() const { return m_usersWindow; }
+    /// The users window's hooks: the card reading window for a user (userId > 0) or for the identifier
+    /// search (userId 0), the photo of a user and the bulk creator.
+    void openCardReading(int userId);
+    void openUserPhoto(int userId);
+    void openUserCreator();
+    /// The windows those hooks opened last; nullptr when none is open (the creator: before the first).
+    TFRdKarta* cardReadingWindow() const;
+    UserPhotoWindow* userPhotoWindow() const;
+    UserCreatorWindow* userCreatorWindow() const { return m_userCreator; }
     /// TFBurnPIN: shown by the one-second timer while any user's code collides.
     BurnPinWindow* burnPinWindow() const { return m_burnPin; }
     /// "ButEvents": the events window (TFEv), all events or filtered to one module (address above 0).
@@ -321,6 +337,10 @@ private:
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
     UsersWindow* m_usersWindow = nullptr;
+    QPointer<TFRdKarta> m_cardReading;
+    std::shared_ptr<ReaderChoice> m_readerChoice; ///< the reading window's source chosen last time
+    QPointer<UserPhotoWindow> m_userPhoto;
+    UserCreatorWindow* m_userCreator = nullptr;
     BurnPinWindow* m_burnPin = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
 

@@ -180,6 +180,8 @@ void TFRdKarta::startReading() {
     const int source = currentSource();
     if (source < 0 || source > 255 || readingRunning())
         return;
+    m_confirmWhenEnded = false;
+    m_confirm->setEnabled(true);
     m_reading.reset(); // the previous reading has ended; its thread is joined here
     CardReaderLink* link = m_seams.link;
     if (link == nullptr) {
@@ -234,6 +236,12 @@ void TFRdKarta::readingEnded() {
     showView();
     if (!m_reading)
         return;
+    if (m_confirmWhenEnded) {
+        m_confirmWhenEnded = false;
+        m_confirm->setEnabled(true);
+        confirm();
+        return;
+    }
     if (m_mode == ReadingMode::Search && m_reading->view().end == ReadingEnd::Found) {
         if (const auto owner = m_reading->found())
             emit ownerFound(owner->id);
@@ -263,11 +271,17 @@ void TFRdKarta::confirm() {
         accept();
         return;
     }
-    if (!m_reading || m_reading->running())
+    if (!m_reading)
         return;
     const auto id = m_reading->accepted();
     if (!id)
         return;
+    if (m_reading->running()) {
+        // Still pausing before the link goes back: the click is kept and carried out when the reading ends.
+        m_confirmWhenEnded = true;
+        m_confirm->setEnabled(false);
+        return;
+    }
     emit identifierConfirmed(m_userId, QByteArray(reinterpret_cast<const char*>(id->bytes.data()), 5),
                              id->iButton);
     accept();

@@ -71,7 +71,8 @@ public:
     bool selectSource(int value);
     /// "Odczyt" (and "Powtórz").
     void startReading();
-    /// "Zatwierdź".
+    /// "Zatwierdź" (clicked while the reading still pauses before giving the link back: carried out when
+    /// it ends).
     void confirm();
     bool readingRunning() const;
 
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<CardReaderLink> m_ownLink;
     std::unique_ptr<HandOver> m_handOver;
     std::unique_ptr<IdentifierReading> m_reading;
+    bool m_confirmWhenEnded = false; ///< "Zatwierdź" clicked during the pause after the reading
 
     QComboBox* m_sources = nullptr;
     QLineEdit* m_field = nullptr;

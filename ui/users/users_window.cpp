@@ -38,6 +38,7 @@
 #include "core/text/ids_users.hpp"
 #include "core/reports/users_report_pdf.hpp"
 #include "core/users/group_panel.hpp"
+#include "core/users/identifier_reading.hpp"
 #include "core/users/user_edit.hpp"
 #include "core/users/user_grid.hpp"
 #include "core/users/user_tree.hpp"
@@ -844,6 +845,7 @@ void UsersWindow::updateCommands() {
     button("ButAddUser")->setEnabled(rw && m_hookCreator && users < TUserStore::kMaxUsers);
     button("ButRemoveUser")->setEnabled(rw && m_kind == kUser && !sel.empty() && !onlyAdmin);
     button("ButSearch")->setEnabled(users > 0);
+    button("ButCardSearch")->setEnabled(m_hookCard);
     button("ButRead")->setEnabled(rw);
     button("ButWrite")->setEnabled(rw && (!m_canWrite || m_canWrite()));
     button("ButReport")->setEnabled(m_kind == kUser && !sel.empty());
@@ -919,7 +921,7 @@ void UsersWindow::groupChosen(int index) {
     int result = -1;
     {
         auto lock = m_config.lock();
-        result = applyGroupToUser(m_config.store, m_user, g);
+        result = m_config.store.applyGroup(m_user, g);
     }
     if (result < 0) {
         showUser();
@@ -987,14 +989,13 @@ void UsersWindow::removeCard() {
 void UsersWindow::takeCard(int userId, const std::vector<std::uint8_t>& card, bool iButton) {
     if (m_readOnly || card.size() != 5)
         return;
+    ReadIdentifier id;
+    std::copy(card.begin(), card.end(), id.bytes.begin());
+    id.iButton = iButton;
     {
         auto lock = m_config.lock();
-        TRecUsr* u = m_config.store.userById(userId);
-        if (u == nullptr)
+        if (!storeIdentifier(m_config.store, userId, id))
             return;
-        u->setCardFlags(static_cast<std::uint8_t>((u->cardFlags() & 0x7F) | (iButton ? 0x80 : 0)));
-        std::copy(card.begin(), card.end(), u->card().begin());
-        m_config.store.markUserDataChanged(userId, false);
     }
     emit configurationChanged();
     rebuildTree();
@@ -1013,11 +1014,20 @@ bool UsersWindow::showUserByCard(const std::vector<std::uint8_t>& card) {
             return false;
         id = m_config.store.users()[static_cast<std::size_t>(index)].id();
     }
+    return showFoundUser(id);
+}
+
+bool UsersWindow::showFoundUser(int userId) {
+    {
+        auto lock = m_config.lock();
+        if (m_config.store.userById(userId) == nullptr)
+            return false;
+    }
     m_filterShown = true;
     m_filterPanel->show();
-    m_filterIds = {id};
+    m_filterIds = {userId};
     m_kind = kUser;
-    m_user = id;
+    m_user = userId;
     m_list = kFilter;
     rebuildTree();
     return true;
@@ -1452,7 +1462,7 @@ void UsersWindow::moveUsersToGroup(const std::vector<int>& ids, int group) {
     {
         auto lock = m_config.lock();
         for (int id : ids)
-            if (applyGroupToUser(m_config.store, id, group) > 0)
+            if (m_config.store.applyGroup(id, group) > 0)
                 any = true;
     }
     if (any)

@@ -115,6 +115,8 @@ public:
     void takeCard(int userId, const std::vector<std::uint8_t>& card, bool iButton);
     /// The identifier search found (or did not find) a card: the user goes under "Filtr".
     bool showUserByCard(const std::vector<std::uint8_t>& card);
+    /// The identifier search named the owner: that user goes under "Filtr" and is selected.
+    bool showFoundUser(int userId);
 
     QTreeWidget* tree() const { return m_tree; }
     QTableWidget* grid() const { return m_grid; }

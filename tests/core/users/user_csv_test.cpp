@@ -181,6 +181,20 @@ TEST(UserCsv, AddsAndUpdatesFollowTheStoreRules) {
     EXPECT_EQ(f.store.userById(2)->group(), 0);
 }
 
+TEST(UserCsv, ARecordStillToBeRemovedThatComesBackIsWrittenAgainWithItsCode) {
+    Fixture f;
+    ASSERT_TRUE(applyUserImport(f.store, f.plan("id,code,modules\n2,9999,-\n")));
+    TRecUsrMod* r = f.store.userModRecord(2, 1);
+    ASSERT_EQ(r->state(), TRecUsrMod::kToRemove);
+    r->setCodeMark(0);
+    // Module 1 still holds the old code: the record is an edit with its code, not synchronised.
+    ASSERT_TRUE(applyUserImport(f.store, f.plan("id,modules\n2,1\n")));
+    r = f.store.userModRecord(2, 1);
+    EXPECT_TRUE(r->present());
+    EXPECT_EQ(r->state(), TRecUsrMod::kEdit);
+    EXPECT_EQ(r->codeMark(), 1);
+}
+
 TEST(UserCsv, ExportThenImportChangesNothingAndCp1250IsRead) {
     Fixture f;
     ASSERT_TRUE(

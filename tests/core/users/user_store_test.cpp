@@ -182,6 +182,26 @@ TEST(UserStore, NewGroupTakesTheLowestFreeNumber) {
     EXPECT_EQ(s.groupMods().size(), 255u);
 }
 
+TEST(UserStore, ARecordStillToBeRemovedThatTheGroupBringsBackIsAnEditWithItsCode) {
+    TUserStore s = storeWithModules({1, 2});
+    s.ensureAdministrator();
+    TRecGrupa* g = s.addGroup();
+    ASSERT_NE(g, nullptr);
+    s.groupModRecord(g->number(), 2)->setPresent(true);
+    const int id = s.createUser(named("Nowak"))->id();
+    TRecUsrMod* r = s.userModRecord(id, 2);
+    r->setPresent(true);
+    r->setSlot(s.allocUserSlot(2));
+    r->setState(TRecUsrMod::kToRemove); // taken out, not yet written
+    r->setPresent(false);
+    r->setCodeMark(0);
+    ASSERT_EQ(s.applyGroup(id, g->number()), 1);
+    r = s.userModRecord(id, 2);
+    EXPECT_TRUE(r->present());
+    EXPECT_EQ(r->state(), TRecUsrMod::kEdit);
+    EXPECT_EQ(r->codeMark(), 1);
+}
+
 TEST(NextState, Transitions) {
     using R = TRecUsrMod;
     struct Case {
@@ -195,7 +215,7 @@ TEST(NextState, Transitions) {
         {false, true, false, R::kEdit, false, false, R::kToRemove},
         {false, true, false, R::kToAdd, false, false, R::kSynced},
         {false, true, false, R::kWithdrawn, false, false, R::kWithdrawn},
-        {true, false, false, R::kToRemove, false, false, R::kSynced},
+        {true, false, false, R::kToRemove, false, false, R::kEdit},
         {true, false, false, R::kWithdrawn, false, false, R::kToAdd},
         {true, false, false, R::kSynced, false, false, R::kToAdd},
         {true, false, false, R::kEdit, false, false, R::kEdit},
