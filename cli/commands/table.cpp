@@ -64,10 +64,12 @@ std::span<const CliCommand> cliCommands() {
          "(the file is saved with a backup; a refusal prints the reason and changes nothing)",
          runSchedules},
         {"users",
-         "vorta users list|add|remove|export|import|sync F.kkd [--key K] [options] (see vorta users)",
+         "vorta users list|add|remove|export|import|sync|settle F.kkd [--key K] [options] (see vorta users)",
          "list the users with their per-module records, add or remove one, export them as CSV, import a "
          "CSV file (a preview row by row; any error changes nothing and exits 1), or take the users changed "
-         "at the modules into the file (sync --port P)",
+         "at the modules into the file (sync --port P), or settle the users that differ between the modules "
+         "and "
+         "the file (settle)",
          runUsers},
         {"explain",
          "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "

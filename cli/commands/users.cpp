@@ -31,9 +31,10 @@ constexpr const char* kUsage =
     "       vorta users export F.kkd [--key K] [-o F.csv] [--with-codes]\n"
     "       vorta users import F.kkd F.csv [--key K] [--dry-run] [--encoding cp1250] [--json]\n"
     "       vorta users sync F.kkd [--key K] --port P [--module A] [--json]\n"
+    "                   (takes the users changed at the modules' keypads into the file)\n"
     "       vorta users settle --config F.kkd [--key K] --port P [--module A] --accept presence,card,code "
     "[--keep program] [--json]\n"
-    "                   (takes the users changed at the modules' keypads into the file)\n";
+    "                   (reads the modules' users for comparison, settles the cases the criteria cover)\n";
 
 constexpr int kUsageError = 2;
 
