@@ -148,7 +148,7 @@ TRecUsrMod TUserStore::makeUserMod(int id, int address) const {
     return r;
 }
 
-TRecUsr* TUserStore::createUser(const NewUser& nu) {
+TRecUsr* TUserStore::createUser(const NewUser& nu, UserSlotAllocator* slots) {
     if (m_users.size() >= kMaxUsers)
         return nullptr;
     const int id = nu.id < 0 ? newUserId() : nu.id;
@@ -199,6 +199,8 @@ TRecUsr* TUserStore::createUser(const NewUser& nu) {
     u.setRights(rights);
     m_users.push_back(u);
 
+    UserSlotAllocator ownSlots(*this);
+    UserSlotAllocator& alloc = slots != nullptr ? *slots : ownSlots;
     for (int address : m_modules) {
         TRecUsrMod r = makeUserMod(id, address);
         r.setPresent(present);
@@ -218,21 +220,15 @@ TRecUsr* TUserStore::createUser(const NewUser& nu) {
         if (r.present() && id != 1)
             r.setState(TRecUsrMod::kToAdd);
         if (r.present()) {
-            int slot = allocUserSlot(address);
-            if (id == 1) {
-                bool zeroTaken = false;
-                for (auto i : m_byModule[static_cast<std::size_t>(address)])
-                    zeroTaken = zeroTaken || m_userMods[i].slot() == 0;
-                if (!zeroTaken)
-                    slot = 0;
-            }
+            // The lowest free slot: slot 0 for the administrator whenever no record holds it.
+            const int slot = alloc.take(address);
             r.setSlot(slot == kNoSlot ? -1 : slot);
         }
         addUserModRecord(r);
     }
     m_modified = true;
     if (nu.group > 0)
-        applyGroup(id, nu.group, false);
+        applyGroup(id, nu.group, false, &alloc);
     return userById(id);
 }
 
@@ -392,7 +388,7 @@ void TUserStore::addModuleToUsers(int address) {
     m_modified = true;
 }
 
-int TUserStore::applyGroup(int userId, int group, bool /*warn*/) {
+int TUserStore::applyGroup(int userId, int group, bool /*warn*/, UserSlotAllocator* slots) {
     TRecUsr* u = userById(userId);
     if (u == nullptr || group < 0 || group > 255)
         return -1;
@@ -416,7 +412,7 @@ int TUserStore::applyGroup(int userId, int group, bool /*warn*/) {
         if (r == nullptr)
             continue;
         if (r->slot() < 0 && !r->present() && g.present()) {
-            const int s = allocUserSlot(g.address());
+            const int s = slots != nullptr ? slots->take(g.address()) : allocUserSlot(g.address());
             r->setSlot(s == kNoSlot ? -1 : s);
         }
         advanceState(*r, g.present(), r->present(), (g.rights() & 0x13) != (r->rights() & 0x13),

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/users/user_records.hpp"
+#include "core/users/user_slots.hpp"
 
 namespace vorta {
 
@@ -72,8 +73,9 @@ public:
     /// The lowest identifier 1..65534 that no user has; -1 when every one is taken.
     int newUserId() const;
     /// Creates a user with a per-module record for every module; nullptr when the list is full or no
-    /// identifier is free. The pointer is valid until the user list changes.
-    TRecUsr* createUser(const NewUser& nu);
+    /// identifier is free. The pointer is valid until the user list changes. A bulk run passes its slot
+    /// allocator; without one the slots are read from the records.
+    TRecUsr* createUser(const NewUser& nu, UserSlotAllocator* slots = nullptr);
     /// Creates user 1 (the administrator) when it is missing.
     void ensureAdministrator();
     /// Withdraws the user from every module and marks it deleted; removes it at once when no module holds it.
@@ -94,8 +96,8 @@ public:
     /// Gives every group and every user a per-module record for a new module.
     void addModuleToUsers(int address);
     /// Makes the user a member of group g (0 = none) and copies the group's parameters:
-    /// 1 the group number changed, 0 unchanged, -1 refused.
-    int applyGroup(int userId, int group, bool warn = false);
+    /// 1 the group number changed, 0 unchanged, -1 refused. A bulk run passes its slot allocator.
+    int applyGroup(int userId, int group, bool warn = false, UserSlotAllocator* slots = nullptr);
     /// Detaches users and their per-module records from group g and removes the group.
     void deleteGroupMembers(int group);
     /// Adds a group with the lowest free number; nullptr when 255 exist.
