@@ -305,6 +305,14 @@ TRecUsrMod* TUserStore::userModRecord(int id, int address) {
 const TRecUsrMod* TUserStore::userModRecord(int id, int address) const {
     if (id < 1 || id > 65534 || address < 0 || address > 255)
         return nullptr;
+    if (const std::uint16_t row = m_rowOfId[static_cast<std::size_t>(id)]; row != 0) {
+        if (const std::uint32_t at = m_idRows[row - 1u][static_cast<std::size_t>(address)]; at != 0) {
+            const TRecUsrMod& r = m_userMods[at - 1u];
+            if (r.userId() == id && r.address() == address)
+                return &r;
+        }
+    }
+    // Not indexed (or changed in place since): the module's records in order.
     for (auto i : m_byModule[static_cast<std::size_t>(address)])
         if (m_userMods[i].userId() == id)
             return &m_userMods[i];
@@ -322,17 +330,38 @@ void TUserStore::addUserModRecord(const TRecUsrMod& rec) {
     m_userMods.push_back(rec);
     m_byModule[static_cast<std::size_t>(rec.address())].push_back(
         static_cast<std::uint32_t>(m_userMods.size() - 1));
+    indexRecord(static_cast<std::uint32_t>(m_userMods.size() - 1));
     m_modified = true;
     if (onRecordAdded)
         onRecordAdded(m_userMods.back());
 }
 
+void TUserStore::indexRecord(std::uint32_t index) {
+    const TRecUsrMod& r = m_userMods[index];
+    const int id = r.userId();
+    if (id < 1 || id > 65534 || m_idRows.size() >= 65535)
+        return;
+    std::uint16_t& row = m_rowOfId[static_cast<std::size_t>(id)];
+    if (row == 0) {
+        m_idRows.emplace_back();
+        m_idRows.back().fill(0);
+        row = static_cast<std::uint16_t>(m_idRows.size());
+    }
+    std::uint32_t& at = m_idRows[row - 1u][static_cast<std::size_t>(r.address())];
+    if (at == 0) // the first record of the pair is the one looked up
+        at = index + 1;
+}
+
 void TUserStore::rebuildIndex() {
     for (auto& v : m_byModule)
         v.clear();
-    for (std::size_t i = 0; i < m_userMods.size(); ++i)
+    std::fill(m_rowOfId.begin(), m_rowOfId.end(), std::uint16_t{0});
+    m_idRows.clear();
+    for (std::size_t i = 0; i < m_userMods.size(); ++i) {
         m_byModule[static_cast<std::size_t>(m_userMods[i].address())].push_back(
             static_cast<std::uint32_t>(i));
+        indexRecord(static_cast<std::uint32_t>(i));
+    }
     if (onRecordsRemoved)
         onRecordsRemoved();
 }

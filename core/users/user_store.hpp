@@ -127,6 +127,7 @@ public:
 
 private:
     void rebuildIndex();
+    void indexRecord(std::uint32_t index);
     TRecUsrMod makeUserMod(int id, int address) const;
 
     std::vector<TRecUsr> m_users;
@@ -135,6 +136,11 @@ private:
     std::vector<TRecGrupa> m_groups;
     std::vector<int> m_modules;
     std::array<std::vector<std::uint32_t>, 256> m_byModule;
+    // The per-module record of a user by identifier and address, kept with m_byModule (added on append,
+    // built anew when records are removed): m_rowOfId[id] is 1 + the user's row in m_idRows, whose entry
+    // per address is 1 + the index of the first such record in m_userMods; 0 = none.
+    std::vector<std::uint16_t> m_rowOfId = std::vector<std::uint16_t>(65536, 0);
+    std::vector<std::array<std::uint32_t, 256>> m_idRows;
     Asker m_ask;
     bool m_modified = false;
 };
