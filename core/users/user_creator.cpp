@@ -76,6 +76,7 @@ CreateUsersResult createUsers(TUserStore& store, const CreateUsersSpec& spec) {
     const int templateUser = store.userById(spec.templateUserId) != nullptr ? spec.templateUserId : 0;
     const int templateGroup =
         spec.templateGroup > 0 && store.groupByNumber(spec.templateGroup) != nullptr ? spec.templateGroup : 0;
+    UserSlotAllocator slots(store);
     for (int i = 0; i < spec.count; ++i) {
         if (store.users().size() >= TUserStore::kMaxUsers) {
             r.stoppedAtLimit = true;
@@ -111,7 +112,7 @@ CreateUsersResult createUsers(TUserStore& store, const CreateUsersSpec& spec) {
         nu.code = code;
         nu.templateId = templateUser;
         nu.mustChangeCode = spec.mustChangeCode;
-        if (store.createUser(nu) == nullptr) {
+        if (store.createUser(nu, &slots) == nullptr) {
             r.stoppedAtLimit = true;
             break;
         }

@@ -596,7 +596,7 @@ std::string csvCell(const std::string& s) {
 namespace {
 
 /// Applies the per-module values of the row's cells to every record of the user.
-void applyModuleValues(TUserStore& store, int id, const UserCsvValues& v) {
+void applyModuleValues(TUserStore& store, int id, const UserCsvValues& v, UserSlotAllocator& slots) {
     for (int a : store.moduleAddresses()) {
         TRecUsrMod* r = store.userModRecord(id, a);
         if (r == nullptr)
@@ -614,8 +614,7 @@ void applyModuleValues(TUserStore& store, int id, const UserCsvValues& v) {
         if (!rightsChanged && !schedChanged && !limitChanged && newP == oldP)
             continue;
         if (newP && r->slot() < 0) {
-            const int s = store.allocUserSlot(a);
-            r = store.userModRecord(id, a);
+            const int s = slots.take(a);
             r->setSlot(s == TUserStore::kNoSlot ? -1 : s);
         }
         advanceState(*r, newP, oldP, rightsChanged || limitChanged, false, schedChanged);
@@ -745,6 +744,7 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
 bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
     if (!plan.ok())
         return false;
+    UserSlotAllocator slots(store);
     for (const UserCsvRow& row : plan.rows) {
         if (row.kind == UserCsvRow::Kind::Unchanged)
             continue;
@@ -759,7 +759,7 @@ bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
             nu.ledger = v.ledger.value_or("");
             nu.code = v.code.value_or("");
             nu.card = v.card.value_or("");
-            if (store.createUser(nu) == nullptr)
+            if (store.createUser(nu, &slots) == nullptr)
                 return false;
             TRecUsr* u = store.userById(id);
             u->setDescription(v.description.value_or(""));
@@ -799,10 +799,10 @@ bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
         }
         const TRecUsr* u = store.userById(id);
         if (v.group && *v.group != u->group())
-            store.applyGroup(id, *v.group);
-        applyModuleValues(store, id, v);
+            store.applyGroup(id, *v.group, false, &slots);
+        applyModuleValues(store, id, v, slots);
         if (v.leavesGroup)
-            store.applyGroup(id, 0);
+            store.applyGroup(id, 0, false, &slots);
     }
     return true;
 }

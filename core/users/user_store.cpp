@@ -148,7 +148,7 @@ TRecUsrMod TUserStore::makeUserMod(int id, int address) const {
     return r;
 }
 
-TRecUsr* TUserStore::createUser(const NewUser& nu) {
+TRecUsr* TUserStore::createUser(const NewUser& nu, UserSlotAllocator* slots) {
     if (m_users.size() >= kMaxUsers)
         return nullptr;
     const int id = nu.id < 0 ? newUserId() : nu.id;
@@ -199,6 +199,8 @@ TRecUsr* TUserStore::createUser(const NewUser& nu) {
     u.setRights(rights);
     m_users.push_back(u);
 
+    UserSlotAllocator ownSlots(*this);
+    UserSlotAllocator& alloc = slots != nullptr ? *slots : ownSlots;
     for (int address : m_modules) {
         TRecUsrMod r = makeUserMod(id, address);
         r.setPresent(present);
@@ -218,21 +220,15 @@ TRecUsr* TUserStore::createUser(const NewUser& nu) {
         if (r.present() && id != 1)
             r.setState(TRecUsrMod::kToAdd);
         if (r.present()) {
-            int slot = allocUserSlot(address);
-            if (id == 1) {
-                bool zeroTaken = false;
-                for (auto i : m_byModule[static_cast<std::size_t>(address)])
-                    zeroTaken = zeroTaken || m_userMods[i].slot() == 0;
-                if (!zeroTaken)
-                    slot = 0;
-            }
+            // The lowest free slot: slot 0 for the administrator whenever no record holds it.
+            const int slot = alloc.take(address);
             r.setSlot(slot == kNoSlot ? -1 : slot);
         }
         addUserModRecord(r);
     }
     m_modified = true;
     if (nu.group > 0)
-        applyGroup(id, nu.group, false);
+        applyGroup(id, nu.group, false, &alloc);
     return userById(id);
 }
 
@@ -309,6 +305,14 @@ TRecUsrMod* TUserStore::userModRecord(int id, int address) {
 const TRecUsrMod* TUserStore::userModRecord(int id, int address) const {
     if (id < 1 || id > 65534 || address < 0 || address > 255)
         return nullptr;
+    if (const std::uint16_t row = m_rowOfId[static_cast<std::size_t>(id)]; row != 0) {
+        if (const std::uint32_t at = m_idRows[row - 1u][static_cast<std::size_t>(address)]; at != 0) {
+            const TRecUsrMod& r = m_userMods[at - 1u];
+            if (r.userId() == id && r.address() == address)
+                return &r;
+        }
+    }
+    // Not indexed (or changed in place since): the module's records in order.
     for (auto i : m_byModule[static_cast<std::size_t>(address)])
         if (m_userMods[i].userId() == id)
             return &m_userMods[i];
@@ -326,17 +330,38 @@ void TUserStore::addUserModRecord(const TRecUsrMod& rec) {
     m_userMods.push_back(rec);
     m_byModule[static_cast<std::size_t>(rec.address())].push_back(
         static_cast<std::uint32_t>(m_userMods.size() - 1));
+    indexRecord(static_cast<std::uint32_t>(m_userMods.size() - 1));
     m_modified = true;
     if (onRecordAdded)
         onRecordAdded(m_userMods.back());
 }
 
+void TUserStore::indexRecord(std::uint32_t index) {
+    const TRecUsrMod& r = m_userMods[index];
+    const int id = r.userId();
+    if (id < 1 || id > 65534 || m_idRows.size() >= 65535)
+        return;
+    std::uint16_t& row = m_rowOfId[static_cast<std::size_t>(id)];
+    if (row == 0) {
+        m_idRows.emplace_back();
+        m_idRows.back().fill(0);
+        row = static_cast<std::uint16_t>(m_idRows.size());
+    }
+    std::uint32_t& at = m_idRows[row - 1u][static_cast<std::size_t>(r.address())];
+    if (at == 0) // the first record of the pair is the one looked up
+        at = index + 1;
+}
+
 void TUserStore::rebuildIndex() {
     for (auto& v : m_byModule)
         v.clear();
-    for (std::size_t i = 0; i < m_userMods.size(); ++i)
+    std::fill(m_rowOfId.begin(), m_rowOfId.end(), std::uint16_t{0});
+    m_idRows.clear();
+    for (std::size_t i = 0; i < m_userMods.size(); ++i) {
         m_byModule[static_cast<std::size_t>(m_userMods[i].address())].push_back(
             static_cast<std::uint32_t>(i));
+        indexRecord(static_cast<std::uint32_t>(i));
+    }
     if (onRecordsRemoved)
         onRecordsRemoved();
 }
@@ -392,7 +417,7 @@ void TUserStore::addModuleToUsers(int address) {
     m_modified = true;
 }
 
-int TUserStore::applyGroup(int userId, int group, bool /*warn*/) {
+int TUserStore::applyGroup(int userId, int group, bool /*warn*/, UserSlotAllocator* slots) {
     TRecUsr* u = userById(userId);
     if (u == nullptr || group < 0 || group > 255)
         return -1;
@@ -416,7 +441,7 @@ int TUserStore::applyGroup(int userId, int group, bool /*warn*/) {
         if (r == nullptr)
             continue;
         if (r->slot() < 0 && !r->present() && g.present()) {
-            const int s = allocUserSlot(g.address());
+            const int s = slots != nullptr ? slots->take(g.address()) : allocUserSlot(g.address());
             r->setSlot(s == kNoSlot ? -1 : s);
         }
         advanceState(*r, g.present(), r->present(), (g.rights() & 0x13) != (r->rights() & 0x13),

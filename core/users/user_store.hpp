@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/users/user_records.hpp"
+#include "core/users/user_slots.hpp"
 
 namespace vorta {
 
@@ -72,8 +73,9 @@ public:
     /// The lowest identifier 1..65534 that no user has; -1 when every one is taken.
     int newUserId() const;
     /// Creates a user with a per-module record for every module; nullptr when the list is full or no
-    /// identifier is free. The pointer is valid until the user list changes.
-    TRecUsr* createUser(const NewUser& nu);
+    /// identifier is free. The pointer is valid until the user list changes. A bulk run passes its slot
+    /// allocator; without one the slots are read from the records.
+    TRecUsr* createUser(const NewUser& nu, UserSlotAllocator* slots = nullptr);
     /// Creates user 1 (the administrator) when it is missing.
     void ensureAdministrator();
     /// Withdraws the user from every module and marks it deleted; removes it at once when no module holds it.
@@ -94,8 +96,8 @@ public:
     /// Gives every group and every user a per-module record for a new module.
     void addModuleToUsers(int address);
     /// Makes the user a member of group g (0 = none) and copies the group's parameters:
-    /// 1 the group number changed, 0 unchanged, -1 refused.
-    int applyGroup(int userId, int group, bool warn = false);
+    /// 1 the group number changed, 0 unchanged, -1 refused. A bulk run passes its slot allocator.
+    int applyGroup(int userId, int group, bool warn = false, UserSlotAllocator* slots = nullptr);
     /// Detaches users and their per-module records from group g and removes the group.
     void deleteGroupMembers(int group);
     /// Adds a group with the lowest free number; nullptr when 255 exist.
@@ -125,6 +127,7 @@ public:
 
 private:
     void rebuildIndex();
+    void indexRecord(std::uint32_t index);
     TRecUsrMod makeUserMod(int id, int address) const;
 
     std::vector<TRecUsr> m_users;
@@ -133,6 +136,11 @@ private:
     std::vector<TRecGrupa> m_groups;
     std::vector<int> m_modules;
     std::array<std::vector<std::uint32_t>, 256> m_byModule;
+    // The per-module record of a user by identifier and address, kept with m_byModule (added on append,
+    // built anew when records are removed): m_rowOfId[id] is 1 + the user's row in m_idRows, whose entry
+    // per address is 1 + the index of the first such record in m_userMods; 0 = none.
+    std::vector<std::uint16_t> m_rowOfId = std::vector<std::uint16_t>(65536, 0);
+    std::vector<std::array<std::uint32_t, 256>> m_idRows;
     Asker m_ask;
     bool m_modified = false;
 };

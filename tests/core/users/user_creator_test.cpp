@@ -124,4 +124,47 @@ TEST(UserCreator, TemplatesAreHeldByIdentifierOrGroupNotByListPosition) {
     EXPECT_TRUE(s.userModRecord(rg.firstId, 1)->present());
 }
 
+TEST(UserCreator, ARunFillsAModulesHolesLowestFirstAndNeverGivesOneSlotTwice) {
+    TUserStore s = storeWithModules({1, 2});
+    NewUser t;
+    t.id = 9;
+    t.present = true;
+    ASSERT_NE(s.createUser(t), nullptr); // slot 1 in both modules (the administrator holds 0)
+    // Module 1 also holds 2 (a record not present still holds its slot), 3, 5..30 and 33.
+    std::vector<int> held = {2, 3, 33};
+    for (int slot = 5; slot <= 30; ++slot)
+        held.push_back(slot);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        NewUser f;
+        f.id = 100 + static_cast<int>(i);
+        ASSERT_NE(s.createUser(f), nullptr);
+        s.userModRecord(f.id, 1)->setSlot(held[i]);
+    }
+    const auto slotsOf = [&](const CreateUsersResult& r, int address) {
+        std::vector<int> out;
+        for (int id = r.firstId; id < r.firstId + r.made; ++id)
+            out.push_back(s.userModRecord(id, address)->slot());
+        return out;
+    };
+    CreateUsersSpec spec;
+    spec.count = 4;
+    spec.templateUserId = 9;
+    const CreateUsersResult byUser = createUsers(s, spec);
+    ASSERT_EQ(byUser.made, 4);
+    EXPECT_EQ(slotsOf(byUser, 1), (std::vector<int>{4, 31, 34, 35})); // 32 is never a user slot
+    EXPECT_EQ(slotsOf(byUser, 2), (std::vector<int>{2, 3, 4, 5}));
+
+    // A group template: the slots come from putting each new user into the group.
+    TRecGrupa* g = s.addGroup();
+    for (auto& gm : s.groupModsForEdit())
+        gm.setPresent(true);
+    spec.templateUserId = 0;
+    spec.templateGroup = g->number();
+    spec.count = 2;
+    const CreateUsersResult byGroup = createUsers(s, spec);
+    ASSERT_EQ(byGroup.made, 2);
+    EXPECT_EQ(slotsOf(byGroup, 1), (std::vector<int>{36, 37}));
+    EXPECT_EQ(slotsOf(byGroup, 2), (std::vector<int>{6, 7}));
+}
+
 } // namespace
