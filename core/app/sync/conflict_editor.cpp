@@ -252,6 +252,8 @@ ConflictEditor::Outcome ConflictEditor::ok(int criteria, Answer updateProgram) {
         c.decided = true;
         return Outcome::Decided;
     }
+    markCollisions();
+    const int matchId = match == nullptr ? 0 : match->userId;
     const int kind = changeKind();
     const bool isNew = c.module.isNew();
     int updatedId = 0; // the program user already taken from the module user
@@ -261,6 +263,7 @@ ConflictEditor::Outcome ConflictEditor::ok(int criteria, Answer updateProgram) {
     }
     if (kind == 0) {
         updateEditedRows(0);
+        formUserPair(matchId);
         acceptCase(m_store, m_module, c, m_cmp.related(), criteria);
         c.decided = true;
         return Outcome::Decided;
@@ -328,8 +331,46 @@ ConflictEditor::Outcome ConflictEditor::ok(int criteria, Answer updateProgram) {
             }
     }
     updateEditedRows(updatedId);
+    formUserPair(matchId);
     c.decided = true;
     return Outcome::Decided;
+}
+
+void ConflictEditor::markCollisions() {
+    TRekUseKonflikt& c = current();
+    for (std::size_t i : c.candidates) {
+        TRecUserGlowny& r = m_cmp.related()[i].user;
+        if (!sameData(c.module, r) && otherIdentifier(c.module, r) && !r.codeText.empty() &&
+            r.codeText == c.module.codeText) {
+            c.module.collision = 1;
+            r.collision = 1;
+        }
+    }
+}
+
+void ConflictEditor::formUserPair(int fullMatchId) {
+    const TRekUseKonflikt& c = current();
+    int first = 0, second = 0;
+    const auto mustChangeCode = [this](int id) {
+        if (TRecUsr* u = m_store.userById(id))
+            u->setCodeState(TRecUsr::kCodeCollision);
+        for (TRecUsrMod* rec : m_store.recordsOfUser(id))
+            rec->setRights(static_cast<std::uint8_t>(rec->rights() | 0x20));
+        m_store.setModified(true);
+    };
+    for (std::size_t i : c.candidates) {
+        const TReckOneKonflikUser& r = m_cmp.related()[i];
+        if (r.user.collision != 0) {
+            mustChangeCode(r.userId);
+            second = r.userId;
+        } else if (r.userId == fullMatchId && c.module.collision != 0) {
+            mustChangeCode(r.userId);
+            first = r.userId;
+        }
+    }
+    // Without a full match the module user has no program identifier: no half pair is queued.
+    if (first != 0 && second != 0)
+        m_module.queueUserPair(static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(second));
 }
 
 void ConflictEditor::updateEditedRows(int skipId) {

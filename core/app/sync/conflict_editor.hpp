@@ -77,6 +77,10 @@ private:
     /// The comparison of module user m with program row r for column c: red, green, grey or silver.
     Colour rowColour(std::size_t r, int column) const;
     int exactMatch() const;
+    /// Two different users with the same code: the module user and the program user get collision flags.
+    void markCollisions();
+    /// The colliding program users must change their code; with a full match the pair is queued.
+    void formUserPair(int fullMatchId);
     bool unrelated(std::size_t r) const;
     bool usedOutside(int column, const std::string& value) const;
 

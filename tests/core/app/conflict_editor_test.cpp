@@ -406,4 +406,52 @@ TEST_F(ConflictEditorTest, RemovingAlsoFromTheProgramLeavesTheUserToBeRemovedInI
     EXPECT_EQ(store.userModRecord(2, 2)->state(), TRecUsrMod::kToRemove);
 }
 
+TEST_F(ConflictEditorTest, ACodeCollisionQueuesOneUserPairAndNeverAHalfOne) {
+    struct Row {
+        bool fullMatch;
+        std::size_t pairs;
+        std::uint8_t matchState;
+    };
+    const Row rows[] = {{true, 1, TRecUsr::kCodeCollision}, {false, 0, TRecUsr::kCodeShown}};
+    for (const Row& row : rows) {
+        store.clear();
+        store.setModuleAddresses({1});
+        module.takeUserPairs();
+        user(2, "Portier", "5555");
+        user(5, "Kowal", "5555"); // another person with the same code
+        store.userModRecord(2, 1)->setSchedule(3);
+        put(3, 2, "5555", "Portier");
+        ConflictEditor& e = open();
+        ASSERT_EQ(e.moduleUser().userId, 2);
+        if (row.fullMatch) {
+            ASSERT_TRUE(e.editCell(true, 0, 4, "3").accepted); // the schedule does not count as a change
+        }
+        EXPECT_EQ(e.ok(0), ConflictEditor::Outcome::Decided);
+        EXPECT_EQ(store.userById(5)->codeState(), TRecUsr::kCodeCollision);
+        EXPECT_EQ(store.userModRecord(5, 1)->rights() & 0x20, 0x20);
+        EXPECT_EQ(store.userById(2)->codeState(), row.matchState);
+        ASSERT_EQ(module.userPairs().size(), row.pairs);
+        if (row.pairs == 1) {
+            EXPECT_EQ(module.userPairs()[0].first, 2);
+            EXPECT_EQ(module.userPairs()[0].second, 5);
+            ASSERT_TRUE(e.show(0));
+            e.ok(0); // deciding again queues no duplicate
+            EXPECT_EQ(module.userPairs().size(), 1u);
+        }
+    }
+}
+
+TEST_F(ConflictEditorTest, TakingTheModulesCodeMarksTheUsersOtherPresentModulesForWriting) {
+    store.setModuleAddresses({1, 2});
+    user(2, "Portier", "1234");
+    store.userModRecord(2, 2)->setState(TRecUsrMod::kSynced);
+    put(3, 2, "9999", "Portier");
+    ConflictEditor& e = open();
+    e.programUser(0).codeText = "9999";
+    EXPECT_EQ(e.ok(0), ConflictEditor::Outcome::Decided);
+    EXPECT_EQ(decodeCode(store.userById(2)->code()), "9999");
+    EXPECT_EQ(store.userModRecord(2, 2)->state(), TRecUsrMod::kEdit);
+    EXPECT_EQ(store.users().size(), 1u);
+}
+
 } // namespace
