@@ -32,7 +32,7 @@ constexpr const char* kUsage =
     "       vorta users import F.kkd F.csv [--key K] [--dry-run] [--encoding cp1250] [--json]\n"
     "       vorta users sync F.kkd [--key K] --port P [--module A] [--json]\n"
     "       vorta users settle --config F.kkd [--key K] --port P [--module A] --accept presence,card,code "
-    "[--keep program] [--json]\n"
+    "[--keep program|module] [--json]\n"
     "                   (takes the users changed at the modules' keypads into the file)\n";
 
 constexpr int kUsageError = 2;

@@ -473,7 +473,8 @@ std::size_t ConflictEditor::neighbour(std::size_t from, int step) const {
 bool ConflictEditor::usedOutside(int column, const std::string& value) const {
     const TRekUseKonflikt& c = m_cmp.cases()[m_pos];
     const auto valueOf = [column](const TRecUserGlowny& u) {
-        return column == 1 ? upper(u.name) : column == 2 ? cardKey(u) : u.codeText;
+        // An identifier is one number whether it is read as a card or as an iButton.
+        return column == 1 ? upper(u.name) : column == 2 ? cardDigits(u.cardText) : u.codeText;
     };
     const std::string v = column == 1 ? upper(value) : value;
     std::vector<int> related;
@@ -529,7 +530,7 @@ ConflictEditor::CellEdit ConflictEditor::editCell(bool upperGrid, std::size_t ro
         TRecUserGlowny probe = u;
         probe.cardText = card;
         probe.cardFlags = static_cast<std::uint8_t>(button ? (u.cardFlags | 0x80) : (u.cardFlags & 0x7F));
-        if (!card.empty() && usedOutside(2, cardKey(probe)))
+        if (!card.empty() && usedOutside(2, digits))
             return {false, txt::kSyncOtherCard};
         u.cardText = probe.cardText;
         u.cardFlags = probe.cardFlags;

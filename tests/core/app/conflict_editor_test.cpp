@@ -200,6 +200,7 @@ TEST_F(ConflictEditorTest, CellEditsAreCheckedWhenCommittedAndARefusedValueKeeps
         {true, 2, "00112233GG", false, txt::kSyncWrongCard, "Portier", "", "9999"},
         {true, 2, "*0011aabbcc", false, 0, "Portier", "*0011AABBCC", "9999"},
         {true, 2, "0011223344", false, txt::kSyncOtherCard, "Portier", "", "9999"},
+        {true, 2, "*0011223344", false, txt::kSyncOtherCard, "Portier", "", "9999"}, // the same number
         {true, 3, "12", false, txt::kSyncCodeLength, "Portier", "", "9999"},
         {true, 3, "1234567890123", false, txt::kSyncCodeLength, "Portier", "", "9999"},
         {true, 3, "5555", false, txt::kSyncOtherCode, "Portier", "", "9999"},
