@@ -88,12 +88,12 @@ const char* commandName(TransferCommand which) {
 /// vorta users settle: every module (or the one asked for) read for comparison, its user cases accepted
 /// by the criteria, the decided ones written back; the file saved; what was decided and what is left.
 int settleOutput(Configuration& config, TransferJobs& jobs, JobList& list, CliHost& host, int address,
-                 int criteria, bool keepProgram, bool json, TChn& chn, std::ostream& out, std::ostream& err) {
+                 int criteria, KeepSide keep, bool json, TChn& chn, std::ostream& out, std::ostream& err) {
     std::vector<SettleReport> reports;
     for (TKloc* m : config.modules.loadOrder()) {
         if ((address != 0 && m->address() != address) || m->removed() || list.stopRequested())
             continue;
-        reports.push_back(settleModuleUsers(config, jobs, *m, criteria, keepProgram));
+        reports.push_back(settleModuleUsers(config, jobs, *m, criteria, keep));
     }
     host.saveConfiguration();
     chn.Close();
@@ -141,7 +141,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     bool json = false;
     bool compareOnly = false;
     int criteria = 0;
-    bool keepProgram = false;
+    KeepSide keep = KeepSide::None;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == "--json") {
             json = true;
@@ -152,11 +152,12 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                 return 2;
             }
         } else if (rest[i] == "--keep" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
-            if (rest[++i] != "program") {
-                err << name << ": --keep takes program\n";
+            ++i;
+            if (rest[i] != "program" && rest[i] != "module") {
+                err << name << ": --keep takes program or module\n";
                 return 2;
             }
-            keepProgram = true;
+            keep = rest[i] == "program" ? KeepSide::Program : KeepSide::Module;
         } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
             compareOnly = true;
         } else if (rest[i] == "--only-changes" && which != TransferCommand::SyncUsers &&
@@ -285,7 +286,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         break;
     }
     if (which == TransferCommand::SettleUsers)
-        return settleOutput(config, jobs, list, host, address, criteria, keepProgram, json, chn, out, err);
+        return settleOutput(config, jobs, list, host, address, criteria, keep, json, chn, out, err);
     // After a read, the module's data are taken into the file where they differ (what the comparison's
     // "to the program" does for every row that may go there); the rest is listed as differing.
     std::vector<std::pair<int, std::vector<CompareRow>>> taken, differing;

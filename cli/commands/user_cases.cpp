@@ -1,5 +1,7 @@
 #include "cli/commands/user_cases.hpp"
 
+#include "core/app/sync/conflict_editor.hpp"
+
 #include <sstream>
 
 #include "core/controller/kloc.hpp"
@@ -145,8 +147,32 @@ int parseAcceptCriteria(const std::string& text) {
     return criteria;
 }
 
+namespace {
+
+/// The module's code taken for the program user with the module user's identifier.
+bool takeModuleCode(TUserStore& store, TKloc& module, TUserComparison& cmp, std::size_t i, int criteria) {
+    TRekUseKonflikt& c = cmp.cases()[i];
+    if (!c.hasModuleUser() || c.module.isNew())
+        return false;
+    ConflictEditor editor(store, module, cmp);
+    if (!editor.show(i))
+        return false;
+    for (std::size_t r = 0; r < c.candidates.size(); ++r) {
+        if (editor.programUser(r).userId != c.module.userId)
+            continue;
+        editor.programUser(r).codeText = c.module.codeText;
+        if (editor.ok(criteria) == ConflictEditor::Outcome::Decided)
+            return true;
+        editor.cancel();
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
 SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc& module, int criteria,
-                               bool keepProgram) {
+                               KeepSide keep) {
     SettleReport rep;
     rep.address = module.address();
     rep.readOk = jobs.readForComparison(module);
@@ -158,13 +184,17 @@ SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc&
         TUserComparison cmp;
         if (cmp.compareUsers(config.store, module) < 0)
             return rep;
-        for (TRekUseKonflikt& c : cmp.cases()) {
+        for (std::size_t i = 0; i < cmp.cases().size(); ++i) {
+            TRekUseKonflikt& c = cmp.cases()[i];
             Json j = caseJson(config.store, c, cmp.related());
             const CaseOutcome o = acceptCase(config.store, module, c, cmp.related(), criteria);
             j["decision"] = outcomeName(o);
-            if (o == CaseOutcome::Left && keepProgram &&
+            if (o == CaseOutcome::Left && keep == KeepSide::Program &&
                 keepProgramUser(config.store, module, c, cmp.related()))
                 j["decision"] = "program's data written";
+            if (o == CaseOutcome::Left && keep == KeepSide::Module &&
+                takeModuleCode(config.store, module, cmp, i, criteria))
+                j["decision"] = "module's code taken";
             (c.decided ? rep.decided : rep.left).push_back(std::move(j));
         }
         marked = anyMarked(module.moduleCopy(ModuleCopy::UserIndex)) ||

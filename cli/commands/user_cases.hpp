@@ -28,10 +28,13 @@ struct SettleReport {
     Json decided = Json::array();
     Json left = Json::array();
 };
+/// Which side a case left over by the criteria keeps ("--keep program" / "--keep module").
+enum class KeepSide { None, Program, Module };
 /// Reads the module for comparison, accepts its cases by the criteria and writes the decided ones back
-/// (job 13, kind 8) when any copy changed. With keepProgram, a case left over whose module user is the
-/// program user (same identifier) gets the program's data.
+/// (job 13, kind 8) when any copy changed. For a case left over whose module user is the program user
+/// (same identifier): KeepSide::Program gives the module the program's data; KeepSide::Module gives the
+/// program user the module's code (its other modules then get it too; name, ledger and photo stay).
 SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc& module, int criteria,
-                               bool keepProgram);
+                               KeepSide keep);
 
 } // namespace vorta::cli

@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "       vorta users sync F.kkd [--key K] --port P [--module A] [--json]\n"
     "                   (takes the users changed at the modules' keypads into the file)\n"
     "       vorta users settle --config F.kkd [--key K] --port P [--module A] --accept presence,card,code "
-    "[--keep program] [--json]\n"
+    "[--keep program|module] [--json]\n"
     "                   (reads the modules' users for comparison, settles the cases the criteria cover)\n";
 
 constexpr int kUsageError = 2;

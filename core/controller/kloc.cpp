@@ -128,6 +128,16 @@ CellImage& TKloc::ensureModuleCopy(ModuleCopy which) {
 
 void TKloc::releaseModuleCopy(ModuleCopy which) { m_copies[static_cast<std::size_t>(which)].reset(); }
 
+bool TKloc::queueUserPair(std::uint16_t first, std::uint16_t second) {
+    if (first == 0 || second == 0 || first == second)
+        return false;
+    for (const UserPair& p : m_userPairs)
+        if ((p.first == first && p.second == second) || (p.first == second && p.second == first))
+            return false;
+    m_userPairs.push_back({first, second});
+    return true;
+}
+
 int TKloc::freeSlot() const {
     std::vector<int> used;
     used.reserve(m_users.size());

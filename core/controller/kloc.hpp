@@ -16,6 +16,7 @@
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/controller/cell_image.hpp"
@@ -124,6 +125,18 @@ public:
     /// The lowest usable slot that no user record of this module occupies, or kNoFreeSlot.
     int freeSlot() const;
 
+    // --- User pairs (two users sharing a code; sent with the next write of the module-side copies) ---------
+    struct UserPair {
+        std::uint16_t first = 0;
+        std::uint16_t second = 0;
+    };
+    /// Queues a pair unless the same two identifiers are queued in either order or a member is missing;
+    /// true when queued. Call under lockImage().
+    bool queueUserPair(std::uint16_t first, std::uint16_t second);
+    const std::vector<UserPair>& userPairs() const { return m_userPairs; }
+    /// Takes the queued pairs out (the queue is left empty). Call under lockImage().
+    std::vector<UserPair> takeUserPairs() { return std::exchange(m_userPairs, {}); }
+
     // --- Locks --------------------------------------------------------------------------------------------
     /// The model lock: held for the length of one transfer step, or while an editor changes the images.
     [[nodiscard]] ModelLock lockImage() const { return ModelLock(*m_lock); }
@@ -216,6 +229,7 @@ private:
     CellImage m_copyArea2;
     CellImage m_copyArea3;
     std::vector<TRecUsrMod*> m_users;
+    std::vector<UserPair> m_userPairs;
     mutable std::mutex m_ownMutex;
     std::mutex* m_lock = &m_ownMutex;
     std::atomic<bool> m_removed{false};

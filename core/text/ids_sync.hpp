@@ -24,5 +24,11 @@ inline constexpr TextId kSyncAskUpdateProgram = 66665;
 inline constexpr TextId kSyncUserOneKept = 66666;
 inline constexpr TextId kSyncNewWord = 66667;
 inline constexpr TextId kSyncNoFreeSlot = 66668;
+inline constexpr TextId kSyncWrongName = 66669;
+inline constexpr TextId kSyncWrongCard = 66670;
+inline constexpr TextId kSyncOtherCard = 66671;
+inline constexpr TextId kSyncCodeLength = 66672;
+inline constexpr TextId kSyncOtherCode = 66673;
+inline constexpr TextId kSyncOtherIdentifier = 66674;
 
 } // namespace vorta::txt

@@ -27,6 +27,12 @@ constexpr TextEntry kEntries[] = {
                             "uprawnienia ADMINISTRATOR,  \rani zablokować możliwości zmiany kodu.  "},
     {txt::kSyncNewWord, "Nowy"},
     {txt::kSyncNoFreeSlot, "W module nie ma wolnego miejsca dla użytkownika."},
+    {txt::kSyncWrongName, "Wprowadź inna nazwę użytkownika"},
+    {txt::kSyncWrongCard, "Niepoprawny numer karty"},
+    {txt::kSyncOtherCard, "Wprowadź inny nr karty"},
+    {txt::kSyncCodeLength, "Kod musi mieć od 4 do 12 cyfr"},
+    {txt::kSyncOtherCode, "Wprowadź inny kod"},
+    {txt::kSyncOtherIdentifier, "Ten sam użytkownik jest w programie pod innym numerem ID."},
 };
 } // namespace
 

@@ -136,4 +136,25 @@ TEST_F(UserSettle, AKeypadUserAndAUserRemovedAtTheModuleAreSettledByEveryCriteri
     EXPECT_TRUE(cases.is_array() && cases.empty()) << cases;
 }
 
+TEST_F(UserSettle, KeepingTheModuleSideGivesTheProgramUserTheModulesCode) {
+    ASSERT_EQ(control("user 11 1 code=9999"), "ok");
+    const std::size_t users = load()->store.users().size();
+    const test::RunResult r = settle({"--accept", "presence", "--keep", "module"});
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const Json j = Json::parse(r.out, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << r.out;
+    ASSERT_EQ(j["modules"][0]["decided"].size(), 1u) << r.out;
+    EXPECT_EQ(j["modules"][0]["decided"][0]["decision"], "module's code taken") << r.out;
+    EXPECT_NE(control("user 11 1").find("code=9999 "), std::string::npos) << control("user 11 1");
+    const auto c = load();
+    EXPECT_EQ(c->store.users().size(), users);
+    const TRecUsr* u = c->store.userById(2);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(decodeCode(u->code()), "9999");
+    EXPECT_EQ(u->moduleName(), "Portier");
+    EXPECT_EQ(u->surname(), "Portier");
+    const Json cases = readCases();
+    EXPECT_TRUE(cases.is_array() && cases.empty()) << cases;
+}
+
 } // namespace

@@ -161,6 +161,47 @@ private slots:
         QVERIFY(boxes.shown().empty());
     }
 
+    void aCodeDraggedFromTheProgramRowIsTakenAndARefusedCodeSaysWhy() {
+        ScriptedMessageBoxes boxes;
+        TKloc& k = module();
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
+        k.moduleCopy(ModuleCopy::UserIndex)
+            ->setRecord(3, std::array<std::uint8_t, 8>{0, 2, 0, 0, 0, 0, 0, 0}, kMarkClean);
+        k.moduleCopy(ModuleCopy::UserCode)
+            ->setRecord(3, std::array<std::uint8_t, 8>{0, 0, 0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
+        const int d = descriptionRecordOfSlot(3);
+        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
+        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'P', 'o', 'r', 't', 'i', 'e', 'r', ' '},
+                       kMarkClean);
+        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
+                       kMarkClean);
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QVERIFY(!e->okButton()->isEnabled());
+        e->moduleGrid()->item(0, 3)->setText(QStringLiteral("12")); // too short: refused, the old kept
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QCOMPARE(boxes.shown()[0].text, QStringLiteral("Kod musi mieć od 4 do 12 cyfr"));
+        QCOMPARE(e->moduleGrid()->item(0, 3)->text(), QStringLiteral("****"));
+        QVERIFY(!e->okButton()->isEnabled());
+        QVERIFY(!e->dropCell(false, 0, 5, 0)); // presence is not dragged
+        QVERIFY(e->dropCell(false, 0, 3, 0));  // the program's code onto the module user
+        QVERIFY(e->okButton()->isEnabled());
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+    }
+
     void theConflictEditorDecidesACaseOnceNoCellIsRed() {
         ScriptedMessageBoxes boxes;
         TKloc& k = module();

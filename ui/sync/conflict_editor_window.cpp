@@ -1,5 +1,6 @@
 #include "ui/sync/conflict_editor_window.hpp"
 
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@ constexpr int kColumns = 9;
 const QColor kRed(0xff, 0x80, 0x80);
 const QColor kGreen(0x90, 0xee, 0x90);
 const QColor kGrey(128, 128, 128);
+const QColor kSilver(192, 192, 192);
 
 QTableWidget* makeGrid(QWidget* parent) {
     auto* g = new QTableWidget(0, kColumns, parent);
@@ -29,6 +31,10 @@ QTableWidget* makeGrid(QWidget* parent) {
                                   tx(txt::kSyncColCode), tx(txt::kSyncColSchedule), tx(txt::kSyncColPresent),
                                   QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("K")});
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    g->setDragEnabled(true);
+    g->setAcceptDrops(true);
+    g->setDragDropMode(QAbstractItemView::DragDrop);
+    g->setDragDropOverwriteMode(true);
     return g;
 }
 
@@ -64,28 +70,18 @@ void fillRow(QTableWidget* g, int row, const TRecUserGlowny& u) {
     }
 }
 
-/// Whether column c of module user m disagrees with program user r.
-bool disagrees(const TRecUserGlowny& m, const TRecUserGlowny& r, int c) {
+QColor toQColor(ConflictEditor::Colour c) {
     switch (c) {
-    case 1:
-        return m.name != r.name;
-    case 2:
-        return m.cardText != r.cardText && !(m.cardText.empty() && r.cardText.empty());
-    case 3:
-        return m.codeText != r.codeText;
-    case 4:
-        return m.schedule != r.schedule;
-    case 5:
-        return r.present == 0;
-    case 6:
-        return ((m.rights ^ r.rights) & 1) != 0;
-    case 7:
-        return ((m.rights ^ r.rights) & 2) != 0;
-    case 8:
-        return ((m.rights ^ r.rights) & 16) != 0;
-    default:
-        return false;
+    case ConflictEditor::Colour::Red:
+        return kRed;
+    case ConflictEditor::Colour::Grey:
+        return kGrey;
+    case ConflictEditor::Colour::Silver:
+        return kSilver;
+    case ConflictEditor::Colour::Green:
+        break;
     }
+    return kGreen;
 }
 
 } // namespace
@@ -118,6 +114,8 @@ ConflictEditorWindow::ConflictEditorWindow(Configuration& config, TKloc& module,
     connect(m_next, &QPushButton::clicked, this, [this] { move(1); });
     connect(m_remove, &QPushButton::clicked, this, [this] { removeUser(); });
     for (QTableWidget* g : {m_module, m_program})
+        g->viewport()->installEventFilter(this);
+    for (QTableWidget* g : {m_module, m_program})
         connect(g, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { cellEdited(item); });
     resize(860, 360);
 }
@@ -140,7 +138,7 @@ void ConflictEditorWindow::load() {
     m_module->setRowCount(1);
     fillRow(m_module, 0, c.module);
     m_module->setEnabled(c.hasModuleUser());
-    m_remove->setEnabled(c.hasModuleUser());
+    m_remove->setEnabled(m_editor->removeEnabled());
     m_program->setRowCount(std::max<int>(1, static_cast<int>(c.candidates.size())));
     for (std::size_t r = 0; r < c.candidates.size(); ++r)
         fillRow(m_program, static_cast<int>(r), m_editor->programUser(r));
@@ -151,79 +149,77 @@ void ConflictEditorWindow::load() {
 
 void ConflictEditorWindow::paint() {
     m_loading = true;
-    const TRekUseKonflikt& c = m_editor->current();
-    bool anyRed = false;
-    for (int col = 1; col < kColumns; ++col) {
-        QTableWidgetItem* item = m_module->item(0, col);
-        if (item == nullptr)
-            continue;
-        QColor colour = kGreen;
-        if (c.removed || !c.hasModuleUser()) {
-            colour = kGrey;
-        } else if (!c.candidates.empty() && disagrees(c.module, m_editor->programUser(0), col)) {
-            colour = kRed;
-            anyRed = true;
+    bool okEnabled = false;
+    {
+        auto lock = m_config.lock();
+        for (int col = 1; col < kColumns; ++col) {
+            if (QTableWidgetItem* item = m_module->item(0, col))
+                item->setBackground(toQColor(m_editor->colour(true, 0, col)));
+            for (int r = 0; r < m_program->rowCount(); ++r)
+                if (QTableWidgetItem* item = m_program->item(r, col))
+                    item->setBackground(toQColor(m_editor->colour(false, static_cast<std::size_t>(r), col)));
         }
-        item->setBackground(colour);
+        okEnabled = m_editor->okEnabled();
     }
-    for (int r = 0; r < m_program->rowCount(); ++r)
-        for (int col = 1; col < kColumns; ++col)
-            if (QTableWidgetItem* item = m_program->item(r, col))
-                item->setBackground(c.removed ? QColor(192, 192, 192) : kGreen);
-    m_ok->setEnabled(!anyRed);
+    m_ok->setEnabled(okEnabled);
     m_loading = false;
 }
 
 void ConflictEditorWindow::cellEdited(QTableWidgetItem* item) {
     if (m_loading)
         return;
-    const bool upper = item->tableWidget() == m_module;
-    if (!upper && static_cast<std::size_t>(item->row()) >= m_editor->current().candidates.size())
+    commitCell(item->tableWidget() == m_module, item->row(), item->column(), item->text(), false);
+}
+
+void ConflictEditorWindow::commitCell(bool upper, int row, int column, const QString& text, bool dropped) {
+    if (row < 0)
         return;
-    TRecUserGlowny& u =
-        upper ? m_editor->moduleUser() : m_editor->programUser(static_cast<std::size_t>(item->row()));
-    const std::string text = item->text().trimmed().toStdString();
-    const auto bit = [&](std::uint8_t mask) {
-        u.rights = static_cast<std::uint8_t>(text == "1" ? (u.rights | mask) : (u.rights & ~mask));
-    };
+    ConflictEditor::CellEdit r;
     {
         auto lock = m_config.lock();
-        switch (item->column()) {
-        case 1:
-            if (!text.empty())
-                u.name = text.substr(0, 16);
-            break;
-        case 2:
-            u.cardText = text;
-            break;
-        case 3:
-            if (text != "****") {
-                u.codeText = isValidCodeText(text) ? text : std::string();
-                u.codeState = TRecUserGlowny::kCodeShown;
-                u.collision = 0;
-            }
-            break;
-        case 4:
-            u.schedule = static_cast<std::uint8_t>(std::min(255, std::max(0, item->text().toInt())));
-            break;
-        case 5:
-            if (!upper)
-                u.present = text == "0" ? 0 : 1;
-            break;
-        case 6:
-            bit(1);
-            break;
-        case 7:
-            bit(2);
-            break;
-        case 8:
-            bit(16);
-            break;
-        default:
-            break;
-        }
+        r = m_editor->editCell(upper, static_cast<std::size_t>(row), column, text.toStdString(), dropped);
     }
+    // The grids are refilled from the records: a refused value shows the old one again.
     load();
+    if (r.message != 0)
+        messageBoxes().warning(this, windowTitle(), tx(r.message));
+}
+
+bool ConflictEditorWindow::dropCell(bool fromUpper, int fromRow, int column, int toRow) {
+    QTableWidget* from = fromUpper ? m_module : m_program;
+    if (column < 1 || column > 4 || toRow < 0 || from->item(fromRow, column) == nullptr ||
+        !(fromUpper ? m_program : m_module)->isEnabled())
+        return false;
+    QString text = from->item(fromRow, column)->text();
+    if (column == 3) {
+        // The code itself, not its "****".
+        auto lock = m_config.lock();
+        const TRekUseKonflikt& c = m_editor->current();
+        if (!fromUpper && static_cast<std::size_t>(fromRow) >= c.candidates.size())
+            return false;
+        text = q(fromUpper ? m_editor->moduleUser().codeText
+                           : m_editor->programUser(static_cast<std::size_t>(fromRow)).codeText);
+    }
+    commitCell(!fromUpper, toRow, column, text, column == 3);
+    return true;
+}
+
+bool ConflictEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    QTableWidget* target = watched == m_module->viewport()    ? m_module
+                           : watched == m_program->viewport() ? m_program
+                                                              : nullptr;
+    if (target == nullptr || event->type() != QEvent::Drop)
+        return QDialog::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    auto* source = qobject_cast<QTableWidget*>(drop->source());
+    const QModelIndex to = target->indexAt(drop->position().toPoint());
+    // Only between the grids, to the same column; the grids' own drop handling never runs.
+    drop->setDropAction(Qt::IgnoreAction);
+    drop->accept();
+    if (source != nullptr && source != target && to.isValid() && source->currentItem() != nullptr &&
+        source->currentColumn() == to.column())
+        dropCell(source == m_module, source->currentRow(), to.column(), to.row());
+    return true;
 }
 
 void ConflictEditorWindow::removeUser() {
@@ -274,10 +270,13 @@ bool ConflictEditorWindow::decideCase() {
         auto lock = m_config.lock();
         o = m_editor->ok(m_criteria, answer);
     }
-    if (o == ConflictEditor::Outcome::LimitReached)
-        messageBoxes().warning(this, windowTitle(), tx(txt::kUsrLimitReached));
-    if (o == ConflictEditor::Outcome::NoFreeSlot)
-        messageBoxes().warning(this, windowTitle(), tx(txt::kSyncNoFreeSlot));
+    TextId why = 0;
+    {
+        auto lock = m_config.lock();
+        why = m_editor->refusal();
+    }
+    if (o != ConflictEditor::Outcome::Decided && why != 0)
+        messageBoxes().warning(this, windowTitle(), tx(why));
     return o == ConflictEditor::Outcome::Decided;
 }
 
@@ -301,13 +300,11 @@ void ConflictEditorWindow::move(int step) {
         auto lock = m_config.lock();
         m_editor->cancel();
     }
-    const std::size_t n = m_cmp.cases().size();
-    if (n == 0) {
+    if (m_cmp.cases().empty()) {
         QDialog::accept();
         return;
     }
-    const long next = (from + step + static_cast<long>(n)) % static_cast<long>(n);
-    showCase(static_cast<std::size_t>(next));
+    showCase(m_editor->neighbour(static_cast<std::size_t>(from), step));
 }
 
 } // namespace vorta::ui

@@ -1,8 +1,9 @@
 #pragma once
 // "Dane użytkowników tworzące konflikty": one case of the user comparison, the module's user above and
-// the related program users below (name, identifier, code, schedule, presence, A, P, K editable), a cell
-// red while it disagrees with the first program user, "OK" only while nothing is red. The decisions are
-// core/app/sync/conflict_editor's; the window maps the case to the grids and back.
+// the related program users below (name, identifier, code, schedule, presence, A, P, K editable; cells of
+// columns 0 to 4 can be dragged to the other grid), cells coloured by the editor, "OK" only while nothing
+// is red. The checks and decisions are core/app/sync/conflict_editor's; the window maps the case to the
+// grids and back and shows the messages.
 #include <QDialog>
 #include <memory>
 
@@ -35,6 +36,10 @@ public:
     QPushButton* removeButton() const { return m_remove; }
     QPushButton* nextButton() const { return m_next; }
 
+    /// A cell dropped from the other grid onto row toRow of the same column (columns 0 to 4): the text is
+    /// committed as an edit; a code is copied as it is (no digit check). False when nothing was dropped.
+    bool dropCell(bool fromUpper, int fromRow, int column, int toRow);
+
     /// "OK": decides the case; true when decided (the window then closes).
     bool decide();
     /// "Anuluj" and any other way of closing.
@@ -48,6 +53,8 @@ private:
     void load();
     void paint();
     void cellEdited(QTableWidgetItem* item);
+    void commitCell(bool upper, int row, int column, const QString& text, bool dropped);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void removeUser();
     /// Decides the case without closing (questions asked); true when decided.
     bool decideCase();

@@ -38,6 +38,8 @@ inline constexpr std::uint8_t kUserOpAdd = 17;
 inline constexpr std::uint8_t kUserOpDelete = 18;
 inline constexpr std::uint8_t kUserOpChange = 19;
 inline constexpr std::uint8_t kUserOpRelease = 24;
+inline constexpr std::uint8_t kUserOpPairFirst = 22;
+inline constexpr std::uint8_t kUserOpPairSecond = 23;
 
 /// Area write results besides "count - 1".
 inline constexpr int kWriteNothing = -1;

@@ -370,3 +370,45 @@ TEST_F(TransferTest, SerialIsStoredAtRegistration) {
 
 } // namespace
 } // namespace vorta
+
+namespace vorta {
+namespace {
+
+TEST(UserPairs, APairIsQueuedOnceInEitherOrderAndNeverHalf) {
+    ManualClock clock;
+    TKloc k{clock};
+    EXPECT_TRUE(k.queueUserPair(3, 7));
+    EXPECT_FALSE(k.queueUserPair(3, 7));
+    EXPECT_FALSE(k.queueUserPair(7, 3));
+    EXPECT_FALSE(k.queueUserPair(0, 9)); // a missing first member
+    EXPECT_FALSE(k.queueUserPair(9, 0));
+    EXPECT_TRUE(k.queueUserPair(3, 9));
+    ASSERT_EQ(k.userPairs().size(), 2u);
+    EXPECT_EQ(k.takeUserPairs().size(), 2u);
+    EXPECT_TRUE(k.userPairs().empty());
+}
+
+TEST_F(TransferTest, WritingTheModuleCopiesSendsTheUserPairsAndEmptiesTheQueue) {
+    module.queueUserPair(3, 7);
+    module.queueUserPair(4, 8);
+    ASSERT_TRUE(transfer().writeModuleCopies());
+    std::vector<std::pair<int, int>> ops;
+    for (const auto& r : link.log)
+        if (r.op == "cmd11")
+            ops.emplace_back(r.record, r.value);
+    EXPECT_EQ(ops, (std::vector<std::pair<int, int>>{{22, 3}, {23, 7}, {22, 4}, {23, 8}}));
+    EXPECT_TRUE(module.userPairs().empty());
+}
+
+TEST_F(TransferTest, AUserPairNotSentStaysQueued) {
+    module.queueUserPair(3, 7);
+    module.queueUserPair(4, 8);
+    link.fail = [](const Request& r) { return r.op == "cmd11" && r.record == 23 && r.value == 8; };
+    EXPECT_FALSE(transfer().writeModuleCopies());
+    ASSERT_EQ(module.userPairs().size(), 1u);
+    EXPECT_EQ(module.userPairs()[0].first, 4);
+    EXPECT_EQ(module.userPairs()[0].second, 8);
+}
+
+} // namespace
+} // namespace vorta
