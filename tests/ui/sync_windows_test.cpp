@@ -55,6 +55,32 @@ class SyncWindowsTest : public QObject {
         });
     }
 
+    /// Gives module 4 empty user copies as a read for comparison leaves them.
+    void readUserCopies() {
+        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
+            module().ensureModuleCopy(c).fillMarks(kMarkClean);
+    }
+
+    /// Puts a user into module 4's user copies: identifier hi:lo, a code of two digit pairs `code`, the name.
+    void putModuleUser(int slot, std::uint8_t hi, std::uint8_t lo, std::uint8_t code, const char* name) {
+        TKloc& k = module();
+        k.moduleCopy(ModuleCopy::UserIndex)
+            ->setRecord(slot, std::array<std::uint8_t, 8>{hi, lo, 0, 0, 0, 0, 0, 0}, kMarkClean);
+        k.moduleCopy(ModuleCopy::UserCode)
+            ->setRecord(slot, std::array<std::uint8_t, 8>{0, 0, code, code, 0xAA, 0xAA, 0xAA, 0xAA},
+                        kMarkClean);
+        const int d = descriptionRecordOfSlot(slot);
+        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
+        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
+        std::string padded(name);
+        padded.resize(16, ' ');
+        std::array<std::uint8_t, 8> half{};
+        std::copy_n(padded.begin(), 8, half.begin());
+        desc.setRecord(d + 1, half, kMarkClean);
+        std::copy_n(padded.begin() + 8, 8, half.begin());
+        desc.setRecord(d + 2, half, kMarkClean);
+    }
+
 private slots:
     void initTestCase() {
         static QTemporaryDir ports;
@@ -112,20 +138,9 @@ private slots:
     void usersPanelListsTheCasesAcceptsThemAndWritesThemBackOnClose() {
         ScriptedMessageBoxes boxes;
         TKloc& k = module();
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        readUserCopies();
         // The module made user 0x8003 "Anna Lis" at its keypad (slot 2); the program's user 2 is missing.
-        k.moduleCopy(ModuleCopy::UserIndex)
-            ->setRecord(2, std::array<std::uint8_t, 8>{0x80, 3, 0, 0, 0, 0, 0, 0}, kMarkClean);
-        k.moduleCopy(ModuleCopy::UserCode)
-            ->setRecord(2, std::array<std::uint8_t, 8>{0, 0, 0x55, 0x55, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
-        const int d = descriptionRecordOfSlot(2);
-        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
-        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
-        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'A', 'n', 'n', 'a', ' ', 'L', 'i', 's'},
-                       kMarkClean);
-        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-                       kMarkClean);
+        putModuleUser(2, 0x80, 3, 0x55, "Anna Lis");
         k.withLive([](TKlocLive& l) { l.readFlags[kReadFlagUsers] = 1; });
         NewUser n;
         n.id = 2;
@@ -163,21 +178,9 @@ private slots:
 
     void aCodeDraggedFromTheProgramRowIsTakenAndARefusedCodeSaysWhy() {
         ScriptedMessageBoxes boxes;
-        TKloc& k = module();
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        readUserCopies();
         // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
-        k.moduleCopy(ModuleCopy::UserIndex)
-            ->setRecord(3, std::array<std::uint8_t, 8>{0, 2, 0, 0, 0, 0, 0, 0}, kMarkClean);
-        k.moduleCopy(ModuleCopy::UserCode)
-            ->setRecord(3, std::array<std::uint8_t, 8>{0, 0, 0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
-        const int d = descriptionRecordOfSlot(3);
-        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
-        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
-        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'P', 'o', 'r', 't', 'i', 'e', 'r', ' '},
-                       kMarkClean);
-        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-                       kMarkClean);
+        putModuleUser(3, 0, 2, 0x99, "Portier");
         NewUser n;
         n.id = 2;
         n.moduleName = "Portier";
@@ -205,20 +208,9 @@ private slots:
     void theConflictEditorDecidesACaseOnceNoCellIsRed() {
         ScriptedMessageBoxes boxes;
         TKloc& k = module();
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            k.ensureModuleCopy(c).fillMarks(kMarkClean);
+        readUserCopies();
         // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
-        k.moduleCopy(ModuleCopy::UserIndex)
-            ->setRecord(3, std::array<std::uint8_t, 8>{0, 2, 0, 0, 0, 0, 0, 0}, kMarkClean);
-        k.moduleCopy(ModuleCopy::UserCode)
-            ->setRecord(3, std::array<std::uint8_t, 8>{0, 0, 0x99, 0x99, 0xAA, 0xAA, 0xAA, 0xAA}, kMarkClean);
-        const int d = descriptionRecordOfSlot(3);
-        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
-        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
-        desc.setRecord(d + 1, std::array<std::uint8_t, 8>{'P', 'o', 'r', 't', 'i', 'e', 'r', ' '},
-                       kMarkClean);
-        desc.setRecord(d + 2, std::array<std::uint8_t, 8>{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-                       kMarkClean);
+        putModuleUser(3, 0, 2, 0x99, "Portier");
         NewUser n;
         n.id = 2;
         n.moduleName = "Portier";
@@ -254,30 +246,9 @@ private slots:
 
     void nextDecidesACaseWithNothingRedAndRestoresOneWithRed() {
         ScriptedMessageBoxes boxes;
-        TKloc& k = module();
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            k.ensureModuleCopy(c).fillMarks(kMarkClean);
-        const auto put = [&k](int slot, std::uint8_t hi, std::uint8_t lo, std::uint8_t code,
-                              const char* name) {
-            k.moduleCopy(ModuleCopy::UserIndex)
-                ->setRecord(slot, std::array<std::uint8_t, 8>{hi, lo, 0, 0, 0, 0, 0, 0}, kMarkClean);
-            k.moduleCopy(ModuleCopy::UserCode)
-                ->setRecord(slot, std::array<std::uint8_t, 8>{0, 0, code, code, 0xAA, 0xAA, 0xAA, 0xAA},
-                            kMarkClean);
-            const int d = descriptionRecordOfSlot(slot);
-            CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
-            desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0},
-                           kMarkClean);
-            std::string padded(name);
-            padded.resize(16, ' ');
-            std::array<std::uint8_t, 8> half{};
-            std::copy_n(padded.begin(), 8, half.begin());
-            desc.setRecord(d + 1, half, kMarkClean);
-            std::copy_n(padded.begin() + 8, 8, half.begin());
-            desc.setRecord(d + 2, half, kMarkClean);
-        };
-        put(3, 0, 2, 0x99, "Portier"); // user 2 with another code than the program's
-        put(4, 0x80, 5, 0x55, "Gosc"); // a keypad user the program does not know
+        readUserCopies();
+        putModuleUser(3, 0, 2, 0x99, "Portier"); // user 2 with another code than the program's
+        putModuleUser(4, 0x80, 5, 0x55, "Gosc"); // a keypad user the program does not know
         NewUser n;
         n.id = 2;
         n.moduleName = "Portier";
