@@ -1,6 +1,7 @@
 #include "cli/commands/user_cases.hpp"
 
 #include "core/app/sync/conflict_editor.hpp"
+#include "core/app/sync/user_cases.hpp"
 
 #include <sstream>
 
@@ -53,15 +54,6 @@ Json sideJson(const TRecUserGlowny& g, bool codeShown) {
             {"schedule", g.schedule},
             {"rights", g.rights},
             {"present", g.present != 0}};
-}
-
-bool anyMarked(const CellImage* copy) {
-    if (copy == nullptr)
-        return false;
-    for (int c = 0; c < copy->cellCount(); ++c)
-        if (!copy->isClean(c))
-            return true;
-    return false;
 }
 
 Json caseJson(const TUserStore& store, const TRekUseKonflikt& c,
@@ -197,9 +189,7 @@ SettleReport settleModuleUsers(Configuration& config, TransferJobs& jobs, TKloc&
                 j["decision"] = "module's code taken";
             (c.decided ? rep.decided : rep.left).push_back(std::move(j));
         }
-        marked = anyMarked(module.moduleCopy(ModuleCopy::UserIndex)) ||
-                 anyMarked(module.moduleCopy(ModuleCopy::UserCode)) ||
-                 anyMarked(module.moduleCopy(ModuleCopy::UserDescription));
+        marked = userWriteBackWanted(module);
     }
     if (marked) {
         QueueItem write;

@@ -28,6 +28,7 @@
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/conflict_editor_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
+#include "ui/users/users_window.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -37,6 +38,7 @@ namespace {
 constexpr const char* kSystemId = "12AB34CD56";
 constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is reached
 constexpr int kCodeColumn = 3;
+constexpr int kScheduleColumn = 4;
 } // namespace
 
 class UsersCompareE2eTest : public QObject {
@@ -319,6 +321,62 @@ private slots:
         compareAll();
         QTRY_VERIFY_WITH_TIMEOUT(!outOfStep(1), kWait);
         QVERIFY(m_boxes->shown().empty());
+    }
+    void aSettledUserSharingItsCodeWithAnotherIsToldToTheModuleAsAPair() {
+        // User 5 "Kowal" is given user 2's code on the PC and written to the modules with "Zapis".
+        const std::string code = kept(2).code;
+        {
+            auto lock = m_win->configuration().lock();
+            NewUser n;
+            n.id = 5;
+            n.surname = "Kowal";
+            n.moduleName = "Kowal";
+            n.code = code;
+            n.present = true;
+            QVERIFY(m_win->configuration().store.createUser(n) != nullptr);
+        }
+        finishJobs();
+        m_win->showUsers();
+        UsersWindow* users = m_win->usersWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!users->readOnly(), kWait);
+        m_boxes->answer(QMessageBox::Yes);
+        users->writeUsers();
+        QTRY_VERIFY_WITH_TIMEOUT(control("user 1 3").rfind("id=0x0005 ", 0) == 0, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(state(5, 1), TRecUsrMod::kSynced, kWait);
+        users->hide();
+
+        // The module changes user 2's weekly schedule; the operator takes it into the program, so the module
+        // user agrees with user 2 in full and shares its code with user 5.
+        QCOMPARE(control("user 1 1 schedule=7"), std::string("ok"));
+        QCOMPARE(control("userops 1 clear"), std::string("ok"));
+        compareAll();
+        ComparisonWindow* compare = openComparison();
+        QVERIFY(compare != nullptr);
+        // Both module users share a code with another program user, so both are listed.
+        QCOMPARE(compare->usersList()->count(), 2);
+        QCOMPARE(compare->usersList()->item(0)->text(), QStringLiteral("Użytk.    00002"));
+        QCOMPARE(compare->usersList()->item(1)->text(), QStringLiteral("Użytk.    00005"));
+        ConflictEditorWindow* editor = compare->editCase(0);
+        QVERIFY(editor != nullptr);
+        QCOMPARE(editor->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(editor->programGrid()->rowCount(), 2); // user 2 itself and user 5 with the same code
+        QVERIFY(editor->dropCell(true, 0, kScheduleColumn, 0));
+        editor->okButton()->click();
+        compare->close();
+
+        // Both users must change their code, and the module hears of the pair after the write-back.
+        QTRY_COMPARE_WITH_TIMEOUT(control("userops 1"), std::string("22:0x0002 23:0x0005"), kWait);
+        {
+            auto lock = m_win->configuration().lock();
+            const TUserStore& store = m_win->configuration().store;
+            QCOMPARE(store.userModRecord(2, 1)->schedule(), std::uint8_t{7});
+            for (const int id : {2, 5}) {
+                QCOMPARE(store.userById(id)->codeState(), TRecUsr::kCodeCollision);
+                QCOMPARE(store.userModRecord(id, 1)->rights() & 0x20, 0x20);
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_win->configuration().moduleByAddress(1)->userPairs().empty(), kWait);
+        QCOMPARE(m_boxes->shown().size(), std::size_t{1}); // the question of "Zapis"
     }
 };
 

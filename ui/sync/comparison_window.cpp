@@ -257,7 +257,7 @@ void ComparisonWindow::done(int result) {
         bool marked = false;
         {
             auto lock = m_config.lock();
-            marked = userCopiesMarked(*module);
+            marked = userWriteBackWanted(*module);
         }
         if (marked) {
             m_queue.clear();

@@ -23,7 +23,9 @@ int acceptCriteriaBits(const AutoAcceptCriteria& criteria) {
            (criteria.code ? kAcceptCode : 0);
 }
 
-bool userCopiesMarked(const TKloc& module) {
+bool userWriteBackWanted(const TKloc& module) {
+    if (!module.userPairs().empty())
+        return true;
     for (ModuleCopy which : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription}) {
         const CellImage* copy = module.moduleCopy(which);
         if (copy == nullptr)

@@ -16,8 +16,9 @@ class TKolejka;
 std::string userCaseLine(const TRekUseKonflikt& c, const std::vector<TReckOneKonflikUser>& related);
 /// The kAccept* bits of the remembered criteria.
 int acceptCriteriaBits(const AutoAcceptCriteria& criteria);
-/// Whether a decision changed the module's user copies (a cell not clean).
-bool userCopiesMarked(const TKloc& module);
+/// Whether decisions must go to the module: a user copy changed (a cell not clean) or a user pair queued
+/// (a pair alone changes no copy, yet only the write-back sends it).
+bool userWriteBackWanted(const TKloc& module);
 /// Queues the write-back of the module's copies (job 13, kind 8); false when the port is closed or the
 /// queue refused it.
 bool queueUserWriteBack(TKloc& module, TKolejka& queue, bool portOpen);

@@ -54,5 +54,21 @@ TEST(UserCaseLine, TheModulesNumberTheNewMarkOrTheProgramUsersIdentifier) {
     EXPECT_EQ(userCaseLine(missing, related), "Użytk.    00007");
 }
 
+TEST(UserWriteBack, WantedForAChangedCopyCellOrAQueuedPairAlone) {
+    TModuleSet set;
+    TKloc* k = set.createModule(4, "m", "");
+    ASSERT_NE(k, nullptr);
+    EXPECT_FALSE(userWriteBackWanted(*k)); // nothing read, nothing decided
+    CellImage& index = k->ensureModuleCopy(ModuleCopy::UserIndex);
+    EXPECT_FALSE(userWriteBackWanted(*k));
+    ASSERT_TRUE(k->queueUserPair(2, 5)); // a decision that changed no copy cell
+    EXPECT_TRUE(userWriteBackWanted(*k));
+    k->takeUserPairs();
+    EXPECT_FALSE(userWriteBackWanted(*k));
+    const std::array<std::uint8_t, 8> id{0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    index.setRecord(2, id, kMarkEdited);
+    EXPECT_TRUE(userWriteBackWanted(*k));
+}
+
 } // namespace
 } // namespace vorta
