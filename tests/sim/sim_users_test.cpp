@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/link/chn.hpp"
+#include "core/link/frame.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/sim_transport.hpp"
 
@@ -71,6 +72,33 @@ TEST_F(SimUsers, AKeypadEditStoresTheUserMarksItsSlotAndClearsTheUsersMarkerBit)
     for (const char* bad : {"user 3 1024", "user 3 4 code=12", "user 3 4 card=0A0B", "user 3 4 rights=300",
                             "user 3 4 colour=red", "user 7 4"})
         EXPECT_EQ(run(bad).rfind("error", 0), 0u) << bad;
+}
+
+TEST_F(SimUsers, ARenumberingIsTheOperationPairWithTheIndexRecordThatCarriesTheNewIdentifier) {
+    ASSERT_EQ(run("user 3 2 code=1234 name=Jan"), "ok"); // numbered 0x8003 by the module
+    ASSERT_EQ(run("user 3 7 code=4321 name=Ewa"), "ok"); // 0x8008
+    const std::uint8_t changed = mod().record(253, 0)[0];
+    // The pair alone names only the new identifier, not the user: nothing is guessed.
+    handle(0x11, {19, 0, 8});
+    handle(0x11, {24, 0, 8});
+    EXPECT_EQ(run("user 3 7").substr(0, 9), "id=0x8008");
+    EXPECT_EQ(run("user 3 2").substr(0, 9), "id=0x8003");
+    // The index record of user index 2 (slot 2) written with identifier 8 renumbers that user; its code,
+    // name and place stay, the other module-made user keeps its number, and no slot is reported changed.
+    std::array<std::uint8_t, 8> index{};
+    std::copy_n(mod().record(21, 2), 8, index.begin());
+    index[0] = 0x00;
+    index[1] = 0x08;
+    const RecordAddress at = recordAddress(21, 2);
+    std::vector<std::uint8_t> write{at.lo, at.hi};
+    write.insert(write.end(), index.begin(), index.end());
+    EXPECT_NE(handle(0x0B, write), 0);
+    EXPECT_EQ(run("user 3 2"),
+              "id=0x0008 card=FFFFFFFFFF code=1234 schedule=0 rights=0x10 limit=255 name=Jan");
+    EXPECT_EQ(run("user 3 7").substr(0, 9), "id=0x8008");
+    EXPECT_EQ(mod().userCount(), 2);
+    EXPECT_EQ(mod().record(253, 0)[0], changed);
+    EXPECT_EQ(run("userops 3"), "19:0x0008 24:0x0008");
 }
 
 TEST_F(SimUsers, TheConvertersReaderCanBeSwitchedOff) {
