@@ -14,6 +14,7 @@
 #include "core/config/file_io.hpp"
 #include "core/sys/settings.hpp"
 #include "sim/lib/pty_sim.hpp"
+#include "tests/ui/logged_in.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
@@ -41,21 +42,7 @@ sim::PtyOptions withAlias() {
     return o;
 }
 
-std::unique_ptr<MainWindow> loggedIn(const fs::path& dir) {
-    MainWindowEnv env;
-    env.mainPath = dir;
-    env.endProgram = [](int) {};
-    auto win = std::make_unique<MainWindow>(env);
-    win->prepareLogin();
-    win->show();
-    win->startIdle();
-    if (!QTest::qWaitFor([&] { return win->passwordDialog()->isVisible(); }, kWait))
-        return nullptr;
-    QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
-    if (!QTest::qWaitFor([&] { return win->isEnabled(); }, kWait))
-        return nullptr;
-    return win;
-}
+std::unique_ptr<MainWindow> loggedIn(const fs::path& dir) { return testing::loggedInMainWindow(dir, kWait); }
 } // namespace
 
 class DemoTest : public QObject {

@@ -14,6 +14,7 @@
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
+#include "tests/ui/logged_in.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
@@ -92,19 +93,7 @@ class EventsDownloadTest : public QObject {
         QVERIFY(io.write(file.string(), kFixedKey));
     }
 
-    std::unique_ptr<MainWindow> loggedIn() {
-        MainWindowEnv env;
-        env.mainPath = dir();
-        env.endProgram = [](int) {};
-        auto win = std::make_unique<MainWindow>(env);
-        win->prepareLogin();
-        win->show();
-        win->startIdle();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(win->passwordDialog()->isVisible(), kWait); }();
-        QTest::mouseClick(win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(win->isEnabled(), kWait); }();
-        return win;
-    }
+    std::unique_ptr<MainWindow> loggedIn() { return testing::loggedInMainWindow(dir(), kWait); }
 
 private slots:
     void initTestCase() {
@@ -122,6 +111,7 @@ private slots:
         makeSite(sim, file);
         ScriptedMessageBoxes boxes;
         auto win = loggedIn();
+        QVERIFY(win != nullptr);
         QVERIFY(win->openPath(file.string()));
         const fs::path database = dir() / "dane" / "site" / "site.s3db";
         QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{25}, kWait);
@@ -150,6 +140,7 @@ private slots:
         makeSite(sim, file);
         ScriptedMessageBoxes boxes;
         auto win = loggedIn();
+        QVERIFY(win != nullptr);
         QVERIFY(win->openPath(file.string()));
         win->action("ButEvents")->trigger();
         TFEv* ev = win->eventsWindow();

@@ -12,6 +12,7 @@
 #include "core/app/settings_rules.hpp"
 #include "core/config/file_io.hpp"
 #include "core/sys/settings.hpp"
+#include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
@@ -82,16 +83,8 @@ class ModelOwnerTest : public QObject {
     }
 
     void loginAndOpen(const std::string& path) {
-        MainWindowEnv env;
-        env.mainPath = dir();
-        env.endProgram = [](int) {};
-        m_win = std::make_unique<MainWindow>(env);
-        m_win->prepareLogin();
-        m_win->show();
-        m_win->startIdle();
-        QTRY_VERIFY(m_win->passwordDialog()->isVisible());
-        QTest::mouseClick(m_win->passwordDialog()->okButton(), Qt::LeftButton); // "vrbex" / "47290"
-        QTRY_VERIFY(m_win->isEnabled());
+        m_win = testing::loggedInMainWindow(dir());
+        QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
         QVERIFY(m_win->workerRunning());
     }

@@ -18,6 +18,7 @@
 #include "core/sys/settings.hpp"
 #include "core/users/user_store.hpp"
 #include "sim/lib/control.hpp"
+#include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/mass_progress_window.hpp"
@@ -165,16 +166,8 @@ private slots:
         const std::string path = (dir() / "dane" / "Porownanie.kkd").string();
         QVERIFY(TFileIO(c).write(path, kFixedKey));
 
-        MainWindowEnv env;
-        env.mainPath = dir();
-        env.endProgram = [](int) {};
-        m_win = std::make_unique<MainWindow>(env);
-        m_win->prepareLogin();
-        m_win->show();
-        m_win->startIdle();
-        QTRY_VERIFY(m_win->passwordDialog()->isVisible());
-        QTest::mouseClick(m_win->passwordDialog()->okButton(), Qt::LeftButton);
-        QTRY_VERIFY(m_win->isEnabled());
+        m_win = testing::loggedInMainWindow(dir());
+        QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
         QVERIFY(m_win->workerRunning());
         m_win->showStructure(); // the module list follows the modules' state

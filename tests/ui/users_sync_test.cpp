@@ -12,6 +12,7 @@
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
 #include "sim/lib/control.hpp"
+#include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
@@ -87,16 +88,8 @@ private slots:
         TFileIO io(c);
         QVERIFY(io.write(path, kFixedKey));
 
-        MainWindowEnv env;
-        env.mainPath = dir();
-        env.endProgram = [](int) {};
-        m_win = std::make_unique<MainWindow>(env);
-        m_win->prepareLogin();
-        m_win->show();
-        m_win->startIdle();
-        QTRY_VERIFY(m_win->passwordDialog()->isVisible());
-        QTest::mouseClick(m_win->passwordDialog()->okButton(), Qt::LeftButton);
-        QTRY_VERIFY(m_win->isEnabled());
+        m_win = testing::loggedInMainWindow(dir());
+        QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
         QVERIFY(m_win->workerRunning());
         // A module is asked for its users at most every 10 s after it was first seen.
