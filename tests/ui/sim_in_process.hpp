@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 namespace vorta::ui::testing {
@@ -49,6 +50,11 @@ public:
     /// The port name the program sees ("COMn").
     const QString& alias() const { return m_alias; }
     sim::SimBus& bus() { return m_sim->bus(); }
+    /// A control line ("user 1 1 code=9999", "userops 1" ...) and the simulator's answer to it.
+    std::string control(const std::string& line) {
+        sim::FaultInjector faults;
+        return sim::controlCommand(m_sim->bus(), faults, nullptr, line);
+    }
 
 private:
     std::unique_ptr<sim::SimOnPty> m_sim;

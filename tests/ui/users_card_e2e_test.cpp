@@ -42,10 +42,7 @@ class UsersCardE2eTest : public QObject {
 
     fs::path dir() const { return m_dir.path().toStdString(); }
 
-    std::string control(const std::string& line) {
-        sim::FaultInjector faults;
-        return sim::controlCommand(m_sim->bus(), faults, nullptr, line);
-    }
+    std::string control(const std::string& line) { return m_sim->control(line); }
 
     std::uint8_t state(int id, int address) {
         auto lock = m_win->configuration().lock();

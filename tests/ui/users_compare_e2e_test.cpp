@@ -53,10 +53,7 @@ class UsersCompareE2eTest : public QObject {
 
     fs::path dir() const { return m_dir.path().toStdString(); }
 
-    std::string control(const std::string& line) {
-        sim::FaultInjector faults;
-        return sim::controlCommand(m_sim->bus(), faults, nullptr, line);
-    }
+    std::string control(const std::string& line) { return m_sim->control(line); }
 
     /// What the simulated module 1 holds at a user index, as "id=… card=… code=… …".
     std::string moduleUser(int index) { return control("user 1 " + std::to_string(index)); }

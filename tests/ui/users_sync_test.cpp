@@ -38,10 +38,7 @@ class UsersSyncWindowTest : public QObject {
 
     fs::path dir() const { return m_dir->path().toStdString(); }
 
-    std::string control(const std::string& line) {
-        sim::FaultInjector faults;
-        return sim::controlCommand(m_sim->bus(), faults, nullptr, line);
-    }
+    std::string control(const std::string& line) { return m_sim->control(line); }
 
     bool userFiveTaken() {
         Configuration& c = m_win->configuration();
