@@ -155,6 +155,10 @@ private slots:
         QCOMPARE(w.usersList()->count(), 2);
         QCOMPARE(w.usersList()->item(0)->text(), QStringLiteral("Użytk.    00003 (Nowy)"));
         QCOMPARE(w.usersList()->item(1)->text(), QStringLiteral("Użytk.    00002"));
+        const auto picture = [&w](int row) { return w.usersList()->item(row)->icon().pixmap(16).toImage(); };
+        QCOMPARE(picture(0), userCasePixmap(UserCasePicture::NewIdentifier).toImage());
+        QCOMPARE(picture(1), userCasePixmap(UserCasePicture::Exclaim).toImage());
+        QVERIFY(picture(0) != picture(1));
 
         AutoAcceptCriteria criteria;
         criteria.presence = true;

@@ -17,6 +17,7 @@
 #include "core/text/ids_structure.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/app/placement.hpp"
+#include "ui/structure/structure_window.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/conflict_editor_window.hpp"
 #include "ui/app/ui_text.hpp"
@@ -63,6 +64,28 @@ QPixmap decisionPixmap(Decision decision) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPath(heads);
+    return pm;
+}
+
+QPixmap userCasePixmap(UserCasePicture picture) {
+    if (picture == UserCasePicture::Exclaim)
+        return statePixmap(StatePicture::Exclaim);
+    // A new identifier: an arrow into a small card.
+    QPixmap pm(kPicture, kPicture);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colour(0x2e, 0x9e, 0x3e);
+    p.setPen(QPen(colour, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(9.5, 3.5, 5.5, 9.0), 1.5, 1.5);
+    p.setPen(QPen(colour, 2.0));
+    p.drawLine(QPointF(0.5, kPicture / 2.0), QPointF(4.5, kPicture / 2.0));
+    QPainterPath head;
+    arrowHead(head, 8.5, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(head);
     return pm;
 }
 
@@ -192,7 +215,8 @@ void ComparisonWindow::refreshUsers(TKloc& module) {
         if (n < 0)
             return;
         for (const TRekUseKonflikt& c : m_userCmp.cases())
-            m_users->addItem(q(userCaseLine(c, m_userCmp.related())));
+            m_users->addItem(new QListWidgetItem(userCasePixmap(userCasePicture(c)),
+                                                 q(userCaseLine(c, m_userCmp.related()))));
     }
     m_details->setEnabled(m_users->count() > 0);
 }

@@ -12,6 +12,7 @@
 
 #include "core/app/jobs/config_transfer.hpp"
 #include "core/app/sync/apply_comparison.hpp"
+#include "core/app/sync/user_cases.hpp"
 #include "core/users/user_compare.hpp"
 
 class QPushButton;
@@ -30,6 +31,8 @@ class AutoAcceptWindow;
 /// The picture of a row decision: a double arrow while undecided, an arrow towards the side that takes
 /// the data otherwise (left: the program, right: the module).
 QPixmap decisionPixmap(Decision decision);
+/// The picture in front of a user case's line.
+QPixmap userCasePixmap(UserCasePicture picture);
 
 class ComparisonWindow final : public QDialog {
     Q_OBJECT

@@ -18,6 +18,10 @@ std::string userCaseLine(const TRekUseKonflikt& c, const std::vector<TReckOneKon
     return trf(txt::kUsrDefaultModuleName, {c.module.userId});
 }
 
+UserCasePicture userCasePicture(const TRekUseKonflikt& c) {
+    return c.hasModuleUser() && c.module.isNew() ? UserCasePicture::NewIdentifier : UserCasePicture::Exclaim;
+}
+
 int acceptCriteriaBits(const AutoAcceptCriteria& criteria) {
     return (criteria.presence ? kAcceptPresence : 0) | (criteria.card ? kAcceptCard : 0) |
            (criteria.code ? kAcceptCode : 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The users panel of the comparison window without the window: the line of a case, the criteria as the
 // user comparison takes them, and the write-back of the module's user copies once cases were decided.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ class TKolejka;
 /// "Użytk.    00003 (Nowy)": the module user's number (low 12 bits and "(Nowy)" for a user the module
 /// made itself), or the program user's identifier when the module lacks the user.
 std::string userCaseLine(const TRekUseKonflikt& c, const std::vector<TReckOneKonflikUser>& related);
+/// The picture in front of a case's line: a new identifier for a user the module made itself (it gets a
+/// program identifier once taken), an exclamation mark for every other disagreement.
+enum class UserCasePicture : std::uint8_t { NewIdentifier, Exclaim };
+UserCasePicture userCasePicture(const TRekUseKonflikt& c);
 /// The kAccept* bits of the remembered criteria.
 int acceptCriteriaBits(const AutoAcceptCriteria& criteria);
 /// Whether decisions must go to the module: a user copy changed (a cell not clean) or a user pair queued

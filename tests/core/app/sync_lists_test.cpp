@@ -52,6 +52,9 @@ TEST(UserCaseLine, TheModulesNumberTheNewMarkOrTheProgramUsersIdentifier) {
     EXPECT_EQ(userCaseLine(made, related), "Użytk.    00003 (Nowy)");
     EXPECT_EQ(userCaseLine(known, related), "Użytk.    00012");
     EXPECT_EQ(userCaseLine(missing, related), "Użytk.    00007");
+    EXPECT_EQ(userCasePicture(made), UserCasePicture::NewIdentifier);
+    EXPECT_EQ(userCasePicture(known), UserCasePicture::Exclaim);
+    EXPECT_EQ(userCasePicture(missing), UserCasePicture::Exclaim);
 }
 
 TEST(UserWriteBack, WantedForAChangedCopyCellOrAQueuedPairAlone) {
