@@ -218,7 +218,7 @@ private slots:
         QVERIFY(editor->okButton()->isEnabled());
         editor->okButton()->click();
         QCOMPARE(compare->usersList()->count(), 0);
-        compare->close(); // the decided case goes to the module
+        QVERIFY(!compare->isVisible()); // nothing left to decide: closed, the decision goes to the module
 
         QTRY_VERIFY_WITH_TIMEOUT(moduleUser(1).find(" code=1234 ") != std::string::npos, kWait);
         QVERIFY(moduleUser(1).rfind("id=0x0002 ", 0) == 0);
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(editor->okButton()->isEnabled());
         editor->okButton()->click();
         QCOMPARE(compare->usersList()->count(), 0);
-        compare->close();
+        QVERIFY(!compare->isVisible());
 
         expected.code = "5678";
         QCOMPARE(kept(2), expected); // only the code changed
@@ -290,7 +290,7 @@ private slots:
         criteria->codeBox()->setChecked(true);
         criteria->okButton()->click();
         QTRY_COMPARE(compare->usersList()->count(), 0);
-        compare->close();
+        QVERIFY(!compare->isVisible());
 
         // The module holds user 3 where it had 0x8003 (renumbered, not added), and user 2 again.
         QTRY_VERIFY_WITH_TIMEOUT(moduleUser(1).rfind("id=0x0002 ", 0) == 0, kWait);

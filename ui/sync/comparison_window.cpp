@@ -235,6 +235,7 @@ ConflictEditorWindow* ComparisonWindow::editCase(int i) {
         m_usersChanged = true;
         if (TKloc* m = m_config.moduleByAddress(m_address))
             refreshUsers(*m);
+        closeWhenSettled();
     });
     editor->showCase(static_cast<std::size_t>(i));
     m_users->setCurrentRow(i);
@@ -273,7 +274,17 @@ int ComparisonWindow::acceptUserCases(int criteria) {
     if (decided > 0)
         m_usersChanged = true;
     refreshUsers(*module);
+    if (decided > 0)
+        closeWhenSettled();
     return decided;
+}
+
+void ComparisonWindow::closeWhenSettled() {
+    // The last user case decided: the decisions go to the module at once. Options or schedule rows still
+    // to decide keep the window open (the write-back then follows its closing).
+    if (m_users->count() == 0 && m_rows[OptionsPanel].empty() && m_rows[SchedulesPanel].empty() &&
+        isVisible())
+        close();
 }
 
 void ComparisonWindow::done(int result) {

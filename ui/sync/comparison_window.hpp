@@ -64,7 +64,8 @@ public:
     /// "Szczegóły" and a double click: the conflict editor on case i (the selected one); nullptr when
     /// there is no such case.
     class ConflictEditorWindow* editCase(int i);
-    /// Closing: decided user cases go to the module (job 13, kind 8) unless "Zastosuj" queued a write.
+    /// Closing: decided user cases go to the module (job 13, kind 8) unless "Zastosuj" queued a write. The
+    /// window closes by itself when a decision leaves no user case and no options or schedule row.
     void done(int result) override;
 
     QTableWidget* grid(Panel panel) const { return m_grid[panel]; }
@@ -88,6 +89,8 @@ private:
     /// Compares the users again and fills the users panel.
     void refreshUsers(TKloc& module);
     int acceptUserCases(int criteria);
+    /// Closes the window (writing the decisions back) once no user case is left and no other row waits.
+    void closeWhenSettled();
 
     Configuration& m_config;
     TKolejka& m_queue;
