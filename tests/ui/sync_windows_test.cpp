@@ -269,12 +269,14 @@ private slots:
         QVERIFY(!e->okButton()->isEnabled());
         e->nextButton()->click(); // red: restored, the next case shown
         QCOMPARE(e->position(), std::size_t{1});
+        QCOMPARE(w.usersList()->currentRow(), 1); // the list follows the editor
         QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("5 (Nowy)"));
         QVERIFY(e->okButton()->isEnabled());
         e->nextButton()->click(); // nothing red: decided (taken as user 5), then the first case again
         QVERIFY(m_cfg->store.userById(5) != nullptr);
         QCOMPARE(w.usersList()->count(), 1);
         QCOMPARE(e->position(), std::size_t{0});
+        QCOMPARE(w.usersList()->currentRow(), 0);
         QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
         QVERIFY(boxes.shown().empty());
     }

@@ -237,8 +237,9 @@ ConflictEditorWindow* ComparisonWindow::editCase(int i) {
             refreshUsers(*m);
         closeWhenSettled();
     });
+    connect(editor, &ConflictEditorWindow::caseShown, m_users,
+            [this](int row) { m_users->setCurrentRow(row); });
     editor->showCase(static_cast<std::size_t>(i));
-    m_users->setCurrentRow(i);
     editor->show();
     m_editor = editor;
     return editor;

@@ -129,6 +129,7 @@ bool ConflictEditorWindow::showCase(std::size_t i) {
             return false;
     }
     load();
+    emit caseShown(static_cast<int>(i));
     return true;
 }
 

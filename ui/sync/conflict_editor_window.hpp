@@ -48,6 +48,8 @@ public:
 signals:
     /// A case was decided: the comparison is to be refreshed.
     void caseDecided();
+    /// Case i of the comparison is shown: the comparison's list selects it.
+    void caseShown(int i);
 
 private:
     void load();
