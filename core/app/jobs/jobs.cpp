@@ -304,14 +304,18 @@ bool TransferJobs::writeJob(const QueueItem& item) {
         }
         TransferProgress& progress = m_list.openEntry(nameOf(*m), m->address());
         TKlocTransfer t = transferOf(*m, progress);
-        const bool ok = kind == kTransferCopies ? t.writeModuleCopies() : t.writeModule(kind);
+        bool ok = kind == kTransferCopies ? t.writeModuleCopies() : t.writeModule(kind);
+        if (ok) {
+            // A module is marked synchronised only after its write succeeded; the user pairs follow the
+            // data they concern (a pair not sent stays queued and the module is reported as not written).
+            t.markSynchronised(0, categoriesOfKind(kind), true);
+            ok = t.sendUserPairs();
+        }
         interrupted = m->abortRequest().load();
         if (!ok && !interrupted && !m->removed())
             m_list.addLine(nameOf(*m) + " " + tr(txt::kJobWriteError), m->address(), kLineError);
         m_list.setOutcome(m->address(),
                           ok && !interrupted ? ModuleOutcome::Written : failureOf(*m, state, interrupted));
-        if (ok) // a module is marked synchronised only after its write succeeded
-            t.markSynchronised(0, categoriesOfKind(kind), true);
         m_list.closeEntry();
         m_list.unregisterAbort();
         if (interrupted)

@@ -637,24 +637,6 @@ bool TKlocTransfer::writeModuleCopies() {
             pause(10);
         }
     }
-    {
-        // The user pairs: both members or none; a pair not sent stays queued for the next write.
-        std::vector<TKloc::UserPair> pairs;
-        {
-            auto lock = m_k.lockImage();
-            pairs = m_k.takeUserPairs();
-        }
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            if (aborted() || m_link.cmd11(m_addr, kUserOpPairFirst, pairs[i].first) != kReqOk ||
-                m_link.cmd11(m_addr, kUserOpPairSecond, pairs[i].second) != kReqOk) {
-                auto lock = m_k.lockImage();
-                for (std::size_t j = i; j < pairs.size(); ++j)
-                    m_k.queueUserPair(pairs[j].first, pairs[j].second);
-                return false;
-            }
-            pause(10);
-        }
-    }
     if (const auto opts = shared(ModuleCopy::Options)) {
         const int r = writeArea(kAreaOptions, *opts, false, false);
         if (r == kWriteFailed)
@@ -832,6 +814,26 @@ bool TKlocTransfer::markSynchronised(int operation, std::uint8_t categories, boo
         return true;
     }
     return false;
+}
+
+bool TKlocTransfer::sendUserPairs() {
+    // Both members or none; a pair not sent stays queued for the next write.
+    std::vector<TKloc::UserPair> pairs;
+    {
+        auto lock = m_k.lockImage();
+        pairs = m_k.takeUserPairs();
+    }
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (aborted() || m_link.cmd11(m_addr, kUserOpPairFirst, pairs[i].first) != kReqOk ||
+            m_link.cmd11(m_addr, kUserOpPairSecond, pairs[i].second) != kReqOk) {
+            auto lock = m_k.lockImage();
+            for (std::size_t j = i; j < pairs.size(); ++j)
+                m_k.queueUserPair(pairs[j].first, pairs[j].second);
+            return false;
+        }
+        pause(10);
+    }
+    return true;
 }
 
 bool TKlocTransfer::markComparison(const std::function<std::uint8_t()>& differenceMask) {

@@ -71,6 +71,10 @@ public:
     bool readModule(int kind);
     bool writeModule(int kind);
     bool writeModuleCopies();
+    /// Tells the module the user pairs queued on its image (operation 22 with the first member, then 23
+    /// with the second), after the data they concern were written; false when one could not be sent (it
+    /// and the ones after it stay queued).
+    bool sendUserPairs();
     /// Reads the users the module holds into import entries; knownOnPc tells whether an identifier exists.
     bool readUsersIntoPC(std::vector<UserImportEntry>& out,
                          const std::function<bool(std::uint16_t)>& knownOnPc);

@@ -147,6 +147,26 @@ TEST_F(JobsTest, WriteWithOnlyChangesWritesTheChangedModuleAndSwitchesTheSetting
     EXPECT_TRUE(host.woc); // a full write switches the setting back on too
 }
 
+TEST_F(JobsTest, AWriteTellsTheModuleItsUserPairsAfterTheDataAndReportsAPairNotSent) {
+    for (int a : {1, 2})
+        ASSERT_TRUE(module(a).queueUserPair(3, 7));
+    bus.modules[2].fail = [](const Request& r) { return r.op == "cmd11" && r.record == 23; };
+    EXPECT_FALSE(jobs.writeJob(item(kJobWrite, kTransferAll)));
+    // Module 1: the pair comes last, after the areas were written.
+    const auto& log = bus.modules[1].log;
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2].op, "cmd11");
+    EXPECT_EQ(log[log.size() - 2].record, 22);
+    EXPECT_EQ(log[log.size() - 1].record, 23);
+    EXPECT_GT(bus.modules[1].count("wrBlock"), 0);
+    EXPECT_TRUE(module(1).userPairs().empty());
+    // Module 2: the pair stays queued for the next write and the module is named as not written.
+    EXPECT_EQ(module(2).userPairs().size(), 1u);
+    const auto t = texts();
+    EXPECT_NE(std::find(t.begin(), t.end(), "M2 Błąd zapisu danych do modułu"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "M1 Błąd zapisu danych do modułu"), t.end());
+}
+
 TEST_F(JobsTest, CancelDuringAWriteEndsAfterTheModuleInProgressAndStillSaves) {
     bus.modules[1].onRequest = [this](const Request& r) {
         if (r.op == "wrBlock")

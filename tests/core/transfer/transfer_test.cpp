@@ -388,10 +388,12 @@ TEST(UserPairs, APairIsQueuedOnceInEitherOrderAndNeverHalf) {
     EXPECT_TRUE(k.userPairs().empty());
 }
 
-TEST_F(TransferTest, WritingTheModuleCopiesSendsTheUserPairsAndEmptiesTheQueue) {
+TEST_F(TransferTest, SendingTheUserPairsSendsTheFirstThenTheSecondMemberAndEmptiesTheQueue) {
     module.queueUserPair(3, 7);
     module.queueUserPair(4, 8);
     ASSERT_TRUE(transfer().writeModuleCopies());
+    EXPECT_EQ(link.count("cmd11"), 0); // the copies' write leaves the pairs to the job
+    ASSERT_TRUE(transfer().sendUserPairs());
     std::vector<std::pair<int, int>> ops;
     for (const auto& r : link.log)
         if (r.op == "cmd11")
@@ -404,7 +406,7 @@ TEST_F(TransferTest, AUserPairNotSentStaysQueued) {
     module.queueUserPair(3, 7);
     module.queueUserPair(4, 8);
     link.fail = [](const Request& r) { return r.op == "cmd11" && r.record == 23 && r.value == 8; };
-    EXPECT_FALSE(transfer().writeModuleCopies());
+    EXPECT_FALSE(transfer().sendUserPairs());
     ASSERT_EQ(module.userPairs().size(), 1u);
     EXPECT_EQ(module.userPairs()[0].first, 4);
     EXPECT_EQ(module.userPairs()[0].second, 8);
