@@ -336,8 +336,10 @@ bool takeModuleUser(TUserStore& store, TKloc& module, TRekUseKonflikt& c, int sl
     }
     if (!store.appendUser(u))
         return false;
+    // A, P and K as the case shows them (the editor may have changed them), the other bits as read.
     const std::uint8_t rights =
-        static_cast<std::uint8_t>((c.rightsAsRead & 0x3F) | (m.collision != 0 ? kRightMustChangeCode : 0));
+        static_cast<std::uint8_t>((c.rightsAsRead & 0x3F & ~kRightsCompared) | (m.rights & kRightsCompared) |
+                                  (m.collision != 0 ? kRightMustChangeCode : 0));
     for (int a : store.moduleAddresses()) {
         TRecUsrMod r = blankUserMod();
         r.setAddress(a);

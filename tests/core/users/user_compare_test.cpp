@@ -198,6 +198,15 @@ TEST_F(UserCompare, AnUnknownModuleMadeUserBecomesAProgramUserKeepingItsModuleNu
     EXPECT_EQ(indexId(5), 4);
 }
 
+TEST_F(UserCompare, AUserTakenInKeepsTheRightsTheCaseShowsAndTheOtherBitsAsRead) {
+    put(4, {0x8003, "", "4321", "Jan Nowak", 0, 0x13 | 0x08}); // A, P, K and a bit the comparison ignores
+    ASSERT_EQ(cmp.compareUsers(store, module), 1);
+    TRekUseKonflikt& c = cmp.cases()[0];
+    c.module.rights = 0x10; // A and P taken away before the user is taken in
+    ASSERT_TRUE(takeModuleUser(store, module, c, -1));
+    EXPECT_EQ(store.userModRecord(3, 1)->rights(), 0x18);
+}
+
 TEST_F(UserCompare, SameNameAndIdentifierWithOtherNonEmptyCodesIsLeftToTheOperator) {
     user(2, "Portier", "1234");
     put(3, {2, "", "9999", "Portier"});
