@@ -163,8 +163,10 @@ private slots:
         AutoAcceptCriteria criteria;
         criteria.presence = true;
         criteria.save();
+        QVERIFY(w.usersList()->isVisibleTo(&w));
         w.autoAcceptButton()->click();
-        QCOMPARE(w.usersList()->count(), 0); // both decided, the refreshed comparison agrees
+        QCOMPARE(w.usersList()->count(), 0);      // both decided, the refreshed comparison agrees
+        QVERIFY(!w.usersList()->isVisibleTo(&w)); // the users panel goes with its last case
         QVERIFY(m_cfg->store.userById(3) != nullptr);
         QCOMPARE(k.moduleCopy(ModuleCopy::UserIndex)->mark(2), std::uint8_t{10});
 

@@ -98,11 +98,11 @@ ComparisonWindow::ComparisonWindow(Configuration& config, TKolejka& queue, std::
     layout->addWidget(buildPanel(OptionsPanel));
     layout->addWidget(buildPanel(SchedulesPanel));
 
-    auto* users = new QGroupBox(tx(txt::kCmpUsersPanel), this);
-    auto* usersLayout = new QVBoxLayout(users);
-    m_users = new QListWidget(users);
+    m_usersPanel = new QGroupBox(tx(txt::kCmpUsersPanel), this);
+    auto* usersLayout = new QVBoxLayout(m_usersPanel);
+    m_users = new QListWidget(m_usersPanel);
     usersLayout->addWidget(m_users);
-    layout->addWidget(users);
+    layout->addWidget(m_usersPanel);
 
     auto* buttons = new QHBoxLayout;
     m_apply = new QPushButton(tx(txt::kApply), this);
@@ -183,6 +183,10 @@ bool ComparisonWindow::openFor(int address) {
     TKloc* module = m_config.moduleByAddress(address);
     if (module == nullptr)
         return false;
+    if (m_editor != nullptr)
+        m_editor->close(); // its case belongs to the comparison being replaced
+    if (m_address != 0 && m_address != address && isVisible())
+        writeBackUsers(); // the decisions taken for the module shown so far go to it first
     m_address = address;
     std::string name;
     {
@@ -204,6 +208,7 @@ bool ComparisonWindow::openFor(int address) {
 void ComparisonWindow::refreshUsers(TKloc& module) {
     m_users->clear();
     m_details->setEnabled(false);
+    m_usersPanel->setVisible(false); // shown while there are cases
     {
         auto lock = m_config.lock();
         // Agreements put the module's slots into the store: the configuration is to be saved then.
@@ -219,6 +224,7 @@ void ComparisonWindow::refreshUsers(TKloc& module) {
                                                  q(userCaseLine(c, m_userCmp.related()))));
     }
     m_details->setEnabled(m_users->count() > 0);
+    m_usersPanel->setVisible(m_users->count() > 0);
 }
 
 ConflictEditorWindow* ComparisonWindow::editCase(int i) {
@@ -231,6 +237,8 @@ ConflictEditorWindow* ComparisonWindow::editCase(int i) {
     auto* editor = new ConflictEditorWindow(m_config, *module, m_userCmp,
                                             acceptCriteriaBits(AutoAcceptCriteria::load()), this);
     editor->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal: nothing else may change the comparison or the module under the case being edited.
+    editor->setWindowModality(Qt::ApplicationModal);
     connect(editor, &ConflictEditorWindow::caseDecided, this, [this] {
         m_usersChanged = true;
         if (TKloc* m = m_config.moduleByAddress(m_address))
@@ -267,6 +275,8 @@ int ComparisonWindow::acceptUserCases(int criteria) {
     TKloc* module = m_config.moduleByAddress(m_address);
     if (module == nullptr)
         return 0;
+    if (m_editor != nullptr)
+        m_editor->close(); // its case is about to be decided or renumbered under it
     int decided = 0;
     {
         auto lock = m_config.lock();
@@ -288,14 +298,14 @@ void ComparisonWindow::closeWhenSettled() {
         close();
 }
 
-void ComparisonWindow::done(int result) {
+void ComparisonWindow::writeBackUsers() {
     if (TKloc* module = m_config.moduleByAddress(m_address); module != nullptr && !m_writeQueued) {
-        bool marked = false;
+        bool wanted = false;
         {
             auto lock = m_config.lock();
-            marked = userWriteBackWanted(*module);
+            wanted = userWriteBackWanted(*module);
         }
-        if (marked) {
+        if (wanted) {
             m_queue.clear();
             m_writeQueued = queueUserWriteBack(*module, m_queue, m_portOpen && m_portOpen());
             if (!m_writeQueued)
@@ -307,6 +317,10 @@ void ComparisonWindow::done(int result) {
         emit configurationChanged();
         emit structureChanged();
     }
+}
+
+void ComparisonWindow::done(int result) {
+    writeBackUsers();
     QDialog::done(result);
 }
 

@@ -91,6 +91,9 @@ private:
     int acceptUserCases(int criteria);
     /// Closes the window (writing the decisions back) once no user case is left and no other row waits.
     void closeWhenSettled();
+    /// Decided user cases go to the module (job 13, kind 8) unless "Zastosuj" queued a write; the program
+    /// is told when users changed.
+    void writeBackUsers();
 
     Configuration& m_config;
     TKolejka& m_queue;
@@ -106,6 +109,7 @@ private:
     QPointer<QDialog> m_editor;
 
     QTableWidget* m_grid[2] = {nullptr, nullptr};
+    QWidget* m_usersPanel = nullptr;
     QListWidget* m_users = nullptr;
     QPushButton* m_apply = nullptr;
     QPushButton* m_close = nullptr;
