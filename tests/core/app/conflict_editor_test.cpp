@@ -293,6 +293,14 @@ TEST_F(ConflictEditorTest, AnExactMatchMakesTheOtherProgramRowsSilver) {
         EXPECT_EQ(e.colour(true, 0, col), Colour::Green);
     }
     EXPECT_TRUE(e.okEnabled());
+    // The module row stops at the exact match, the same person, so its options are compared with it and
+    // agree with what that program row shows.
+    ASSERT_TRUE(e.editCell(false, exact, 4, "9").accepted);
+    EXPECT_EQ(e.colour(false, exact, 4), Colour::Red);
+    EXPECT_EQ(e.colour(true, 0, 4), Colour::Red);
+    for (int col = 5; col <= 8; ++col)
+        EXPECT_EQ(e.colour(true, 0, col), e.colour(false, exact, col));
+    EXPECT_FALSE(e.okEnabled());
 }
 
 TEST_F(ConflictEditorTest, TheSamePersonUnderAnotherIdentifierIsRedEverywhere) {
