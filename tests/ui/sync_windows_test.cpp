@@ -2,6 +2,8 @@
 // configuration with one module whose options read from the module differ from the program's.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -281,6 +283,116 @@ private slots:
         QCOMPARE(w.usersList()->currentRow(), 0);
         QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
         QVERIFY(boxes.shown().empty());
+    }
+
+    void nextStaysOnACaseWhoseDecisionIsRefused() {
+        ScriptedMessageBoxes boxes;
+        readUserCopies();
+        putModuleUser(3, 0, 2, 0x99, "Portier"); // user 2, which the program does not know
+        putModuleUser(4, 0x80, 5, 0x55, "Gosc");
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        QCOMPARE(w.usersList()->count(), 2);
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
+        e->moduleGrid()->item(0, 3)->setText(QStringLiteral("4321"));
+        QVERIFY(e->okButton()->isEnabled());
+        boxes.answer(QMessageBox::Cancel); // "update the program too?" cancelled: the decision is refused
+        e->nextButton()->click();
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QCOMPARE(e->position(), std::size_t{0});
+        QCOMPARE(w.usersList()->count(), 2);
+        QCOMPARE(e->moduleGrid()->item(0, 3)->text(), QStringLiteral("4321")); // the edit is kept
+    }
+
+    void tickCellsToggleOnAClickAndEditedCellsTakeOnlyTheirKeys() {
+        ScriptedMessageBoxes boxes;
+        readUserCopies();
+        putModuleUser(3, 0, 2, 0x99, "Portier");
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QTableWidget* lower = e->programGrid();
+        const QString before = lower->item(0, 7)->text();
+        const QPoint p = lower->visualItemRect(lower->item(0, 7)).center();
+        QTest::mouseClick(lower->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(lower->item(0, 7)->text(),
+                 before == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1"));
+        QTest::mouseDClick(lower->viewport(), Qt::LeftButton, {}, p); // two clicks, no text editor
+        QCOMPARE(lower->item(0, 7)->text(),
+                 before == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1"));
+        QVERIFY(lower->findChild<QLineEdit*>() == nullptr);
+        QVERIFY(!e->toggleCell(true, 0, 5)); // the module's own presence
+        QVERIFY(boxes.shown().empty());
+
+        struct Key {
+            int column;
+            QString typed, kept;
+        };
+        const Key keys[] = {{2, QStringLiteral("*12x*3g"), QStringLiteral("*123")},
+                            {2, QStringLiteral("0123456789AB"), QStringLiteral("0123456789")},
+                            {3, QStringLiteral("12a3*"), QStringLiteral("123")},
+                            {4, QStringLiteral("1x2345"), QStringLiteral("123")}};
+        for (const Key& k : keys) {
+            QTableWidget* upper = e->moduleGrid();
+            upper->item(0, k.column)->setText(QString()); // the editor starts empty
+            upper->setCurrentCell(0, k.column);
+            upper->editItem(upper->item(0, k.column));
+            auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY2(line != nullptr, "a line editor opens");
+            line->selectAll();
+            QTest::keyClicks(line, k.typed);
+            QCOMPARE(line->text(), k.kept);
+            QTest::keyClick(line, Qt::Key_Escape);
+        }
+    }
+
+    void aCaseWithoutAModuleUserLeavesTheUpperRowEmpty() {
+        ScriptedMessageBoxes boxes;
+        readUserCopies();
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        QVERIFY(m_cfg->store.createUser(n) != nullptr); // the module does not hold it
+        ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
+        QVERIFY(w.openFor(4));
+        ConflictEditorWindow* e = w.editCase(0);
+        QVERIFY(e != nullptr);
+        QVERIFY(!e->moduleGrid()->isEnabled());
+        for (int c = 0; c < 9; ++c)
+            QVERIFY(e->moduleGrid()->item(0, c)->text().isEmpty());
+        QCOMPARE(e->findChild<QLabel*>(QStringLiteral("optionsCaption"))->text(),
+                 QStringLiteral("Opcje (A,P,K)"));
+    }
+
+    void conflictCellsShowTheirValuesAsTheOperatorReadsThem() {
+        struct Row {
+            int column;
+            const char* value;
+            QString shown;
+        };
+        const Row rows[] = {{2, "*0011AABBCC", QStringLiteral("0011AABBCC")},
+                            {2, "0011AABBCC", QStringLiteral("0011AABBCC")},
+                            {4, "0", QStringLiteral("Dostęp")},
+                            {4, "255", QStringLiteral("Brak dostępu")},
+                            {4, "7", QStringLiteral("7")},
+                            {5, "1", QStringLiteral("\u2611")},
+                            {8, "0", QStringLiteral("\u2610")},
+                            {6, "", QString()},
+                            {3, "****", QStringLiteral("****")}};
+        for (const Row& r : rows)
+            QCOMPARE(ConflictEditorWindow::shownText(r.column, QString::fromUtf8(r.value)), r.shown);
     }
 
     void listOutOfStepShowsTheModuleAndQueuesTheComparisonOfAll() {

@@ -1,10 +1,17 @@
 #include "ui/sync/conflict_editor_window.hpp"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +32,84 @@ const QColor kGreen(0x90, 0xee, 0x90);
 const QColor kGrey(128, 128, 128);
 const QColor kSilver(192, 192, 192);
 
+/// The keys a cell accepts while edited (column 0 is never edited).
+QString acceptedText(int column) {
+    switch (column) {
+    case 2:
+        return QStringLiteral("\\*?[0-9A-Fa-f]{0,10}"); // "*" only in front: an iButton
+    case 3:
+        return QStringLiteral("[0-9]{0,12}|\\*{0,4}"); // digits; a hidden "****" can only be erased
+    case 4:
+        return QStringLiteral("[0-9]{0,3}");
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return QStringLiteral("[0-9]");
+    default:
+        return {};
+    }
+}
+
+/// The identifier's kind at the right of its cell: a card (a flat rectangle with a stripe) or an iButton
+/// (a round button in its holder).
+void drawKind(QPainter& g, const QRect& cell, bool iButton) {
+    const int h = std::min(cell.height() - 4, 14);
+    const QRect box(cell.right() - h - 4, cell.center().y() - h / 2, h, h);
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1));
+    if (iButton) {
+        g.setBrush(QColor(160, 160, 170));
+        g.drawEllipse(box);
+        g.setBrush(QColor(220, 220, 225));
+        g.drawEllipse(box.adjusted(3, 3, -3, -3));
+    } else {
+        const QRect card = box.adjusted(0, h / 5, 0, -h / 5);
+        g.setBrush(QColor(250, 250, 240));
+        g.drawRoundedRect(card, 2, 2);
+        g.fillRect(QRect(card.left() + 1, card.top() + 2, card.width() - 1, 2), Qt::black);
+    }
+    g.restore();
+}
+
+/// Shows the records' values as the operator reads them; the items keep the values themselves, so an
+/// edit starts from them and the tests read them.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+        const QString pattern = acceptedText(index.column());
+        if (auto* line = qobject_cast<QLineEdit*>(w); line != nullptr && !pattern.isEmpty()) {
+            line->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), line));
+            line->setMaxLength(index.column() == 2   ? 11
+                               : index.column() == 3 ? 12
+                               : index.column() == 4 ? 3
+                                                     : 1);
+        }
+        return w;
+    }
+
+    void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString t = index.data(Qt::DisplayRole).toString();
+        const int c = index.column();
+        const bool kind = c == 2 && !t.isEmpty();
+        o.text = ConflictEditorWindow::shownText(c, t);
+        if (c >= 5)
+            o.displayAlignment = Qt::AlignCenter;
+        const QWidget* w = option.widget;
+        QStyle* style = w != nullptr ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &o, g, w);
+        if (kind)
+            drawKind(*g, option.rect, t.startsWith(QLatin1Char('*')));
+    }
+};
+
 QTableWidget* makeGrid(QWidget* parent) {
     auto* g = new QTableWidget(0, kColumns, parent);
     g->setHorizontalHeaderLabels({tx(txt::kSyncColId), tx(txt::kSyncColName), tx(txt::kSyncColCard),
@@ -35,6 +120,7 @@ QTableWidget* makeGrid(QWidget* parent) {
     g->setAcceptDrops(true);
     g->setDragDropMode(QAbstractItemView::DragDrop);
     g->setDragDropOverwriteMode(true);
+    g->setItemDelegate(new CellDelegate(g));
     return g;
 }
 
@@ -52,7 +138,17 @@ QString codeText(const TRecUserGlowny& u) {
     return u.codeState == TRecUserGlowny::kCodeShown ? q(u.codeText) : QStringLiteral("****");
 }
 
-void fillRow(QTableWidget* g, int row, const TRecUserGlowny& u) {
+void fillRow(QTableWidget* g, int row, const TRecUserGlowny* user) {
+    if (user == nullptr) {
+        // No module user: the row stays empty.
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            g->setItem(row, c, item);
+        }
+        return;
+    }
+    const TRecUserGlowny& u = *user;
     const QString texts[kColumns] = {idText(u),
                                      q(u.name),
                                      q(u.cardText),
@@ -94,9 +190,34 @@ ConflictEditorWindow::ConflictEditorWindow(Configuration& config, TKloc& module,
     setWindowTitle(tx(txt::kSyncEditorTitle));
     auto* layout = new QVBoxLayout(this);
     auto* upper = new QGroupBox(tx(txt::kCmpColModule), this);
-    (new QVBoxLayout(upper))->addWidget(m_module = makeGrid(upper));
+    auto* upperLayout = new QVBoxLayout(upper);
     auto* lower = new QGroupBox(tx(txt::kCmpColProgram), this);
-    (new QVBoxLayout(lower))->addWidget(m_program = makeGrid(lower));
+    auto* lowerLayout = new QVBoxLayout(lower);
+    m_module = makeGrid(upper);
+    m_program = makeGrid(lower);
+    for (auto [box, grid] : {std::pair{upperLayout, m_module}, std::pair{lowerLayout, m_program}}) {
+        // The caption over the last three columns, kept as wide as they are.
+        auto* caption = new QLabel(
+            QStringLiteral("%1 (%2,%3,%4)")
+                .arg(tx(txt::kCatOptions), QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("K")),
+            grid->parentWidget());
+        caption->setObjectName(QStringLiteral("optionsCaption"));
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameShape(QFrame::Panel);
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(caption);
+        box->addLayout(row);
+        box->addWidget(grid);
+        const auto fit = [grid, caption] {
+            int width = 0;
+            for (int c = 6; c < kColumns; ++c)
+                width += grid->horizontalHeader()->sectionSize(c);
+            caption->setFixedWidth(width);
+        };
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, caption, fit);
+        fit();
+    }
     layout->addWidget(upper);
     layout->addWidget(lower);
     auto* buttons = new QHBoxLayout;
@@ -122,6 +243,18 @@ ConflictEditorWindow::ConflictEditorWindow(Configuration& config, TKloc& module,
 
 ConflictEditorWindow::~ConflictEditorWindow() = default;
 
+QString ConflictEditorWindow::shownText(int column, const QString& value) {
+    if (column == 2 && value.size() == 11)
+        return value.mid(1); // the kind is the picture beside it
+    if (column == 4 && value == QStringLiteral("0"))
+        return tx(txt::kUfAccess);
+    if (column == 4 && value == QStringLiteral("255"))
+        return tx(txt::kUfNoAccess);
+    if (column >= 5 && !value.isEmpty())
+        return value == QStringLiteral("1") ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
+    return value;
+}
+
 bool ConflictEditorWindow::showCase(std::size_t i) {
     {
         auto lock = m_config.lock();
@@ -137,12 +270,12 @@ void ConflictEditorWindow::load() {
     m_loading = true;
     TRekUseKonflikt& c = m_editor->current();
     m_module->setRowCount(1);
-    fillRow(m_module, 0, c.module);
+    fillRow(m_module, 0, c.hasModuleUser() ? &c.module : nullptr);
     m_module->setEnabled(c.hasModuleUser());
     m_remove->setEnabled(m_editor->removeEnabled());
     m_program->setRowCount(std::max<int>(1, static_cast<int>(c.candidates.size())));
     for (std::size_t r = 0; r < c.candidates.size(); ++r)
-        fillRow(m_program, static_cast<int>(r), m_editor->programUser(r));
+        fillRow(m_program, static_cast<int>(r), &m_editor->programUser(r));
     m_program->setEnabled(!c.candidates.empty());
     m_loading = false;
     paint();
@@ -209,7 +342,28 @@ bool ConflictEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     QTableWidget* target = watched == m_module->viewport()    ? m_module
                            : watched == m_program->viewport() ? m_program
                                                               : nullptr;
-    if (target == nullptr || event->type() != QEvent::Drop)
+    if (target == nullptr)
+        return QDialog::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+        type == QEvent::MouseButtonRelease) {
+        // A tick column toggles on a click: the button goes down and up on the same cell of the same
+        // grid. A double click is two clicks, never the text editor.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = target->indexAt(mouse->position().toPoint());
+        const bool tick = mouse->button() == Qt::LeftButton && at.isValid() && at.column() >= 5;
+        if (type != QEvent::MouseButtonRelease) {
+            m_pressed = tick ? target : nullptr;
+            m_pressedRow = at.row();
+            m_pressedColumn = at.column();
+            return tick && type == QEvent::MouseButtonDblClick;
+        }
+        if (tick && m_pressed == target && m_pressedRow == at.row() && m_pressedColumn == at.column())
+            toggleCell(target == m_module, at.row(), at.column());
+        m_pressed = nullptr;
+        return false;
+    }
+    if (type != QEvent::Drop)
         return QDialog::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
     auto* source = qobject_cast<QTableWidget*>(drop->source());
@@ -220,6 +374,18 @@ bool ConflictEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (source != nullptr && source != target && to.isValid() && source->currentItem() != nullptr &&
         source->currentColumn() == to.column())
         dropCell(source == m_module, source->currentRow(), to.column(), to.row());
+    return true;
+}
+
+bool ConflictEditorWindow::toggleCell(bool upper, int row, int column) {
+    QTableWidget* grid = upper ? m_module : m_program;
+    const QTableWidgetItem* item = grid->item(row, column);
+    // Presence in the module's own row is not the operator's to change.
+    if (column < 5 || column >= kColumns || item == nullptr || !grid->isEnabled() || item->text().isEmpty() ||
+        (upper && column == 5))
+        return false;
+    commitCell(upper, row, column,
+               item->text() == QStringLiteral("1") ? QStringLiteral("0") : QStringLiteral("1"), false);
     return true;
 }
 
@@ -292,8 +458,12 @@ void ConflictEditorWindow::reject() {
 void ConflictEditorWindow::move(int step) {
     // With nothing red the case is decided first; the refreshed list then holds the next case where the
     // decided one was.
+    // A refused decision (its message shown, or the operator cancelled the question) keeps the case as
+    // edited: moving on would throw the edits away.
     const long from = static_cast<long>(m_editor->position());
-    if (m_ok->isEnabled() && decideCase()) {
+    if (m_ok->isEnabled()) {
+        if (!decideCase())
+            return;
         emit caseDecided();
         if (step > 0)
             step = 0;

@@ -40,6 +40,14 @@ public:
     /// committed as an edit; a code is copied as it is (no digit check). False when nothing was dropped.
     bool dropCell(bool fromUpper, int fromRow, int column, int toRow);
 
+    /// What a cell of `column` holding `value` shows: an 11-character identifier without its "*" (a picture
+    /// beside it tells the kind), schedule 0 and 255 by name, ticks as boxes.
+    static QString shownText(int column, const QString& value);
+
+    /// A click on a tick cell (columns 5 to 8): 0 and 1 swap through the same checks as a typed value.
+    /// False when the cell does not toggle (presence of the module's own row, an empty row).
+    bool toggleCell(bool upper, int row, int column);
+
     /// "OK": decides the case; true when decided (the window then closes).
     bool decide();
     /// "Anuluj" and any other way of closing.
@@ -61,7 +69,8 @@ private:
     /// Decides the case without closing (questions asked); true when decided.
     bool decideCase();
     /// "Poprzedni" (-1) / "Następny" (1): decides the case when nothing is red, else restores it, and shows
-    /// the neighbour (after the last comes the first); closes when no case is left.
+    /// the neighbour (after the last comes the first); closes when no case is left. A refused decision
+    /// stays on the case as edited.
     void move(int step);
 
     Configuration& m_config;
@@ -76,6 +85,9 @@ private:
     QPushButton* m_next = nullptr;
     QPushButton* m_remove = nullptr;
     bool m_loading = false;
+    QTableWidget* m_pressed = nullptr; ///< the grid a tick cell was pressed in
+    int m_pressedRow = -1;
+    int m_pressedColumn = -1;
 };
 
 } // namespace vorta::ui

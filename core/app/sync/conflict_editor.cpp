@@ -383,9 +383,9 @@ void ConflictEditor::updateEditedRows(int skipId) {
             continue;
         TReckOneKonflikUser now;
         fillRelatedUser(now, *u, m_store, c.address);
-        const bool differs = cardDigits(r.user.cardText) != now.user.cardText ||
-                             r.user.codeText != now.user.codeText || r.user.name != now.user.name ||
-                             r.user.present != now.user.present ||
+        // The identifier with its kind: a card retyped as an iButton of the same number is a change.
+        const bool differs = cardKey(r.user) != cardKey(now.user) || r.user.codeText != now.user.codeText ||
+                             r.user.name != now.user.name || r.user.present != now.user.present ||
                              ((r.user.rights ^ now.user.rights) & kRightsCompared) != 0 ||
                              r.user.schedule != now.user.schedule;
         if (differs)
@@ -550,7 +550,10 @@ ConflictEditor::CellEdit ConflictEditor::editCell(bool upperGrid, std::size_t ro
         if (usedOutside(3, t))
             return {false, txt::kSyncOtherCode};
         u.codeText = t;
-        u.codeState = TRecUserGlowny::kCodeShown;
+        // A typed code is shown; a dragged one is copied as it is and keeps the target's display, so
+        // dragging never reveals a hidden code.
+        if (!dropped)
+            u.codeState = TRecUserGlowny::kCodeShown;
         u.collision = 0;
         return {};
     }

@@ -52,7 +52,8 @@ public:
     Outcome ok(int criteria, Answer updateProgram = Answer::Ask);
 
     /// A cell edited in the upper grid (upper, row 0) or in program row `row`, checked when committed.
-    /// dropped: the text was dragged from the other grid (a dropped code skips only the digit check).
+    /// dropped: the text was dragged from the other grid (a dropped code skips only the digit check and
+    /// keeps the target's code state, so a hidden code stays hidden).
     CellEdit editCell(bool upper, std::size_t row, int column, const std::string& text, bool dropped = false);
     /// Background of a cell (columns 1..8; column 0 is always green).
     Colour colour(bool upper, std::size_t row, int column) const;

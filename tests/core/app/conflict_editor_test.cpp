@@ -293,6 +293,14 @@ TEST_F(ConflictEditorTest, AnExactMatchMakesTheOtherProgramRowsSilver) {
         EXPECT_EQ(e.colour(true, 0, col), Colour::Green);
     }
     EXPECT_TRUE(e.okEnabled());
+    // The module row stops at the exact match, the same person, so its options are compared with it and
+    // agree with what that program row shows.
+    ASSERT_TRUE(e.editCell(false, exact, 4, "9").accepted);
+    EXPECT_EQ(e.colour(false, exact, 4), Colour::Red);
+    EXPECT_EQ(e.colour(true, 0, 4), Colour::Red);
+    for (int col = 5; col <= 8; ++col)
+        EXPECT_EQ(e.colour(true, 0, col), e.colour(false, exact, col));
+    EXPECT_FALSE(e.okEnabled());
 }
 
 TEST_F(ConflictEditorTest, TheSamePersonUnderAnotherIdentifierIsRedEverywhere) {
@@ -453,6 +461,46 @@ TEST_F(ConflictEditorTest, TakingTheModulesCodeMarksTheUsersOtherPresentModulesF
     EXPECT_EQ(decodeCode(store.userById(2)->code()), "9999");
     EXPECT_EQ(store.userModRecord(2, 2)->state(), TRecUsrMod::kEdit);
     EXPECT_EQ(store.users().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConflictEditorTest, ADraggedCodeKeepsTheTargetsDisplay) {
+    user(2, "Portier", "1234");
+    put(3, 2, "9999", "Portier");
+    ConflictEditor& e = open();
+    ASSERT_NE(e.moduleUser().codeState, TRecUserGlowny::kCodeShown);
+    ASSERT_TRUE(e.editCell(true, 0, 3, "1234", true).accepted);
+    EXPECT_EQ(e.moduleUser().codeText, "1234");
+    EXPECT_NE(e.moduleUser().codeState, TRecUserGlowny::kCodeShown); // still "****"
+    ASSERT_TRUE(e.editCell(false, 0, 3, "4321").accepted);           // typed: shown
+    EXPECT_EQ(e.programUser(0).codeState, TRecUserGlowny::kCodeShown);
+    ASSERT_TRUE(e.editCell(false, 0, 3, "1234", true).accepted);
+    EXPECT_EQ(e.programUser(0).codeState, TRecUserGlowny::kCodeShown); // a shown target stays shown
+}
+
+TEST_F(ConflictEditorTest, AProgramRowRetypedAsAnIButtonOfTheSameNumberUpdatesTheProgramUsersKind) {
+    struct Row {
+        std::string card, typed;
+        std::uint8_t flag;
+    };
+    const Row rows[] = {{"0011223344", "*0011223344", 0x80}, {"*0011223344", "0011223344", 0x00}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        store.clear();
+        store.setModuleAddresses({1});
+        user(2, "Portier", "1234", row.card);
+        if (row.card[0] == '*')
+            store.userById(2)->setCardFlags(static_cast<std::uint8_t>(store.userById(2)->cardFlags() | 0x80));
+        put(3, 2, "1234", "Portier");
+        ConflictEditor& e = open();
+        ASSERT_TRUE(e.editCell(false, 0, 2, row.typed).accepted); // nothing else of the row changes
+        EXPECT_EQ(e.ok(0), ConflictEditor::Outcome::Decided);
+        EXPECT_EQ(store.userById(2)->cardFlags() & 0x80, row.flag);
+        EXPECT_EQ(cardToText(store.userById(2)->card()), "0011223344");
+    }
 }
 
 } // namespace
