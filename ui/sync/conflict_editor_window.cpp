@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -115,7 +116,13 @@ QTableWidget* makeGrid(QWidget* parent) {
     g->setHorizontalHeaderLabels({tx(txt::kSyncColId), tx(txt::kSyncColName), tx(txt::kSyncColCard),
                                   tx(txt::kSyncColCode), tx(txt::kSyncColSchedule), tx(txt::kSyncColPresent),
                                   QStringLiteral("A"), QStringLiteral("P"), QStringLiteral("K")});
+    // Every column in view at the window's size: the name takes what the fixed columns leave.
+    static constexpr int kWidths[kColumns] = {90, 0, 120, 90, 100, 64, 44, 44, 44};
+    for (int c = 0; c < kColumns; ++c)
+        if (kWidths[c] > 0)
+            g->setColumnWidth(c, kWidths[c]);
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setDragEnabled(true);
     g->setAcceptDrops(true);
     g->setDragDropMode(QAbstractItemView::DragDrop);
@@ -209,13 +216,17 @@ ConflictEditorWindow::ConflictEditorWindow(Configuration& config, TKloc& module,
         row->addWidget(caption);
         box->addLayout(row);
         box->addWidget(grid);
-        const auto fit = [grid, caption] {
+        const auto fit = [grid, caption, row] {
             int width = 0;
             for (int c = 6; c < kColumns; ++c)
                 width += grid->horizontalHeader()->sectionSize(c);
             caption->setFixedWidth(width);
+            // Over the columns also when the grid shows its vertical scroll bar.
+            const QScrollBar* bar = grid->verticalScrollBar();
+            row->setContentsMargins(0, 0, grid->frameWidth() + (bar->isVisible() ? bar->width() : 0), 0);
         };
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, caption, fit);
+        connect(grid->verticalScrollBar(), &QScrollBar::rangeChanged, caption, fit);
         fit();
     }
     layout->addWidget(upper);
@@ -238,7 +249,11 @@ ConflictEditorWindow::ConflictEditorWindow(Configuration& config, TKloc& module,
         g->viewport()->installEventFilter(this);
     for (QTableWidget* g : {m_module, m_program})
         connect(g, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) { cellEdited(item); });
-    resize(860, 360);
+    // The module grid holds one row.
+    m_module->setFixedHeight(m_module->horizontalHeader()->sizeHint().height() +
+                             m_module->verticalHeader()->defaultSectionSize() + 2 * m_module->frameWidth() +
+                             2);
+    resize(900, 400);
 }
 
 ConflictEditorWindow::~ConflictEditorWindow() = default;
