@@ -237,6 +237,11 @@ private slots:
         QCOMPARE(e->moduleGrid()->item(0, 0)->text(), QStringLiteral("2"));
         QCOMPARE(e->moduleGrid()->item(0, 3)->text(), QStringLiteral("****")); // codes hidden
         QVERIFY(!e->okButton()->isEnabled());                                  // the codes differ
+        // The codes differ (red) while the identifier column is always green.
+        QVERIFY(e->moduleGrid()->item(0, 3)->background().color() !=
+                e->moduleGrid()->item(0, 1)->background().color());
+        QCOMPARE(e->moduleGrid()->item(0, 0)->background().color(),
+                 e->moduleGrid()->item(0, 1)->background().color());
 
         e->moduleGrid()->item(0, 3)->setText(QStringLiteral("1234")); // the program's code is right
         QVERIFY(e->okButton()->isEnabled());

@@ -301,8 +301,10 @@ void ConflictEditorWindow::paint() {
     bool okEnabled = false;
     {
         auto lock = m_config.lock();
-        for (int col = 1; col < kColumns; ++col) {
-            if (QTableWidgetItem* item = m_module->item(0, col))
+        const bool moduleUser = m_editor->current().hasModuleUser();
+        for (int col = 0; col < kColumns; ++col) {
+            // The identifier column is always green; an absent module user's row stays blank.
+            if (QTableWidgetItem* item = m_module->item(0, col); item != nullptr && moduleUser)
                 item->setBackground(toQColor(m_editor->colour(true, 0, col)));
             for (int r = 0; r < m_program->rowCount(); ++r)
                 if (QTableWidgetItem* item = m_program->item(r, col))
