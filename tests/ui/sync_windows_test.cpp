@@ -83,6 +83,19 @@ class SyncWindowsTest : public QObject {
         desc.setRecord(d + 2, half, kMarkClean);
     }
 
+    /// The program's user 2 "Portier" with code 1234, present in module 4 (and in module 9 unless told not).
+    bool addPortier(bool inModuleNine = false) {
+        NewUser n;
+        n.id = 2;
+        n.moduleName = "Portier";
+        n.code = "1234";
+        n.present = true;
+        if (m_cfg->store.createUser(n) == nullptr)
+            return false;
+        m_cfg->store.userModRecord(2, 9)->setPresent(inModuleNine);
+        return true;
+    }
+
 private slots:
     void initTestCase() {
         static QTemporaryDir ports;
@@ -144,13 +157,7 @@ private slots:
         // The module made user 0x8003 "Anna Lis" at its keypad (slot 2); the program's user 2 is missing.
         putModuleUser(2, 0x80, 3, 0x55, "Anna Lis");
         k.withLive([](TKlocLive& l) { l.readFlags[kReadFlagUsers] = 1; });
-        NewUser n;
-        n.id = 2;
-        n.moduleName = "Portier";
-        n.code = "1234";
-        n.present = true;
-        QVERIFY(m_cfg->store.createUser(n) != nullptr);
-        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+        QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
@@ -189,13 +196,7 @@ private slots:
         readUserCopies();
         // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
         putModuleUser(3, 0, 2, 0x99, "Portier");
-        NewUser n;
-        n.id = 2;
-        n.moduleName = "Portier";
-        n.code = "1234";
-        n.present = true;
-        QVERIFY(m_cfg->store.createUser(n) != nullptr);
-        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+        QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
@@ -219,13 +220,7 @@ private slots:
         readUserCopies();
         // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
         putModuleUser(3, 0, 2, 0x99, "Portier");
-        NewUser n;
-        n.id = 2;
-        n.moduleName = "Portier";
-        n.code = "1234";
-        n.present = true;
-        QVERIFY(m_cfg->store.createUser(n) != nullptr);
-        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+        QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
@@ -262,13 +257,7 @@ private slots:
         readUserCopies();
         putModuleUser(3, 0, 2, 0x99, "Portier"); // user 2 with another code than the program's
         putModuleUser(4, 0x80, 5, 0x55, "Gosc"); // a keypad user the program does not know
-        NewUser n;
-        n.id = 2;
-        n.moduleName = "Portier";
-        n.code = "1234";
-        n.present = true;
-        QVERIFY(m_cfg->store.createUser(n) != nullptr);
-        m_cfg->store.userModRecord(2, 9)->setPresent(false);
+        QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
@@ -315,12 +304,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         readUserCopies();
         putModuleUser(3, 0, 2, 0x99, "Portier");
-        NewUser n;
-        n.id = 2;
-        n.moduleName = "Portier";
-        n.code = "1234";
-        n.present = true;
-        QVERIFY(m_cfg->store.createUser(n) != nullptr);
+        QVERIFY(addPortier(true));
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
         ConflictEditorWindow* e = w.editCase(0);
@@ -364,12 +348,7 @@ private slots:
     void aCaseWithoutAModuleUserLeavesTheUpperRowEmpty() {
         ScriptedMessageBoxes boxes;
         readUserCopies();
-        NewUser n;
-        n.id = 2;
-        n.moduleName = "Portier";
-        n.code = "1234";
-        n.present = true;
-        QVERIFY(m_cfg->store.createUser(n) != nullptr); // the module does not hold it
+        QVERIFY(addPortier(true)); // module 4 does not hold it
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
         ConflictEditorWindow* e = w.editCase(0);
