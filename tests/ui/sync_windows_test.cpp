@@ -20,6 +20,7 @@
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
+#include "tests/core/users/module_user_copies.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"
 #include "ui/sync/auto_accept_window.hpp"
@@ -58,29 +59,12 @@ class SyncWindowsTest : public QObject {
     }
 
     /// Gives module 4 empty user copies as a read for comparison leaves them.
-    void readUserCopies() {
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            module().ensureModuleCopy(c).fillMarks(kMarkClean);
-    }
+    void readUserCopies() { test::readEmptyUserCopies(module()); }
 
-    /// Puts a user into module 4's user copies: identifier hi:lo, a code of two digit pairs `code`, the name.
-    void putModuleUser(int slot, std::uint8_t hi, std::uint8_t lo, std::uint8_t code, const char* name) {
-        TKloc& k = module();
-        k.moduleCopy(ModuleCopy::UserIndex)
-            ->setRecord(slot, std::array<std::uint8_t, 8>{hi, lo, 0, 0, 0, 0, 0, 0}, kMarkClean);
-        k.moduleCopy(ModuleCopy::UserCode)
-            ->setRecord(slot, std::array<std::uint8_t, 8>{0, 0, code, code, 0xAA, 0xAA, 0xAA, 0xAA},
-                        kMarkClean);
-        const int d = descriptionRecordOfSlot(slot);
-        CellImage& desc = *k.moduleCopy(ModuleCopy::UserDescription);
-        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
-        std::string padded(name);
-        padded.resize(16, ' ');
-        std::array<std::uint8_t, 8> half{};
-        std::copy_n(padded.begin(), 8, half.begin());
-        desc.setRecord(d + 1, half, kMarkClean);
-        std::copy_n(padded.begin() + 8, 8, half.begin());
-        desc.setRecord(d + 2, half, kMarkClean);
+    /// Puts a user into module 4's user copies: identifier hi:lo, a code of four digits `digit`, the name.
+    void putModuleUser(int slot, std::uint8_t hi, std::uint8_t lo, char digit, const char* name) {
+        test::putModuleUser(module(), slot,
+                            {static_cast<std::uint16_t>(hi << 8 | lo), "", std::string(4, digit), name});
     }
 
     /// The program's user 2 "Portier" with code 1234, present in module 4 (and in module 9 unless told not).
@@ -155,7 +139,7 @@ private slots:
         TKloc& k = module();
         readUserCopies();
         // The module made user 0x8003 "Anna Lis" at its keypad (slot 2); the program's user 2 is missing.
-        putModuleUser(2, 0x80, 3, 0x55, "Anna Lis");
+        putModuleUser(2, 0x80, 3, '5', "Anna Lis");
         k.withLive([](TKlocLive& l) { l.readFlags[kReadFlagUsers] = 1; });
         QVERIFY(addPortier());
 
@@ -195,7 +179,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         readUserCopies();
         // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
-        putModuleUser(3, 0, 2, 0x99, "Portier");
+        putModuleUser(3, 0, 2, '9', "Portier");
         QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
@@ -219,7 +203,7 @@ private slots:
         TKloc& k = module();
         readUserCopies();
         // The module holds user 2 "Portier" with code 9999; the program's user 2 has 1234.
-        putModuleUser(3, 0, 2, 0x99, "Portier");
+        putModuleUser(3, 0, 2, '9', "Portier");
         QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
@@ -255,8 +239,8 @@ private slots:
     void nextDecidesACaseWithNothingRedAndRestoresOneWithRed() {
         ScriptedMessageBoxes boxes;
         readUserCopies();
-        putModuleUser(3, 0, 2, 0x99, "Portier"); // user 2 with another code than the program's
-        putModuleUser(4, 0x80, 5, 0x55, "Gosc"); // a keypad user the program does not know
+        putModuleUser(3, 0, 2, '9', "Portier"); // user 2 with another code than the program's
+        putModuleUser(4, 0x80, 5, '5', "Gosc"); // a keypad user the program does not know
         QVERIFY(addPortier());
 
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
@@ -282,8 +266,8 @@ private slots:
     void nextStaysOnACaseWhoseDecisionIsRefused() {
         ScriptedMessageBoxes boxes;
         readUserCopies();
-        putModuleUser(3, 0, 2, 0x99, "Portier"); // user 2, which the program does not know
-        putModuleUser(4, 0x80, 5, 0x55, "Gosc");
+        putModuleUser(3, 0, 2, '9', "Portier"); // user 2, which the program does not know
+        putModuleUser(4, 0x80, 5, '5', "Gosc");
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));
         QCOMPARE(w.usersList()->count(), 2);
@@ -303,7 +287,7 @@ private slots:
     void tickCellsToggleOnAClickAndEditedCellsTakeOnlyTheirKeys() {
         ScriptedMessageBoxes boxes;
         readUserCopies();
-        putModuleUser(3, 0, 2, 0x99, "Portier");
+        putModuleUser(3, 0, 2, '9', "Portier");
         QVERIFY(addPortier(true));
         ComparisonWindow w(*m_cfg, m_queue, [] { return true; });
         QVERIFY(w.openFor(4));

@@ -5,6 +5,7 @@
 #include "core/controller/kloc.hpp"
 #include "core/text/ids_sync.hpp"
 #include "core/text/ids_users.hpp"
+#include "tests/core/users/module_user_copies.hpp"
 
 using namespace vorta;
 
@@ -15,29 +16,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(module.createModule(1, "Brama", ""));
         store.setModuleAddresses({1});
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            module.ensureModuleCopy(c).fillMarks(kMarkClean);
+        test::readEmptyUserCopies(module);
     }
     void put(int slot, std::uint16_t id, const std::string& code, const std::string& name) {
-        module.moduleCopy(ModuleCopy::UserIndex)
-            ->setRecord(slot,
-                        std::array<std::uint8_t, 8>{static_cast<std::uint8_t>(id >> 8),
-                                                    static_cast<std::uint8_t>(id & 0xFF), 0, 0, 0, 0, 0, 0},
-                        kMarkClean);
-        const auto c = encodeCode(code);
-        module.moduleCopy(ModuleCopy::UserCode)
-            ->setRecord(slot, std::array<std::uint8_t, 8>{0, 0, c[0], c[1], c[2], c[3], c[4], c[5]},
-                        kMarkClean);
-        CellImage& desc = *module.moduleCopy(ModuleCopy::UserDescription);
-        const int d = descriptionRecordOfSlot(slot);
-        std::string n = name;
-        n.resize(16, ' ');
-        std::array<std::uint8_t, 8> d1{}, d2{};
-        std::copy_n(n.begin(), 8, d1.begin());
-        std::copy_n(n.begin() + 8, 8, d2.begin());
-        desc.setRecord(d, std::array<std::uint8_t, 8>{0, 0x10, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0}, kMarkClean);
-        desc.setRecord(d + 1, d1, kMarkClean);
-        desc.setRecord(d + 2, d2, kMarkClean);
+        test::putModuleUser(module, slot, {id, "", code, name});
     }
     void user(int id, const std::string& name, const std::string& code, const std::string& card = "") {
         NewUser n;

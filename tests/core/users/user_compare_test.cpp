@@ -4,61 +4,23 @@
 
 #include "core/controller/kloc.hpp"
 #include "core/users/user_compare.hpp"
+#include "tests/core/users/module_user_copies.hpp"
 
 using namespace vorta;
 
 namespace {
 
-struct ModuleUser {
-    std::uint16_t id = 0;
-    std::string card; // 10 hex digits or empty
-    std::string code;
-    std::string name;
-    std::uint8_t schedule = 0;
-    std::uint8_t rights = 0x10;
-    std::uint8_t limit = 0xFF;
-};
+using test::ModuleUser;
 
 class UserCompare : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(module.createModule(1, "Brama", ""));
         store.setModuleAddresses({1});
-        module.ensureModuleCopy(ModuleCopy::UserIndex);
-        module.ensureModuleCopy(ModuleCopy::UserCode);
-        module.ensureModuleCopy(ModuleCopy::UserDescription);
-        // Marks as a read leaves them.
-        for (ModuleCopy c : {ModuleCopy::UserIndex, ModuleCopy::UserCode, ModuleCopy::UserDescription})
-            module.moduleCopy(c)->fillMarks(kMarkClean);
+        test::readEmptyUserCopies(module);
     }
 
-    void put(int slot, const ModuleUser& u) {
-        CellImage& index = *module.moduleCopy(ModuleCopy::UserIndex);
-        const auto card = textToCard(u.card);
-        const std::array<std::uint8_t, 8> idx = {static_cast<std::uint8_t>(u.id >> 8),
-                                                 static_cast<std::uint8_t>(u.id & 0xFF),
-                                                 card[0],
-                                                 card[1],
-                                                 card[2],
-                                                 card[3],
-                                                 card[4],
-                                                 0};
-        index.setRecord(slot, idx, kMarkClean);
-        const auto code = encodeCode(u.code);
-        std::array<std::uint8_t, 8> cod{};
-        std::copy(code.begin(), code.end(), cod.begin() + 2);
-        module.moduleCopy(ModuleCopy::UserCode)->setRecord(slot, cod, kMarkClean);
-        CellImage& desc = *module.moduleCopy(ModuleCopy::UserDescription);
-        const int d = descriptionRecordOfSlot(slot);
-        const std::array<std::uint8_t, 8> d0 = {u.schedule, u.rights, u.limit, 0xFF, 0xFF, 0xFF, 0xFF, 0};
-        std::string name = u.name + std::string(16 - u.name.size(), ' ');
-        std::array<std::uint8_t, 8> d1{}, d2{};
-        std::copy_n(name.begin(), 8, d1.begin());
-        std::copy_n(name.begin() + 8, 8, d2.begin());
-        desc.setRecord(d, d0, kMarkClean);
-        desc.setRecord(d + 1, d1, kMarkClean);
-        desc.setRecord(d + 2, d2, kMarkClean);
-    }
+    void put(int slot, const ModuleUser& u) { test::putModuleUser(module, slot, u); }
 
     /// A program user present in module 1 (state "to be added", as the creator leaves it).
     TRecUsrMod& user(int id, const std::string& name, const std::string& code, const std::string& card = "") {
