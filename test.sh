@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds everything and runs every test:
-# the normal build (with the Qt windows and benchmarks), an ASan/UBSan build and a ThreadSanitizer build of
-# the non-GUI tests, and the clang-format check. Exits non-zero when anything fails.
+# the normal build (with the Qt windows and benchmarks), its end-to-end tests once more as a user who is not
+# root when started as root, an ASan/UBSan build and a ThreadSanitizer build of the non-GUI tests, and the
+# clang-format check. Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -18,6 +19,10 @@ echo "== build (release)"
 if bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON; then
   echo "== tests (release)"
   (cd build && ctest -j "$jobs" --output-on-failure --timeout 600) || status=1
+  # Started as root, the end-to-end tests run once more as a user who is not root, as users run them.
+  if [ "$(id -u)" -eq 0 ]; then
+    bash scripts/e2e-unprivileged.sh build || status=1
+  fi
 else
   status=1
 fi

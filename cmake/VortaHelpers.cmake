@@ -14,14 +14,19 @@ function(vorta_core_library name folders)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads PRIVATE vorta_warnings)
 endfunction()
 
-# vorta_test(NAME folder LIBS ...): one GoogleTest executable from every .cpp under tests/<folder>.
+# vorta_test(NAME folder LIBS ... [LABELS ...]): one GoogleTest executable from every .cpp under
+# tests/<folder>; LABELS are given to each of its tests (label "e2e": also run as an unprivileged user).
 function(vorta_test name folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main vorta_warnings)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  if(ARG_LABELS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  endif()
 endfunction()

@@ -50,9 +50,20 @@ CMutex::Shared* mapShared(const std::string& name) {
     std::lock_guard g(guard);
     if (const auto it = mapped.find(name); it != mapped.end())
         return it->second;
-    const int fd = ::shm_open(shmName(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // Every user's programs take turns on one database, so the lock is open to all users (the mode is set
+    // again past the umask). A lock another user made closed (an older program) leaves this user one of its
+    // own.
+    int fd = ::shm_open(shmName(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES) {
+        const std::string own = name + "." + std::to_string(::getuid());
+        logWrite("CMutex: " + name + " belongs to another user and is closed to this one; using " + own);
+        fd = ::shm_open(shmName(own).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    }
     if (fd < 0)
         return nullptr;
+    struct stat owner {};
+    if (::fstat(fd, &owner) == 0 && owner.st_uid == ::geteuid() && (owner.st_mode & 0777) != 0666)
+        ::fchmod(fd, 0666);
     // Only one process initialises the region: the file lock is freed even when its holder dies.
     ::flock(fd, LOCK_EX);
     struct stat st {};

@@ -8,8 +8,12 @@
 #include <grp.h>
 #include <linux/serial.h>
 #include <map>
+#include <sstream>
+#include <cstdio>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -180,6 +184,35 @@ bool findHolder(const PortSystem& s, const std::string& device, int& pid, std::s
                 return true;
             }
         }
+    }
+    return false;
+}
+
+/// The process whose lock (flock) is on the device: /proc/locks names it by the device file's
+/// "major:minor:inode".
+bool findLockHolder(const PortSystem& s, const std::string& device, int& pid, std::string& name) {
+    struct stat st {};
+    if (::stat(device.c_str(), &st) != 0)
+        return false;
+    std::ifstream in(s.proc / "locks");
+    std::string line;
+    while (std::getline(in, line)) {
+        // "1: FLOCK  ADVISORY  WRITE 4711 00:1b:3 0 EOF" ("-> " marks a waiter)
+        std::istringstream words(line);
+        std::string number, kind, mode, access, pidText, id;
+        words >> number >> kind;
+        if (kind == "->")
+            continue;
+        words >> mode >> access >> pidText >> id;
+        unsigned maj = 0, min = 0;
+        unsigned long ino = 0;
+        if (kind != "FLOCK" || std::sscanf(id.c_str(), "%x:%x:%lu", &maj, &min, &ino) != 3)
+            continue;
+        if (maj != ::major(st.st_dev) || min != ::minor(st.st_dev) || ino != st.st_ino || !isNumber(pidText))
+            continue;
+        pid = std::atoi(pidText.c_str());
+        name = firstLine(s.proc / pidText / "comm");
+        return true;
     }
     return false;
 }
@@ -364,7 +397,11 @@ PortDiagnosis diagnosePort(const std::string& name) {
         d.groupMay = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
         return d;
     }
-    if (findHolder(s, d.device, d.holderPid, d.holder)) {
+    // Another of our programs holding the port is named exactly; another process with the device open is
+    // the best guess there is, except on a pseudo-terminal, whose other side always has it open.
+    const bool pseudoTerminal = resolved(d.device).rfind("/dev/pts/", 0) == 0;
+    if (findLockHolder(s, d.device, d.holderPid, d.holder) ||
+        (!pseudoTerminal && findHolder(s, d.device, d.holderPid, d.holder))) {
         d.problem = PortProblem::Busy;
         return d;
     }
@@ -383,6 +420,8 @@ PortDiagnosis diagnosePort(const std::string& name) {
     }
     if (::isatty(fd) == 0)
         d.problem = PortProblem::NotSerial;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        d.problem = PortProblem::Busy; // taken since the look at /proc/locks
     ::close(fd);
     return d;
 }

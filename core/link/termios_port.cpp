@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/ioctl.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -76,8 +76,13 @@ bool TermiosPort::open(const std::string& device, int baud) {
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (ioctl(fd, TIOCEXCL) != 0 || !applyLine(fd, baud)) {
+    // One user of a port among our programs: a lock on the device itself, which every name of the device
+    // shares and the kernel drops when the holder ends, however it ends. The terminal's exclusive flag is
+    // not used: on a pseudo-terminal whose other side stays open it outlived the process that set it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !applyLine(fd, baud)) {
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return false;
     }
     tcflush(fd, TCIOFLUSH);

@@ -1,5 +1,6 @@
 #pragma once
-// The real serial port on POSIX termios: raw 8N1 at the chosen speed, exclusive, a poll()-driven reader
+// The real serial port on POSIX termios: raw 8N1 at the chosen speed, held by one of our programs at a time
+// (a lock on the device that ends with its holder, see portLockHolder()), a poll()-driven reader
 // thread handing received bytes to the receiver, 5,000 ms limit for each write, and closing itself after
 // more than three failed reads or writes in a row.
 #include <atomic>

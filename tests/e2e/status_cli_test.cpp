@@ -16,6 +16,7 @@
 #include "core/config/block.hpp"
 #include "core/config/configuration.hpp"
 #include "core/config/file_io.hpp"
+#include "core/link/ports.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"
 
@@ -246,4 +247,45 @@ TEST(StatusCli, ModuleNamesCannotSendEscapeSequencesToTheTerminal) {
     std::filesystem::remove_all(dir);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("\"name\":\"\\u001b]0;owned\\u0007\\u001b[2JDoor\""), std::string::npos) << r.out;
+}
+
+// One of our programs at a time on a port: a second one is refused with the holder's name, also when root
+// runs it, and the hold ends with its holder however it ends (a kill -9 included), so the next program opens
+// the port, whoever runs it.
+TEST(PortHold, ASecondProgramIsRefusedWithTheHoldersNameAndAKilledHolderLeavesNoHold) {
+    vorta::sim::SimOnPty sim({"1,serial=10203001,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const std::vector<std::string> status = {"status",     "--port",     sim.devicePath(),
+                                             "--modules",  "1:10203001", "--system-id",
+                                             "ABCD000001", "--seconds",  "0"};
+    // Once, and again: nothing of the first run stays behind.
+    for (int run = 0; run < 2; ++run) {
+        const RunResult r = runVorta(status);
+        ASSERT_EQ(r.exitCode, 0) << run << r.out;
+    }
+
+    std::vector<std::string> longer = status;
+    longer.back() = "600";
+    vorta::test::VortaProcess holder(longer);
+    // The holder has the port once the diagnosis sees its hold.
+    vorta::PortDiagnosis held;
+    for (int i = 0; i < 600 && held.holderPid == 0; ++i) {
+        held = vorta::diagnosePort(sim.devicePath());
+        if (held.holderPid == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(held.problem, vorta::PortProblem::Busy);
+    EXPECT_EQ(held.holder, "vorta");
+    const RunResult refused = runVorta(status);
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_NE(
+        refused.out.find("jest zajęte przez program vorta (PID " + std::to_string(held.holderPid) + ")"),
+        std::string::npos)
+        << refused.out;
+
+    holder.signal(SIGKILL);
+    holder.finish();
+    EXPECT_EQ(vorta::diagnosePort(sim.devicePath()).problem, vorta::PortProblem::None);
+    const RunResult after = runVorta(status);
+    EXPECT_EQ(after.exitCode, 0) << after.out;
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+#include <unistd.h>
 
 #include "core/link/chn.hpp"
+#include "core/link/ports.hpp"
 #include "core/link/termios_port.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "sim/lib/sim_transport.hpp"
+#include "tests/core/sys/temp_dir.hpp"
 
 using namespace vorta;
 using namespace vorta::sim;
@@ -247,6 +251,31 @@ TEST(SimPty, PortClosesItselfWhenTheSimulatorGoesAway) {
     ASSERT_TRUE(chn.setPort(again.devicePath()));
     ASSERT_TRUE(chn.init());
     EXPECT_EQ(chn.rdIdent(3, id, 200, 2000), SND_OK);
+}
+
+TEST(SimPty, OneLinkHoldsThePortUnderEveryNameUntilItCloses) {
+    SimOnPty sim({"3"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    vorta::test::TempDir dir;
+    const std::string other = (dir.path() / "COM9").string(); // another name of the same device
+    std::filesystem::create_symlink(sim.devicePath(), other);
+    TChn first;
+    ASSERT_TRUE(first.setPort(sim.devicePath()));
+    ASSERT_TRUE(first.init());
+    for (const std::string& name : {sim.devicePath(), other}) {
+        TChn second;
+        ASSERT_TRUE(second.setPort(name));
+        EXPECT_FALSE(second.init()) << name;
+        const PortDiagnosis d = diagnosePort(name);
+        EXPECT_EQ(d.problem, PortProblem::Busy) << name;
+        EXPECT_EQ(d.holderPid, static_cast<int>(::getpid())) << name;
+    }
+    first.Close();
+    TChn after;
+    ASSERT_TRUE(after.setPort(other));
+    ASSERT_TRUE(after.init());
+    std::array<std::uint8_t, 8> id{};
+    EXPECT_EQ(after.rdIdent(3, id, 200, 2000), SND_OK);
 }
 
 TEST(SimBusCore, RequestParserFindsRequestsInPiecesAndSkipsBadOnes) {

@@ -42,6 +42,14 @@ sim::PtyOptions withAlias() {
     return o;
 }
 
+/// This process's name as the system shows it (at most 15 characters).
+std::string processName() {
+    std::ifstream in("/proc/self/comm");
+    std::string name;
+    std::getline(in, name);
+    return name;
+}
+
 std::unique_ptr<MainWindow> loggedIn(const fs::path& dir) { return testing::loggedInMainWindow(dir, kWait); }
 } // namespace
 
@@ -99,6 +107,19 @@ private slots:
         QVERIFY(win->workerRunning());
         for (const auto& b : boxes.shown())
             QVERIFY2(b.kind != "warning", qPrintable(b.text));
+
+        // While the program holds the link, the command-line tool is refused with the program's name.
+        QProcess status;
+        status.start(QString(VORTA_CLI_PROGRAM),
+                     {"status", "--port", alias, "--config", config, "--seconds", "0"});
+        QVERIFY(status.waitForFinished(60000));
+        const QString said =
+            QString::fromUtf8(status.readAllStandardError() + status.readAllStandardOutput());
+        QCOMPARE(status.exitCode(), 1);
+        QVERIFY2(said.contains(QString("jest zajęte przez program %1 (PID %2)")
+                                   .arg(QString::fromStdString(processName()))
+                                   .arg(QCoreApplication::applicationPid())),
+                 qPrintable(said));
 
         // The module list shows the four modules.
         win->showStructure();

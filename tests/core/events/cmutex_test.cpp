@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -33,6 +34,19 @@ TEST(CMutex, LivesInSharedMemoryAndIsRecursivePerThread) {
     EXPECT_FALSE(freeForAnotherThread(name.name())) << "one unlock of two leaves it held";
     m.unlock();
     EXPECT_TRUE(freeForAnotherThread(name.name()));
+}
+
+TEST(CMutex, EveryUserMayTakeTheLockWhateverTheCreatorsUmask) {
+    test::OwnLockName name;
+    const mode_t before = ::umask(077);
+    {
+        CMutex m(name.name());
+        EXPECT_TRUE(m.shared());
+    }
+    ::umask(before);
+    struct stat st {};
+    ASSERT_EQ(::stat(("/dev/shm/" + name.name()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666U); // programs of other users take turns on the same database
 }
 
 TEST(CMutex, AThreadThatEndsHoldingTheLockDoesNotBlockTheNext) {
