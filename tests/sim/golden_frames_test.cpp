@@ -39,7 +39,7 @@ TEST_F(GoldenBus, AnswersEveryGoldenRequestWithItsGoldenAnswer) {
     for (const GoldenExchange& row : goldenExchanges()) {
         SCOPED_TRACE(row.command);
         const Bytes request = hexBytes(row.request);
-        EXPECT_EQ(bus.handle(slice(request, 1, request.size())), hexBytes(row.answer));
+        EXPECT_EQ(hexText(bus.handle(slice(request, 1, request.size()))), hexText(hexBytes(row.answer)));
     }
 }
 
