@@ -37,6 +37,50 @@ bool parseHexBytes(const std::string& text, std::uint8_t* out, std::size_t n) {
     return true;
 }
 
+// The payload size of each module command; -1 for a code a module does not know. A request of another
+// size gets no answer, as from a module.
+int payloadSize(std::uint8_t code) {
+    switch (code) {
+    case 0x02:
+    case 0x04:
+    case 0x05:
+    case 0x0D:
+    case 0x0E:
+    case 0x0F:
+    case 0x10:
+    case 0x12:
+    case 0x19:
+    case 0x1B:
+    case 0x1C:
+    case 0x1F:
+    case 0x27:
+    case 0x29:
+        return 0;
+    case 0x24:
+        return 1;
+    case 0x0A:
+    case 0x16:
+    case 0x1A:
+    case 0x21:
+    case 0x23:
+        return 2;
+    case 0x06:
+    case 0x11:
+        return 3;
+    case 0x03:
+        return 7;
+    case 0x0B:
+        return 10;
+    case 0x20:
+    case 0x28:
+        return 40;
+    case 0x22:
+        return 130;
+    default:
+        return -1;
+    }
+}
+
 bool validFirmware(const std::string& fw) {
     return fw.size() == 5 && fw[0] == 'v' && fw[1] >= '0' && fw[1] <= '9' && fw[2] == '.' && fw[3] >= '0' &&
            fw[3] <= '9' && fw[4] >= '0' && fw[4] <= '9';
@@ -243,8 +287,9 @@ std::optional<std::vector<std::uint8_t>>
 SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint8_t& answerCode) {
     using Bytes = std::vector<std::uint8_t>;
     answerCode = code;
+    if (static_cast<int>(pl.size()) != payloadSize(code))
+        return std::nullopt;
     ++m_handled;
-    const auto need = [&](std::size_t n) { return pl.size() == n; };
     const auto recAddr = [&](int& p, int& idx) {
         p = recordPage(pl[0], pl[1]);
         idx = recordIndex(pl[1]);
@@ -258,10 +303,8 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
     };
     switch (code) {
     case 0x02:
-        return need(0) ? std::optional<Bytes>(clockBytes()) : std::nullopt;
+        return clockBytes();
     case 0x03: {
-        if (!need(7))
-            return std::nullopt;
         LocalDateTime dt;
         dt.year = 2000 + bcdToByte(pl[0]);
         dt.month = bcdToByte(pl[1]);
@@ -275,17 +318,13 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return Bytes{};
     }
     case 0x1A:
-        if (!need(2))
-            return std::nullopt;
         m_lastCmd1A = pl[0] | pl[1] << 8;
         return Bytes{};
     case 0x11:
         // A user operation: recorded (the user areas themselves change by the record writes).
-        if (pl.size() >= 3) {
-            if (m_userOps.size() >= 256)
-                m_userOps.erase(m_userOps.begin());
-            m_userOps.emplace_back(pl[0], pl[1] << 8 | pl[2]);
-        }
+        if (m_userOps.size() >= 256)
+            m_userOps.erase(m_userOps.begin());
+        m_userOps.emplace_back(pl[0], pl[1] << 8 | pl[2]);
         return Bytes{};
     case 0x04:
     case 0x12:
@@ -304,14 +343,10 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return b;
     }
     case 0x06:
-        if (!need(3))
-            return std::nullopt;
         if (!m_cardOn[pl[0] == 1 ? 1 : 0]) // a card still on the reader is read again at once
             m_cards[pl[0] == 1 ? 1 : 0].reset();
         return Bytes{};
     case 0x0A: {
-        if (!need(2))
-            return std::nullopt;
         int p = 0, r = 0;
         recAddr(p, r);
         if (r > 32)
@@ -321,8 +356,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return b;
     }
     case 0x0B: {
-        if (!need(10))
-            return std::nullopt;
         int p = 0, r = 0;
         recAddr(p, r);
         if (r > 32)
@@ -351,8 +384,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         setStatusBit(6, 0x20, false);
         return Bytes{};
     case 0x16: {
-        if (!need(2))
-            return std::nullopt;
         const int p = pl[0] * 256 + pl[1];
         if (p >= kPages)
             return std::nullopt;
@@ -372,8 +403,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
     }
     case 0x20:
     case 0x28: {
-        if (!need(40))
-            return std::nullopt;
         const int index = pl[0] * 256 + pl[1];
         if (index > 1023)
             return std::nullopt;
@@ -383,8 +412,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return Bytes{pl[0], pl[1]};
     }
     case 0x21: {
-        if (!need(2))
-            return std::nullopt;
         const int index = pl[0] * 256 + pl[1];
         if (index > 1023)
             return std::nullopt;
@@ -394,8 +421,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return b;
     }
     case 0x22: {
-        if (!need(130))
-            return std::nullopt;
         int p = 0, h = 0;
         recAddr(p, h);
         if (h > 1)
@@ -404,8 +429,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return Bytes{pl[0], pl[1]};
     }
     case 0x23: {
-        if (!need(2))
-            return std::nullopt;
         int p = 0, h = 0;
         recAddr(p, h);
         if (h > 1)
@@ -415,7 +438,7 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return b;
     }
     case 0x24: {
-        if (!need(1) || pl[0] > 7)
+        if (pl[0] > 7)
             return std::nullopt;
         Bytes b(17, 0);
         b[0] = pl[0];
@@ -439,7 +462,6 @@ SimModule::handle(std::uint8_t code, std::span<const std::uint8_t> pl, std::uint
         return b;
     }
     default:
-        --m_handled;
         return std::nullopt;
     }
 }
