@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/app/jobs/jobs.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/log.hpp"
 

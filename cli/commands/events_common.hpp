@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/commands/command.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
 #include "core/events/event_texts.hpp"

@@ -7,7 +7,7 @@
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

@@ -7,8 +7,8 @@
 
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
-#include "core/users/record_state.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/record_state.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

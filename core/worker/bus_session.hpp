@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/link/chn.hpp"
 #include "core/worker/chn_link.hpp"
 #include "core/worker/my_thr.hpp"

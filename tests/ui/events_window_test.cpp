@@ -16,7 +16,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_colours.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/settings.hpp"

@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/link/chn.hpp"
 #include "core/worker/kolejka.hpp"
 #include "sim/lib/pty_sim.hpp"

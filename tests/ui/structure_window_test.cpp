@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "core/app/option_rules.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/options_page.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"

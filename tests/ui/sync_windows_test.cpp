@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "core/app/sync/sync_lists.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"

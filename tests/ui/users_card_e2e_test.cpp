@@ -12,7 +12,7 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "sim/lib/control.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"

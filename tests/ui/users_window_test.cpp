@@ -17,7 +17,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/app/message_box.hpp"

@@ -19,7 +19,7 @@
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
 #include "core/users/identifier_reading.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "ui/app/file_dialogs.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/message_box.hpp"

@@ -20,7 +20,7 @@
 #include "core/app/access_rules.hpp"
 #include "core/app/ui_mode.hpp"
 #include "core/app/jobs/jobs.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_download.hpp"

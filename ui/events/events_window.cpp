@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/model_lock.hpp"
 #include "core/events/event_download.hpp"
 #include "core/events/event_import.hpp"

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/model_lock.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_texts.hpp"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/option_rules.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/exception_calendar.hpp"
 #include "core/schedules/weekly_schedules.hpp"

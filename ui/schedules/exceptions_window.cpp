@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_schedules.hpp"

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/option_rules.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/log.hpp"

@@ -11,7 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/module_copy.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_app.hpp"

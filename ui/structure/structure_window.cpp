@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/sync/user_cases.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/worker/kolejka.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_structure.hpp"

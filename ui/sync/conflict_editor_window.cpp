@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/text/ids_sync.hpp"
 #include "core/text/ids_users.hpp"

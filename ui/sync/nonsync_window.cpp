@@ -9,7 +9,7 @@
 
 #include "core/app/structure_rules.hpp"
 #include "core/app/sync/sync_lists.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"

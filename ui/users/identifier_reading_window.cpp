@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
 #include "ui/app/message_box.hpp"

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
 #include "ui/app/message_box.hpp"

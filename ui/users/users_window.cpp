@@ -32,7 +32,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/settings_apply.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"

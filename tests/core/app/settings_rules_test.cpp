@@ -4,7 +4,7 @@
 
 #include "core/app/new_config_rules.hpp"
 #include "core/app/settings_apply.hpp"
-#include "core/config/config_header.hpp"
+#include "core/model/config_header.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "core/users/group_panel.hpp"
 #include "core/users/user_edit.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 

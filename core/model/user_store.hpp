@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/users/user_records.hpp"
-#include "core/users/user_slots.hpp"
+#include "core/records/user_records.hpp"
+#include "core/model/user_slots.hpp"
 
 namespace vorta {
 

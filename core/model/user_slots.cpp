@@ -1,6 +1,6 @@
-#include "core/users/user_slots.hpp"
+#include "core/model/user_slots.hpp"
 
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

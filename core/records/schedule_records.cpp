@@ -1,4 +1,4 @@
-#include "core/schedules/schedule_records.hpp"
+#include "core/records/schedule_records.hpp"
 
 namespace vorta {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/users/user_records.hpp"
+#include "core/records/user_records.hpp"
 
 namespace vorta {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/schedules/schedule_records.hpp"
-#include "core/users/user_records.hpp"
+#include "core/records/schedule_records.hpp"
+#include "core/records/user_records.hpp"
 
 namespace vorta {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Moving a per-module user record to its next state after an edit, with what goes with the state.
-#include "core/users/user_records.hpp"
+#include "core/records/user_records.hpp"
 
 namespace vorta {
 

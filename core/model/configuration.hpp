@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/config/config_header.hpp"
+#include "core/model/config_header.hpp"
 #include "core/controller/module_set.hpp"
-#include "core/schedules/schedule_records.hpp"
-#include "core/users/user_store.hpp"
+#include "core/records/schedule_records.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

@@ -1,4 +1,4 @@
-#include "core/users/user_records.hpp"
+#include "core/records/user_records.hpp"
 
 #include <algorithm>
 

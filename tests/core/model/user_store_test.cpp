@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 

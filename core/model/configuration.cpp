@@ -1,4 +1,4 @@
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 
 #include <algorithm>
 

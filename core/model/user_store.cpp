@@ -1,4 +1,4 @@
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 #include <algorithm>
 #include <bitset>
@@ -7,7 +7,7 @@
 #include "core/sys/codepage.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_users.hpp"
-#include "core/users/record_state.hpp"
+#include "core/model/record_state.hpp"
 
 namespace vorta {
 
