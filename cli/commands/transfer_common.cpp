@@ -136,7 +136,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         return 2;
     }
     int address = 0;
-    int kind = kTransferAll;
+    TransferKind kind = kTransferAll;
     bool onlyChanges = false;
     bool json = false;
     bool compareOnly = false;
@@ -176,8 +176,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                    : k == "schedules" ? kTransferSchedules
                    : k == "users"     ? kTransferUsers
                    : k == "all"       ? kTransferAll
-                                      : -1;
-            if (kind < 0) {
+                                      : kTransferNone;
+            if (kind == kTransferNone) {
                 err << name << ": --kind takes options, schedules, users or all\n";
                 return 2;
             }

@@ -6,6 +6,7 @@
 
 #include "core/sys/codepage.hpp"
 #include "core/sys/format.hpp"
+#include "core/sys/hex.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/model/record_state.hpp"
 
@@ -211,9 +212,9 @@ TRecUsr* TUserStore::createUser(const NewUser& nu, UserSlotAllocator* slots) {
             if (const TRecUsrMod* t = userModRecord(nu.templateId, address)) {
                 r.setPresent(t->present());
                 r.setSchedule(t->schedule());
-                std::uint8_t rr = t->rights() & ~0x20;
+                std::uint8_t rr = t->rights() & ~TRecUsrMod::kMustChangeCode;
                 if (nu.mustChangeCode && (rr & 0x10) != 0)
-                    rr |= 0x20;
+                    rr |= TRecUsrMod::kMustChangeCode;
                 r.setRights(rr);
             }
         }
@@ -576,42 +577,6 @@ std::vector<TRecUsrMod*> TUserStore::recordsOfUser(int id) {
     return out;
 }
 
-std::uint8_t nextState(bool newPresent, bool oldPresent, bool rightsChanged, std::uint8_t state,
-                       bool groupChanged, bool scheduleChanged) {
-    using R = TRecUsrMod;
-    const bool syncedOrEdit = state == R::kSynced || state == R::kEdit;
-    if (newPresent != oldPresent) {
-        if (!newPresent) {
-            if (syncedOrEdit)
-                return R::kToRemove;
-            if (state == R::kToAdd)
-                return R::kSynced;
-            return state;
-        }
-        // Still on the module with older data: written again, not taken as synchronised.
-        if (state == R::kToRemove)
-            return R::kEdit;
-        if (state == R::kWithdrawn || state == R::kSynced)
-            return R::kToAdd;
-        return state;
-    }
-    if (!syncedOrEdit)
-        return state;
-    if (newPresent && (rightsChanged || groupChanged || scheduleChanged))
-        return R::kEdit;
-    if (rightsChanged && !newPresent)
-        return R::kSynced;
-    return state;
-}
-
-void advanceState(TRecUsrMod& r, bool newPresent, bool oldPresent, bool rightsChanged, bool groupChanged,
-                  bool scheduleChanged) {
-    const std::uint8_t before = r.state();
-    r.setState(nextState(newPresent, oldPresent, rightsChanged, before, groupChanged, scheduleChanged));
-    if (newPresent && !oldPresent && before == TRecUsrMod::kToRemove)
-        r.setCodeMark(1);
-}
-
 std::array<std::uint8_t, 6> encodeCode(std::string_view digits) {
     std::array<std::uint8_t, 6> out;
     out.fill(0xAA);
@@ -671,21 +636,10 @@ std::array<std::uint8_t, 5> textToCard(std::string_view text) {
         text.remove_prefix(1);
     if (text.size() != 10)
         return out;
-    auto nib = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
-    for (std::size_t i = 0; i < 5; ++i) {
-        const int h = nib(text[2 * i]), l = nib(text[2 * i + 1]);
-        if (h < 0 || l < 0)
-            return std::array<std::uint8_t, 5>{};
-        out[i] = static_cast<std::uint8_t>(h * 16 + l);
-    }
+    const auto bytes = hexBytes(text);
+    if (!bytes)
+        return out;
+    std::copy_n(bytes->begin(), out.size(), out.begin());
     return out;
 }
 

@@ -145,11 +145,6 @@ private:
     bool m_modified = false;
 };
 
-/// The next state of a per-module record after an edit. A record still to be removed that becomes
-/// present again turns edit: the module holds older data (a pending edit or code change is kept).
-std::uint8_t nextState(bool newPresent, bool oldPresent, bool rightsChanged, std::uint8_t state,
-                       bool groupChanged, bool scheduleChanged);
-
 /// Keypad code <-> 6 packed-decimal bytes (0xAA filler).
 std::array<std::uint8_t, 6> encodeCode(std::string_view digits);
 std::string decodeCode(std::span<const std::uint8_t, 6> code);

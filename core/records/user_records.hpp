@@ -89,6 +89,9 @@ struct TRecUsrMod {
     static constexpr std::uint8_t kEdit = 5;
     static constexpr std::uint8_t kToRemove = 4;
     static constexpr std::uint8_t kWithdrawn = 8;
+    // Rights bits (byte 10) besides A, P, R, W and K.
+    static constexpr std::uint8_t kMustChangeCode = 0x20; ///< the user must change the code at the next use
+    static constexpr std::uint8_t kReservedRight40 = 0x40;
 
     bool present() const { return b[0] != 0; }
     void setPresent(bool v) { b[0] = v ? 1 : 0; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/configuration.hpp"
+#include "core/model/record_state.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/text/ids_schedules.hpp"
 

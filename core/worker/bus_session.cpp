@@ -1,37 +1,18 @@
 #include "core/worker/bus_session.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/sys/hex.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/text.hpp"
 #include "core/link/ports.hpp"
 
 namespace vorta {
-
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool allHex(const std::string& s) {
-    for (char c : s)
-        if (hexDigit(c) < 0)
-            return false;
-    return true;
-}
-
-} // namespace
 
 std::optional<std::vector<SessionModule>> parseModuleList(const std::string& text) {
     std::vector<SessionModule> out;
@@ -48,11 +29,11 @@ std::optional<std::vector<SessionModule>> parseModuleList(const std::string& tex
             return std::nullopt;
         if (colon != std::string::npos) {
             const std::string hex = item.substr(colon + 1);
-            if (hex.size() != 8 || !allHex(hex))
+            const auto bytes = hexBytes(hex);
+            if (hex.size() != 8 || !bytes)
                 return std::nullopt;
             std::array<std::uint8_t, 4> s{};
-            for (std::size_t i = 0; i < 4; ++i)
-                s[i] = static_cast<std::uint8_t>(hexDigit(hex[2 * i]) * 16 + hexDigit(hex[2 * i + 1]));
+            std::copy_n(bytes->begin(), s.size(), s.begin());
             if (s == std::array<std::uint8_t, 4>{})
                 return std::nullopt; // all zero means "no serial"
             m.serial = s;
@@ -68,10 +49,9 @@ std::optional<std::vector<SessionModule>> parseModuleList(const std::string& tex
 }
 
 std::optional<std::array<std::uint8_t, 10>> parseSystemId(const std::string& text) {
-    if (text.size() == 20 && allHex(text)) {
+    if (const auto bytes = hexBytes(text); bytes && bytes->size() == 10) {
         std::array<std::uint8_t, 10> id{};
-        for (std::size_t i = 0; i < 10; ++i)
-            id[i] = static_cast<std::uint8_t>(hexDigit(text[2 * i]) * 16 + hexDigit(text[2 * i + 1]));
+        std::copy_n(bytes->begin(), id.size(), id.begin());
         return id;
     }
     return typedIdentifier(text);

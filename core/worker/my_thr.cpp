@@ -114,7 +114,7 @@ SupervisionContext TMyThr::contextOf(const WorkerConfig& config) const {
     if (!ctx.queueJob) {
         TKolejka* q = &m_queue;
         ctx.queueJob = [q](int type, TKloc& m) {
-            q->add(m.address(), &m, 0, kKindNone, static_cast<std::uint8_t>(type));
+            q->add(m.address(), &m, 0, kTransferNone, static_cast<std::uint8_t>(type));
         };
     }
     return ctx;
@@ -440,7 +440,7 @@ int TMyThr::queueSetTimeAll(TModuleSet& modules, TKolejka& queue, WorkerShared& 
     int n = 0;
     for (TKloc* k : modules.loadOrder())
         if (!k->removed() && k->registration() == kRegOwn && k->link() == 1 &&
-            queue.add(k->address(), k, 1, kKindAll, kJobSetTime))
+            queue.add(k->address(), k, 1, kTransferAll, kJobSetTime))
             ++n;
     if (n > 0) {
         shared.massJobFinished = false;

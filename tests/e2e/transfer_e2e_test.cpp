@@ -56,7 +56,7 @@ protected:
         chn.Close();
         setSettings(nullptr);
     }
-    bool run(bool (TransferJobs::*job)(const QueueItem&), std::uint8_t type, int kind) {
+    bool run(bool (TransferJobs::*job)(const QueueItem&), std::uint8_t type, TransferKind kind) {
         QueueItem item;
         item.type = type;
         item.kind = kind;

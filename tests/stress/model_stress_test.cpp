@@ -130,7 +130,7 @@ protected:
         WorkerConfig wc;
         wc.supervision.linkOpen = true;
         wc.supervision.queueJob = [this](int type, TKloc& m) {
-            queue.add(m.address(), &m, 0, kKindNone, static_cast<std::uint8_t>(type));
+            queue.add(m.address(), &m, 0, kTransferNone, static_cast<std::uint8_t>(type));
         };
         wc.current = [this](WorkerConfig& c) { takeWorkerValues(config, host.writeOnly.load(), c); };
         worker->setConfig(wc);
@@ -270,7 +270,7 @@ TEST_F(ModelStress, WindowsAndWorkerShareTheConfiguration) {
                 std::copy(id.begin(), id.end(), config.header.systemId().begin());
             }
             identifier = next;
-            queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId);
+            queue.add(0, nullptr, 1, kTransferNone, kJobWriteSystemId);
             break;
         }
         case 7: { // users: one more, or one deleted
@@ -289,7 +289,7 @@ TEST_F(ModelStress, WindowsAndWorkerShareTheConfiguration) {
             static constexpr std::uint8_t kJobs[] = {kJobWrite, kJobWriteOptions, kJobReadAll, kJobCompareAll,
                                                      kJobRegister};
             const std::uint8_t type = kJobs[pick(5)];
-            const int kind = type == kJobWriteOptions ? kKindOptions : kKindAll;
+            const TransferKind kind = type == kJobWriteOptions ? kTransferOptions : kTransferAll;
             const int key = type == kJobWrite || type == kJobReadAll || type == kJobCompareAll ? 0 : address;
             if (queue.add(key, nullptr, 1, kind, type))
                 ++jobsQueued;

@@ -461,7 +461,7 @@ private slots:
     void readAndWriteAllQueueTheirJobFirstOnlyAfterYes() {
         const std::string path = makeConfig("Zadania", std::string(kFixedKey));
         loginAndOpen(path);
-        m_win->queue().add(5, nullptr, 0, kKindNone, kJobReadState);
+        m_win->queue().add(5, nullptr, 0, kTransferNone, kJobReadState);
         m_boxes->answer(QMessageBox::No);
         m_win->readAll();
         QCOMPARE(m_win->queue().size(), 1);
@@ -477,7 +477,7 @@ private slots:
         items = m_win->queue().items();
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobWrite));
-        QCOMPARE(int(items[0].kind), int(kKindAll));
+        QCOMPARE(int(items[0].kind), int(kTransferAll));
     }
 
     void usersButtonOpensTheUsersWindowAndACodeCollisionShowsTheWarningWindow() {

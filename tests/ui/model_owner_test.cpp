@@ -136,7 +136,7 @@ private slots:
         loginAndOpen(path);
         QTRY_VERIFY_WITH_TIMEOUT(answers(1) && answers(2) && answers(3), kWait);
         m_sim->setPace(true); // the write takes as long as on the wire
-        QVERIFY(m_win->queue().add(0, nullptr, 1, kKindAll, kJobWrite));
+        QVERIFY(m_win->queue().add(0, nullptr, 1, kTransferAll, kJobWrite));
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
                 for (const JobEntry& e : m_win->jobList().entries())

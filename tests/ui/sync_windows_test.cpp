@@ -170,7 +170,7 @@ private slots:
         const auto items = m_queue.items();
         QCOMPARE(items.size(), std::size_t{1});
         QCOMPARE(items[0].type, std::uint8_t{kJobWriteCompared});
-        QCOMPARE(items[0].kind, std::int32_t{kKindComparison});
+        QCOMPARE(int(items[0].kind), int(kTransferCopies));
         QCOMPARE(items[0].key, std::int32_t{4});
         QVERIFY(boxes.shown().empty());
     }
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(w.addresses(), (std::vector<int>{2, 4}));
         QCOMPARE(w.grid()->selectionModel()->selectedRows().value(0).row(), 1);
 
-        m_queue.add(9, nullptr, 0, kKindAll, kJobReadAll);
+        m_queue.add(9, nullptr, 0, kTransferAll, kJobReadAll);
         w.compareButton()->click();
         const auto items = m_queue.items();
         QCOMPARE(items.size(), std::size_t{1});

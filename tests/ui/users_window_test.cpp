@@ -223,13 +223,13 @@ private slots:
         auto items = m_queue.items();
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobReadUsers));
-        QCOMPARE(items[0].kind, std::int32_t(kKindUsers));
+        QCOMPARE(int(items[0].kind), int(kTransferUsers));
         boxes.answer(QMessageBox::Yes);
         w.writeUsers();
         items = m_queue.items();
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobWrite));
-        QCOMPARE(items[0].kind, std::int32_t(kKindUsers));
+        QCOMPARE(int(items[0].kind), int(kTransferUsers));
         running = true;
         QTRY_VERIFY(w.readOnly());
         QVERIFY(!w.button("ButRead")->isEnabled());

@@ -213,7 +213,7 @@ public:
             });
     }
     /// A known user changed at a module: the users are written to all modules.
-    void queueUsersWrite() override { m_main->m_queue.add(0, nullptr, 0, kKindUsers, kJobWrite); }
+    void queueUsersWrite() override { m_main->m_queue.add(0, nullptr, 0, kTransferUsers, kJobWrite); }
     MergeHandOver m_merge;
 
 private:
@@ -950,7 +950,7 @@ void MainWindow::startWorker() {
     WorkerConfig wc;
     wc.supervision.linkOpen = true;
     wc.supervision.queueJob = [this](int type, TKloc& module) {
-        m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
+        m_queue.add(module.address(), &module, 0, kTransferNone, static_cast<std::uint8_t>(type));
     };
     // The identifier, the flags and "Zapisz tylko zmiany" as they are at each poll.
     wc.current = [this](WorkerConfig& c) { takeWorkerValues(m_config, m_saveOnlyChanges.load(), c); };
@@ -1351,7 +1351,7 @@ void MainWindow::readAll() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindAll, kJobReadAll);
+    m_queue.add(0, nullptr, 1, kTransferAll, kJobReadAll);
 }
 
 void MainWindow::setTimeAll() {
@@ -1376,7 +1376,7 @@ bool MainWindow::queueCompareAll(int priority) {
     const int total = static_cast<int>(m_config.modules.loadOrder().size());
     m_shared.massJobFinished = false;
     m_shared.progress = total;
-    if (!m_queue.add(0, nullptr, priority, kKindComparison, kJobCompareAll))
+    if (!m_queue.add(0, nullptr, priority, kTransferCopies, kJobCompareAll))
         return false;
     openMassProgress(tx(txt::kCompareTitle), total);
     return true;
@@ -1390,7 +1390,7 @@ void MainWindow::queueSystemIdJob() {
     m_queue.clear();
     m_shared.progress = answering;
     m_shared.massJobFinished = false;
-    if (m_queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId))
+    if (m_queue.add(0, nullptr, 1, kTransferNone, kJobWriteSystemId))
         openMassProgress(tx(txt::kSystemIdentifierJob), answering);
 }
 
@@ -1410,7 +1410,7 @@ void MainWindow::writeAll() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindAll, kJobWrite);
+    m_queue.add(0, nullptr, 1, kTransferAll, kJobWrite);
 }
 
 void MainWindow::showAbout() {

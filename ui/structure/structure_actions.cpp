@@ -250,7 +250,7 @@ void TLstDev::registerSelected() {
     for (const TextId question : registerQuestions(k->liveSnapshot()))
         if (!ask(question))
             return;
-    m_queue.add(k->address(), k, 1, kKindAll, kJobRegister);
+    m_queue.add(k->address(), k, 1, kTransferAll, kJobRegister);
     emit moduleSetChanged();
 }
 
@@ -262,7 +262,7 @@ void TLstDev::registerAll() {
     if (messageBoxes().question(this, windowTitle(), boxText(question), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_queue.add(0, nullptr, 1, kKindAll, kJobRegisterAll);
+    m_queue.add(0, nullptr, 1, kTransferAll, kJobRegisterAll);
     emit moduleSetChanged();
 }
 
@@ -273,7 +273,7 @@ void TLstDev::setClockSelected() {
     logWrite("ToolButton4Click");
     if (!portOrWarn())
         return;
-    m_queue.add(k->address(), k, 1, kKindAll, kJobSetTime);
+    m_queue.add(k->address(), k, 1, kTransferAll, kJobSetTime);
 }
 
 void TLstDev::doorSelected() {
@@ -284,7 +284,7 @@ void TLstDev::doorSelected() {
     if (!ask(door.question))
         return;
     logWrite(door.logLine);
-    m_queue.add(k->address(), k, 1, kKindAll, door.job);
+    m_queue.add(k->address(), k, 1, kTransferAll, door.job);
 }
 
 void TLstDev::defaultsSelected() {

@@ -425,7 +425,7 @@ void TLstDev::readSelected() {
         return;
     logWrite("ButtonLoadClick Start");
     m_queue.clear();
-    m_queue.add(k->address(), k, 1, kKindOptions, kJobReadOptions);
+    m_queue.add(k->address(), k, 1, kTransferOptions, kJobReadOptions);
 }
 
 void TLstDev::writeSelected() {
@@ -456,7 +456,7 @@ void TLstDev::writeSelected() {
         return;
     logWrite("ButtonSaveClick Start");
     m_queue.clear();
-    m_queue.add(k->address(), k, 1, kKindOptions, kJobWriteOptions);
+    m_queue.add(k->address(), k, 1, kTransferOptions, kJobWriteOptions);
 }
 
 } // namespace vorta::ui

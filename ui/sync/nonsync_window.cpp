@@ -115,7 +115,7 @@ void NonSyncWindow::compareAll() {
     }
     logWrite("ButLoad4Compare");
     m_queue.clear();
-    if (m_compareAll ? m_compareAll() : m_queue.add(0, nullptr, 1, kKindAll, kJobCompareAll))
+    if (m_compareAll ? m_compareAll() : m_queue.add(0, nullptr, 1, kTransferAll, kJobCompareAll))
         emit compareAllQueued();
 }
 

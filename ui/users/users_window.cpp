@@ -1429,7 +1429,7 @@ void UsersWindow::readUsers() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindUsers, kJobReadUsers);
+    m_queue.add(0, nullptr, 1, kTransferUsers, kJobReadUsers);
     updateReadOnly();
 }
 
@@ -1441,7 +1441,7 @@ void UsersWindow::writeUsers() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindUsers, kJobWrite);
+    m_queue.add(0, nullptr, 1, kTransferUsers, kJobWrite);
     updateReadOnly();
 }
 

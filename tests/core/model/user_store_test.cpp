@@ -202,35 +202,6 @@ TEST(UserStore, ARecordStillToBeRemovedThatTheGroupBringsBackIsAnEditWithItsCode
     EXPECT_EQ(r->codeMark(), 1);
 }
 
-TEST(NextState, Transitions) {
-    using R = TRecUsrMod;
-    struct Case {
-        bool np, op, rc;
-        std::uint8_t state;
-        bool gc, sc;
-        std::uint8_t want;
-    };
-    const Case cases[] = {
-        {false, true, false, R::kSynced, false, false, R::kToRemove},
-        {false, true, false, R::kEdit, false, false, R::kToRemove},
-        {false, true, false, R::kToAdd, false, false, R::kSynced},
-        {false, true, false, R::kWithdrawn, false, false, R::kWithdrawn},
-        {true, false, false, R::kToRemove, false, false, R::kEdit},
-        {true, false, false, R::kWithdrawn, false, false, R::kToAdd},
-        {true, false, false, R::kSynced, false, false, R::kToAdd},
-        {true, false, false, R::kEdit, false, false, R::kEdit},
-        {true, true, true, R::kSynced, false, false, R::kEdit},
-        {true, true, false, R::kSynced, false, true, R::kEdit},
-        {true, true, false, R::kSynced, false, false, R::kSynced},
-        {false, false, true, R::kEdit, false, false, R::kSynced},
-        {false, false, false, R::kEdit, true, true, R::kEdit},
-        {true, true, true, R::kToAdd, true, true, R::kToAdd},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(nextState(c.np, c.op, c.rc, c.state, c.gc, c.sc), c.want)
-            << c.np << c.op << c.rc << int(c.state) << c.gc << c.sc;
-}
-
 TEST(Codes, PackedDecimalWithFiller) {
     const auto five = encodeCode("12345");
     EXPECT_EQ(five, (std::array<std::uint8_t, 6>{0x12, 0x34, 0x5A, 0xAA, 0xAA, 0xAA}));

@@ -103,7 +103,7 @@ TEST_F(DownloadPass, ThePauseAfterThePassFollowsWhetherAStepWasBusy) {
 }
 
 TEST_F(DownloadPass, AJobQueuedDuringThePassEndsItWithoutThePause) {
-    procs.duringStep = [this] { queue.add(1, nullptr, 0, kKindNone, kJobReadState); };
+    procs.duringStep = [this] { queue.add(1, nullptr, 0, kTransferNone, kJobReadState); };
     worker.runCycle();
     EXPECT_NE(lastPause(), 1500);
     EXPECT_NE(lastPause(), 5);
@@ -120,7 +120,7 @@ TEST(KolejkaWake, TheHookHearsOfEveryJobAdded) {
     TKolejka q;
     int woken = 0;
     q.setOnAdd([&] { ++woken; });
-    EXPECT_TRUE(q.add(1, nullptr, 0, kKindNone, kJobSetTime));
-    EXPECT_FALSE(q.add(1, nullptr, 0, kKindNone, kJobSetTime)); // refused: no wake
+    EXPECT_TRUE(q.add(1, nullptr, 0, kTransferNone, kJobSetTime));
+    EXPECT_FALSE(q.add(1, nullptr, 0, kTransferNone, kJobSetTime)); // refused: no wake
     EXPECT_EQ(woken, 1);
 }
