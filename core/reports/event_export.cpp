@@ -1,5 +1,6 @@
 #include "core/reports/event_export.hpp"
 
+#include "core/events/event_batches.hpp"
 #include "core/events/event_texts.hpp"
 #include "core/reports/csv_writer.hpp"
 #include "core/reports/free_excel.hpp"
@@ -253,6 +254,61 @@ bool EventExport::finish() {
         }
     m_done.clear();
     return true;
+}
+
+} // namespace vorta
+
+namespace vorta {
+
+EventExportResult exportEvents(const EventExportJob& job) {
+    EventExportResult result;
+    if (job.db == nullptr) {
+        result.error = "no database";
+        return result;
+    }
+    EventBatches batches(*job.db, job.condition, job.batchRows);
+    if (!batches.start(true)) {
+        result.error = "the events cannot be read";
+        return result;
+    }
+    const std::int64_t total = batches.total();
+    if (total == 0) {
+        result.outcome = EventExportResult::Outcome::NothingToExport;
+        return result;
+    }
+    EventExport out(job.format, job.path, job.linesPerFile, job.codePage);
+    const std::int64_t every = job.progressEvery > 0 ? job.progressEvery : 1;
+    for (;;) {
+        const auto rows = batches.next();
+        if (!rows) {
+            result.error = "the events cannot be read";
+            return result;
+        }
+        if (rows->empty())
+            break;
+        for (const EventRow& r : *rows) {
+            if (!out.add(r, job.names)) {
+                result.error = out.error();
+                return result;
+            }
+            if (job.progress && out.rows() % every == 0 && !job.progress(out.rows(), total)) {
+                result.outcome = EventExportResult::Outcome::Stopped;
+                logWrite("EventExport: stopped");
+                return result;
+            }
+        }
+    }
+    if (!out.finish()) {
+        result.error = out.error();
+        return result;
+    }
+    if (job.progress)
+        job.progress(out.rows(), total);
+    result.rows = out.rows();
+    result.files = out.files();
+    result.outcome = result.files.empty() ? EventExportResult::Outcome::NothingToExport
+                                          : EventExportResult::Outcome::Written;
+    return result;
 }
 
 } // namespace vorta

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,5 +78,43 @@ private:
     std::string m_error;
     EventLine m_line;
 };
+
+} // namespace vorta
+
+namespace vorta {
+
+class TFDataMod;
+
+/// A whole export of a view: the rows of the condition, in the events window's order, read in batches up
+/// to the highest auto_inc at the start (EventBatches), written by an EventExport.
+struct EventExportJob {
+    TFDataMod* db = nullptr;
+    SqlCondition condition; ///< the view's condition (empty: every event)
+    EventGridNames names;
+    ExportFormat format = ExportFormat::Csv;
+    std::filesystem::path path;
+    std::int64_t linesPerFile = 0; ///< split into parts of this many rows (0: one file)
+    CodePage codePage = CodePage::Cp1250;
+    std::int64_t batchRows = 1'000;
+    /// Called every progressEvery rows (and at the end) with the rows done and the total; false stops.
+    std::function<bool(std::int64_t done, std::int64_t total)> progress;
+    std::int64_t progressEvery = 10;
+};
+
+struct EventExportResult {
+    enum class Outcome {
+        Written,
+        NothingToExport, ///< the view has no rows: no file
+        Stopped,         ///< progress() said stop: no file
+        Failed,          ///< reading or writing failed (error): no file
+    };
+    Outcome outcome = Outcome::Failed;
+    std::vector<std::filesystem::path> files;
+    std::int64_t rows = 0;
+    std::string error;
+};
+
+/// Runs the export on the calling thread.
+EventExportResult exportEvents(const EventExportJob& job);
 
 } // namespace vorta

@@ -180,7 +180,7 @@ bool TFreeExcelS::complete() {
     if (in < 0)
         return closeFailed(std::strerror(errno));
     // The header as the temporary file holds it, the fonts, the fixed block, the widths set, the cells.
-    std::string buf(1 << 20, '\0');
+    std::string buf(kHeaderBytes, '\0');
     std::size_t header = 0;
     bool ok = true;
     while (ok && header < kHeaderBytes) {
@@ -202,16 +202,7 @@ bool TFreeExcelS::complete() {
             appendNumber(w, m_widths[c]);
             ok = m_out.write(w + "\r\n");
         }
-    while (ok) {
-        const ssize_t n = ::read(in, buf.data(), buf.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        ok = m_out.write(std::string_view(buf.data(), static_cast<std::size_t>(n)));
-    }
+    ok = ok && m_out.appendFrom(in);
     const int readErr = errno;
     ::close(in);
     m_cells.discard();

@@ -1,5 +1,6 @@
 #include "core/reports/report_file.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -84,6 +85,40 @@ bool ReportFile::write(std::string_view bytes) {
     }
     m_buffer.append(bytes);
     return true;
+}
+
+bool ReportFile::appendFrom(int fd) {
+    if (failed() || m_fd < 0 || !flush())
+        return false;
+    bool kernelCopy = true;
+    std::string buf;
+    for (;;) {
+        ssize_t n = 0;
+        if (kernelCopy) {
+            n = ::copy_file_range(fd, nullptr, m_fd, nullptr, std::size_t{1} << 30, 0);
+            if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                kernelCopy = false; // a file system that cannot: copied through a buffer
+                buf.resize(kBufferBytes);
+                continue;
+            }
+        } else {
+            n = ::read(fd, buf.data(), buf.size());
+            if (n > 0 && !writeAll(m_fd, std::span(reinterpret_cast<const std::uint8_t*>(buf.data()),
+                                                   static_cast<std::size_t>(n)))) {
+                failWith(errno);
+                return false;
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failWith(errno);
+            return false;
+        }
+        if (n == 0)
+            return true;
+        m_size += static_cast<std::uint64_t>(n);
+    }
 }
 
 bool ReportFile::complete() {

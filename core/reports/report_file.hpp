@@ -26,6 +26,8 @@ public:
     bool open(const std::filesystem::path& path);
     /// Appends bytes (buffered); false once anything failed.
     bool write(std::string_view bytes);
+    /// Appends the bytes of an open file from its current position to its end (copied by the kernel).
+    bool appendFrom(int fd);
     /// Flushes, syncs and closes the temporary file.
     bool complete();
     /// Renames the completed temporary file over the name.

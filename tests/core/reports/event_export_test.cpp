@@ -336,3 +336,59 @@ TEST_F(ExportTest, AFailedWriteLeavesNoFileOfAnyPart) {
         EXPECT_TRUE(namesIn(folder).empty());
     }
 }
+
+TEST(ExportEvents, TheViewsRowsInItsOrderWithProgressEveryTenRows) {
+    ReportDb d;
+    d.add(35);
+    EventExportJob job;
+    job.db = &d.db;
+    job.condition.add("adres<>?", {std::int64_t{2}}); // a filter: 23 of the 35 rows
+    job.path = d.folder() / "dane.csv";
+    std::vector<std::int64_t> calls;
+    job.progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_EQ(total, 23);
+        calls.push_back(done);
+        return true;
+    };
+    const EventExportResult r = exportEvents(job);
+    ASSERT_EQ(r.outcome, EventExportResult::Outcome::Written) << r.error;
+    EXPECT_EQ(r.rows, 23);
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{10, 20, 23}));
+    // Newest first, as the window shows them.
+    std::string expected;
+    for (int i = 0; i < 35; ++i)
+        if (sampleRow(i).address != 2) {
+            const EventLine l = eventLine(sampleRow(i));
+            std::vector<std::string> cells(l.begin(), l.end());
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                expected += (c ? ";" : "") + csvValue(cells[c]);
+            expected += "\r\n";
+        }
+    EXPECT_EQ(toUtf8(readFile(job.path)), expected);
+
+    // Nothing in the view: no file. Stopped: no file either.
+    job.condition = {};
+    job.condition.add("adres=?", {std::int64_t{99}});
+    job.path = d.folder() / "none.csv";
+    EXPECT_EQ(exportEvents(job).outcome, EventExportResult::Outcome::NothingToExport);
+    job.condition = {};
+    job.path = d.folder() / "stopped.csv";
+    job.progress = [](std::int64_t done, std::int64_t) { return done < 20; };
+    EXPECT_EQ(exportEvents(job).outcome, EventExportResult::Outcome::Stopped);
+    EXPECT_EQ(namesIn(d.folder()), (std::vector<std::string>{"Biuro.s3db", "dane.csv"}));
+}
+
+TEST(ReportNames, ManualExportProposesTheFirstFreeDataName) {
+    TempDir dir;
+    EXPECT_EQ(proposedExportPath(dir.path(), "dane%s.", "csv"), dir.path() / "dane.csv");
+    std::ofstream(dir.path() / "dane.csv") << "x";
+    EXPECT_EQ(proposedExportPath(dir.path(), "dane%s.", "csv"), dir.path() / "dane1.csv");
+    std::ofstream(dir.path() / "dane1_p_2.csv") << "x"; // a part takes the name too
+    EXPECT_EQ(proposedExportPath(dir.path(), "dane%s.", "csv"), dir.path() / "dane2.csv");
+    EXPECT_EQ(proposedExportPath(dir.path(), "dane%s.", "xls"), dir.path() / "dane.xls");
+    // Part names.
+    EXPECT_EQ(partPath("/a/b/x.csv", 3), fs::path("/a/b/x_p_3.csv"));
+    std::ofstream(dir.path() / "r_p_x.csv") << "x"; // not a part: the name is free
+    EXPECT_FALSE(nameTaken(dir.path() / "r.csv"));
+    EXPECT_EQ(freeReportPath(dir.path() / "dane.csv"), dir.path() / "dane_1.csv");
+}
