@@ -47,41 +47,6 @@ std::vector<std::string> lineOf(const EventRow& r) {
     return {l.begin(), l.end()};
 }
 
-/// Runs a Python script with arguments; its output.
-std::string python(const fs::path& folder, const std::string& script, const std::string& args) {
-    const fs::path file = folder / "check.py";
-    std::ofstream(file) << script;
-    return run("python3 " + quoted(file) + " " + args, nullptr, true);
-}
-
-/// Reads CSV with Python's csv module (";" in cp1250); one output line per row, cells joined with "|".
-const char* kReadCsv = R"py(import csv, sys
-for path in sys.argv[1:]:
-    with open(path, newline='', encoding='cp1250') as f:
-        for row in csv.reader(f, delimiter=';'):
-            print(str(len(row)) + '|' + '|'.join(row))
-)py";
-
-/// ssconvert's CSV of a file, each line's cells joined with "|" (ssconvert reads SYLK as ISO-8859-1: its
-/// bytes are taken back as Windows-1250).
-const char* kSsconvert = R"py(import csv, subprocess, sys, io
-src, dst, recode = sys.argv[1], sys.argv[2], sys.argv[3] == '1'
-subprocess.run(['ssconvert', '--export-type=Gnumeric_stf:stf_assistant', '-O', 'separator=, format=preserve',
-                src, dst], check=True, capture_output=True)
-text = open(dst, encoding='utf-8').read()
-if recode:
-    text = text.encode('latin-1').decode('cp1250')
-for row in csv.reader(io.StringIO(text)):
-    print(str(len(row)) + '|' + '|'.join(row))
-)py";
-
-std::string joined(const std::vector<std::string>& cells) {
-    std::string s = std::to_string(cells.size());
-    for (const auto& c : cells)
-        s += "|" + c;
-    return s + "\n";
-}
-
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
