@@ -21,9 +21,9 @@
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
