@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/app/access_rules.hpp"
+#include "core/app/idle_machine.hpp"
 #include "core/app/program_access.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/block.hpp"
@@ -438,6 +439,21 @@ private slots:
         QVERIFY(!io.write(target, kFixedKey)); // the one now open is held
         QVERIFY(m_win->closeConfiguration(false));
         QVERIFY(io.write(target, kFixedKey));
+    }
+
+    void aLoginAfterTheLockScreenClosesTheConfigurationAndFreesItsFile() {
+        const std::string path = makeConfig("Ponownie", std::string(kFixedKey));
+        loginAndOpen(path);
+        m_win->setIdleState(idle::kLogin); // the lock screen
+        QTRY_VERIFY(m_win->passwordDialog()->isVisible());
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        QVERIFY(!m_win->configurationOpen());
+        // Nothing is open, so nothing holds the file (the lock used to stay until the next open).
+        Configuration other;
+        other.makeNew("Obcy", "", "COM1", identifierBytes("12AB"), {});
+        TFileIO io(other);
+        QVERIFY(io.write(path, kFixedKey));
     }
 
     void aConfigurationAnotherProgramIsSavingIsNotOpened() {
