@@ -23,7 +23,7 @@ namespace {
 /// Whether a users write (job 12, kind 6) waits in the queue.
 bool usersWriteQueued(const TKolejka& queue) {
     for (const QueueItem& i : queue.items())
-        if (i.type == kJobWrite && i.kind == kKindUsers)
+        if (i.type == kJobWrite && i.kind == kTransferUsers)
             return true;
     return false;
 }

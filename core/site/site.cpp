@@ -72,7 +72,7 @@ public:
                            });
     }
     /// A known user changed at a module: the users are written to all modules.
-    void queueUsersWrite() override { m_site.m_queue.add(0, nullptr, 0, kKindUsers, kJobWrite); }
+    void queueUsersWrite() override { m_site.m_queue.add(0, nullptr, 0, kTransferUsers, kJobWrite); }
 
     RegisterQuestion question;
     MergeHandOver merge;
@@ -443,7 +443,7 @@ void Site::startWorker(WorkerRole role, int downloadOnly) {
     WorkerConfig wc;
     wc.supervision.linkOpen = true;
     wc.supervision.queueJob = [this](int type, TKloc& module) {
-        m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
+        m_queue.add(module.address(), &module, 0, kTransferNone, static_cast<std::uint8_t>(type));
     };
     // The identifier, the flags and "Zapisz tylko zmiany" as they are at each poll.
     wc.current = [this, role](WorkerConfig& c) {
@@ -526,7 +526,7 @@ int Site::queueCompareAll(int priority) {
     const int total = static_cast<int>(m_config.modules.loadOrder().size());
     m_shared.massJobFinished = false;
     m_shared.progress = total;
-    if (!m_queue.add(0, nullptr, static_cast<std::uint8_t>(priority), kKindComparison, kJobCompareAll))
+    if (!m_queue.add(0, nullptr, static_cast<std::uint8_t>(priority), kTransferCopies, kJobCompareAll))
         return -1;
     return total;
 }
@@ -539,7 +539,7 @@ int Site::queueSystemIdJob() {
     m_queue.clear();
     m_shared.progress = answering;
     m_shared.massJobFinished = false;
-    if (!m_queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId))
+    if (!m_queue.add(0, nullptr, 1, kTransferNone, kJobWriteSystemId))
         return -1;
     return answering;
 }

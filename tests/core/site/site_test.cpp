@@ -211,7 +211,7 @@ TEST_F(SiteTest, ClosingWhileAJobRunsStopsTheWorkerFirstAndWritesNothingAfter) {
     ASSERT_TRUE(site.openLink());
     EXPECT_TRUE(site.workerRunning());
     // Register all writes every option, schedule and user area into the factory module.
-    ASSERT_TRUE(site.queue().add(0, nullptr, 1, kKindAll, kJobRegisterAll));
+    ASSERT_TRUE(site.queue().add(0, nullptr, 1, kTransferAll, kJobRegisterAll));
     ASSERT_TRUE(listener.wait());
     EXPECT_TRUE(site.jobRunning());
 
