@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 namespace vorta::cli {
 

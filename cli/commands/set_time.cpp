@@ -3,7 +3,7 @@
 
 #include "cli/commands/command.hpp"
 #include "core/sys/local_time.hpp"
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 namespace vorta::cli {
 

@@ -81,7 +81,6 @@ struct StressHost : JobHost {
     }
     bool writeOnlyChanges() override { return writeOnly.load(); }
     void setWriteOnlyChanges(bool on) override { writeOnly = on; }
-    SupervisionContext context() override { return supervisionOf(*config, writeOnly.load()); }
     void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 2))); }
 };
 

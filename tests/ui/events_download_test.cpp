@@ -16,7 +16,7 @@
 #include "core/sys/settings.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/events/events_model.hpp"
 #include "ui/events/events_window.hpp"
@@ -34,18 +34,8 @@ constexpr int kWait = 60000; // upper bound; the test goes on as soon as the row
 
 class Host final : public JobHost {
 public:
-    explicit Host(Configuration& config) : m_config(config) {}
+    explicit Host(Configuration&) {}
     void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = m_config.modules.count();
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
 };
 } // namespace
 

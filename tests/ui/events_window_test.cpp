@@ -25,7 +25,7 @@
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/events/events_model.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/events/filter_window.hpp"

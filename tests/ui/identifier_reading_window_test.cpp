@@ -15,7 +15,7 @@
 #include "core/model/user_store.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 
 using namespace vorta;

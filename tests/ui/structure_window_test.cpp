@@ -18,7 +18,7 @@
 #include "core/controller/options_page.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
 

@@ -22,7 +22,7 @@
 #include "core/worker/kolejka.hpp"
 #include "tests/core/users/module_user_copies.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/conflict_editor_window.hpp"
@@ -434,7 +434,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         MainWindow main(env);
         QVERIFY(main.adoptNewConfiguration((dir.path() + QStringLiteral("/brama.kkd")).toStdString()));
-        prepareModule(main.configuration());
+        prepareModule(main.site().configuration());
         main.showNonSync(true);
         QVERIFY(main.nonSyncWindow()->isVisible());
         QCOMPARE(main.nonSyncWindow()->addresses(), std::vector<int>{4});

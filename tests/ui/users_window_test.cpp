@@ -20,7 +20,7 @@
 #include "core/model/configuration.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
 

@@ -21,9 +21,9 @@
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 #include "core/text/ids_events.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/events/events_window.hpp"
 
 namespace vorta::ui {

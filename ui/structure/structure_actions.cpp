@@ -18,11 +18,11 @@
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/busy_cursor.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/busy_cursor.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/module_search_window.hpp"
 #include "ui/structure/structure_window.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

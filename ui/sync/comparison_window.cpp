@@ -15,12 +15,12 @@
 #include "core/worker/kolejka.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_structure.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/conflict_editor_window.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

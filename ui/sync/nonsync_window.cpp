@@ -13,9 +13,9 @@
 #include "core/sys/log.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/structure/structure_window.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -7,7 +7,7 @@
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/model/user_store.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/users/photo_camera_window.hpp"
 #include "ui/users/photo_panel.hpp"
 

@@ -43,10 +43,10 @@
 #include "core/users/user_grid.hpp"
 #include "core/users/user_tree.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/busy_cursor.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/busy_cursor.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/users/users_report_dialog.hpp"
 
 namespace vorta::ui {

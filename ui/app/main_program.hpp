@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "core/sys/sys.hpp"
-#include "ui/app/main_window.hpp"
 
 namespace vorta::ui {
 
+class MainWindow;
 class VortaApplication;
 
 class Program {
@@ -23,8 +23,10 @@ public:
     Program& operator=(const Program&) = delete;
 
     /// Runs the start-up (process services, main window and the other windows, the login prepared); false
-    /// when the program must end with exitCode(). The caller shows the window and calls startIdle().
+    /// when the program must end with exitCode(). The caller then calls show().
     bool start();
+    /// Shows the main window and starts its idle hook (the login follows).
+    void show();
     int exitCode() const { return m_exitCode; }
     TSys& sys() { return *m_sys; }
     MainWindow* window() { return m_window.get(); }

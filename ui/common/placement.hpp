@@ -2,7 +2,7 @@
 // Window placement for Qt windows: the stored rules of core/app applied to a QWidget.
 #include <QString>
 
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 class QWidget;
 

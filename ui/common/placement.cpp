@@ -1,4 +1,4 @@
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 
 #include <QWidget>
 

@@ -1,16 +1,16 @@
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <sstream>
 
+#include "core/app/settings_apply.hpp"
 #include "core/config/block.hpp"
-#include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/hex.hpp"
+#include "core/site/site_texts.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/text.hpp"
-#include "core/link/ports.hpp"
 
 namespace vorta {
 
@@ -117,68 +117,44 @@ BusSession::BusSession() = default;
 BusSession::~BusSession() { close(); }
 
 bool BusSession::open(const BusSessionOptions& o, std::string& error) {
-    WorkerConfig cfg;
-    cfg.supervision.systemId = o.systemId;
-    cfg.supervision.userSync = o.userSync;
+    Configuration& config = m_site.configuration();
     if (!o.configPath.empty()) {
-        m_config = std::make_unique<Configuration>();
-        TFileIO io(*m_config);
-        const int rc =
-            io.read(o.configPath, o.key.empty() ? std::string_view(kFixedKey) : std::string_view(o.key));
-        if (rc != kReadOk) {
-            error = rc == kReadNoFile     ? "the configuration file cannot be opened"
-                    : rc == kReadWrongKey ? "the configuration file cannot be read: wrong key or damaged file"
-                    : rc == kReadVersion
-                        ? "the configuration file has a version this program does not support"
-                        : "the configuration file is damaged or not a configuration file";
+        m_site.setKey(o.key.empty() ? std::string(kFixedKey) : o.key);
+        const SiteOpened opened = m_site.open(o.configPath, SiteLock::None);
+        if (!opened) {
+            error = siteOpenSentence(opened, o.configPath);
             return false;
         }
-        m_modules = &m_config->modules;
-        std::copy(m_config->header.systemId().begin(), m_config->header.systemId().end(),
-                  cfg.supervision.systemId.begin());
-        const std::uint16_t flags = m_config->header.u16(TConfigHeader::kFlags);
-        cfg.supervision.userSync = (flags & 128) != 0;
-        cfg.autoClockSync = (flags & 64) != 0;
-        cfg.supervision.configName = m_config->header.name();
     } else {
-        m_ownModules = std::make_unique<TModuleSet>();
-        m_modules = m_ownModules.get();
+        const auto lock = config.lock();
         for (const SessionModule& m : o.modules) {
-            TKloc* k = m_modules->createModule(m.address, "", "");
+            TKloc* k = config.modules.createModule(m.address, "", "");
             if (k != nullptr && m.serial)
                 k->record().setSerial(*m.serial);
         }
+        std::copy(o.systemId.begin(), o.systemId.end(), config.header.systemId().begin());
+        if (o.userSync)
+            config.header.setU16(TConfigHeader::kFlags, kFlagUserSync);
     }
-    if (m_modules->count() == 0) {
+    if (config.modules.count() == 0) {
         error = "there is no module to talk to";
         return false;
     }
-    m_chn = std::make_unique<TChn>();
-    if (!m_chn->setPort(o.port) || !m_chn->init()) {
-        error = "the serial port " + o.port + " cannot be opened";
-        if (const std::string why = portProblemText(diagnosePort(o.port)); !why.empty())
-            error += "\n" + why;
-        m_chn.reset();
+    m_site.setPortName(o.port);
+    if (!m_site.openPort()) {
+        error = portOpenSentence(o.port);
         return false;
     }
-    m_link = std::make_unique<ChnWorkerLink>(*m_chn);
-    m_worker = std::make_unique<TMyThr>(*m_modules, m_queue, *m_link, m_procs, m_shared, systemClock());
-    m_worker->setConfig(cfg);
-    m_worker->setObserver(this);
-    m_queue.clear();
-    m_worker->start();
+    m_site.setWorkerObserver(this);
+    m_site.queue().clear();
+    m_site.startWorker(WorkerRole::Bus);
     return true;
 }
 
 void BusSession::close() {
-    if (m_worker) {
-        m_worker->stop();
-        m_worker.reset();
-    }
-    if (m_chn) {
-        m_chn->Close();
-        m_chn.reset();
-    }
+    // The module states stay as the worker left them: the commands print them after the session.
+    m_site.stopWorker();
+    m_site.chn().Close();
 }
 
 void BusSession::passCompleted(bool) {
@@ -217,7 +193,7 @@ std::optional<bool> BusSession::waitJob(std::uint8_t type, std::int64_t timeoutM
 bool BusSession::waitMassJob(std::int64_t timeoutMs) {
     std::unique_lock lock(m_mutex);
     return m_cv.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                         [&] { return m_shared.massJobFinished.load() || m_shared.progress.load() <= 0; });
+                         [&] { return shared().massJobFinished.load() || shared().progress.load() <= 0; });
 }
 
 void BusSession::runFor(std::int64_t ms) {

@@ -1,4 +1,4 @@
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "ui/app/program.hpp"
+#include "ui/app/main_program.hpp"
 
 #include <cstdlib>
 
@@ -8,7 +8,8 @@
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
 #include "ui/app/application.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/app/main_window.hpp"
+#include "ui/common/message_box.hpp"
 
 namespace vorta::ui {
 
@@ -52,6 +53,11 @@ bool Program::start() {
         return false;
     }
     return true;
+}
+
+void Program::show() {
+    m_window->show();
+    m_window->startIdle();
 }
 
 } // namespace vorta::ui

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 using namespace vorta;
 

@@ -1,4 +1,4 @@
-#include "ui/app/file_dialogs.hpp"
+#include "ui/common/file_dialogs.hpp"
 
 #include <QFileDialog>
 

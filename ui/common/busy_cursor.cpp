@@ -1,4 +1,4 @@
-#include "ui/app/busy_cursor.hpp"
+#include "ui/common/busy_cursor.hpp"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
-// A bus session for tools: the module images (from a configuration file or from a list of addresses), the
-// link on a serial port and the worker running on its thread. Used by the "vorta status", "set-time" and
-// "door" commands.
+// A bus session for tools: a Site whose module images come from a configuration file (read, never locked
+// or saved) or from a list of addresses, its link on a serial port and its worker running on its thread
+// without transfer jobs or event download. Used by the "vorta status", "set-time" and "door" commands.
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model/configuration.hpp"
-#include "core/link/chn.hpp"
-#include "core/worker/chn_link.hpp"
-#include "core/worker/my_thr.hpp"
+#include "core/site/site.hpp"
 
 namespace vorta {
 
@@ -53,10 +50,11 @@ public:
     /// Stops the worker and closes the port.
     void close();
 
-    TModuleSet& modules() { return *m_modules; }
-    TKolejka& queue() { return m_queue; }
-    WorkerShared& shared() { return m_shared; }
-    TChn& chn() { return *m_chn; }
+    TModuleSet& modules() { return m_site.configuration().modules; }
+    TKolejka& queue() { return m_site.queue(); }
+    WorkerShared& shared() { return m_site.shared(); }
+    TChn& chn() { return m_site.chn(); }
+    Site& site() { return m_site; }
 
     /// Waits (on a condition variable, real time) until n more polling passes completed; false on timeout.
     bool waitPasses(int n, std::int64_t timeoutMs);
@@ -71,15 +69,7 @@ private:
     void passCompleted(bool allAnswered) override;
     void jobDone(const QueueItem& item, bool ok) override;
 
-    std::unique_ptr<Configuration> m_config;
-    std::unique_ptr<TModuleSet> m_ownModules;
-    TModuleSet* m_modules = nullptr;
-    TKolejka m_queue;
-    WorkerShared m_shared;
-    JobProcedures m_procs;
-    std::unique_ptr<TChn> m_chn;
-    std::unique_ptr<ChnWorkerLink> m_link;
-    std::unique_ptr<TMyThr> m_worker;
+    Site m_site;
 
     std::mutex m_mutex;
     std::condition_variable m_cv;
