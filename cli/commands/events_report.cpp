@@ -245,16 +245,7 @@ int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err) {
     }
     // The program's settings (VORTA_Light or VORTA_Light_<prm>): its export folder, progress and schedule.
     FolderSettings store(settingsRootFromEnv(), programKeyPath(kProgramIdent, prm));
-    ArchiveJob job;
-    job.db = &src.db;
-    job.databasePath = src.path;
-    job.configName = src.config->header.name();
-    job.baseName = configBaseName(source.configPath);
-    job.folder = exportFolder(store, job.baseName, src.path);
-    job.settings = archiveSettingsOf(src.config->header);
-    job.store = &store;
-    job.clock = &systemClock();
-    job.names = gridNames(src);
+    const ArchiveJob job = archiveJobOf(*src.config, source.configPath, src.db, store, systemClock());
     const ArchiveResult r = runArchive(job);
     switch (r.outcome) {
     case ArchiveResult::Outcome::Busy:

@@ -1,11 +1,14 @@
 #include "core/reports/event_archive.hpp"
 
 #include <charconv>
+#include <map>
+#include <memory>
 
 #include "core/app/settings_apply.hpp"
 #include "core/events/event_batches.hpp"
 #include "core/events/event_database.hpp"
 #include "core/model/config_header.hpp"
+#include "core/model/configuration.hpp"
 #include "core/reports/report_names.hpp"
 #include "core/sys/clock.hpp"
 #include "core/sys/log.hpp"
@@ -46,6 +49,21 @@ ArchiveSettings archiveSettingsOf(const TConfigHeader& h) {
     s.schedule.weekday = h.b[TConfigHeader::kArchiveWeekday];
     s.schedule.monthDay = h.b[TConfigHeader::kArchiveDay];
     return s;
+}
+
+ArchiveJob archiveJobOf(const Configuration& config, const fs::path& configPath, TFDataMod& db,
+                        Settings& store, const Clock& clock) {
+    ArchiveJob job;
+    job.db = &db;
+    job.databasePath = db.path();
+    job.configName = config.header.name();
+    job.baseName = configBaseName(configPath);
+    job.folder = exportFolder(store, job.baseName, job.databasePath);
+    job.settings = archiveSettingsOf(config.header);
+    job.store = &store;
+    job.clock = &clock;
+    job.names = eventGridNamesOf(config);
+    return job;
 }
 
 fs::path archiveLockPath(const fs::path& databasePath) { return databasePath.string() + ".arch"; }

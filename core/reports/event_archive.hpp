@@ -31,6 +31,7 @@
 namespace vorta {
 
 class Clock;
+class Configuration;
 class Settings;
 class TFDataMod;
 struct TConfigHeader;
@@ -77,6 +78,12 @@ struct ArchiveResult {
     std::string error;
     LockHolder holder;
 };
+
+/// The archive of an open configuration: its header's settings, name and base name, the export folder of
+/// the settings, the names its rows need (copied, so the archive may run on another thread). The caller
+/// holds the model lock (or owns the configuration alone).
+ArchiveJob archiveJobOf(const Configuration& config, const std::filesystem::path& configPath, TFDataMod& db,
+                        Settings& store, const Clock& clock);
 
 /// Runs the archive on the calling thread.
 ArchiveResult runArchive(const ArchiveJob& job);

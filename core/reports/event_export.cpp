@@ -1,6 +1,10 @@
 #include "core/reports/event_export.hpp"
 
+#include <map>
+#include <memory>
+
 #include "core/events/event_batches.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_texts.hpp"
 #include "core/reports/csv_writer.hpp"
 #include "core/reports/free_excel.hpp"
@@ -41,6 +45,20 @@ void two(std::string& s, int v) {
 }
 
 } // namespace
+
+EventGridNames eventGridNamesOf(const Configuration& config) {
+    EventGridNames names;
+    auto modules = std::make_shared<std::map<int, std::string>>();
+    for (const TKloc* k : config.modules.byAddress())
+        (*modules)[k->address()] = k->record().name();
+    names.moduleName = [modules](int a) {
+        const auto it = modules->find(a);
+        return it != modules->end() ? it->second : std::string();
+    };
+    for (int i = 0; i < 4; ++i)
+        names.eventNames.infoInputs[static_cast<std::size_t>(i)] = config.infoNames.name(i);
+    return names;
+}
 
 const char* exportExtension(ExportFormat format) {
     switch (format) {

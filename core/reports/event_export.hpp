@@ -32,6 +32,12 @@ enum class ExportFormat { Csv, Sylk, Xlsx };
 /// "csv", "xls" (SYLK, as the program names it) or "xlsx".
 const char* exportExtension(ExportFormat format);
 
+class Configuration;
+
+/// The names the rows of a configuration's events need (module names, information inputs), copied so a
+/// report or export may run on another thread. The caller holds the model lock (or owns the configuration).
+EventGridNames eventGridNamesOf(const Configuration& config);
+
 inline constexpr int kEventLineValues = 11;
 using EventLine = std::array<std::string, kEventLineValues>;
 /// Fills the eleven values of a row.
