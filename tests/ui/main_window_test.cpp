@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
 #include "ui/common/file_dialogs.hpp"
+#include "ui/app/help_window.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/users/burn_pin_window.hpp"
 #include "ui/users/users_window.hpp"
@@ -51,9 +54,10 @@ class MainWindowTest : public QObject {
 
     fs::path dir() const { return m_dir->path().toStdString(); }
 
-    void makeWindow() {
+    void makeWindow(const fs::path& documents = {}) {
         MainWindowEnv env;
         env.mainPath = dir();
+        env.documents = documents;
         env.endProgram = [this](int code) { m_ended = code; };
         m_win = std::make_unique<MainWindow>(env);
         m_win->prepareLogin();
@@ -551,6 +555,34 @@ private slots:
         QCOMPARE(stored.table().user(2).assignedFile(), std::string("/d/a.kkd"));
         QCOMPARE(stored.table().user(2).password(), std::string("abcde"));
         QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
+    }
+
+    void helpShowsTheGuideAndTheLicenceFromTheDocumentsAndAMissingOneIsNamed() {
+        const fs::path docs = dir() / "doc";
+        fs::create_directories(docs);
+        std::ofstream(docs / "USER-GUIDE.md") << "# Przewodnik\n\nPierwsze *kroki*.\n";
+        std::ofstream(docs / "copyright") << "All rights reserved.\n";
+        makeWindow(docs);
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        m_win->action("MenuHelp")->trigger();
+        HelpWindow* help = m_win->helpWindow();
+        QVERIFY(help != nullptr && help->isVisible());
+        QVERIFY(help->browser()->toPlainText().startsWith(QStringLiteral("Przewodnik\nPierwsze kroki.")));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc"));
+        m_win->action("MenuLicence")->trigger();
+        QCOMPARE(help->browser()->toPlainText(), QStringLiteral("All rights reserved.\n"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Licencja"));
+        QVERIFY(m_boxes->shown().empty());
+        fs::remove(docs / "copyright");
+        m_win->action("MenuLicence")->trigger();
+        QCOMPARE(lastKind(), QStringLiteral("warning"));
+        QVERIFY(lastText().contains(QString::fromStdString((docs / "copyright").string())));
+        // Features that are not there yet say so instead of doing nothing.
+        for (const char* name : {"MenuMaps", "MenuPresenceReport", "MenuPresenceControl"}) {
+            QVERIFY(!m_win->action(name)->isEnabled());
+            QVERIFY(!m_win->action(name)->toolTip().isEmpty());
+        }
     }
 };
 
