@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "core/app/idle_machine.hpp"
 #include "core/app/program_access.hpp"
 #include "core/app/settings_rules.hpp"
+#include "core/app/window_place.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
@@ -29,7 +32,9 @@
 #include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
 #include "ui/common/file_dialogs.hpp"
+#include "ui/app/colours_window.hpp"
 #include "ui/app/help_window.hpp"
+#include "ui/link/bus_overview_window.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/users/burn_pin_window.hpp"
 #include "ui/users/users_window.hpp"
@@ -555,6 +560,45 @@ private slots:
         QCOMPARE(stored.table().user(2).assignedFile(), std::string("/d/a.kkd"));
         QCOMPARE(stored.table().user(2).password(), std::string("abcde"));
         QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
+    }
+
+    void windowsOpenCentredBelowTheMenuOrAtTheirStoredPlaceWhollyOnTheScreenAndCloseWithEsc() {
+        // The bus overview was stored with its title bar above the screen, the settings far to the right.
+        savePlacement(*m_settings, "FObecKKD", false, {-30, -40, 0, 0});
+        savePlacement(*m_settings, "Setings", false, {5000, 300, 0, 0});
+        savePlacement(*m_settings, "Form1", false, {0, 0, 0, 0});
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        auto onScreen = [&](QWidget* w) { return screen.contains(w->frameGeometry()); };
+        QVERIFY(onScreen(m_win.get()));
+
+        ColoursWindow* colours = m_win->coloursWindow();
+        colours->showWindow();
+        QVERIFY(colours->isVisible() && onScreen(colours));
+        // Centred across the main window, its menu and tool bar left free.
+        QVERIFY(std::abs(colours->frameGeometry().center().x() - m_win->frameGeometry().center().x()) <= 1);
+        QVERIFY(colours->frameGeometry().top() >= m_win->geometry().top() + m_win->centralWidget()->y());
+
+        QWidget* bus = m_win->busOverview();
+        bus->show();
+        QVERIFY(bus->isVisible());
+        // Wider than the test's small screen: its title bar at the screen's corner, where it can be moved.
+        QCOMPARE(bus->pos(), screen.topLeft());
+        QTest::keyClick(bus, Qt::Key_Escape);
+        QVERIFY(!bus->isVisible());
+
+        auto* settingsWindow = m_win->findChild<SettingsWindow*>();
+        settingsWindow->showWindow();
+        QVERIFY(settingsWindow->isVisible() && onScreen(settingsWindow));
+        QCOMPARE(settingsWindow->frameGeometry().right(), screen.right());
+        QTest::keyClick(settingsWindow, Qt::Key_Escape);
+        QVERIFY(!settingsWindow->isVisible());
+        m_win.reset();
+        // A window never opened stores no place of its own (it would be pinned to the corner).
+        QVERIFY(!hasStoredPlace(*m_settings, "FNowyPlik"));
+        QVERIFY(hasStoredPlace(*m_settings, "FKolorki"));
     }
 
     void helpShowsTheGuideAndTheLicenceFromTheDocumentsAndAMissingOneIsNamed() {
