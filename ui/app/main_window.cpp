@@ -1176,8 +1176,8 @@ void MainWindow::newConfiguration() {
         m_newConfig->activateWindow();
         return;
     }
-    if (!closeConfiguration(true))
-        return;
+    // The open configuration stays until a new one is made: "Anuluj" keeps it, and creating closes it
+    // first with its question (the window's search borrows the link from the worker meanwhile).
     m_newConfig->showWindow();
 }
 
