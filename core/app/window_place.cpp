@@ -53,10 +53,19 @@ WinRect placeWindow(const PlaceRequest& r, std::span<const WinRect> screens) {
         const WinRect& p = *r.parentFrame;
         frame.left = p.left + (p.width - frame.width) / 2;
         frame.top = std::max(p.top + (p.height - frame.height) / 2, p.top + r.parentKeep);
+        if (!screens.empty()) {
+            // Lower rather than over the parent's menu, as far as the window's least height allows.
+            const WinRect& s = screenOf(frame, screens);
+            const int room = s.top + s.height - frame.top;
+            const int least =
+                r.minHeight > 0 ? std::min(frame.height, r.minHeight + f.top + f.bottom) : frame.height;
+            if (frame.height > room)
+                frame.height = std::max(room, least);
+        }
     } else if (!screens.empty()) {
         const WinRect& s = screens.front();
         frame.left = s.left + (s.width - frame.width) / 2;
-        frame.top = s.top + (s.height - frame.height) / 2;
+        frame.top = s.top + std::max(0, s.height - frame.height) / 4;
     }
     if (screens.empty())
         return {frame.left, frame.top, r.width, r.height};

@@ -1,7 +1,9 @@
 #pragma once
 // Where a window opens: its stored place or, without one, centred on its parent below the parent's title
-// bar and menu; then moved (and made smaller when it is larger than the screen) so that its whole frame,
-// title bar included, lies on one screen's available area.
+// bar and menu (made lower, down to its least height, rather than covering that menu), or a window without
+// a parent centred across the screen in its upper part (room below for the windows it opens); then moved
+// (and made smaller when it is larger than the screen) so that its whole frame, title bar included, lies on
+// one screen's available area.
 #include <optional>
 #include <span>
 #include <string_view>
@@ -33,6 +35,7 @@ struct PlaceRequest {
     std::optional<WinRect> stored;      ///< the stored frame position (width and height not used)
     std::optional<WinRect> parentFrame; ///< the parent's frame when it is on the screen
     int parentKeep = 0;                 ///< the parent's top band (title bar, menu) left uncovered
+    int minHeight = 0;                  ///< the least client height; a taller window may be made lower
 };
 
 /// The frame's top-left corner and the client size to use; screens are the available areas (the first is

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
         r.height = w->height();
         r.frame = frameFor(w);
         r.stored = m_stored;
+        r.minHeight = std::max(w->minimumHeight(), w->minimumSizeHint().height());
         if (QWidget* p = w->parentWidget(); p != nullptr && p->window()->isVisible()) {
             QWidget* pw = p->window();
             r.parentFrame = rectOf(pw->frameGeometry());
