@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/output_file.hpp"
 #include "cli/commands/schedules_common.hpp"
 #include "cli/commands/terminal_text.hpp"
 #include "cli/commands/transfer_common.hpp"
@@ -291,11 +292,10 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
                 out << text;
                 return 0;
             }
-            std::ofstream f(o.output, std::ios::binary | std::ios::trunc);
-            f << text;
-            f.close();
-            if (!f) {
-                err << kName << ": cannot write " << o.output << "\n";
+            const std::filesystem::path inputs[] = {path};
+            if (const ReplaceProblem p = replaceFileContents(o.output, text, inputs);
+                p != ReplaceProblem::None) {
+                err << kName << ": " << outputRefusal(o.output, p) << "\n";
                 return 1;
             }
             return 0;
