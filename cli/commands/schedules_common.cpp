@@ -23,11 +23,20 @@ bool saveConfigFile(const std::string& command, const std::string& path, const s
                     Configuration& config, FileLock& lock, std::ostream& err) {
     TFileIO io(config);
     io.heldLock = &lock;
-    if (io.write(path, key.empty() ? std::string(kFixedKey) : key))
+    if (io.write(path, key.empty() ? std::string(kFixedKey) : key)) {
+        warnMissingBackup(command, path, io, err);
         return true;
+    }
     err << command << ": "
         << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
     return false;
+}
+
+void warnMissingBackup(const std::string& command, const std::string& path, const TFileIO& io,
+                       std::ostream& err) {
+    if (const auto b = io.lastBackup(); b && !b->made)
+        err << command << ": warning: no backup of " << path << " could be made in " << b->folder.string()
+            << " (" << b->reason << ").\n";
 }
 
 int parseMinutes(const std::string& text) { return timeOfDayParsed(text); }
