@@ -229,3 +229,12 @@ TEST_F(ConfigWriters, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     RecordProperty("killedInsideTheWrite", leftBehind);
     RecordProperty("wholeRunMs", span);
 }
+
+TEST(ReleaseProgram, HasNoSaveGateOnlyTheTestProgramHas) {
+    // The gate's variable is read only by a program that holds its name.
+    const auto holds = [](const fs::path& program) {
+        return fileText(program).find("VORTA_TEST_SAVE_GATE") != std::string::npos;
+    };
+    EXPECT_FALSE(holds(test::vortaProgram()));
+    EXPECT_TRUE(holds(test::gatedVortaProgram()));
+}
