@@ -2,14 +2,21 @@
 
 #include <hpdf.h>
 
+#include <algorithm>
+
 #include "core/sys/codepage.hpp"
 #include "core/sys/log.hpp"
+#include "core/sys/safe_file.hpp"
 
 namespace vorta {
 
 namespace {
 
-void onError(HPDF_STATUS, HPDF_STATUS, void* user) { static_cast<TPdfWriter*>(user)->fail(); }
+// The end of the document's stream, reached by save()'s reading, is no failure.
+void onError(HPDF_STATUS error, HPDF_STATUS, void* user) {
+    if (error != HPDF_STREAM_EOF)
+        static_cast<TPdfWriter*>(user)->fail();
+}
 
 HPDF_Doc doc(void* p) { return static_cast<HPDF_Doc>(p); }
 HPDF_Page page(void* p) { return static_cast<HPDF_Page>(p); }
@@ -100,8 +107,29 @@ void TPdfWriter::rect(float x, float y, float w, float h, float width) {
 bool TPdfWriter::save(const std::string& path) {
     if (m_failed || m_doc == nullptr)
         return false;
-    if (HPDF_SaveToFile(doc(m_doc), path.c_str()) != HPDF_OK || m_failed) {
+    // The document is made in memory and goes to the file through the safe replacement, as every file
+    // the program writes: never into a device or a FIFO, never a half-written file.
+    std::string bytes;
+    if (HPDF_SaveToStream(doc(m_doc)) == HPDF_OK && !m_failed) {
+        const HPDF_UINT32 size = HPDF_GetStreamSize(doc(m_doc));
+        HPDF_ResetStream(doc(m_doc));
+        while (bytes.size() < size && !m_failed) {
+            HPDF_BYTE buf[65536];
+            HPDF_UINT32 n = std::min<HPDF_UINT32>(sizeof buf, size - static_cast<HPDF_UINT32>(bytes.size()));
+            const HPDF_STATUS st = HPDF_ReadFromStream(doc(m_doc), buf, &n);
+            bytes.append(reinterpret_cast<const char*>(buf), n);
+            if (n == 0 || (st != HPDF_OK && st != HPDF_STREAM_EOF))
+                break;
+        }
+        if (bytes.size() != size)
+            bytes.clear();
+    }
+    if (m_failed || bytes.empty()) {
         logWrite("TPdfWriter.save: except");
+        return false;
+    }
+    if (const ReplaceProblem p = replaceFileContents(path, bytes); p != ReplaceProblem::None) {
+        logWrite("TPdfWriter.save: cannot write " + path);
         return false;
     }
     return true;
