@@ -354,10 +354,9 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
         if (c == "-") {
             v.card = std::string();
         } else {
-            const bool ib = c[0] == '*';
-            const std::string hex = upper(ib ? c.substr(1) : c);
-            const std::string back = hex.size() == 10 ? cardToText(textToCard(hex)) : std::string();
-            if (hex.size() != 10 || !std::all_of(hex.begin(), hex.end(), isHex) || back != hex)
+            std::string hex;
+            bool ib = false;
+            if (!parseCardText(c, hex, ib))
                 return error(fail(txt::kUsrCsvCardFormat, {c}));
             v.card = hex;
             v.cardIButton = ib;
@@ -581,6 +580,18 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
 }
 
 } // namespace
+
+bool parseCardText(std::string_view text, std::string& hex, bool& ibutton) {
+    ibutton = !text.empty() && text[0] == '*';
+    const std::string digits = upper(std::string(ibutton ? text.substr(1) : text));
+    if (digits.size() != 10 || !std::all_of(digits.begin(), digits.end(), isHex))
+        return false;
+    // All zeros and all F are what a record holds without a card: they read back as no card.
+    if (cardToText(textToCard(digits)) != digits)
+        return false;
+    hex = digits;
+    return true;
+}
 
 std::string csvCell(const std::string& s) {
     if (s.find_first_of(",;\"\r\n") == std::string::npos && trim(s) == s)

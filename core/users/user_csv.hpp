@@ -81,6 +81,9 @@ std::string modulesCell(const TUserStore& store, int id);
 std::string rightsText(std::uint8_t rights);
 /// The entries limit a module applies (255 = off, as when bit 0 of the limit flags is set).
 int effectiveLimit(const TRecUsrMod& r);
+/// A card number as typed: 10 hexadecimal digits, "*" before an iButton's. Neither all zeros nor all F
+/// (the values of "no card") is a card. hex gets the digits in upper case.
+bool parseCardText(std::string_view text, std::string& hex, bool& ibutton);
 /// A cell as the export writes it (quoted when it holds a separator, a quote, a line break or edge blanks).
 std::string csvCell(const std::string& s);
 
