@@ -8,6 +8,7 @@
 #include "cli/commands/command.hpp"
 #include "cli/commands/output_file.hpp"
 #include "cli/commands/schedules_common.hpp"
+#include "cli/commands/terminal_text.hpp"
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
@@ -164,22 +165,23 @@ bool takeIdentifier(const std::string& text, SystemIdBytes& id, std::ostream& er
 }
 
 bool checkTexts(const Options& o, std::ostream& err) {
-    if (o.nameGiven && (o.name.empty() || codePageLength(o.name) > 64)) {
+    if (o.nameGiven && o.name.empty()) {
         err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
         return false;
     }
-    if (codePageLength(o.description) > 128) {
-        err << "vorta config: the description must have at most 128 characters.\n";
-        return false;
-    }
-    if (o.port.empty() || codePageLength(o.port) > 5) {
+    if (o.port.empty()) {
         err << "vorta config: the port name must have 1 to 5 characters (for example COM3).\n";
         return false;
     }
-    for (const std::string* t : {&o.name, &o.description, &o.port})
-        if (toUtf8(fromUtf8(*t)) != *t) {
-            err << "vorta config: \"" << *t << "\" has characters the configuration file cannot keep "
-                << "(code page 1250).\n";
+    // The message every editor and import gives for text the file cannot keep.
+    const struct {
+        const char* option;
+        const std::string* text;
+        std::size_t chars;
+    } fields[] = {{"--name", &o.name, 64}, {"--description", &o.description, 128}, {"--port", &o.port, 5}};
+    for (const auto& f : fields)
+        if (const std::string refusal = fieldTextRefusal(f.option, *f.text, f.chars); !refusal.empty()) {
+            err << "vorta config: " << terminalText(refusal) << "\n";
             return false;
         }
     return true;

@@ -40,28 +40,6 @@ const Json* member(const Json& o, std::string_view key) {
 
 std::string indexed(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
 
-/// The first character of a text that the file's code page cannot hold, or "" when every one fits.
-std::string firstUnfitCharacter(const std::string& utf8) {
-    if (toUtf8(fromUtf8(utf8)) == utf8)
-        return {};
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        std::size_t n = 1;
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xF0)
-            n = 4;
-        else if (c >= 0xE0)
-            n = 3;
-        else if (c >= 0xC0)
-            n = 2;
-        const std::string ch = utf8.substr(i, n);
-        if (toUtf8(fromUtf8(ch)) != ch)
-            return ch;
-        i += n;
-    }
-    return "?";
-}
-
 /// Moves the named fields of a record between its bytes and a JSON object, in either direction.
 class Codec {
 public:
@@ -80,10 +58,9 @@ public:
             const std::string& t = v->get_ref<const std::string&>();
             if (readPString(field) == t)
                 return; // what the record holds already (also a byte the code page leaves undefined)
-            if (const std::string bad = firstUnfitCharacter(t); !bad.empty())
-                return fail(key, "the character \"" + bad + "\" cannot be kept in the file (code page 1250)");
-            if (codePageLength(t) > field.size() - 1)
-                return fail(key, "at most " + std::to_string(field.size() - 1) + " characters");
+            const std::string at = (m_path.empty() ? std::string() : m_path + ".") + key;
+            if (const std::string refusal = fieldTextRefusal(at, t, field.size() - 1); !refusal.empty())
+                return failWhole(refusal);
             writePString(field, t);
         }
     }
@@ -170,6 +147,11 @@ public:
     void fail(const char* key, const std::string& what) {
         if (m_err != nullptr && m_err->empty())
             *m_err = (m_path.empty() ? std::string() : m_path + ".") + key + ": " + what;
+    }
+    /// A sentence that names its value itself.
+    void failWhole(const std::string& sentence) {
+        if (m_err != nullptr && m_err->empty())
+            *m_err = sentence;
     }
 
 private:
@@ -664,12 +646,8 @@ bool infoNamesFromJson(const Json& j, Configuration& c, std::string& err) {
         const std::string& t = n.get_ref<const std::string&>();
         if (c.infoNames.name(static_cast<int>(i)) == t)
             continue;
-        if (const std::string bad = firstUnfitCharacter(t); !bad.empty()) {
-            err = at + ": the character \"" + bad + "\" cannot be kept in the file (code page 1250)";
-            return false;
-        }
-        if (codePageLength(t) > 45) {
-            err = at + ": at most 45 characters";
+        if (const std::string refusal = fieldTextRefusal(at, t, 45); !refusal.empty()) {
+            err = refusal;
             return false;
         }
         c.infoNames.setName(static_cast<int>(i), t);

@@ -18,8 +18,6 @@ constexpr TextEntry kEntries[] = {
     {txt::kUsrCsvDuplicateColumn, "Kolumna \"%s\" występuje dwa razy"},
     {txt::kUsrCsvTooManyCells, "Więcej komórek niż kolumn nagłówka"},
     {txt::kUsrCsvNotUtf8, "Tekst nie jest w kodowaniu UTF-8"},
-    {txt::kUsrCsvCodePage, "Kolumna %s: znak spoza strony kodowej Windows-1250"},
-    {txt::kUsrCsvTooLong, "Kolumna %s: tekst dłuższy niż %d znaków"},
     {txt::kUsrCsvBadId, "Niepoprawny identyfikator \"%s\" (1-65534)"},
     {txt::kUsrCsvIdRepeated, "Użytkownik %d występuje we wcześniejszym wierszu %d"},
     {txt::kUsrCsvCodeLength, "Kod musi mieć od 4 do 12 cyfr"},

@@ -119,8 +119,6 @@ bool validUtf8(std::string_view s) {
     return true;
 }
 
-bool inCodePage(std::string_view utf8) { return toUtf8(fromUtf8(utf8)) == utf8; }
-
 bool parseInt(std::string_view s, int lo, int hi, int& out) {
     if (s.empty() || s.size() > 6 ||
         !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -287,12 +285,9 @@ bool Planner::text(const std::map<std::string, std::string>& cells, const char* 
     if (it == cells.end() || it->second.empty())
         return true;
     const std::string v = it->second == "-" ? std::string() : it->second;
-    if (!inCodePage(v)) {
-        err = fail(txt::kUsrCsvCodePage, {col});
-        return false;
-    }
-    if (codePageLength(v) > limit) {
-        err = fail(txt::kUsrCsvTooLong, {col, static_cast<int>(limit)});
+    // The message every editor and import of the program gives for text the file cannot keep.
+    if (std::string refusal = fieldTextRefusal(col, v, limit); !refusal.empty()) {
+        err = std::move(refusal);
         return false;
     }
     out = v;

@@ -217,3 +217,43 @@ TEST_F(SchedulesCommand, ExplainByCardAnswersForItsHolderOnly) {
     ASSERT_TRUE(parseJson(json.out, j, error)) << error;
     EXPECT_EQ(j["user"], 2);
 }
+
+TEST_F(SchedulesCommand, NamesTheFileCannotKeepAreRefusedWithTheMessageOfEveryOtherEditor) {
+    ASSERT_EQ(edit({"daily-add"}).code, 0);
+    ASSERT_EQ(edit({"weekly-add"}).code, 0);
+    ASSERT_EQ(edit({"exception-add", "Święto", "01.05"}).code, 0);
+    const std::string before = fileText(file);
+    const struct {
+        std::string text;
+        const char* says;
+    } texts[] = {
+        {"Праздник", "znaku \"П\" nie można zapisać w pliku konfiguracyjnym"},
+        {"Biuro \xF0\x9F\x98\x80", "znaku \"\xF0\x9F\x98\x80\" nie można zapisać w pliku konfiguracyjnym"},
+    };
+    for (const auto& t : texts) {
+        const CliRun runs[] = {
+            edit({"daily-rename", "1", t.text}),
+            edit({"weekly-rename", "1", t.text}),
+            edit({"exception-edit", "1", t.text, "01.05"}),
+            edit({"exception-add", t.text, "02.05"}),
+            edit({"exc-daily-add"}).code == 0 ? edit({"exc-daily-rename", "1", t.text}) : CliRun{},
+            run({"users", "add", file, "--surname", t.text}),
+            run({"config", "new", (dir / "n.kkd").string(), "--name", t.text, "--id", "ABCD01"}),
+        };
+        for (const CliRun& r : runs) {
+            EXPECT_NE(r.code, 0) << r.err; // 1, and 2 (bad arguments) for config new
+            EXPECT_NE(r.err.find(t.says), std::string::npos) << r.err;
+        }
+        ASSERT_EQ(edit({"exc-daily-remove", "1"}).code, 0);
+    }
+    // Too long: never cut.
+    const CliRun longer[] = {edit({"daily-rename", "1", std::string(33, 'd')}),
+                             edit({"exception-edit", "1", std::string(65, 'e'), "01.05"}),
+                             edit({"weekly-rename", "1", std::string(200, 'w')})};
+    for (const CliRun& r : longer) {
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find("tekst dłuższy niż"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(fileText(file), before);
+    EXPECT_FALSE(fs::exists(dir / "n.kkd"));
+}
