@@ -12,6 +12,7 @@
 #include "cli/commands/transfer_common.hpp"
 #include "core/app/settings_apply.hpp"
 #include "core/schedules/weekly_schedules.hpp"
+#include "core/sys/csv.hpp"
 #include "core/sys/json.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"

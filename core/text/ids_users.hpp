@@ -19,6 +19,8 @@ inline constexpr TextId kUsrCsvNotUtf8 = 64824;
 inline constexpr TextId kUsrCsvBadId = 64827;
 inline constexpr TextId kUsrCsvIdRepeated = 64828;
 inline constexpr TextId kUsrCsvCodeLength = 64829;
+/// %s the rows' separator, %s the header's.
+inline constexpr TextId kUsrCsvMixedSeparators = 64807;
 inline constexpr TextId kUsrCsvCardFormat = 64830;
 inline constexpr TextId kUsrCsvCardHeld = 64831;
 inline constexpr TextId kUsrCsvCardEarlier = 64832;

@@ -21,6 +21,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kUsrCsvBadId, "Niepoprawny identyfikator \"%s\" (1-65534)"},
     {txt::kUsrCsvIdRepeated, "Użytkownik %d występuje we wcześniejszym wierszu %d"},
     {txt::kUsrCsvCodeLength, "Kod musi mieć od 4 do 12 cyfr"},
+    {txt::kUsrCsvMixedSeparators, "Wiersz rozdzielony znakiem \"%s\", a nagłówek znakiem \"%s\""},
     {txt::kUsrCsvCardFormat, "Niepoprawny numer karty \"%s\" (10 cyfr szesnastkowych, \"*\" przed pastylką)"},
     {txt::kUsrCsvCardHeld, "Karta %s należy już do użytkownika %d"},
     {txt::kUsrCsvCardEarlier, "Karta %s występuje we wcześniejszym wierszu %d"},

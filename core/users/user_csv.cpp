@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/sys/csv.hpp"
 #include "core/sys/hex.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
@@ -18,73 +19,6 @@ namespace {
 constexpr const char* kColumns[] = {"id",          "surname", "first_name", "name",  "ledger",
                                     "description", "card",    "code",       "group", "modules",
                                     "schedule",    "rights",  "limit"};
-
-struct Record {
-    int line = 0;
-    std::vector<std::string> cells;
-    bool unclosed = false;
-};
-
-char detectSeparator(std::string_view text) {
-    int commas = 0, semis = 0;
-    bool quoted = false;
-    for (char ch : text) {
-        if (ch == '"')
-            quoted = !quoted;
-        else if (!quoted && (ch == '\n' || ch == '\r'))
-            break;
-        else if (!quoted && ch == ',')
-            ++commas;
-        else if (!quoted && ch == ';')
-            ++semis;
-    }
-    return semis > commas ? ';' : ',';
-}
-
-std::vector<Record> splitCsv(std::string_view text, char sep) {
-    std::vector<Record> out;
-    int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        Record rec;
-        rec.line = line;
-        std::string cell;
-        bool quoted = false, endOfRecord = false;
-        while (i < text.size() && !endOfRecord) {
-            const char ch = text[i++];
-            if (quoted) {
-                if (ch == '"' && i < text.size() && text[i] == '"') {
-                    cell += '"';
-                    ++i;
-                } else if (ch == '"') {
-                    quoted = false;
-                } else {
-                    if (ch == '\n')
-                        ++line;
-                    cell += ch;
-                }
-            } else if (ch == '"') {
-                quoted = true;
-            } else if (ch == sep) {
-                rec.cells.push_back(std::move(cell));
-                cell.clear();
-            } else if (ch == '\n') {
-                ++line;
-                endOfRecord = true;
-            } else if (ch != '\r') {
-                cell += ch;
-            }
-        }
-        rec.cells.push_back(std::move(cell));
-        rec.unclosed = quoted;
-        const bool blank = std::all_of(rec.cells.begin(), rec.cells.end(), [](const std::string& c) {
-            return c.find_first_not_of(" \t") == std::string::npos;
-        });
-        if (!blank || rec.unclosed)
-            out.push_back(std::move(rec));
-    }
-    return out;
-}
 
 std::string trim(std::string_view s) {
     const auto a = s.find_first_not_of(" \t");
@@ -588,18 +522,6 @@ bool parseCardText(std::string_view text, std::string& hex, bool& ibutton) {
     return true;
 }
 
-std::string csvCell(const std::string& s) {
-    if (s.find_first_of(",;\"\r\n") == std::string::npos && trim(s) == s)
-        return s;
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 namespace {
 
 /// Applies the per-module values of the row's cells to every record of the user.
@@ -680,8 +602,8 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
     } else {
         text = toUtf8(fileBytes, options.encoding);
     }
-    const char sep = detectSeparator(text);
-    std::vector<Record> records = splitCsv(text, sep);
+    const CsvTable table = readCsv(text);
+    const std::vector<CsvRecord>& records = table.records;
     if (records.empty())
         return headerError(trf(txt::kUsrCsvNoHeader, {}));
     std::vector<std::string> header;
@@ -705,7 +627,7 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
             planner.reserve(id);
     }
     for (std::size_t i = 1; i < records.size(); ++i) {
-        const Record& rec = records[i];
+        const CsvRecord& rec = records[i];
         UserCsvRow row;
         row.line = rec.line;
         std::map<std::string, std::string> cells;
@@ -720,8 +642,15 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
                     ok = false;
                 }
             } else {
-                cells[header[c]] = trim(rec.cells[c]);
+                cells[header[c]] = csvValue(rec.cells[c]);
             }
+        }
+        // A row split by the other separator than the header's is one long cell: refused, never taken as
+        // a surname.
+        if (ok && header.size() > 1 && rec.cells.size() < header.size() && rec.otherSeparator) {
+            row.reason = trf(txt::kUsrCsvMixedSeparators, {std::string(1, table.separator == ';' ? ',' : ';'),
+                                                           std::string(1, table.separator)});
+            ok = false;
         }
         if (ok && rec.unclosed) {
             row.reason = tr(txt::kUsrCsvUnclosedQuote);
@@ -815,10 +744,8 @@ bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
 }
 
 std::string exportUsersCsv(const TUserStore& store, bool withCodes) {
-    std::string out;
-    for (const char* c : kColumns)
-        out += std::string(out.empty() ? "" : ",") + c;
-    out += "\n";
+    CsvWriter out;
+    out.row(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
     const auto all = valuesOfAll(store);
     for (const TRecUsr& u : store.users()) {
         if (u.id() == 0 || u.recordState() == TRecUsr::kRecordDeleted)
@@ -848,12 +775,9 @@ std::string exportUsersCsv(const TUserStore& store, bool withCodes) {
             sched ? scheduleText(*sched) : "",
             rights ? rightsText(static_cast<std::uint8_t>(*rights)) : "",
             limit ? limitText(*limit) : ""};
-        std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            line += (i == 0 ? "" : ",") + csvCell(cells[i]);
-        out += line + "\n";
+        out.row(cells);
     }
-    return out;
+    return out.text();
 }
 
 std::string previewLine(const UserCsvRow& row) {
