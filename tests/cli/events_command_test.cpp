@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sqlite3.h>
+
 #include "cli/commands/command.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_decoding.hpp"
@@ -212,6 +214,20 @@ TEST_F(EventsCommand, ExportNeverWritesOntoWhatItReadsNorOntoWhatIsNoFile) {
     EXPECT_EQ(test::readFile(readOnly), "mine\n");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(run({"events", "list", "--config", config.string()}).code, 0);
+}
+
+TEST_F(EventsCommand, ADatabaseLockedByAnotherProgramIsSaidToBeLocked) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const CliRun r = run({"events", "list", "--db", db.string()});
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("vorta events list: the event database " + db.string() + " is locked by ", 0), 0u)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(run({"events", "list", "--db", db.string()}).code, 0);
 }
 
 TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {
