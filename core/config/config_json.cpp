@@ -536,8 +536,8 @@ Json configToJson(const Configuration& c, std::string_view version) {
 
 namespace {
 
-bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, std::vector<TRecUsrMod>& out,
-                        std::string& err, const std::string& path) {
+bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, const std::vector<int>& modules,
+                        std::vector<TRecUsrMod>& out, std::string& err, const std::string& path) {
     const Json* list = member(owner, "modules");
     if (list == nullptr)
         return true;
@@ -556,6 +556,12 @@ bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, std::vector<T
             r.setAddress(static_cast<int>(a));
         if (!importRecord(o, r, modRecordFields, err, at))
             return false;
+        // A record of a module the file does not hold (or of the converter's address 0) is held by no
+        // module: a write would never send it and the comparison never find it.
+        if (std::find(modules.begin(), modules.end(), r.address()) == modules.end()) {
+            err = at + ".address: module " + std::to_string(r.address()) + " is not in the file";
+            return false;
+        }
         if (!seen.insert(r.address()).second) {
             err = at + ".address: a second record for module " + std::to_string(r.address());
             return false;
@@ -712,7 +718,8 @@ bool modulesFromJson(const Json& j, Configuration& c, std::vector<int>& addresse
     return true;
 }
 
-bool usersFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& userMods, std::string& err) {
+bool usersFromJson(const Json& j, Configuration& c, const std::vector<int>& modules,
+                   std::vector<TRecUsrMod>& userMods, std::string& err) {
     const Json* users = member(j, "users");
     if (users == nullptr)
         return true;
@@ -740,13 +747,14 @@ bool usersFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& use
         c.store.appendUser(u);
         TRecUsrMod base = blankUserMod();
         base.setUserId(u.id());
-        if (!modRecordsFromJson(o, base, userMods, err, at))
+        if (!modRecordsFromJson(o, base, modules, userMods, err, at))
             return false;
     }
     return true;
 }
 
-bool groupsFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& groupMods, std::string& err) {
+bool groupsFromJson(const Json& j, Configuration& c, const std::vector<int>& modules,
+                    std::vector<TRecUsrMod>& groupMods, std::string& err) {
     const Json* groups = member(j, "groups");
     if (groups == nullptr)
         return true;
@@ -773,7 +781,7 @@ bool groupsFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& gr
         c.store.groups().push_back(g);
         TRecUsrMod base = blankUserMod();
         base.setGroup(g.number());
-        if (!modRecordsFromJson(o, base, groupMods, err, at))
+        if (!modRecordsFromJson(o, base, modules, groupMods, err, at))
             return false;
     }
     return true;
@@ -799,8 +807,8 @@ bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
     std::vector<int> addresses;
     std::vector<TRecUsrMod> userMods, groupMods;
     if (!headerFromJson(j, c, err) || !infoNamesFromJson(j, c, err) ||
-        !modulesFromJson(j, c, addresses, err) || !usersFromJson(j, c, userMods, err) ||
-        !groupsFromJson(j, c, groupMods, err) ||
+        !modulesFromJson(j, c, addresses, err) || !usersFromJson(j, c, addresses, userMods, err) ||
+        !groupsFromJson(j, c, addresses, groupMods, err) ||
         !hexList(member(j, "otherUserAssignments"), userMods, err, "otherUserAssignments") ||
         !hexList(member(j, "otherGroupAssignments"), groupMods, err, "otherGroupAssignments"))
         return false;
