@@ -208,10 +208,10 @@ std::string firstUnfitCharacter(std::string_view utf8, CodePage cp) {
         const char32_t c = decodeUtf8(utf8, i, len);
         const std::string_view ch = utf8.substr(i, len);
         if (c == 0)
-            return "\\0";
+            return "U+0000";
         if (c == kInvalid) {
             char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(utf8[i]));
+            std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(utf8[i]));
             return hex;
         }
         if (toUtf8(fromUtf8(ch, cp), cp) != ch)

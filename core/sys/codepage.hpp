@@ -21,7 +21,7 @@ std::size_t codePageLength(std::string_view utf8, CodePage cp = CodePage::Cp1250
 std::string truncateToCodePage(std::string_view utf8, std::size_t n, CodePage cp = CodePage::Cp1250);
 
 /// The first character of UTF-8 text that a string field cannot keep: one the code page lacks, a byte
-/// that is no UTF-8 (as "\xNN") or NUL (as "\0"); "" when every character fits.
+/// that is no UTF-8 (as "0xNN") or NUL (as "U+0000"); "" when every character fits.
 std::string firstUnfitCharacter(std::string_view utf8, CodePage cp = CodePage::Cp1250);
 /// Why text cannot go into a string field of maxBytes code-page bytes, as every editor and import of the
 /// program says it ("<field>: znaku ... nie można zapisać ...", "<field>: tekst dłuższy niż N znaków");

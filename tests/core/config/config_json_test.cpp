@@ -160,7 +160,7 @@ TEST(ConfigJson, InvalidFormsAreRefusedWithThePathOfTheValue) {
         {"surname outside the code page", [](Json& j) { j["users"][1]["surname"] = "Kowalski 日本"; },
          "users[1].surname: znaku \"日\" nie można zapisać w pliku konfiguracyjnym"},
         {"a NUL in a name", [](Json& j) { j["users"][1]["moduleName"] = std::string("Ko\0wal", 6); },
-         "users[1].moduleName: znaku \"\\0\""},
+         "users[1].moduleName: znaku \"U+0000\""},
         {"a surname too long", [](Json& j) { j["users"][1]["surname"] = std::string(65, 'x'); },
          "users[1].surname: tekst dłuższy niż 64 znaków"},
         {"module address 0", [](Json& j) { j["modules"][0]["address"] = 0; }, "modules[0].address: "},

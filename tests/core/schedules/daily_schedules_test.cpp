@@ -216,7 +216,7 @@ TEST(DailySchedules, NamesTheFileCannotKeepAreRefusedAndNothingIsCut) {
         {std::string(200, 'f'), false, "tekst dłuższy niż"},
         {"Праздник", false, "znaku \"П\" nie można zapisać"},
         {"Święto \xF0\x9F\x8E\x89", false, "nie można zapisać"},
-        {std::string("Pr\0zerwa", 8), false, "znaku \"\\0\""},
+        {std::string("Pr\0zerwa", 8), false, "znaku \"U+0000\""},
     };
     for (const Row& r : rows) {
         const SchedResult results[] = {renameDaily(*c, 3, r.name), renameWeekly(*c, 4, r.name)};

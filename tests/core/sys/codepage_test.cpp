@@ -104,8 +104,8 @@ TEST(CodePage, TextAFieldCannotKeepIsRefusedWithOneMessageNeverCut) {
          "name: znaku \"Н\" nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej "
          "Windows-1250)"},
         {"Biuro \xF0\x9F\x98\x80", 32, "name: znaku \"\xF0\x9F\x98\x80\" nie można zapisać"},
-        {std::string("Ko\0wal", 6), 32, "name: znaku \"\\0\" nie można zapisać"},
-        {"Ko\xC3", 32, "name: znaku \"\\xC3\" nie można zapisać"}, // cut UTF-8
+        {std::string("Ko\0wal", 6), 32, "name: znaku \"U+0000\" nie można zapisać"},
+        {"Ko\xC3", 32, "name: znaku \"0xC3\" nie można zapisać"},  // cut UTF-8
         {"Новак" + std::string(40, 'x'), 32, "name: znaku \"Н\""}, // the character is said first
     };
     for (const Row& r : rows) {

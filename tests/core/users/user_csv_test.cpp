@@ -66,7 +66,7 @@ TEST(UserCsv, EachDefectIsRefusedWithItsLineAndReasonAndNothingIsApplied) {
         {",Nowak,,,,,,,,,300", "Niepoprawny limit"},
         {",Новак,,,,,,,,,", "strony kodowej"},
         {",Nowak,,01234567890123456,,,,,,,", "dłuższy niż 16"},
-        {std::string(",Ko\0wal,,,,,,,,,", 16), "surname: znaku \"\\0\""},
+        {std::string(",Ko\0wal,,,,,,,,,", 16), "surname: znaku \"U+0000\""},
         {"0,Nowak,,,,,,,,,", "Niepoprawny identyfikator"},
         {"1,,,,,,,2,,,", "00001"},
         {"1,,,,,,,,,P,", "00001"},
