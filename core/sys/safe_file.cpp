@@ -175,7 +175,8 @@ SafeOutput::~SafeOutput() {
         ::close(m_fd);
 }
 
-ReplaceProblem SafeOutput::open(const fs::path& path, std::span<const fs::path> inputs) {
+ReplaceProblem SafeOutput::open(const fs::path& path, std::span<const fs::path> inputs,
+                                std::optional<unsigned> exactMode) {
     ReplaceTarget target;
     if (const ReplaceProblem p = checkOutput(path, inputs, target); p != ReplaceProblem::None)
         return p;
@@ -183,6 +184,8 @@ ReplaceProblem SafeOutput::open(const fs::path& path, std::span<const fs::path> 
     if (!m_temp)
         return ReplaceProblem::Create;
     m_fd = m_temp->takeFd();
+    if (exactMode && ::fchmod(m_fd, static_cast<mode_t>(*exactMode)) != 0)
+        return ReplaceProblem::Create;
     return ReplaceProblem::None;
 }
 
@@ -209,9 +212,9 @@ ReplaceProblem SafeOutput::commit() {
 }
 
 ReplaceProblem replaceFileContents(const fs::path& path, std::string_view bytes,
-                                   std::span<const fs::path> inputs) {
+                                   std::span<const fs::path> inputs, std::optional<unsigned> exactMode) {
     SafeOutput out;
-    if (const ReplaceProblem p = out.open(path, inputs); p != ReplaceProblem::None)
+    if (const ReplaceProblem p = out.open(path, inputs, exactMode); p != ReplaceProblem::None)
         return p;
     out.write(bytes);
     return out.commit();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,9 +96,10 @@ public:
     SafeOutput(const SafeOutput&) = delete;
     SafeOutput& operator=(const SafeOutput&) = delete;
 
-    /// inputs: files the writer reads; a target that is one of them (by any name) is refused.
-    ReplaceProblem open(const std::filesystem::path& path,
-                        std::span<const std::filesystem::path> inputs = {});
+    /// inputs: files the writer reads; a target that is one of them (by any name) is refused. exactMode: the
+    /// permissions the file gets whatever it had or the umask says (the program-access file: owner only).
+    ReplaceProblem open(const std::filesystem::path& path, std::span<const std::filesystem::path> inputs = {},
+                        std::optional<unsigned> exactMode = std::nullopt);
     /// False once anything failed (commit() then reports Write).
     bool write(std::string_view bytes);
     ReplaceProblem commit();
@@ -110,7 +112,8 @@ private:
 
 /// Replaces the file at path with bytes through a temporary file (see above); inputs as for SafeOutput.
 ReplaceProblem replaceFileContents(const std::filesystem::path& path, std::string_view bytes,
-                                   std::span<const std::filesystem::path> inputs = {});
+                                   std::span<const std::filesystem::path> inputs = {},
+                                   std::optional<unsigned> exactMode = std::nullopt);
 
 /// Removes the temporary files a killed writer of target left beside it (".<name>.<6 letters>.vorta-tmp");
 /// only a writer that holds the file's lock may call it. The number removed.
