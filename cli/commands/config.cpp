@@ -12,6 +12,7 @@
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/records/field_text.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/file_lock.hpp"

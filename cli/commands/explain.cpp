@@ -12,7 +12,7 @@
 #include "core/text/ids_schedules.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/users/user_csv.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta::cli {
 

@@ -7,6 +7,7 @@
 
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/records/field_text.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/hex.hpp"
 

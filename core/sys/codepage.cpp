@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/text/ids_app.hpp"
-#include "core/text/text.hpp"
-
 namespace vorta {
 
 namespace {
@@ -218,15 +215,6 @@ std::string firstUnfitCharacter(std::string_view utf8, CodePage cp) {
             return std::string(ch);
         i += len;
     }
-    return {};
-}
-
-std::string fieldTextRefusal(std::string_view field, std::string_view utf8, std::size_t maxBytes,
-                             CodePage cp) {
-    if (const std::string bad = firstUnfitCharacter(utf8, cp); !bad.empty())
-        return trf(txt::kFieldCharacterUnfit, {std::string(field), bad});
-    if (codePageLength(utf8, cp) > maxBytes)
-        return trf(txt::kFieldTooLong, {std::string(field), static_cast<int>(maxBytes)});
     return {};
 }
 

@@ -23,12 +23,6 @@ std::string truncateToCodePage(std::string_view utf8, std::size_t n, CodePage cp
 /// The first character of UTF-8 text that a string field cannot keep: one the code page lacks, a byte
 /// that is no UTF-8 (as "0xNN") or NUL (as "U+0000"); "" when every character fits.
 std::string firstUnfitCharacter(std::string_view utf8, CodePage cp = CodePage::Cp1250);
-/// Why text cannot go into a string field of maxBytes code-page bytes, as every editor and import of the
-/// program says it ("<field>: znaku ... nie można zapisać ...", "<field>: tekst dłuższy niż N znaków");
-/// "" when it fits. Nothing is ever cut or stored as "?".
-std::string fieldTextRefusal(std::string_view field, std::string_view utf8, std::size_t maxBytes,
-                             CodePage cp = CodePage::Cp1250);
-
 /// Reads a string[n] field (field.size() == n + 1) as UTF-8; a length byte above n is clamped to n.
 std::string readPString(std::span<const std::uint8_t> field, CodePage cp = CodePage::Cp1250);
 /// Writes UTF-8 text into a string[n] field, cut to n code-page bytes; the bytes after the text are zeroed.

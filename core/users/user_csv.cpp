@@ -5,6 +5,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/records/field_text.hpp"
 #include "core/sys/csv.hpp"
 #include "core/sys/hex.hpp"
 #include "core/text/ids_users.hpp"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "sim/lib/pty_sim.hpp"
