@@ -34,9 +34,8 @@ bool saveConfigFile(const std::string& command, const std::string& path, const s
 
 void warnMissingBackup(const std::string& command, const std::string& path, const TFileIO& io,
                        std::ostream& err) {
-    if (const auto b = io.lastBackup(); b && !b->made)
-        err << command << ": warning: no backup of " << path << " could be made in " << b->folder.string()
-            << " (" << b->reason << ").\n";
+    if (const std::string warning = backupWarning(path, io.lastBackup()); !warning.empty())
+        err << command << ": " << warning << "\n";
 }
 
 int parseMinutes(const std::string& text) { return timeOfDayParsed(text); }

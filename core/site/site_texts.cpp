@@ -66,6 +66,13 @@ std::string saveFailureSentence(const std::string& path, const SaveProblem& prob
     return saveFailureSentence(path, problem.problem, problem.holder);
 }
 
+std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {
+    if (!backup || backup->made)
+        return {};
+    return "warning: no backup of " + path + " could be made in " + backup->folder.string() + " (" + backup->reason +
+           ").";
+}
+
 std::string portOpenSentence(const std::string& port) {
     std::string s = "the serial port " + port + " cannot be opened";
     if (const std::string why = portProblemText(diagnosePort(port)); !why.empty())

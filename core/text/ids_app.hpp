@@ -176,4 +176,6 @@ inline constexpr TextId kConfigLockedUnknown = 64167;
 inline constexpr TextId kFieldCharacterUnfit = 64280;
 /// %s the field, %d the most characters the field holds.
 inline constexpr TextId kFieldTooLong = 64281;
+/// A save made without its backup: %s the file, %s the folder, %s the reason.
+inline constexpr TextId kBackupNotMade = 64282;
 } // namespace vorta::txt

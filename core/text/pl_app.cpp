@@ -183,6 +183,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kFieldCharacterUnfit,
      "%s: znaku \"%s\" nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)"},
     {txt::kFieldTooLong, "%s: tekst dłuższy niż %d znaków"},
+    {txt::kBackupNotMade, "Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s)."},
 };
 } // namespace
 

@@ -316,39 +316,44 @@ TEST_F(HostileInput, QuickSavesReadOnlyFilesAndLockedDatabases) {
                         fs::rename(dir / "events.away", events);
                         return true;
                     }});
-    // A database locked by another program: said to be locked, by whom.
+    // A database locked by another program: said to be locked, by whom (the listing, and the download
+    // before it touches the port).
     pid_t holder = -1;
     int ready[2] = {-1, -1};
-    rows.push_back({"a database locked by another program",
-                    [&] {
-                        if (::pipe(ready) != 0)
-                            return std::vector<std::string>{};
-                        holder = ::fork();
-                        if (holder == 0) {
-                            sqlite3* h = nullptr;
-                            const char ok = sqlite3_open(db.c_str(), &h) == SQLITE_OK &&
-                                                    sqlite3_exec(h, "BEGIN EXCLUSIVE", nullptr, nullptr,
-                                                                 nullptr) == SQLITE_OK
-                                                ? 1
-                                                : 0;
-                            [[maybe_unused]] const auto n = ::write(ready[1], &ok, 1);
-                            ::pause();
-                            ::_exit(0);
-                        }
-                        char ok = 0;
-                        [[maybe_unused]] const auto n = ::read(ready[0], &ok, 1);
-                        return std::vector<std::string>{"events", "list", "--db", db.string()};
-                    },
-                    1,
-                    "is locked by ",
-                    {db},
-                    [&] {
-                        ::kill(holder, SIGKILL);
-                        ::waitpid(holder, nullptr, 0);
-                        ::close(ready[0]);
-                        ::close(ready[1]);
-                        return true;
-                    }});
+    const auto lockDatabase = [&] {
+        if (::pipe(ready) != 0)
+            return;
+        holder = ::fork();
+        if (holder == 0) {
+            sqlite3* h = nullptr;
+            const char ok = sqlite3_open(db.c_str(), &h) == SQLITE_OK &&
+                                    sqlite3_exec(h, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK
+                                ? 1
+                                : 0;
+            [[maybe_unused]] const auto n = ::write(ready[1], &ok, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char ok = 0;
+        [[maybe_unused]] const auto n = ::read(ready[0], &ok, 1);
+    };
+    const auto unlockDatabase = [&] {
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        return true;
+    };
+    const std::vector<std::vector<std::string>> onLocked = {
+        {"events", "list", "--db", db.string()},
+        {"events", "download", "--port", "/dev/null", "--config", kkd.string(), "--seconds", "1"}};
+    for (const auto& args : onLocked)
+        rows.push_back({"a database locked by another program: " + args[1],
+                        [&, args] {
+                            lockDatabase();
+                            return args;
+                        },
+                        1, "is locked by ", {db}, unlockDatabase});
     runRows(rows);
 }
 
