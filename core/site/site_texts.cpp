@@ -69,8 +69,8 @@ std::string saveFailureSentence(const std::string& path, const SaveProblem& prob
 std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {
     if (!backup || backup->made)
         return {};
-    return "warning: no backup of " + path + " could be made in " + backup->folder.string() + " (" + backup->reason +
-           ").";
+    return "warning: no backup of " + path + " could be made in " + backup->folder.string() + " (" +
+           backup->reason + ").";
 }
 
 std::string portOpenSentence(const std::string& port) {

@@ -50,7 +50,7 @@ void CsvWriter::row(std::span<const std::string> cells) {
             m_text += m_separator;
         m_text += csvCell(cells[i], m_separator);
     }
-    m_text += '\n';
+    m_text += m_lineEnd;
 }
 
 CsvTable readCsv(std::string_view text) {

@@ -1,6 +1,6 @@
 #pragma once
-// CSV as the program writes and reads it, for every file it writes (the users now, events and presence
-// reports later) and every file it reads.
+// CSV as the program writes and reads it: the one writer of every CSV file it writes (the users file, the
+// events export; the presence report later) and the one reader of every CSV file it reads.
 //
 // Writing: a cell that begins with =, +, - (other than a lone "-"), @, a tab or a carriage return would
 // run as a formula in a spreadsheet; it gets a leading apostrophe. So does a cell that begins with an
@@ -9,12 +9,13 @@
 // a quote, a line break or blanks at its edges.
 //
 // Reading: records end at LF, CR LF or a lone CR; quoted parts keep everything (separators, quotes as "",
-// line breaks, blanks); blanks outside quotes at a cell's edges are dropped; csvValue() then removes the
+// line breaks, blanks); blanks outside quotes at a cell's edges are dropped; csvUnguard() then removes the
 // guard again, so export -> import gives back the exact values (a value that begins with an apostrophe
 // followed by anything else, "'t Hooft", is read as it is).
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorta {
@@ -26,15 +27,20 @@ std::string csvUnguard(std::string_view cell);
 /// One cell as written: guarded, then quoted when needed.
 std::string csvCell(std::string_view value, char separator = ',');
 
-/// Rows of cells as CSV text, one line ("\n") per row.
+/// Rows of cells as CSV text (UTF-8), each row ending with lineEnd ("\n" for the users file, CR LF for the
+/// events export).
 class CsvWriter {
 public:
-    explicit CsvWriter(char separator = ',') : m_separator(separator) {}
+    explicit CsvWriter(char separator = ',', std::string_view lineEnd = "\n")
+        : m_separator(separator), m_lineEnd(lineEnd) {}
     void row(std::span<const std::string> cells);
     const std::string& text() const { return m_text; }
+    /// Hands the rows written so far over and starts empty (a file written row by row).
+    std::string take() { return std::exchange(m_text, {}); }
 
 private:
     char m_separator;
+    std::string m_lineEnd;
     std::string m_text;
 };
 
@@ -50,9 +56,7 @@ struct CsvTable {
     std::vector<CsvRecord> records; ///< blank records left out
 };
 
-/// Splits CSV text into records (see above).
+/// Splits CSV text into records (see above); csvUnguard() gives a cell's value.
 CsvTable readCsv(std::string_view text);
-/// A cell's value: the guard taken off.
-inline std::string csvValue(std::string_view cell) { return csvUnguard(cell); }
 
 } // namespace vorta

@@ -643,7 +643,7 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
                     ok = false;
                 }
             } else {
-                cells[header[c]] = csvValue(rec.cells[c]);
+                cells[header[c]] = csvUnguard(rec.cells[c]);
             }
         }
         // A row split by the other separator than the header's is one long cell: refused, never taken as

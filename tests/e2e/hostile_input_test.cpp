@@ -353,7 +353,10 @@ TEST_F(HostileInput, QuickSavesReadOnlyFilesAndLockedDatabases) {
                             lockDatabase();
                             return args;
                         },
-                        1, "is locked by ", {db}, unlockDatabase});
+                        1,
+                        "is locked by ",
+                        {db},
+                        unlockDatabase});
     runRows(rows);
 }
 

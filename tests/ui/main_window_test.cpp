@@ -453,7 +453,8 @@ private slots:
         QVERIFY(m_win->save());
         QCOMPARE(m_boxes->shown().size(), shown + 1);
         QCOMPARE(lastKind(), QStringLiteral("warning"));
-        QVERIFY(lastText().startsWith(QString::fromStdString("Plik " + path + " zapisano, ale kopii zapasowej")));
+        QVERIFY(
+            lastText().startsWith(QString::fromStdString("Plik " + path + " zapisano, ale kopii zapasowej")));
         fs::remove(events);
         fs::create_directory(events);
         QVERIFY(m_win->save());

@@ -47,7 +47,7 @@ TEST(Csv, CellsASpreadsheetWouldRunAreGuardedAndEveryValueReadsBackExactly) {
     for (const CsvRecord& rec : t.records) {
         ASSERT_EQ(rec.cells.size(), values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
-            EXPECT_EQ(csvValue(rec.cells[i]), values[i]) << i;
+            EXPECT_EQ(csvUnguard(rec.cells[i]), values[i]) << i;
     }
     EXPECT_EQ(t.records[1].line, 4); // the record before spans lines 1..3
 }
