@@ -155,7 +155,9 @@ SchedResult renameDaily(Configuration& c, int number, const std::string& name) {
         return SchedResult::refused(txt::kSchDailyMissing, {number});
     if (c.header.dailyNames().name(number) == name)
         return SchedResult::done(number);
-    c.header.dailyNames().setName(number, name); // string[32]: longer names are cut
+    if (const SchedResult fits = nameFits(name, kScheduleNameChars); !fits.ok)
+        return fits;
+    c.header.dailyNames().setName(number, name);
     c.store.setModified(true);
     return SchedResult::done(number);
 }

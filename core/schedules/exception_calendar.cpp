@@ -115,6 +115,9 @@ SchedResult applyException(Configuration& c, int position, const ExceptionEdit& 
         return SchedResult::refused(txt::kSchExceptionMissing, {position});
     if (x.name.empty())
         return SchedResult::refused(txt::kSchEnterExceptionName);
+    if (x.name != c.exceptions[static_cast<std::size_t>(position - 1)].name())
+        if (const SchedResult fits = nameFits(x.name, kExceptionNameChars); !fits.ok)
+            return fits;
     // Every-year dates are checked in a leap year, so 29 February is accepted.
     const int startCheckYear = x.everyYear ? 2000 : x.startYear;
     const int endCheckYear = x.everyYear ? 2000 : x.endYear;
@@ -320,6 +323,10 @@ SchedResult addExcSchedule(Configuration& c) {
 SchedResult renameExcSchedule(Configuration& c, int number, const std::string& name) {
     for (TRecSchematWyj& s : c.excSchedules)
         if (s.number() == number) {
+            if (s.name() == name)
+                return SchedResult::done(number);
+            if (const SchedResult fits = nameFits(name, kExceptionNameChars); !fits.ok)
+                return fits;
             s.setName(name);
             c.store.setModified(true);
             return SchedResult::done(number);

@@ -119,6 +119,10 @@ SchedResult createWeekly(Configuration& c, int number) {
 SchedResult renameWeekly(Configuration& c, int number, const std::string& name) {
     if (!weeklyExists(c, number))
         return SchedResult::refused(txt::kSchWeeklyMissing, {number});
+    if (c.header.weeklyNames().name(number) == name)
+        return SchedResult::done(number);
+    if (const SchedResult fits = nameFits(name, kScheduleNameChars); !fits.ok)
+        return fits;
     c.header.weeklyNames().setName(number, name);
     c.store.setModified(true);
     return SchedResult::done(number);

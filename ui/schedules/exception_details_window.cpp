@@ -330,7 +330,7 @@ void ExceptionDetailsWindow::scheduleEdited(QTableWidgetItem* item) {
     SchedResult r;
     {
         auto lock = m_config.lock();
-        r = renameExcSchedule(m_config, n, item->text().left(64).toStdString());
+        r = renameExcSchedule(m_config, n, item->text().toStdString());
     }
     report(r);
     QTimer::singleShot(0, this, [this] { refresh(); });

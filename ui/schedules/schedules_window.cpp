@@ -636,7 +636,7 @@ void SchedulesWindow::weeklyEdited(QTableWidgetItem* item) {
         SchedResult r;
         {
             auto lock = m_config.lock();
-            r = renameWeekly(m_config, w, item->text().left(32).toStdString());
+            r = renameWeekly(m_config, w, item->text().toStdString());
         }
         report(r);
         QTimer::singleShot(0, this, [this] { refresh(); });
@@ -661,7 +661,7 @@ void SchedulesWindow::dailyEdited(QTableWidgetItem* item) {
     SchedResult r;
     {
         auto lock = m_config.lock();
-        r = renameDaily(m_config, n, item->text().left(32).toStdString());
+        r = renameDaily(m_config, n, item->text().toStdString());
     }
     report(r);
     QTimer::singleShot(0, this, [this] { refresh(); });

@@ -19,8 +19,9 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
                 started = true;
             }
             cv.notify_all();
-            while (!stop)
+            do // at least once: the owner may ask it to stop before it looks the first time
                 ++rows;
+            while (!stop);
         }));
         std::unique_lock l(m);
         cv.wait(l, [&] { return started; });
