@@ -151,6 +151,7 @@ TEST(ModelEdits, EveryEditRunsWithoutTheCallersLockAndLeavesItFree) {
 }
 
 TEST(ModelEditsDeathTest, EveryEditTakesTheLockItself) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process per case, also under the sanitizers
     for (const Edit& e : edits()) {
         const auto c = model();
         EXPECT_DEATH(

@@ -77,6 +77,7 @@ TEST(ModelLockFaults, AFaultIsLoggedAndTheProgramGoesOn) {
 }
 
 TEST(ModelLockFaultsDeathTest, AFaultStopsATestProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, also under the sanitizers
     for (const FaultCase& c : faultCases()) {
         std::mutex model;
         EXPECT_DEATH(c.fault(model), c.logLine) << c.name;
