@@ -77,8 +77,10 @@ ModelLock::~ModelLock() {
 void ModelLock::lock() {
     if (m_mutex == nullptr || m_owns)
         return;
-    if (heldByThisThread(*m_mutex))
+    if (heldByThisThread(*m_mutex)) {
         fault("ModelLock: model lock taken twice by one thread");
+        return; // where the program goes on it would wait for ever: the holder keeps the lock for both
+    }
     m_mutex->lock();
     m_owns = true;
     noteTaken(m_mutex);

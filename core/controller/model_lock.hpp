@@ -9,7 +9,7 @@
 // a fault (it would wait for ever), so is making a bus request while holding one, and so is changing the
 // model without holding it (requireModelLock, at the start of every operation that expects it held). A fault
 // is logged; it stops a debug build at once, and every test program at once (tests/model_lock_check.cpp, also
-// in a release build), while the program itself goes on.
+// in a release build), while the program itself goes on (a second take then leaves the lock to its holder).
 #include <mutex>
 
 namespace vorta {

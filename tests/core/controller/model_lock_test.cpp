@@ -63,6 +63,14 @@ const std::vector<FaultCase>& faultCases() {
              ModelLock::checkNotHeldForRequest();
          },
          "ModelLock: bus request with the model lock held"},
+        {"lock taken twice",
+         [](std::mutex& m) {
+             const ModelLock first(m);
+             const ModelLock second(m); // goes on (without waiting for ever) where faults are only logged
+             EXPECT_FALSE(second.owns_lock());
+             EXPECT_TRUE(ModelLock::heldByThisThread(m));
+         },
+         "ModelLock: model lock taken twice by one thread"},
     };
     return cases;
 }
@@ -73,6 +81,9 @@ TEST(ModelLockFaults, AFaultIsLoggedAndTheProgramGoesOn) {
         std::mutex model;
         c.fault(model);
         EXPECT_TRUE(faults.log().contains(c.logLine)) << c.name;
+        EXPECT_FALSE(ModelLock::heldByThisThread(model)) << c.name; // every lock taken was given back
+        EXPECT_TRUE(model.try_lock()) << c.name;
+        model.unlock();
     }
 }
 
@@ -82,13 +93,6 @@ TEST(ModelLockFaultsDeathTest, AFaultStopsATestProgram) {
         std::mutex model;
         EXPECT_DEATH(c.fault(model), c.logLine) << c.name;
     }
-    std::mutex model;
-    EXPECT_DEATH(
-        {
-            const ModelLock first(model);
-            const ModelLock second(model); // would wait for ever
-        },
-        "ModelLock: model lock taken twice by one thread");
 }
 
 } // namespace
