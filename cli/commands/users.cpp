@@ -370,6 +370,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
                     return 0;
                 }
             }
+            modelLock.unlock(); // the import takes the model lock itself
             if (!applyUserImport(store, plan)) {
                 err << kName << ": " << terminalText(tr(txt::kUsrCsvListFull)) << "\n";
                 return 1;

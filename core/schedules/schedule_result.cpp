@@ -15,6 +15,7 @@ SchedResult nameFits(const std::string& name, std::size_t maxChars) {
 }
 
 void markSchedulesChanged(Configuration& config, std::uint8_t bits) {
+    requireModelLock(config.modelMutex());
     config.store.setModified(true);
     for (TKloc* k : config.modules.loadOrder())
         k->record().setPcChangeBits(static_cast<std::uint8_t>(k->record().pcChangeBits() | bits));

@@ -679,6 +679,7 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
 }
 
 bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
+    const ModelLock lock = store.lock();
     if (!plan.ok())
         return false;
     UserSlotAllocator slots(store);

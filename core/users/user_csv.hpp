@@ -5,7 +5,8 @@
 // through the store's own operations, so per-module records and their states follow the usual rules.
 // Columns: id, surname, first_name, name, ledger, description, card ("*" before an iButton), code,
 // group, modules ("all" or "1 2 5"), schedule, rights ("APK"), limit. An empty cell keeps the value,
-// "-" clears it. The caller holds the model lock.
+// "-" clears it. applyUserImport takes the model lock itself (the store's lock()); planning and export
+// read the store under it where another thread may change it (the caller holds it).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -68,7 +69,8 @@ struct UserCsvOptions {
 /// What importing the CSV text would do; the store is not changed.
 UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
                            const UserCsvOptions& options);
-/// Carries out a plan without errors made against the same store; false (nothing changed) otherwise.
+/// Carries out a plan without errors made against the same store, in one step under the model lock (the
+/// caller does not hold it); false (nothing changed) otherwise.
 bool applyUserImport(TUserStore& store, const UserCsvPlan& plan);
 /// Every user as CSV (UTF-8, "," separated, header first, written as core/sys/csv.hpp writes every CSV:
 /// cells a spreadsheet would run as formulas guarded); codes only with withCodes and only those the
