@@ -39,6 +39,7 @@ inline constexpr TextId kLicence = 64031;
 inline constexpr TextId kLicenceTitle = 64270;
 inline constexpr TextId kDocumentMissing = 64271;
 inline constexpr TextId kNotAvailableYet = 64272;
+inline constexpr TextId kShowIdentifier = 64273;
 inline constexpr TextId kHintSave = 64032;
 inline constexpr TextId kHintModules = 64033;
 inline constexpr TextId kHintUsers = 64034;

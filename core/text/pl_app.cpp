@@ -41,6 +41,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kLicenceTitle, "Licencja"},
     {txt::kDocumentMissing, "Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim."},
     {txt::kNotAvailableYet, "Ta funkcja nie jest jeszcze dostępna w tej wersji programu."},
+    {txt::kShowIdentifier, "Pokaż"},
     {txt::kHintSave, "Zapis danych do pliku konfiguracyjnego"},
     {txt::kHintModules, "Struktura konfiguracji"},
     {txt::kHintUsers, "Lista użytkowników i grupy"},
