@@ -141,9 +141,11 @@ private:
         m_port = m_options.tls ? freePort() : 5432;
         std::ofstream conf(m_dir / "data" / "postgresql.conf", std::ios::app);
         conf << "\nport = " << m_port << "\nunix_socket_directories = '" << m_dir.string() << "'\n"
-             << "listen_addresses = '" << (m_options.tls ? "127.0.0.1" : "") << "'\n"
+             << "listen_addresses = '" << (m_options.tls ? "127.0.0.1" : "")
+             << "'\n"
+             // fsync off keeps what a stop -m immediate (a crash of the server alone) must keep: every
+             // commit is written before it is answered.
              << "fsync = " << (m_options.fsync ? "on" : "off") << "\n"
-             << "synchronous_commit = " << (m_options.fsync ? "on" : "off") << "\n"
              << "max_connections = 40\n";
         if (!m_options.sharedBuffers.empty())
             conf << "shared_buffers = " << m_options.sharedBuffers << "\n";
@@ -151,7 +153,9 @@ private:
             conf << "ssl = on\nssl_cert_file = '" << (m_dir / "server.crt").string() << "'\nssl_key_file = '"
                  << (m_dir / "server.key").string() << "'\n";
             std::ofstream hba(m_dir / "data" / "pg_hba.conf", std::ios::trunc);
-            hba << "local all all trust\nhostssl all all 127.0.0.1/32 trust\n";
+            // Plain connections are let in too: a client that refuses them shows it refuses them itself.
+            hba << "local all all trust\nhostssl all all 127.0.0.1/32 trust\nhost all all 127.0.0.1/32 "
+                   "trust\n";
         }
         return conf.good();
     }
