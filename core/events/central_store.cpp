@@ -577,6 +577,10 @@ private:
             return rollback(c);
         if (m_o.fault)
             m_o.fault(PushStage::BeforeCommit, c);
+        if (m_o.control != nullptr && m_o.control->interrupted()) {
+            c.execScript("ROLLBACK"); // stopped between two statements: nothing of the batch stays
+            return Step::Interrupted;
+        }
         if (!c.send("COMMIT"))
             return rollback(c);
         if (m_o.fault)

@@ -13,7 +13,11 @@
 #include "core/events/central_store.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
+#include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/json.hpp"
+#include "sim/lib/pty_sim.hpp"
 #include "tests/cli/cli_run.hpp"
 #include "tests/core/sys/temp_dir.hpp"
 #include "tests/support/pg_throwaway.hpp"
@@ -263,6 +267,71 @@ TEST_F(CentralPush, AKillInsideABatchLeavesTheRowsUpToTheMark) {
         EXPECT_EQ(report(rest)["sent"], 30 - static_cast<std::int64_t>(ids.size()));
         EXPECT_EQ(stored(source), upTo(30));
     }
+}
+
+TEST_F(CentralPush, EventsDownloadedFromTheSimulatorAreStoredOnceAcrossAReplacedPc) {
+    sim::SimOnPty sim{{"11,events=20"}};
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    setenv("VORTA_SETTINGS", (m_dir.path() / "settings").c_str(), 1);
+    Json reports[2];
+    std::int64_t programRows[2] = {0, 0};
+    for (int pc = 0; pc < 2; ++pc) {
+        const fs::path config = m_dir.path() / (pc == 0 ? "old" : "new") / "site.kkd";
+        fs::create_directories(config.parent_path());
+        Configuration cfg;
+        cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {11});
+        TFileIO io(cfg);
+        ASSERT_TRUE(io.write(config, kFixedKey));
+        const auto reg = test::run({"register", "--port", sim.devicePath(), "--config", config.string()});
+        ASSERT_EQ(reg.code, 0) << reg.out << reg.err;
+        const auto down =
+            test::run({"events", "download", "--port", sim.devicePath(), "--config", config.string()});
+        ASSERT_EQ(down.code, 0) << down.out << down.err;
+        const auto pushed =
+            test::run({"events", "push", "--config", config.string(), "--central", as("site_a"), "--json"});
+        ASSERT_EQ(pushed.code, 0) << pushed.err;
+        reports[pc] = report(pushed);
+        TFDataMod db;
+        ASSERT_TRUE(db.openDatabase(config.parent_path() / "site" / "site.s3db"));
+        ASSERT_TRUE(db.runQuery("SELECT count(*) FROM tabEV WHERE typ_E = 101"));
+        ASSERT_TRUE(db.next());
+        programRows[pc] = db.int64(0);
+        db.finishQuery();
+    }
+    EXPECT_EQ(reports[0]["inserted"], reports[0]["sent"]);
+    EXPECT_EQ(reports[0]["sent"].get<std::int64_t>(), 20 + programRows[0]);
+    // The new PC read the same 20 controller events again: they are duplicates; its program events are
+    // its own.
+    EXPECT_EQ(reports[1]["duplicates"], 20);
+    EXPECT_EQ(reports[1]["inserted"], programRows[1]);
+    EXPECT_EQ(count("kind <> 101"), 20);
+    unsetenv("VORTA_SETTINGS");
+}
+
+TEST_F(CentralPush, AStopInsideABatchRollsItBack) {
+    const fs::path file = m_dir.path() / "a.s3db";
+    store(file, controllerEvents(0, 30));
+    for (const central::PushStage stage : {central::PushStage::AfterCopy, central::PushStage::BeforeCommit}) {
+        TFDataMod db;
+        ASSERT_TRUE(db.openDatabase(file));
+        central::PushControl control;
+        central::PushOptions o;
+        o.conninfo = as("site_a");
+        o.batch = 10;
+        o.control = &control;
+        int batches = 0;
+        o.fault = [&](central::PushStage s, PgConnection&) {
+            if (s == stage && ++batches == 2)
+                control.interrupt();
+        };
+        const auto r = central::pushEvents(db, o);
+        EXPECT_EQ(r.outcome, central::PushOutcome::Interrupted);
+        EXPECT_EQ(r.report.sent, 10); // the first batch of each run, then the stop
+        EXPECT_EQ(r.report.mark, stage == central::PushStage::AfterCopy ? 10 : 20);
+    }
+    TFDataMod db;
+    ASSERT_TRUE(db.openDatabase(file));
+    EXPECT_EQ(stored(central::localSource(db, false)), upTo(20));
 }
 
 TEST_F(CentralPush, ServerDownFailsAndRetryingFinishesAfterARestart) {
