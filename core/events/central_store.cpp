@@ -711,8 +711,18 @@ std::optional<std::vector<CentralRow>> readCentralRows(PgConnection& c, const Ce
         else
             return std::to_string(*v);
     };
-    const PgParam from = sel.from ? PgParam(localTimeText(*sel.from)) : std::nullopt;
-    const PgParam before = sel.before ? PgParam(localTimeText(*sel.before)) : std::nullopt;
+    // Bounds are wall-clock times as they are (a bound past 2099 is no undated row).
+    const auto bound = [](const std::optional<std::int64_t>& v) -> PgParam {
+        if (!v)
+            return std::nullopt;
+        const LocalDateTime dt = fromLocalUnix(*v);
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", dt.year, dt.month, dt.day, dt.hour,
+                      dt.minute, dt.second);
+        return std::string(buf);
+    };
+    const PgParam from = bound(sel.from);
+    const PgParam before = bound(sel.before);
     const auto r = c.exec(
         "SELECT site, source, local_id, data, user_tx, address, nks, kind, user_no, detail, order_key, "
         "ev_cntr "

@@ -215,6 +215,15 @@ TEST_F(CentralPush, RowsArriveOnceInBatchesAndASecondPushSendsNothing) {
     EXPECT_EQ(l[0]["site"], "site_a");
     EXPECT_EQ(l[0]["source"], source);
     EXPECT_GE(l[0]["data"].get<std::int64_t>(), l[1]["data"].get<std::int64_t>());
+    const auto all =
+        test::run({"events", "list", "--central", as("reporter"), "--to", "2099-12-31", "--json"});
+    ASSERT_TRUE(parseJson(all.out, l, error)) << all.err;
+    EXPECT_EQ(l.size(), 24u);
+    const auto programOnly = test::run({"events", "list", "--central", as("reporter"), "--module", "0",
+                                        "--from", "2023-11-01", "--site", "site_a", "--json"});
+    ASSERT_TRUE(parseJson(programOnly.out, l, error)) << programOnly.err;
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0]["kind"], 101);
     const auto mixed = test::run({"events", "list", "--central", as("reporter"), "--db", file.string()});
     EXPECT_EQ(mixed.code, 2);
 }
