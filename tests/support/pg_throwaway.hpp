@@ -38,6 +38,8 @@ public:
         m_ok = create() && start();
         if (!m_ok)
             destroy();
+        else
+            startWatchdog();
     }
     ~PgThrowaway() { destroy(); }
     PgThrowaway(const PgThrowaway&) = delete;
@@ -233,7 +235,45 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    /// A child that stops the server and removes the folder when this process ends in any way (an abort
+    /// or SIGKILL runs no destructor): it waits for the end of a pipe only this process writes.
+    void startWatchdog() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ::close(fds[1]);
+            char c;
+            while (::read(fds[0], &c, 1) < 0 && errno == EINTR) {
+            }
+            if (std::filesystem::exists(m_dir / "data" / "postmaster.pid"))
+                stop();
+            std::error_code ec;
+            std::filesystem::remove_all(m_dir, ec);
+            ::_exit(0);
+        }
+        ::close(fds[0]);
+        if (pid < 0) {
+            ::close(fds[1]);
+            return;
+        }
+        m_watchdog = pid;
+        m_watchdogPipe = fds[1];
+    }
+
     void destroy() {
+        destroyFolder();
+        if (m_watchdog > 0) {
+            ::close(m_watchdogPipe); // the watchdog finds nothing left and ends
+            m_watchdogPipe = -1;
+            while (waitpid(m_watchdog, nullptr, 0) < 0 && errno == EINTR) {
+            }
+            m_watchdog = -1;
+        }
+    }
+
+    void destroyFolder() {
         if (m_dir.empty())
             return;
         if (std::filesystem::exists(m_dir / "data" / "postmaster.pid"))
@@ -250,6 +290,8 @@ private:
     bool m_asNobody = false;
     bool m_ok = false;
     int m_port = 5432;
+    pid_t m_watchdog = -1;
+    int m_watchdogPipe = -1;
     std::string m_error;
 };
 
