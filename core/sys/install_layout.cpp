@@ -8,6 +8,9 @@
 #ifndef VORTA_LANG_FROM_BIN
 #define VORTA_LANG_FROM_BIN "../lib/vortalight/lang"
 #endif
+#ifndef VORTA_DOC_FROM_BIN
+#define VORTA_DOC_FROM_BIN "../share/doc/vortalight"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -34,6 +37,18 @@ fs::path languageFolder(const fs::path& exeDir) {
     for (const fs::path& candidate :
          {installedLanguageFolder(exeDir), (exeDir / ".." / "lang").lexically_normal(), exeDir / "lang"}) {
         if (isFolder(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+fs::path documentFolder(const fs::path& exeDir) {
+    if (exeDir.empty())
+        return {};
+    for (const fs::path& candidate : {(exeDir / VORTA_DOC_FROM_BIN).lexically_normal(),
+                                      (exeDir / ".." / "doc").lexically_normal(), exeDir / "doc"}) {
+        std::error_code ec;
+        if (fs::is_regular_file(candidate / "USER-GUIDE.md", ec))
             return candidate;
     }
     return {};
