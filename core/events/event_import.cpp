@@ -33,8 +33,16 @@ void EventStoreQueue::pushProgramEvent(PendingEvent event) {
 }
 
 std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
-    std::lock_guard g(m_mutex);
     std::vector<PendingEvent> out;
+    {
+        std::lock_guard g(m_mutex);
+        takeLocked(max, out);
+    }
+    m_cv.notify_all(); // a download waiting for its page to be taken reads on
+    return out;
+}
+
+void EventStoreQueue::takeLocked(std::size_t max, std::vector<PendingEvent>& out) {
     const std::size_t n = std::min(max, m_events.size());
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -47,7 +55,6 @@ std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
         e.inBatch = true;
         out.push_back(e.event);
     }
-    return out;
 }
 
 void EventStoreQueue::popStored(std::size_t n) {
@@ -90,6 +97,14 @@ void EventStoreQueue::wake() {
 bool EventStoreQueue::waitEmpty(std::chrono::milliseconds ms) const {
     std::unique_lock g(m_mutex);
     return m_cv.wait_for(g, ms, [this] { return m_events.empty(); });
+}
+
+bool EventStoreQueue::waitTaken(int address, int atMost, std::chrono::milliseconds ms) const {
+    if (address < 0 || address > 255)
+        return true;
+    const auto& pending = m_pending[static_cast<std::size_t>(address)];
+    std::unique_lock g(m_mutex);
+    return m_cv.wait_for(g, ms, [&] { return pending.load() <= atMost; });
 }
 
 std::size_t EventStoreQueue::size() const {

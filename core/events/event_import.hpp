@@ -48,6 +48,9 @@ public:
     void wake();
     /// Waits until the queue is empty or the time passed; true when empty.
     bool waitEmpty(std::chrono::milliseconds ms) const;
+    /// Waits until at most atMost of the module's events are pending (the import took the rest for
+    /// storing) or the time passed; true when so.
+    bool waitTaken(int address, int atMost, std::chrono::milliseconds ms) const;
 
     std::size_t size() const;
     bool empty() const { return size() == 0; }
@@ -57,6 +60,8 @@ public:
     void clear();
 
 private:
+    void takeLocked(std::size_t max, std::vector<PendingEvent>& out);
+
     struct Entry {
         PendingEvent event;
         bool counted = false; ///< counts in its module's pending count while not in a batch
