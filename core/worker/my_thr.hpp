@@ -201,7 +201,7 @@ private:
     std::atomic<std::int64_t> m_lastPollMs{0};
     std::size_t m_downloadFrom = 0;  // where in the load order the next event pass begins
     std::int64_t m_stepEstimate = 0; // how long the last download step that read took
-    bool m_signalled = true; // value last signalled to the converter: all answered
+    bool m_signalled = true;         // value last signalled to the converter: all answered
     bool m_lastPassSawPending = false;
     bool m_interrupt = false;
     QueueItem m_job;
