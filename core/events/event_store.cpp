@@ -1,5 +1,7 @@
 #include "core/events/event_store.hpp"
 
+#include <array>
+
 #include "core/events/event_database.hpp"
 
 namespace vorta {
@@ -38,24 +40,58 @@ std::vector<SqlValue> SqlCondition::params() const {
     return out;
 }
 
+namespace {
+
+constexpr std::size_t kColumns = 9;
+
+void putValues(const EventRow& r, SqlValue* out) {
+    out[0] = r.data;
+    out[1] = std::string_view(r.userText);
+    out[2] = std::int64_t{r.address};
+    out[3] = std::string_view(r.payroll);
+    out[4] = std::int64_t{r.kind};
+    out[5] = std::int64_t{r.user};
+    out[6] = std::int64_t{r.detail};
+    out[7] = r.orderKey;
+    out[8] = r.bufferIndex < 0 ? SqlValue(nullptr) : SqlValue(std::int64_t{r.bufferIndex});
+}
+
+} // namespace
+
+const std::string& insertEventsText() {
+    static const std::string text = [] {
+        const std::string one = kInsertEvent;
+        const std::string values = "(?,?,?,?,?,?,?,?,?)";
+        std::string t = one.substr(0, one.find(values));
+        for (std::size_t i = 0; i < kRowsPerInsert; ++i)
+            t += (i == 0 ? "" : ",") + values;
+        return t + ";";
+    }();
+    return text;
+}
+
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
     if (rows.empty())
         return true;
     if (!db.runLocked("BEGIN TRANSACTION;"))
         return false;
-    for (const EventRow& r : rows) {
-        const SqlValue values[] = {r.data,
-                                   std::string_view(r.userText),
-                                   std::int64_t{r.address},
-                                   std::string_view(r.payroll),
-                                   std::int64_t{r.kind},
-                                   std::int64_t{r.user},
-                                   std::int64_t{r.detail},
-                                   r.orderKey,
-                                   r.bufferIndex < 0 ? SqlValue(nullptr)
-                                                     : SqlValue(std::int64_t{r.bufferIndex})};
-        if (!db.runUnlocked(kInsertEvent, values))
-            return false; // rolled back, lock released
+    // Kept statements, values bound without copies: the rows live until each statement has run.
+    sqlite3_stmt* several = db.kept(insertEventsText());
+    sqlite3_stmt* one = several != nullptr ? db.kept(kInsertEvent) : nullptr;
+    if (one == nullptr)
+        return false; // rolled back, lock released
+    std::array<SqlValue, kColumns * kRowsPerInsert> values;
+    std::size_t i = 0;
+    for (; i + kRowsPerInsert <= rows.size(); i += kRowsPerInsert) {
+        for (std::size_t j = 0; j < kRowsPerInsert; ++j)
+            putValues(rows[i + j], &values[j * kColumns]);
+        if (!db.runUnlocked(several, values))
+            return false;
+    }
+    for (; i < rows.size(); ++i) {
+        putValues(rows[i], values.data());
+        if (!db.runUnlocked(one, SqlValues(values.data(), kColumns)))
+            return false;
     }
     if (!db.runUnlocked("COMMIT;"))
         return false;
