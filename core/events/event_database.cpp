@@ -345,6 +345,21 @@ bool TFDataMod::runUnlocked(sqlite3_stmt* st, SqlValues params) {
     return true;
 }
 
+bool TFDataMod::rerunQuery(SqlValues params) {
+    if (!mine() || m_current == nullptr)
+        return false;
+    sqlite3_stmt* st = m_current;
+    sqlite3_reset(st);
+    m_rowPending = false;
+    int rc = bindAll(st, params);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return fail("runQuery", sqlite3_sql(st) != nullptr ? sqlite3_sql(st) : "");
+    m_rowPending = rc == SQLITE_ROW;
+    return true;
+}
+
 void TFDataMod::finishQuery() {
     if (!holdsLock())
         return;

@@ -132,6 +132,12 @@ public:
     /// released) and kept() then gives nullptr.
     sqlite3_stmt* kept(std::string_view sql);
     bool runUnlocked(sqlite3_stmt* statement, SqlValues params);
+    /// Runs the current query of runQuery again with other values (look-ups one after the other under one
+    /// level of the lock); false when it failed (then handled as any failure).
+    bool rerunQuery(SqlValues params);
+    bool rerunQuery(std::initializer_list<SqlValue> params) {
+        return rerunQuery(SqlValues(params.begin(), params.size()));
+    }
     /// Closes the current result and releases one level of the lock.
     void finishQuery();
 
