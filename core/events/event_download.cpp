@@ -1,5 +1,6 @@
 #include "core/events/event_download.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/events/event_database.hpp"
@@ -43,6 +44,7 @@ std::vector<StoredResume> EventDownloader::readResume(TFDataMod& db, bool& ok) {
         return rows;
     while (db.next()) {
         StoredResume r;
+        r.row = db.int64(0);
         r.address = static_cast<int>(db.int64(1));
         if (r.address < 1 || r.address > 255)
             continue;
@@ -66,6 +68,14 @@ bool EventDownloader::primeDownloadState() {
     logWrite("TFEv.ostatniePobreneZdarzenie()");
     bool ok = false;
     const std::vector<StoredResume> rows = m_db.isOpen() ? readResume(m_db, ok) : std::vector<StoredResume>{};
+    // The import's guard starts from the same newest stored events (the rows after them are looked at
+    // by the import itself).
+    StoredKeys keys;
+    for (const StoredResume& r : rows) {
+        keys.newest[static_cast<std::size_t>(r.address)] = r.orderKey;
+        keys.upToRow = std::max(keys.upToRow, r.row);
+    }
+    m_store.setStoredKeys(keys);
     std::lock_guard g(m_stateMutex);
     m_states.fill(DownloadState{});
     m_decodeQueue.clear();
@@ -92,6 +102,7 @@ bool EventDownloader::primeDownloadState() {
 
 void EventDownloader::unprime() {
     m_primed = false;
+    m_store.setStoredKeys({});
     std::lock_guard g(m_stateMutex);
     m_states.fill(DownloadState{});
     m_decodeQueue.clear();

@@ -58,6 +58,7 @@ inline constexpr int kMaxPendingEvents = 20;
 
 /// The priming's view of a module's newest stored controller event.
 struct StoredResume {
+    std::int64_t row = 0; ///< its auto_inc
     int address = 0;
     int bufferIndex = -1; ///< evCntr; -1 when empty
     std::int64_t orderKey = 0;

@@ -107,6 +107,16 @@ bool EventStoreQueue::waitTaken(int address, int atMost, std::chrono::millisecon
     return m_cv.wait_for(g, ms, [&] { return pending.load() <= atMost; });
 }
 
+StoredKeys EventStoreQueue::storedKeys() const {
+    std::lock_guard g(m_mutex);
+    return m_keys;
+}
+
+void EventStoreQueue::setStoredKeys(const StoredKeys& keys) {
+    std::lock_guard g(m_mutex);
+    m_keys = keys;
+}
+
 std::size_t EventStoreQueue::size() const {
     std::lock_guard g(m_mutex);
     return m_events.size();
@@ -163,7 +173,12 @@ std::int64_t EventImport::storeBatch() {
     for (const PendingEvent& e : batch)
         rows.push_back(storedRow(e));
     m_storing = true;
-    const bool ok = storeEventRows(m_db, rows);
+    // The guard is this thread's while it stores; the priming only sets it before the downloads begin.
+    StoredKeys keys = m_queue.storedKeys();
+    std::size_t leftOut = 0;
+    const bool ok = storeNewEventRows(m_db, rows, keys, &leftOut);
+    if (ok)
+        m_queue.setStoredKeys(keys);
     m_storing = false;
     if (!ok) {
         m_queue.returnBatch(batch.size());
@@ -172,14 +187,18 @@ std::int64_t EventImport::storeBatch() {
         return -1;
     }
     m_queue.popStored(batch.size());
-    m_stored += static_cast<std::int64_t>(batch.size());
+    m_stored += static_cast<std::int64_t>(batch.size() - leftOut);
+    if (leftOut > 0) {
+        m_leftOut += static_cast<std::int64_t>(leftOut);
+        logWrite("TFEv.ZapiszZdarzeniaDoBazy stored already " + std::to_string(leftOut));
+    }
     std::function<void(std::int64_t)> hook;
     {
         std::lock_guard g(m_hookMutex);
         hook = m_onStored;
     }
     if (hook)
-        hook(static_cast<std::int64_t>(batch.size()));
+        hook(static_cast<std::int64_t>(batch.size() - leftOut));
     return static_cast<std::int64_t>(batch.size());
 }
 

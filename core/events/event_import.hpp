@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/events/event_decoding.hpp"
+#include "core/events/event_store.hpp"
 
 namespace vorta {
 
@@ -59,6 +60,11 @@ public:
     /// Drops every queued event (a database that is given up) and clears the pending counts.
     void clear();
 
+    /// What the database holds of each module (the import's guard against storing an event twice): set
+    /// by the priming from the newest stored event of each module, moved on by the import.
+    StoredKeys storedKeys() const;
+    void setStoredKeys(const StoredKeys& keys);
+
 private:
     void takeLocked(std::size_t max, std::vector<PendingEvent>& out);
 
@@ -72,6 +78,7 @@ private:
     std::deque<Entry> m_events;
     bool m_woken = false;
     std::array<std::atomic<int>, 256> m_pending{};
+    StoredKeys m_keys;
 };
 
 /// The import thread. One per events subsystem; started and stopped by its owner.
@@ -87,13 +94,17 @@ public:
     void stop();
     bool running() const { return m_thread.joinable(); }
 
-    /// One round: stores at most kMaxBatchRows queued events. Returns the rows stored, -1 on a failed
-    /// batch (nothing of it stored, everything still queued). Used by the thread and by tests.
+    /// One round: stores at most kMaxBatchRows queued events, leaving out those of a module whose newest
+    /// stored event is as new (another downloader stored them; StoredKeys). Returns the events taken off the
+    /// queue, -1 on a failed batch (nothing of it stored, everything still queued). Used by the thread and
+    /// by tests.
     std::int64_t storeBatch();
     /// Whether a batch is being stored now.
     bool storing() const { return m_storing.load(); }
     /// Rows stored since the start.
     std::int64_t storedRows() const { return m_stored.load(); }
+    /// Events left out because their module's newest stored event was as new (another downloader).
+    std::int64_t leftOutRows() const { return m_leftOut.load(); }
     std::int64_t failedBatches() const { return m_failed.load(); }
     /// Called on the import thread after each committed batch with its row count.
     void setOnStored(std::function<void(std::int64_t)> f);
@@ -111,6 +122,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_storing{false};
     std::atomic<std::int64_t> m_stored{0};
+    std::atomic<std::int64_t> m_leftOut{0};
     std::atomic<std::int64_t> m_failed{0};
     std::mutex m_hookMutex;
     std::function<void(std::int64_t)> m_onStored;

@@ -1,8 +1,10 @@
 #include "core/events/event_store.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "core/events/event_database.hpp"
+#include "core/events/event_decoding.hpp"
 
 namespace vorta {
 
@@ -70,11 +72,83 @@ const std::string& insertEventsText() {
     return text;
 }
 
+namespace {
+
+bool isControllerRow(const EventRow& r) {
+    return r.address >= 1 && r.address <= 255 && r.kind != kProgramEventKind;
+}
+
+/// Inserts the rows inside the open batch; false (rolled back, lock released) on failure.
+bool insertRows(TFDataMod& db, std::span<const EventRow> rows);
+
+} // namespace
+
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
     if (rows.empty())
         return true;
+    if (!db.runLocked("BEGIN TRANSACTION;") || !insertRows(db, rows) || !db.runUnlocked("COMMIT;"))
+        return false; // rolled back, lock released
+    db.finishQuery();
+    return true;
+}
+
+bool storeNewEventRows(TFDataMod& db, std::span<const EventRow> rows, StoredKeys& keys,
+                       std::size_t* leftOut) {
+    if (leftOut != nullptr)
+        *leftOut = 0;
+    if (rows.empty())
+        return true;
+    const std::size_t given = rows.size();
     if (!db.runLocked("BEGIN TRANSACTION;"))
         return false;
+    StoredKeys now = keys;
+    std::vector<EventRow> fresh;
+    if (std::any_of(rows.begin(), rows.end(), isControllerRow)) {
+        // What others stored since the last look: only the rows above it (a range of row numbers).
+        if (!db.runQuery("SELECT adres,MAX(spec_dt) FROM tabEV WHERE auto_inc>? AND adres>=1 AND adres<=255 "
+                         "AND typ_E<>? GROUP BY adres",
+                         {now.upToRow, std::int64_t{kProgramEventKind}}))
+            return false;
+        while (db.next()) {
+            const auto a = static_cast<std::size_t>(db.int64(0));
+            now.newest[a] = std::max(now.newest[a], db.int64(1));
+        }
+        if (!db.holdsLock())
+            return false;
+        db.finishQuery();
+        if (!db.runQuery("SELECT MAX(auto_inc) FROM tabEV"))
+            return false;
+        if (db.next())
+            now.upToRow = std::max(now.upToRow, db.int64(0));
+        if (!db.holdsLock())
+            return false;
+        db.finishQuery();
+        fresh.reserve(rows.size());
+        for (const EventRow& r : rows) {
+            if (isControllerRow(r)) {
+                std::int64_t& newest = now.newest[static_cast<std::size_t>(r.address)];
+                if (r.orderKey <= newest)
+                    continue; // stored already
+                newest = r.orderKey;
+            }
+            fresh.push_back(r);
+        }
+        rows = fresh;
+    }
+    if (!insertRows(db, rows) || !db.runUnlocked("COMMIT;"))
+        return false;
+    if (!rows.empty())
+        now.upToRow = std::max(now.upToRow, db.lastInsertRowId());
+    db.finishQuery();
+    keys = now;
+    if (leftOut != nullptr)
+        *leftOut = given - rows.size();
+    return true;
+}
+
+namespace {
+
+bool insertRows(TFDataMod& db, std::span<const EventRow> rows) {
     // Kept statements, values bound without copies: the rows live until each statement has run.
     sqlite3_stmt* several = db.kept(insertEventsText());
     sqlite3_stmt* one = several != nullptr ? db.kept(kInsertEvent) : nullptr;
@@ -93,11 +167,10 @@ bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
         if (!db.runUnlocked(one, SqlValues(values.data(), kColumns)))
             return false;
     }
-    if (!db.runUnlocked("COMMIT;"))
-        return false;
-    db.finishQuery();
     return true;
 }
+
+} // namespace
 
 EventRow currentEventRow(const TFDataMod& db) {
     EventRow r;

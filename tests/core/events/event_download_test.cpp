@@ -316,6 +316,39 @@ TEST_F(EventDownload, ACommitRefusedWhileAnotherConnectionReadsLosesNothing) {
     EXPECT_EQ(rows().size(), 5u);
 }
 
+TEST_F(EventDownload, TwoDownloadersOfOneModuleStoreEachOfItsEventsOnce) {
+    // A second program on the same database reads the same module (another converter on the same bus):
+    // both resume from the same stored events.
+    addEvents(40);
+    prime();
+    downloadAll();
+    TFDataMod otherDb{lockName.name()};
+    ASSERT_TRUE(otherDb.openDatabase(dir.path() / "B" / "B.s3db"));
+    EventDownloader other{otherDb, link, clock};
+    EventImport otherImport{otherDb, other.storeQueue()};
+    other.primeNow("admin", false);
+    prime();
+    for (int round = 0; round < 3; ++round) {
+        addEvents(90);
+        for (int i = 0; i < 60; ++i) {
+            downloader.downloadStep(module);
+            other.downloadStep(module);
+            // Either stores first.
+            EventImport& first = i % 2 == 0 ? import : otherImport;
+            EventImport& second = i % 2 == 0 ? otherImport : import;
+            EXPECT_GE(first.storeBatch(), 0);
+            EXPECT_GE(second.storeBatch(), 0);
+        }
+        ASSERT_TRUE(downloader.upToDate(module.address) && other.upToDate(module.address)) << round;
+    }
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 40u + 3 * 90u);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(stored[i].bufferIndex, countToIndex(static_cast<int>(i)));
+    EXPECT_EQ(import.leftOutRows() + otherImport.leftOutRows(), 3 * 90);
+    otherDb.closeDatabase();
+}
+
 TEST_F(EventDownload, TheImportThreadStoresEverythingQueuedBeforeItStops) {
     addEvents(200);
     prime();
