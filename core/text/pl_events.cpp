@@ -108,6 +108,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvDataSaving, "Zapis danych"},
     {txt::kEvSystemIdChanged, "Zmieniono identyfikator systemu"},
     {txt::kEvAlarmHandled, "Obsłużenie alarmu"},
+    {txt::kEvMemoryOverrun, "Nadpisane w pamięci modułu nieodczytane zdarzenia: %d"},
     {txt::kKindGranted, " Przejście uprawnione"},
     {txt::kKindResigned, " Rezygnacja z przejścia"},
     {txt::kKindButton, " Przejście uprawnione po użyciu przycisku"},

@@ -9,6 +9,7 @@
 #include "core/events/event_import.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/clock.hpp"
+#include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
 #include "event_download_support.hpp"
@@ -347,6 +348,70 @@ TEST_F(EventDownload, TwoDownloadersOfOneModuleStoreEachOfItsEventsOnce) {
         EXPECT_EQ(stored[i].bufferIndex, countToIndex(static_cast<int>(i)));
     EXPECT_EQ(import.leftOutRows() + otherImport.leftOutRows(), 3 * 90);
     otherDb.closeDatabase();
+}
+
+TEST_F(EventDownload, EventsOverwrittenBeforeTheyWereReadAreReportedOnce) {
+    // 50 events read, the program stopped, then the module writes more; it clears the page after its write
+    // position, so the oldest event kept begins two pages on. Lost: from the 51st to that one.
+    struct Case {
+        int added;
+        int lost; ///< 0: nothing lost, nothing reported
+    };
+    const Case cases[] = {{100, 0}, {24536, 14}, {24576, 46}};
+    int address = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.added);
+        MemoryEventLink memory;
+        EventDownloader d{db, memory, clock};
+        EventImport store{db, d.storeQueue()};
+        DownloadModule m = module;
+        m.address = ++address;
+        const auto write = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                memory.add(eventAt(1 + i % 20, minutesAgo(n - i), 1 + i % 7, i % 256));
+            const int page = countToIndex(memory.count) / kEventSlotsPerPage;
+            for (int slot = 0; slot < kEventSlotsPerPage - 1; ++slot)
+                memory.at((page + 1) % kEventPageCount * kEventSlotsPerPage + slot).fill(0xFF);
+        };
+        write(50);
+        d.primeNow("admin", false);
+        for (int i = 0; i < 10 && !d.upToDate(m.address); ++i) {
+            d.downloadStep(m);
+            while (store.storeBatch() > 0) {
+            }
+        }
+        ASSERT_TRUE(d.upToDate(m.address));
+        write(c.added);
+        std::vector<std::pair<int, int>> told;
+        d.setOnOverrun([&](int a, int lost) { told.emplace_back(a, lost); });
+        d.primeNow("kasia", false); // the next start
+        for (int i = 0; i < 3; ++i)
+            d.downloadStep(m);
+        while (store.storeBatch() > 0) {
+        }
+        EventSelection s;
+        s.address = m.address;
+        std::vector<EventRow> program = readEventRows(db, s).value_or(std::vector<EventRow>{});
+        std::erase_if(program, [](const EventRow& r) { return r.kind != kProgramEventKind; });
+        const std::string line = formatText("downloadStep adr=%d events overwritten before they were read %d",
+                                            {m.address, c.lost});
+        if (c.lost == 0) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_TRUE(program.empty());
+            EXPECT_FALSE(log.contains(formatText("downloadStep adr=%d events overwritten", {m.address})));
+            continue;
+        }
+        EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{m.address, c.lost}}));
+        EXPECT_TRUE(log.contains(line));
+        ASSERT_EQ(program.size(), 1u);
+        EXPECT_EQ(program[0].detail, kProgramMemoryOverrun);
+        EXPECT_EQ(program[0].user, c.lost);
+        EXPECT_EQ(program[0].userText, "kasia");
+        // The download goes on from the oldest event kept.
+        EXPECT_EQ(d.eventsToRead(m.address) + d.storeQueue().pendingCount(m.address) +
+                      static_cast<int>(countModuleEvents(db, m.address)) - 50 - 1,
+                  c.added - c.lost);
+    }
 }
 
 TEST_F(EventDownload, TheImportThreadStoresEverythingQueuedBeforeItStops) {
