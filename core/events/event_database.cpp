@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <csignal>
 #include <mutex>
 #include <system_error>
 
@@ -247,6 +248,10 @@ bool TFDataMod::openDatabase(const fs::path& path) {
         fs::create_directories(path.parent_path(), ec);
     if (!takeLevel())
         return false;
+    // A write beyond the file size limit then fails (EFBIG, a database error the import reports) instead of
+    // ending the process with SIGXFSZ in the middle of a transaction.
+    static std::once_flag noSizeSignal;
+    std::call_once(noSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {

@@ -1,5 +1,8 @@
 #include "core/events/event_import.hpp"
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <sstream>
 
 #include "core/events/event_database.hpp"
@@ -7,6 +10,22 @@
 #include "core/sys/log.hpp"
 
 namespace vorta {
+
+bool lastingDatabaseError(const SqlError& e) {
+    switch (e.code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_TOOBIG:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void EventStoreQueue::pushModuleEvents(std::vector<PendingEvent>&& events) {
     if (events.empty())
@@ -147,6 +166,16 @@ void EventImport::setOnStored(std::function<void(std::int64_t)> f) {
     m_onStored = std::move(f);
 }
 
+void EventImport::setOnLastingFailure(std::function<void(const SqlError&)> f) {
+    std::lock_guard g(m_hookMutex);
+    m_onLasting = std::move(f);
+}
+
+std::optional<SqlError> EventImport::lastingFailure() const {
+    std::lock_guard g(m_hookMutex);
+    return m_lasting;
+}
+
 void EventImport::start() {
     if (m_thread.joinable())
         return;
@@ -183,8 +212,34 @@ std::int64_t EventImport::storeBatch() {
     if (!ok) {
         m_queue.returnBatch(batch.size());
         ++m_failed;
+        const SqlError e = m_db.lastError();
+        std::function<void(const SqlError&)> hook;
+        bool first = false;
+        const bool lasting = lastingDatabaseError(e);
+        {
+            std::lock_guard g(m_hookMutex);
+            if (lasting) {
+                first = !m_lasting.has_value();
+                m_lasting = e;
+                hook = m_onLasting;
+            } else {
+                m_lasting.reset();
+            }
+        }
+        if (lasting && !first)
+            return -1; // said once already: a lasting failure does not fill the log
         logWrite("Err: TFEv.ZapiszZdarzeniaDoBazy " + std::to_string(rows.size()));
+        if (first) {
+            logWrite("Err: TThrImpEV the event database takes no events: " + e.message +
+                     (e.systemErrno != 0 ? std::string(" (") + std::strerror(e.systemErrno) + ")" : ""));
+            if (hook)
+                hook(e);
+        }
         return -1;
+    }
+    {
+        std::lock_guard g(m_hookMutex);
+        m_lasting.reset();
     }
     m_queue.popStored(batch.size());
     m_stored += static_cast<std::int64_t>(batch.size() - leftOut);
@@ -221,11 +276,15 @@ void EventImport::run() {
                 failuresWhileStopping = 0;
                 continue;
             }
-            if (m_stop && (!m_db.isOpen() || ++failuresWhileStopping >= kStopAttempts)) {
+            const bool lasting = lastingFailure().has_value();
+            if (m_stop && (!m_db.isOpen() || lasting || ++failuresWhileStopping >= kStopAttempts)) {
                 logWrite("Err: TThrImpEV.Execute() events not stored " + std::to_string(m_queue.size()));
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+            // A lasting failure is tried again seldom (a disk may be freed), but a stop is seen at once.
+            for (int waited = 0; waited < (lasting ? kLastingRetryMs : kRetryMs) && !m_stop;
+                 waited += kRetryMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
         } catch (...) {
             logWrite("Err: TThrImpEV.Execute() ");
             std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));

@@ -5,6 +5,7 @@
 
 #include "core/config/config_save.hpp"
 #include "core/config/file_io.hpp"
+#include "core/events/event_database.hpp"
 #include "core/sys/file_lock.hpp"
 
 namespace vorta {
@@ -21,6 +22,8 @@ std::string siteOpenSentence(const SiteOpened& opened, const std::string& path);
 std::string saveFailureSentence(const std::string& path, WriteProblem problem, const LockHolder& holder,
                                 const std::string& limits = {});
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem);
+/// The event database that takes no events (EventImport::lastingFailure): SQLite's words and the system's.
+std::string eventStoreSentence(const std::string& dbPath, const SqlError& error);
 /// A serial port that does not open, with the reason found when there is one (on a second line).
 std::string portOpenSentence(const std::string& port);
 

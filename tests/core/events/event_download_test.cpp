@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/events/event_database.hpp"
@@ -413,6 +415,50 @@ TEST_F(EventDownload, EventsOverwrittenBeforeTheyWereReadAreReportedOnce) {
                   c.added - c.lost);
     }
 }
+
+TEST(EventImportFailure, OnlyWhatRetryingCannotMendIsALastingFailure) {
+    const std::pair<int, bool> cases[] = {
+        {SQLITE_BUSY, false},  {SQLITE_LOCKED, false}, {SQLITE_CONSTRAINT, false}, {SQLITE_CORRUPT, true},
+        {SQLITE_NOTADB, true}, {SQLITE_FULL, true},    {SQLITE_IOERR, true},       {SQLITE_READONLY, true}};
+    for (const auto& [code, lasting] : cases)
+        EXPECT_EQ(lastingDatabaseError(SqlError{code, code, 0, ""}), lasting) << code;
+}
+
+TEST_F(EventDownload, ADamagedDatabaseIsToldOnceAndLosesNothingQueued) {
+    std::vector<EventRow> filler(3000);
+    for (EventRow& r : filler) {
+        r.address = 9;
+        r.userText = std::string(60, 'x');
+    }
+    ASSERT_TRUE(storeEventRows(db, filler));
+    db.closeDatabase();
+    {
+        // Every page after the first two gets a page type that does not exist.
+        std::fstream f(dir.path() / "B" / "B.s3db", std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(dir.path() / "B" / "B.s3db"));
+        for (std::int64_t at = 2 * 4096; at < size; at += 4096) {
+            f.seekp(at);
+            f.put('\x7F');
+        }
+    }
+    ASSERT_TRUE(db.openDatabase(dir.path() / "B" / "B.s3db"));
+    addEvents(40);
+    prime();
+    std::vector<SqlError> told;
+    import.setOnLastingFailure([&](const SqlError& e) { told.push_back(e);
+});
+downloader.downloadStep(module);
+const std::size_t queued = downloader.storeQueue().size();
+ASSERT_GT(queued, 0u);
+EXPECT_EQ(import.storeBatch(), -1);
+EXPECT_EQ(import.storeBatch(), -1);
+ASSERT_EQ(told.size(), 1u);
+EXPECT_EQ(told[0].code, SQLITE_CORRUPT);
+ASSERT_TRUE(import.lastingFailure().has_value());
+EXPECT_EQ(import.lastingFailure()->code, SQLITE_CORRUPT);
+EXPECT_TRUE(log.contains("Err: TThrImpEV the event database takes no events: " + told[0].message));
+EXPECT_EQ(downloader.storeQueue().size(), queued);
+} // namespace
 
 TEST_F(EventDownload, TheImportThreadStoresEverythingQueuedBeforeItStops) {
     addEvents(200);
