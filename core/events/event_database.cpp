@@ -157,6 +157,11 @@ void TFDataMod::dropStatements() {
     m_statements.clear();
 }
 
+bool TFDataMod::lastFailureLocked() const {
+    const int code = lastError().code;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool TFDataMod::fail(std::string_view operation, std::string_view sql, sqlite3_stmt* failed) {
     SqlError e;
     e.message = m_db != nullptr ? sqlite3_errmsg(m_db) : "not open";
@@ -253,8 +258,17 @@ bool TFDataMod::openDatabase(const fs::path& path) {
     static std::once_flag noSizeSignal;
     std::call_once(noSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    {
+        std::lock_guard g(m_infoMutex);
+        m_lastError = {};
+    }
+    if (const int rc = sqlite3_open_v2(
+            path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        rc != SQLITE_OK) {
+        {
+            std::lock_guard g(m_infoMutex);
+            m_lastError = {rc & 0xFF, rc, 0, db != nullptr ? sqlite3_errmsg(db) : "out of memory"};
+        }
         logWrite("Err: TFDataMod.openDatabase " + path.string() + " : " +
                  (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);

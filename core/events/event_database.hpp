@@ -150,6 +150,9 @@ public:
     double real(int column) const;
     std::string text(int column) const;
 
+    /// Whether the last failure was another connection's lock that outlasted the busy wait (SQLITE_BUSY or
+    /// SQLITE_LOCKED): the database is locked by another program, not unusable.
+    bool lastFailureLocked() const;
     /// Milliseconds SQLite waits for another connection's lock before a statement fails (default 2000).
     void setBusyTimeout(int ms);
     /// Whether this thread holds the lock through this module.

@@ -51,6 +51,8 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
         return "cannot write " + path + ": it is not a regular file.";
     case WriteProblem::NoFolder:
         return "cannot write " + path + ": its folder does not exist.";
+    case WriteProblem::ReadOnly:
+        return "cannot write " + path + ": the file is read-only, so it was left as it was.";
     case WriteProblem::Limits:
         return "cannot write " + path + ": the file format cannot hold this configuration" +
                (limits.empty() ? std::string(".") : " (" + limits + ").");
@@ -71,6 +73,13 @@ std::string eventStoreSentence(const std::string& dbPath, const SqlError& e) {
     if (e.systemErrno != 0)
         s += " (" + std::string(std::strerror(e.systemErrno)) + ")";
     return s + "; the events not stored stay in the modules for the next download.";
+}
+
+std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {
+    if (!backup || backup->made)
+        return {};
+    return "warning: no backup of " + path + " could be made in " + backup->folder.string() + " (" +
+           backup->reason + ").";
 }
 
 std::string portOpenSentence(const std::string& port) {
