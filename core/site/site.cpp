@@ -134,6 +134,10 @@ Site::Site(SiteOptions options)
         if (m_push)
             m_push->wake();
     });
+    m_import->setOnLastingFailure([this](const SqlError& e) {
+        if (SiteListener* l = m_listener)
+            l->eventStoreFailed(e);
+    });
     m_observer = std::make_unique<Observer>(*this);
 }
 
@@ -395,8 +399,15 @@ void Site::closeEvents(bool programEvent) {
     if (programEvent && m_events.isOpen() && m_downloader->primed())
         m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);
     m_downloader->unprime();
-    // Everything read for this database goes into it before it closes.
-    if (!m_downloader->storeQueue().waitEmpty(std::chrono::seconds(30)))
+    // Everything read for this database goes into it before it closes (not waited for while the database
+    // takes no events: they stay in the modules).
+    bool stored = false;
+    for (int waited = 0; waited < 30'000 && !stored; waited += 100) {
+        stored = m_downloader->storeQueue().waitEmpty(std::chrono::milliseconds(100));
+        if (!stored && (m_import->lastingFailure() || !m_import->running()))
+            break;
+    }
+    if (!stored)
         logWrite("Err: TForm1.closeEvents events not stored " +
                  std::to_string(m_downloader->storeQueue().size()));
     m_downloader->storeQueue().clear();

@@ -55,6 +55,9 @@ public:
     virtual void firmwareNotice(FirmwareCheck) {}
     /// The download state of the event database opened last is restored; on the priming thread.
     virtual void primingEnded(bool /*ok*/) {}
+    /// The event database stopped taking events for a reason retrying does not mend (damaged, full, a file
+    /// size limit); once until a batch is stored again, on the import thread. The events stay queued.
+    virtual void eventStoreFailed(const SqlError& /*error*/) {}
 
     /// True when the model's structure has an owner thread of its own (a window program): register all's
     /// question and job 14's merge then run there, through post().

@@ -1,5 +1,7 @@
 #include "core/site/site_texts.hpp"
 
+#include <cstring>
+
 #include "core/link/ports.hpp"
 #include "core/site/site.hpp"
 
@@ -64,6 +66,13 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
 
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem) {
     return saveFailureSentence(path, problem.problem, problem.holder);
+}
+
+std::string eventStoreSentence(const std::string& dbPath, const SqlError& e) {
+    std::string s = "the event database " + dbPath + " cannot store the events read: " + e.message;
+    if (e.systemErrno != 0)
+        s += " (" + std::string(std::strerror(e.systemErrno)) + ")";
+    return s + "; the events not stored stay in the modules for the next download.";
 }
 
 std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {

@@ -113,6 +113,8 @@ inline constexpr TextId kEvDataReadout = 65255;      // "Data readout"
 inline constexpr TextId kEvDataSaving = 65256;       // "Data saving"
 inline constexpr TextId kEvSystemIdChanged = 65257;  // "System identifier changed"
 inline constexpr TextId kEvAlarmHandled = 65258;     // "Alarm checking"
+inline constexpr TextId kEvStoreFailed = 65259;      // "The event database %s takes no events: %s. ..."
+inline constexpr TextId kEvMemoryOverrun = 65269;    // "Unread events overwritten in the module's memory: %d"
 // Kind names (eventKindNames: the filter's check boxes; trimmed before use).
 inline constexpr TextId kKindGranted = 65270;     // " Access granted"
 inline constexpr TextId kKindResigned = 65271;    // " Access granted. Door not opened. "

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -121,6 +122,15 @@ public:
     }
     void archiveCheck() override {
         post([p = m_ptr] { p->checkArchiveSchedule(); });
+    }
+    void eventStoreFailed(const SqlError& e) override {
+        // Told once by the import (the log has it too); the events stay queued and in the modules.
+        std::string why = e.message;
+        if (e.systemErrno != 0)
+            why += " (" + std::string(std::strerror(e.systemErrno)) + ")";
+        post([p = m_ptr, why] {
+            messageBoxes().warning(p, caption(), q(trf(txt::kEvStoreFailed, {p->m_site.eventDbPath(), why})));
+        });
     }
     bool hasOwnerThread() const override { return true; }
     bool post(std::function<void()> task) override {
