@@ -65,6 +65,8 @@ std::string alarmEntryText(int row) {
 
 std::array<int, 2> alarmGroupRows(int group) {
     std::array<int, 2> rows{};
+    if (group < 0 || group >= kAlarmGroups)
+        return rows; // the supply row's -1 is no group
     std::size_t n = 0;
     for (const AlarmEntry& e : alarmEntries())
         if (e.group == group && n < rows.size())
