@@ -68,6 +68,36 @@ ModuleAlarms moduleAlarmsOf(int address, const TKlocLive& live) {
     return m;
 }
 
+namespace {
+
+AlarmEntryReport reportOf(int row, const TAlRecKKD& r) {
+    return {row, r.state, r.active != 0, alarmEntrySounds(row, r.state)};
+}
+
+} // namespace
+
+std::vector<AlarmEntryReport> raisedEntries(const TKlocLive& live) {
+    std::vector<AlarmEntryReport> out;
+    for (int row = 1; row <= kAlarmRows; ++row) {
+        const TAlRecKKD& r = live.alarmTable[static_cast<std::size_t>(row - 1)];
+        if (row != kSupplyRow && r.state != 0)
+            out.push_back(reportOf(row, r));
+    }
+    return out;
+}
+
+std::vector<AlarmEntryReport> changedEntries(const TKlocLive& before, const TKlocLive& now) {
+    std::vector<AlarmEntryReport> out;
+    for (int row = 1; row <= kAlarmRows; ++row) {
+        const auto i = static_cast<std::size_t>(row - 1);
+        const TAlRecKKD& a = before.alarmTable[i];
+        const TAlRecKKD& b = now.alarmTable[i];
+        if (row != kSupplyRow && (a.state != b.state || (a.active != 0) != (b.active != 0)))
+            out.push_back(reportOf(row, b));
+    }
+    return out;
+}
+
 AlarmSignal AlarmWatch::update(const std::vector<ModuleAlarms>& modules) {
     AlarmSignal s;
     std::vector<RaisedAlarm> now;

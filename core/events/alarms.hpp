@@ -77,6 +77,19 @@ struct AlarmSignal {
     std::vector<RaisedAlarm> raised;
 };
 
+/// One row of a module's alarm state as the command-line tool reports it.
+struct AlarmEntryReport {
+    int row = 0;
+    int state = 0;
+    bool active = false;
+    bool sounds = false; ///< alarmEntrySounds
+    friend bool operator==(const AlarmEntryReport&, const AlarmEntryReport&) = default;
+};
+/// The rows (1..21, the supply row aside) whose state is not 0, in row order.
+std::vector<AlarmEntryReport> raisedEntries(const TKlocLive& live);
+/// The rows (the supply row aside) whose state or active flag differ between two snapshots, as they are now.
+std::vector<AlarmEntryReport> changedEntries(const TKlocLive& before, const TKlocLive& now);
+
 /// Follows the sounding entries of every module from update to update.
 class AlarmWatch {
 public:

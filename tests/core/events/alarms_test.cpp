@@ -137,3 +137,20 @@ TEST(AlarmEvents, ProgramEventsOfAcknowledgementsReadAsTheRowsText) {
     EXPECT_EQ(describeEvent(101, 117, 0, names), (EventTexts{"Obsłużenie alarmu", "Sabotaż terminala A"}));
     EXPECT_EQ(describeEvent(101, 105, 0, names).details, "program"); // the supply row has no text
 }
+
+TEST(AlarmReports, RaisedEntriesAndTheirChanges) {
+    TKlocLive before = liveWith({{1, 1}, {5, 1}, {12, 2}});
+    before.alarmTable[0].active = 1;
+    EXPECT_EQ(raisedEntries(before),
+              (std::vector<AlarmEntryReport>{{1, 1, true, false}, {12, 2, false, false}})); // no supply row
+    TKlocLive now = before;
+    now.alarmTable[0].active = 0; // the door closed
+    now.alarmTable[11].state = 0; // the tamper ended
+    now.alarmTable[20].state = 1; // AC failure raised
+    now.alarmTable[20].active = 1;
+    now.alarmTable[4].state = 0; // the supply row is never reported
+    EXPECT_EQ(
+        changedEntries(before, now),
+        (std::vector<AlarmEntryReport>{{1, 1, false, false}, {12, 0, false, false}, {21, 1, true, true}}));
+    EXPECT_TRUE(changedEntries(now, now).empty());
+}
