@@ -104,12 +104,22 @@ AlarmSignal AlarmWatch::update(const std::vector<ModuleAlarms>& modules) {
     for (const ModuleAlarms& m : modules) {
         if (!m.answers)
             continue;
+        // Per text, as the window shows it: the highest state of the rows sharing it wins, so an
+        // unacknowledged door row beside an acknowledged one neither sounds nor waits for a button that the
+        // window keeps disabled.
         bool any = false;
-        for (int row = 1; row <= kAlarmRows; ++row)
-            if (alarmEntrySounds(row, m.states[static_cast<std::size_t>(row - 1)])) {
+        for (int g = 0; g < kAlarmGroups; ++g) {
+            int state = 0, row = 0;
+            for (const int r : alarmGroupRows(g))
+                if (r != 0 && m.states[static_cast<std::size_t>(r - 1)] >= state) {
+                    state = m.states[static_cast<std::size_t>(r - 1)];
+                    row = r;
+                }
+            if (alarmEntrySounds(row, state)) {
                 now.push_back({m.address, row});
                 any = true;
             }
+        }
         if (any)
             s.soundingModules.push_back(m.address);
     }

@@ -90,7 +90,8 @@ std::vector<AlarmEntryReport> raisedEntries(const TKlocLive& live);
 /// The rows (the supply row aside) whose state or active flag differ between two snapshots, as they are now.
 std::vector<AlarmEntryReport> changedEntries(const TKlocLive& before, const TKlocLive& now);
 
-/// Follows the sounding entries of every module from update to update.
+/// Follows the sounding entries of every module from update to update. An entry sounds as its text shows
+/// in the window (the highest state of the rows sharing it), named by the row that shows.
 class AlarmWatch {
 public:
     AlarmSignal update(const std::vector<ModuleAlarms>& modules);

@@ -219,6 +219,14 @@ private slots:
                  QStringLiteral("Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie"));
         QCOMPARE(lit, (QList<bool>{lit[0], !lit[0], lit[0]}));
         QCOMPARE(m_notes.size(), 1); // the notification still goes out
+        // VORTA_SHOT_DIR: a picture of the window for a look by eye (lit phase, an acknowledged row beside).
+        if (const QByteArray out = qgetenv("VORTA_SHOT_DIR"); !out.isEmpty()) {
+            setRow(17, 21, 2);
+            m_win->updateAlarms();
+            if (!m_win->textLabel(kModuleTamperGroup)->property("lit").toBool())
+                m_win->updateAlarms();
+            m_win->grab().save(QString::fromUtf8(out) + "/alarm.png");
+        }
         QVERIFY(m_win->ackButton(kModuleTamperGroup)->isEnabled());
     }
 

@@ -43,6 +43,11 @@ public:
             p->setFont(font);
             p->setPen(row == 0 ? QColor(0, 0, 255) : QColor(0, 0, 0));
             const QString text = m_owner.cellText(row, column);
+            // A text wider than the column (the bold time in a large system font) is drawn smaller, not cut.
+            while (QFontMetrics(font).horizontalAdvance(text) > cell.width() - 2 && font.pointSizeF() > 6.0) {
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+                p->setFont(font);
+            }
             const QFontMetrics fm(font);
             const int x = cell.left() + centredOffset(cell.width(), fm.horizontalAdvance(text));
             p->drawText(QPoint(x, cell.top() + kMargin + fm.ascent()), text);

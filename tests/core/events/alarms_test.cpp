@@ -123,6 +123,15 @@ TEST(AlarmWatch, SoundsWhileAnyAnsweringModuleHasAnUnacknowledgedAlarmAndNamesEa
     EXPECT_FALSE(s.sounds);
     EXPECT_TRUE(s.soundingModules.empty());
 
+    // Rows sharing a text sound as the text shows: an acknowledged door row beside an unacknowledged one
+    // neither sounds nor is raised (its button stays disabled); two unacknowledged ones are one entry.
+    s = w.update({moduleWith(3, {{10, 2}, {19, 1}})});
+    EXPECT_FALSE(s.sounds);
+    EXPECT_TRUE(s.raised.empty());
+    s = w.update({moduleWith(3, {{10, 1}, {19, 1}})});
+    EXPECT_EQ(s.raised, (std::vector<RaisedAlarm>{{3, 19}}));
+    s = w.update({moduleWith(3, {})});
+
     // Raised again after it ended: notified again; after a reset every sounding entry is new.
     s = w.update({moduleWith(3, {{12, 1}})});
     EXPECT_EQ(s.raised, (std::vector<RaisedAlarm>{{3, 12}}));
