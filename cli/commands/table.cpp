@@ -28,7 +28,9 @@ std::span<const CliCommand> cliCommands() {
         {"status",
          "vorta status --port P (--config F.kkd [--key K] | --modules 1,2:0A0B0C0D --system-id HEX) "
          "[--seconds N] [--json]",
-         "poll the modules for N seconds (default 5) and print their state", runStatus},
+         "poll the modules for N seconds (default 5) and print their state (exit 0 when a module answered, 1 "
+         "when the port failed, 3 when no module answered)",
+         runStatus},
         {"alarms",
          "vorta alarms --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) [--module A] "
          "[--seconds N] [--follow] [--json]",
