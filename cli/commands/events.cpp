@@ -21,6 +21,8 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsReport(rest, out, err);
         if (args[0] == "archive")
             return runEventsArchive(rest, out, err);
+        if (args[0] == "push")
+            return runEventsPush(rest, out, err);
     }
     err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
            "YYYY-MM-DD] "
@@ -34,7 +36,11 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
            "[-o FILE] "
            "[--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
            "         (D: YYYY-MM-DD, today, yesterday or -N days)\n"
-           "       vorta events archive --config F.kkd [--key K] [--prm X] [--json]\n";
+           "       vorta events archive --config F.kkd [--key K] [--prm X] [--json]\n"
+           "       vorta events push (--config F.kkd [--key K] | --db F.s3db) --central C [--batch N] "
+           "[--retry-for S] [--new-source] [--json]\n"
+           "       vorta events list --central C [--site S] [--module A] [--from D] [--to D] [--limit N] "
+           "[--json]\n";
     return 2;
 }
 

@@ -14,6 +14,7 @@ int runRead(const Args& args, std::ostream& out, std::ostream& err);
 int runWrite(const Args& args, std::ostream& out, std::ostream& err);
 int runRegister(const Args& args, std::ostream& out, std::ostream& err);
 int runEvents(const Args& args, std::ostream& out, std::ostream& err);
+int runCentral(const Args& args, std::ostream& out, std::ostream& err);
 int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
 int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
@@ -64,15 +65,24 @@ std::span<const CliCommand> cliCommands() {
          "  vorta events report (--config F.kkd [--key K] | --db F.s3db) (--pdf|--csv|--slk|--xlsx) [-o "
          "FILE] "
          "[--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
-         "  vorta events archive --config F.kkd [--key K] [--prm X] [--json]",
+         "  vorta events archive --config F.kkd [--key K] [--prm X] [--json]\n"
+         "  vorta events push (--config F.kkd [--key K] | --db F.s3db) --central C [--batch N] [--retry-for "
+         "S] "
+         "[--new-source] [--json]\n"
+         "  vorta events list --central C [--site S] [--module A] [--from D] [--to D] [--limit N] [--json]",
          "list the event database newest first (the events window's columns; --to includes its whole day), "
          "export it as one JSON object per row in the order stored, decode one 8-byte event record, or "
          "download the modules' new events into the database (Ctrl+C stores what was read), write them as "
          "the "
          "program's report or export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N "
          "rows), "
-         "or run the configuration's archive export with the program's settings (--prm: its instance)",
+         "or run the configuration's archive export with the program's settings (--prm: its instance); push "
+         "the new "
+         "rows into the central PostgreSQL store (C: conninfo, URI or service=NAME, no password) or list it",
          runEvents},
+        {"central", "vorta central init --central C [--json]",
+         "create the central event store's schema and roles (as its owner role; run again: nothing changes)",
+         runCentral},
         {"schedules",
          "vorta schedules show F.kkd [--key K] [--json]\n"
          "  vorta schedules edit F.kkd [--key K] [--yes] OP ARGS (see vorta schedules)",

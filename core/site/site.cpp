@@ -130,6 +130,11 @@ Site::Site(SiteOptions options)
     m_eventLink = std::make_unique<ChnEventLink>(*m_chn);
     m_downloader = std::make_unique<EventDownloader>(m_events, *m_eventLink, *m_clock);
     m_import = std::make_unique<EventImport>(m_events, m_downloader->storeQueue());
+    m_import->setOnStored([this](std::int64_t) {
+        const std::lock_guard lock(m_pushMutex);
+        if (m_push)
+            m_push->wake();
+    });
     m_observer = std::make_unique<Observer>(*this);
 }
 
@@ -346,6 +351,7 @@ bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming 
     }
     if (!m_import->running())
         m_import->start();
+    restartPush();
     if (priming == Priming::Now) {
         m_downloader->primeNow("", false);
         return true;
@@ -361,8 +367,45 @@ bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming 
     return true;
 }
 
+void Site::restartPush() {
+    std::unique_ptr<EventPush> old;
+    {
+        const std::lock_guard lock(m_pushMutex);
+        old = std::move(m_push);
+    }
+    old.reset(); // cancelled and joined outside the lock the import's wake takes
+    if (!m_events.isOpen())
+        return;
+    std::string name;
+    {
+        const auto lock = m_config.lock();
+        name = m_config.header.name();
+    }
+    const CentralSettings settings = readCentralSettings(name);
+    if (!settings.push || settings.conninfo.empty() || central::hasPassword(settings.conninfo))
+        return;
+    auto push = std::make_unique<EventPush>(m_events, settings.conninfo, m_options.pushTiming);
+    push->start();
+    const std::lock_guard lock(m_pushMutex);
+    m_push = std::move(push);
+}
+
+std::optional<EventPush::Status> Site::pushStatus() const {
+    const std::lock_guard lock(m_pushMutex);
+    if (!m_push)
+        return std::nullopt;
+    return m_push->status();
+}
+
 void Site::closeEvents(bool programEvent) {
     waitArchive(true); // an archive reads this database
+    {
+        std::unique_ptr<EventPush> push;
+        {
+            const std::lock_guard lock(m_pushMutex);
+            push = std::move(m_push);
+        }
+    } // the push in progress is cancelled (its batch rolls back) and its thread joined
     m_downloader->joinPriming();
     if (programEvent && m_events.isOpen() && m_downloader->primed())
         m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "core/events/event_import.hpp"
 #include "core/reports/event_archive.hpp"
 #include "core/reports/report_thread.hpp"
+#include "core/site/event_push.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/worker/kolejka.hpp"
@@ -113,6 +115,8 @@ struct SiteOptions {
     /// Makes the site's link (tests put the simulator behind it); empty: a serial port.
     std::function<std::unique_ptr<TChn>(Clock&)> makeLink;
     std::string eventMutexName = kEventMutexName;
+    /// The push thread's pauses (tests shorten them).
+    EventPush::Timing pushTiming{};
 };
 
 class Site {
@@ -186,6 +190,10 @@ public:
     /// state 1 become 2 (acknowledgeAlarm) and the first of them is recorded as program event 100 + row with
     /// that module's address and the operator's login ("Obsłużenie alarmu"). The rows changed.
     std::vector<int> acknowledgeAlarm(int address, int group);
+    /// The push into the central store ("Central\<configuration>": push on, a conninfo): started with the
+    /// event database, stopped with it; restartPush takes changed settings. Its status when it runs.
+    void restartPush();
+    std::optional<EventPush::Status> pushStatus() const;
 
     // ---- the archive export ----
     /// Starts the archive export of the open configuration (runArchive with its settings and the program's
@@ -298,7 +306,9 @@ private:
     std::unique_ptr<Observer> m_observer;
     std::atomic<WorkerObserver*> m_extraObserver{nullptr};
     std::unique_ptr<TMyThr> m_worker;
-    ReportThread m_archive; ///< declared after the database and settings it uses, so it ends first
+    ReportThread m_archive;            ///< declared after the database and settings it uses, so it ends first
+    mutable std::mutex m_pushMutex;    ///< m_push: the import thread wakes it
+    std::unique_ptr<EventPush> m_push; ///< after the database it reads, so it ends first
 
     mutable std::mutex m_saveMutex; ///< the jobs' save record and deferral
     bool m_deferSaves = false;
