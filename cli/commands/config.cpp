@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "cli/commands/command.hpp"
@@ -29,6 +30,8 @@ constexpr const char* kConfigUsage = "usage: vorta config new F.kkd --name N --i
                                      "[--port COM3] [--modules 1,2,5] [--key K]\n"
                                      "       vorta config set F.kkd [--id ID] [--name N] [--description D] "
                                      "[--port P] [--key K]\n"
+                                     "             [--alarm-sound FILE] [--popup-alarms on|off] "
+                                     "[--sound-alarms on|off]\n"
                                      "       vorta config info F.kkd [--key K] [--json]\n"
                                      "       vorta config export F.kkd [--key K] [-o F.json]\n"
                                      "       vorta config import F.json -o F.kkd [--key K]\n";
@@ -39,7 +42,18 @@ struct Options {
     std::string key{kFixedKey};
     bool json = false;
     bool nameGiven = false, idGiven = false, descriptionGiven = false, portGiven = false;
+    std::optional<std::string> alarmSound;
+    std::optional<bool> popupAlarms, soundAlarms;
 };
+
+/// "on" or "off"; nothing otherwise.
+std::optional<bool> onOff(const std::string& v) {
+    if (v == "on")
+        return true;
+    if (v == "off")
+        return false;
+    return std::nullopt;
+}
 
 bool parseOptions(const Args& args, Options& o) {
     if (args.size() < 2)
@@ -68,7 +82,14 @@ bool parseOptions(const Args& args, Options& o) {
             o.key = args[++i];
         else if (a == "-o" && hasValue)
             o.output = args[++i];
-        else
+        else if (a == "--alarm-sound" && hasValue)
+            o.alarmSound = args[++i];
+        else if ((a == "--popup-alarms" || a == "--sound-alarms") && hasValue) {
+            const auto v = onOff(args[++i]);
+            if (!v)
+                return false;
+            (a == "--popup-alarms" ? o.popupAlarms : o.soundAlarms) = *v;
+        } else
             return false;
     }
     return true;
@@ -240,8 +261,17 @@ int runNew(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int runSet(const Options& o, std::ostream& out, std::ostream& err) {
-    if (!o.nameGiven && !o.idGiven && !o.descriptionGiven && !o.portGiven) {
-        err << "vorta config set: nothing to change (give --id, --name, --description or --port).\n";
+    if (!o.nameGiven && !o.idGiven && !o.descriptionGiven && !o.portGiven && !o.alarmSound &&
+        !o.popupAlarms && !o.soundAlarms) {
+        err << "vorta config set: nothing to change (give --id, --name, --description, --port, "
+               "--alarm-sound, "
+               "--popup-alarms or --sound-alarms).\n";
+        return 2;
+    }
+    if (o.alarmSound &&
+        (codePageLength(*o.alarmSound) > 255 || toUtf8(fromUtf8(*o.alarmSound)) != *o.alarmSound)) {
+        err << "vorta config set: the alarm sound file must be a path of at most 255 characters of code page "
+               "1250 (--alarm-sound).\n";
         return 2;
     }
     SystemIdBytes id{};
@@ -263,6 +293,12 @@ int runSet(const Options& o, std::ostream& out, std::ostream& err) {
         c.header.setPortName(o.port);
     if (o.idGiven)
         std::copy(id.begin(), id.end(), c.header.systemId().begin());
+    if (o.alarmSound)
+        c.header.setAlarmSound(*o.alarmSound);
+    if (o.popupAlarms)
+        c.header.b[TConfigHeader::kPopupAlarms] = *o.popupAlarms ? 1 : 0;
+    if (o.soundAlarms)
+        c.header.b[TConfigHeader::kSoundAlarms] = *o.soundAlarms ? 1 : 0;
     if (!save(c, o.file, o.key, &lock, err))
         return 1;
     out << o.file << ": changed (system identifier " << identifierShown(c.header.systemId()) << ")\n";

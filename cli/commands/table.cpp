@@ -6,6 +6,7 @@ namespace vorta::cli {
 int runPorts(const Args& args, std::ostream& out, std::ostream& err);
 int runScan(const Args& args, std::ostream& out, std::ostream& err);
 int runStatus(const Args& args, std::ostream& out, std::ostream& err);
+int runAlarms(const Args& args, std::ostream& out, std::ostream& err);
 int runSetTime(const Args& args, std::ostream& out, std::ostream& err);
 int runDoor(const Args& args, std::ostream& out, std::ostream& err);
 int runConfig(const Args& args, std::ostream& out, std::ostream& err);
@@ -31,6 +32,11 @@ std::span<const CliCommand> cliCommands() {
          "poll the modules for N seconds (default 5) and print their state (exit 0 when a module answered, 1 "
          "when the port failed, 3 when no module answered)",
          runStatus},
+        {"alarms",
+         "vorta alarms --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) [--module A] "
+         "[--seconds N] [--follow] [--json]",
+         "print the modules' raised alarm and state entries, or follow their changes until Ctrl+C",
+         runAlarms},
         {"set-time",
          "vorta set-time --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) [--module A]",
          "write the PC's local time into the registered modules that answer", runSetTime},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/events/event_decoding.hpp"
+#include "core/controller/alarm_entries.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_events.hpp"
 #include "core/text/ids_link.hpp"
@@ -112,11 +113,10 @@ EventTexts programEventTexts(int s, int u, const EventNames& names) {
         t.description = trf(kEvMemoryOverrun, {u}); // the user number carries how many were lost
     } else if (s >= 101 && s <= 121) {
         t.description = tr(kEvAlarmHandled);
-        if (names.alarmName) {
-            const std::string name = names.alarmName(s - 100);
-            if (!name.empty())
-                t.details = name;
-        }
+        // The row's text in the module state window, unless the caller names the rows otherwise.
+        const std::string name = names.alarmName ? names.alarmName(s - 100) : alarmEntryText(s - 100);
+        if (!name.empty())
+            t.details = name;
     }
     return t;
 }

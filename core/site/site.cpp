@@ -9,6 +9,7 @@
 #include "core/app/worker_values.hpp"
 #include "core/config/block.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
+#include "core/events/alarms.hpp"
 #include "core/events/event_jobs.hpp"
 #include "core/events/event_link.hpp"
 #include "core/sys/log.hpp"
@@ -315,6 +316,20 @@ void Site::refreshEventUsers() {
         std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(m_config.store)));
 }
 
+std::vector<int> Site::acknowledgeAlarm(int address, int group) {
+    TKloc* k = m_config.modules.moduleByAddress(address);
+    if (k == nullptr)
+        return {};
+    std::vector<int> rows = vorta::acknowledgeAlarm(*k, group);
+    if (!rows.empty()) {
+        logWrite("TFSyg acknowledged adr=" + std::to_string(address) +
+                 " row=" + std::to_string(rows.front()));
+        if (m_events.isOpen())
+            m_downloader->queueProgramEvent(100 + rows.front(), address, m_login);
+    }
+    return rows;
+}
+
 bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming priming) {
     closeEvents(how != ConfigOpening::SaveAs); // the same configuration goes on under its new name
     std::string name;
@@ -584,7 +599,13 @@ void Site::stopWorker() {
 
 bool Site::workerRunning() const { return m_worker != nullptr && m_worker->running(); }
 
-bool Site::jobRunning() const { return !m_queue.empty() || (m_worker != nullptr && m_worker->jobActive()); }
+bool Site::jobRunning() const {
+    // The status reads the module state window asks for every second (job 28) change no data.
+    for (const QueueItem& item : m_queue.items())
+        if (item.type != kJobReadState)
+            return true;
+    return m_worker != nullptr && m_worker->jobActive();
+}
 
 int Site::modulesWithoutLink() const {
     const auto modules = m_config.modules.loadOrder();

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/jobs/job_list.hpp"
 #include "core/app/jobs/jobs.hpp"
@@ -188,6 +189,10 @@ public:
     void setDownloadResting(bool on) { m_downloadResting = on; }
     /// Renews the decoding's copy of the users.
     void refreshEventUsers();
+    /// The operator acknowledges a group of the module state window for the module it shows: its rows in
+    /// state 1 become 2 (acknowledgeAlarm) and the first of them is recorded as program event 100 + row with
+    /// that module's address and the operator's login ("Obsłużenie alarmu"). The rows changed.
+    std::vector<int> acknowledgeAlarm(int address, int group);
     /// The push into the central store ("Central\<configuration>": push on, a conninfo): started with the
     /// event database, stopped with it; restartPush takes changed settings. Its status when it runs.
     void restartPush();
@@ -228,7 +233,8 @@ public:
     bool workerRunning() const;
     /// The worker was started and not stopped since (it may have ended by itself: the link was lost).
     bool workerStarted() const { return m_worker != nullptr; }
-    /// A job runs: one is queued or the worker is running one (a worker fact).
+    /// A job runs: one is queued or the worker is running one (a worker fact); status reads (job 28) do not
+    /// count.
     bool jobRunning() const;
     /// Another observer of the worker (tools waiting for passes and jobs); called on the worker.
     void setWorkerObserver(WorkerObserver* observer) { m_extraObserver = observer; }

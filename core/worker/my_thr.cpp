@@ -273,7 +273,8 @@ void TMyThr::pollingPass() {
             continue;
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
-            m_jobActive = true;
+            // A status read (job 28) changes no data: the editors stay usable meanwhile.
+            m_jobActive = item.type != kJobReadState;
             m_job = item;
             m_interrupt = true;
             interrupted = true;
@@ -298,7 +299,8 @@ void TMyThr::pollingPass() {
         // With no module to poll the queue is still served.
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
-            m_jobActive = true;
+            // A status read (job 28) changes no data: the editors stay usable meanwhile.
+            m_jobActive = item.type != kJobReadState;
             m_job = item;
             m_interrupt = true;
             interrupted = true;

@@ -276,3 +276,35 @@ TEST_F(ConfigCommand, DamageIsSaidPlainly) {
     r = run({"config", "info", p("t.kkd")});
     EXPECT_EQ(r.out.find("extra bytes"), std::string::npos) << r.out;
 }
+
+TEST_F(ConfigCommand, SetChangesTheAlarmSignallingSettings) {
+    ASSERT_EQ(run({"config", "new", p("s.kkd"), "--name", "S", "--id", "ABCD"}).code, 0);
+    auto r = run({"config", "set", p("s.kkd"), "--alarm-sound", "/usr/share/sounds/alarm.wav",
+                  "--popup-alarms", "on", "--sound-alarms", "on"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Configuration back;
+    {
+        TFileIO io(back);
+        ASSERT_EQ(io.read(dir / "s.kkd", kFixedKey), kReadOk);
+    }
+    EXPECT_EQ(back.header.alarmSound(), "/usr/share/sounds/alarm.wav");
+    EXPECT_EQ(back.header.b[TConfigHeader::kPopupAlarms], 1);
+    EXPECT_EQ(back.header.b[TConfigHeader::kSoundAlarms], 1);
+    EXPECT_EQ(back.header.name(), "S"); // the rest stays
+
+    ASSERT_EQ(run({"config", "set", p("s.kkd"), "--sound-alarms", "off"}).code, 0);
+    Configuration again;
+    {
+        TFileIO io(again);
+        ASSERT_EQ(io.read(dir / "s.kkd", kFixedKey), kReadOk);
+    }
+    EXPECT_EQ(again.header.b[TConfigHeader::kSoundAlarms], 0);
+    EXPECT_EQ(again.header.b[TConfigHeader::kPopupAlarms], 1);
+    EXPECT_EQ(again.header.alarmSound(), "/usr/share/sounds/alarm.wav");
+
+    // Bad values change nothing.
+    const std::string before = fileText(dir / "s.kkd");
+    EXPECT_EQ(run({"config", "set", p("s.kkd"), "--popup-alarms", "yes"}).code, 2);
+    EXPECT_EQ(run({"config", "set", p("s.kkd"), "--alarm-sound", std::string(300, 'a')}).code, 2);
+    EXPECT_EQ(fileText(dir / "s.kkd"), before);
+}

@@ -208,6 +208,7 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     logWrite("(TSetings, Setings)");
     m_newConfig = new NewConfigWindow(*this, this);
     m_bus = new BusOverviewWindow(m_site, this);
+    buildAlarmWindows();
     setWindowTitle(caption());
     applyCommands();
     logWrite("Form1.FormCreate end.");
@@ -225,6 +226,7 @@ MainWindow::~MainWindow() {
     // The windows that use the link and the model go first (the new configuration window ends its search
     // and gives the link back without opening it again).
     m_exiting = true;
+    destroyAlarmWindows(); // the sound stops with them
     delete m_eventsWindow; // its refresh thread reads the event database, which goes with this window
     m_eventsWindow = nullptr;
     delete m_newConfig;
@@ -871,6 +873,7 @@ void MainWindow::secondTick() {
     }
     if (m_burnPin != nullptr)
         m_burnPin->follow(collision);
+    alarmsFollowLink(m_site.chn().isOpen());
     m_secondTimer.start();
 }
 
@@ -963,6 +966,7 @@ void MainWindow::showPriming() {
 }
 
 void MainWindow::closeSite() {
+    stopAlarmSignalling(); // the alarm signalling ends with the configuration
     m_site.close();
     if (m_primingWindow != nullptr)
         m_primingWindow->hide();
@@ -1042,8 +1046,9 @@ bool MainWindow::openPath(const std::string& path) {
 bool MainWindow::loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog) {
     if (refusedWhileSearching())
         return false;
-    // Reading replaces every image: the worker stops first.
+    // Reading replaces every image: the worker stops first, the alarm signalling with it.
     OpenCloseCom(false);
+    stopAlarmSignalling();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cmds.save = false;
     if (m_bus)
@@ -1420,6 +1425,7 @@ void MainWindow::showEvents(int address) {
         };
         ctx.configPath = [this] { return m_site.path(); };
         ctx.archiveWanted = [this] { startArchive(true); };
+        addPreview(ctx);
         m_eventsWindow = new TFEv(std::move(ctx), this);
         const auto changed = [this] {
             m_eventsWindow->databaseChanged();
@@ -1449,11 +1455,13 @@ void MainWindow::showStructure() {
         hooks.chn = [this] { return &m_site.chn(); };
         hooks.portName = [this] { return m_site.portName(); };
         hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };
+        hooks.alarmWindowShown = [this] { return alarmWindowShown(); };
         m_structure->setHooks(std::move(hooks));
         connect(m_structure, &TLstDev::busOverviewRequested, this, &MainWindow::showBusOverview);
         connect(m_structure, &TLstDev::comparisonRequested, this, &MainWindow::openComparison);
         connect(m_structure, &TLstDev::nonSyncVisibilityWanted, this, &MainWindow::showNonSync);
         connect(m_structure, &TLstDev::eventsRequested, this, [this](int address) { showEvents(address); });
+        connect(m_structure, &TLstDev::moduleStateRequested, this, &MainWindow::showModuleState);
     }
     m_structure->redrawAll();
     m_structure->refreshTimer().start();

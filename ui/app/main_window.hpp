@@ -20,6 +20,8 @@
 #include "core/app/access_rules.hpp"
 #include "core/app/program_access.hpp"
 #include "core/app/ui_mode.hpp"
+#include "core/events/alarm_sound.hpp"
+#include "core/events/user_preview.hpp"
 #include "core/site/site.hpp"
 #include "ui/common/shell.hpp"
 
@@ -53,6 +55,10 @@ class UserPhotoWindow;
 class UserCreatorWindow;
 class CameraSource;
 struct ReaderChoice;
+class TFSyg;
+class TForm2;
+class DesktopNotifier;
+struct EventsWindowContext;
 
 struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
@@ -66,6 +72,10 @@ struct MainWindowEnv {
     std::function<std::unique_ptr<CameraSource>()> camera;
     /// The documents' folder (user guide, licence); empty: the one installed with the program.
     std::filesystem::path documents;
+    /// Makes the output of the alarm sounds (empty: the program's, Qt Multimedia on the default output).
+    std::function<std::unique_ptr<SoundOutput>()> soundOutput;
+    /// Makes the desktop notifier of new alarms (empty: the program's, freedesktop over the session D-Bus).
+    std::function<std::unique_ptr<DesktopNotifier>()> notifier;
 };
 
 class MainWindow final : public QMainWindow, public Shell {
@@ -121,6 +131,10 @@ public:
     NewConfigWindow* newConfigWindow() const { return m_newConfig; }
     BusOverviewWindow* busOverview() const { return m_bus; }
     HelpWindow* helpWindow() const { return m_help; }
+    /// The module state window (TFSyg), made at start-up; its timer follows the link.
+    TFSyg* alarmWindow() const { return m_alarms; }
+    /// The user preview (TForm2 in preview mode), made at start-up.
+    TForm2* previewWindow() const { return m_preview; }
     /// The progress window of the running (or last) long job; nullptr before the first.
     JobProgressWindow* jobWindow() const { return m_jobWindow; }
     MassProgressWindow* massProgressWindow() const { return m_mass; }
@@ -240,6 +254,24 @@ private:
     void showDocument(bool licence);
     void showBusOverview();
     bool exitQuestions();
+    // ---- the alarm signalling and the user preview (main_window_alarms.cpp) ----
+    /// Makes the module state window and the user preview.
+    void buildAlarmWindows();
+    /// Deletes them (the sound stops) before the site goes.
+    void destroyAlarmWindows();
+    /// The module state window's timer runs exactly while the link is open.
+    void alarmsFollowLink(bool open);
+    /// The configuration closes or is replaced: the sound stops, the module state window closes.
+    void stopAlarmSignalling();
+    bool alarmWindowShown() const;
+    /// "Stan modułu" of the module list.
+    void showModuleState(int address);
+    /// The module selected in the module list (0: none).
+    int selectedModuleAddress() const;
+    /// Gives the events window the user preview.
+    void addPreview(EventsWindowContext& ctx);
+    /// The events window's preview of a row: shown, or followed while it shows.
+    void previewRow(const PreviewTexts& texts, bool show);
     friend class MainSiteListener;
     void setDataKey(std::string key) { m_site.setKey(std::move(key)); }
     /// While a search holds the link: true, and the searching window is raised.
@@ -295,6 +327,8 @@ private:
     UserCreatorWindow* m_userCreator = nullptr;
     BurnPinWindow* m_burnPin = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
+    TFSyg* m_alarms = nullptr;
+    TForm2* m_preview = nullptr;
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -111,6 +112,9 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     setCentralWidget(central);
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFEv::onScrolled);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { previewCurrent(); });
+    // While the preview shows, it follows the selected row.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { previewCurrent(false); });
 
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         m_panels[i] = new QLabel(this);
@@ -209,7 +213,8 @@ void TFEv::buildMenu() {
     add(events, "MenuPresence", tx(txt::kEvMenuPresence), false);
     add(events, "MenuPresenceControl", tx(txt::kEvMenuPresenceControl), false);
     QMenu* preview = menuBar()->addMenu(tx(txt::kEvMenuPreview));
-    add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), false);
+    connect(add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), static_cast<bool>(m_ctx.preview)),
+            &QAction::triggered, this, [this] { previewCurrent(); });
     QMenu* reports = menuBar()->addMenu(tx(txt::kEvMenuReports));
     connect(add(reports, "MenuMakeReport", tx(txt::kEvMenuMakeReport), db), &QAction::triggered, this,
             &TFEv::makeReport);
@@ -453,12 +458,19 @@ void TFEv::timerTick() {
     }
 }
 
-void TFEv::previewCurrent() {
+void TFEv::previewCurrent(bool show) {
     const QModelIndex i = m_grid->currentIndex();
     if (!i.isValid())
         return;
-    if (const EventRow* r = m_model->rowAt(i.row()))
+    const EventRow* r = m_model->rowAt(i.row());
+    if (r == nullptr)
+        return;
+    if (show)
         emit previewRequested(r->autoInc, r->user);
+    if (m_ctx.preview) {
+        const std::optional<PreviewUser> user = m_ctx.previewUser ? m_ctx.previewUser(r->user) : std::nullopt;
+        m_ctx.preview(previewTextsOf(*r, m_model->names().eventNames, user), show);
+    }
 }
 
 bool TFEv::eventFilter(QObject* watched, QEvent* event) {

@@ -326,6 +326,10 @@ void TLstDev::refreshSelected(bool open) {
     m_voltagePanel->setText(QString::fromStdString(vorta::voltagePanel(live)));
     m_battery->setVisible(!m_voltagePanel->text().isEmpty());
     m_door->setText(tx(doorAction(live).caption));
+    // While the module state window shows, the selected module's state is asked every refresh (the queue
+    // refuses a second job 28 for it while one waits).
+    if (open && live.link == 1 && m_hooks.alarmWindowShown && m_hooks.alarmWindowShown())
+        m_queue.add(k->address(), k, 0, kTransferNone, kJobReadState);
 }
 
 void TLstDev::updateButtons() {
