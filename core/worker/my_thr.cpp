@@ -19,7 +19,7 @@ constexpr std::int64_t kArchiveIntervalMs = 10000;
 constexpr std::int64_t kCountResetMs = 1000;
 constexpr std::int64_t kModulePauseMs = 10;
 constexpr std::int64_t kDownloadBusyPauseMs = 5;
-constexpr std::int64_t kDownloadIdlePauseMs = 1500;
+constexpr std::int64_t kDownloadIdlePauseMs = kDownloadBudgetMs;
 // Pages read from one module with a backlog before the pass moves on: with one page per visit the polling
 // and pauses between pages took a quarter of the bus time.
 constexpr int kDownloadStepsPerVisit = 4;
@@ -312,8 +312,10 @@ void TMyThr::pollingPass() {
     if (interrupted)
         return;
     m_completePass = true;
-    if (!sawPending || currentConfig().downloadDespitePendingChanges)
-        eventPass();
+    // Changes not yet written hold back the user synchronisation above, never the download: a module that
+    // can never be written (another system's, one not registered) would stop event collection for the
+    // whole site, and a module's event memory wraps.
+    eventPass();
     if (m_clock.tickMs() - m_lastProbe > kProbeIntervalMs)
         converterProbe();
 }

@@ -19,6 +19,7 @@
 
 #include "core/app/access_rules.hpp"
 #include "core/app/program_access.hpp"
+#include "core/app/sync/sync_lists.hpp"
 #include "core/app/ui_mode.hpp"
 #include "core/site/site.hpp"
 #include "ui/common/shell.hpp"
@@ -142,8 +143,10 @@ public:
     void openComparison(int address);
     /// The list of modules out of step; nullptr before it was first shown.
     NonSyncWindow* nonSyncWindow() const { return m_nonSync; }
-    /// Shows the list of modules out of step, refreshed, or hides it.
-    void showNonSync(bool visible);
+    /// The module list's refresh: whether any module that can be in step is out of step. Hides the list
+    /// of modules out of step when none is, refreshes it when shown, and shows it when a difference appeared
+    /// that the operator has not closed it on.
+    void showNonSync(bool anyOutOfStep);
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
@@ -277,6 +280,7 @@ private:
     UserCreatorWindow* m_userCreator = nullptr;
     BurnPinWindow* m_burnPin = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
+    OutOfStepShowing m_outOfStep; ///< what the operator closed the out-of-step list on
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/app/sync/sync_lists.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
@@ -265,7 +266,7 @@ void TLstDev::refreshRows(bool open) {
                 if (m_firmware.differs(model, live.power.versionText))
                     firmwareDiffers = true;
             }
-            if (live.changeSummary != 0)
+            if (live.changeSummary != 0 && canBeInStep(live))
                 anyNotInSync = true;
         }
         // Cells are drawn again only when what they show changed.
