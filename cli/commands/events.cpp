@@ -18,15 +18,7 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
         if (args[0] == "filters")
             return runEventsFilters(rest, out, err);
     }
-    err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
-           "YYYY-MM-DD] "
-           "[--to YYYY-MM-DD] [--filter NAME] [--limit N] [--json]\n"
-           "       vorta events filters (--config F.kkd [--key K] | --db F.s3db) [--json]\n"
-           "       vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
-           "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
-           "       vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] "
-           "[--json]\n";
-    return 2;
+    return usageError(err, "events");
 }
 
 } // namespace vorta::cli

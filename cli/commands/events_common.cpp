@@ -6,6 +6,7 @@
 #include "core/config/file_io.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -34,7 +35,7 @@ bool takeSourceOption(const Args& args, std::size_t& i, EventSourceOptions& o) {
 
 bool openEventSource(const EventSourceOptions& o, EventSource& source, std::string& error) {
     if (o.configPath.empty() == o.dbPath.empty()) {
-        error = "give either --config F.kkd or --db F.s3db.";
+        error = tr(txt::kToolConfigOrDb);
         return false;
     }
     std::error_code ec;
@@ -56,11 +57,11 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
         source.path = o.dbPath;
     }
     if (!fs::is_regular_file(source.path, ec)) {
-        error = "there is no event database " + source.path.string() + ".";
+        error = trf(txt::kToolNoEventDb, {source.path.string()});
         return false;
     }
     if (!source.db.openDatabase(source.path)) {
-        error = "the event database " + source.path.string() + " cannot be opened.";
+        error = trf(txt::kToolEventDbNotOpened, {source.path.string()});
         return false;
     }
     return true;

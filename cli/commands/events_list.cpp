@@ -3,10 +3,12 @@
 #include <charconv>
 
 #include "cli/commands/events_common.hpp"
+#include "cli/commands/say.hpp"
 #include "core/events/event_filter.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_events.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -69,22 +71,21 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
             sel.limit = v;
             ++i;
         } else {
-            err << "vorta events list: unknown or incomplete option \"" << a
-                << "\" (--module 0..255, --from/--to YYYY-MM-DD, --filter NAME, --limit N)\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOrIncomplete, {a}));
         }
     }
     EventSource src;
     std::string error;
+    Say complain(err);
     if (!openEventSource(source, src, error)) {
-        err << "vorta events list: " << error << "\n";
+        complain << "vorta events list: " << error << '\n';
         return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
     }
     if (filterName) {
         const auto saved = findSavedFilter(src.db, *filterName);
         if (!saved) {
-            err << "vorta events list: there is no saved filter \"" << *filterName << "\" in "
-                << src.path.string() << ".\n";
+            complain << "vorta events list: "
+                     << trf(txt::kToolNoSavedFilter, {*filterName, src.path.string()}) << '\n';
             return 1;
         }
         EventFilter filter;
@@ -92,14 +93,14 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
         const auto where =
             filterCondition(filter, src.config ? groupMembersOf(src.config->store) : GroupMembers{});
         if (!where) {
-            err << "vorta events list: the filter \"" << *filterName << "\" selects no kind of event.\n";
+            complain << "vorta events list: " << trf(txt::kToolFilterSelectsNothing, {*filterName}) << '\n';
             return 1;
         }
         sel.condition = *where; // --module, --from and --to narrow it further
     }
     const auto rows = readEventRows(src.db, sel);
     if (!rows) {
-        err << "vorta events list: the events cannot be read from " << src.path.string() << ".\n";
+        complain << "vorta events list: " << trf(txt::kToolEventsNotRead, {src.path.string()}) << '\n';
         return 1;
     }
     if (json) {
@@ -114,9 +115,14 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
     table.push_back({tr(txt::kEvColDate), tr(txt::kEvColTime), tr(txt::kEvColEvents), tr(txt::kEvColUser),
                      tr(txt::kEvColDetails), tr(txt::kEvColModuleName), tr(txt::kEvColAddress),
                      tr(txt::kEvColPayroll), tr(txt::kEvColE), tr(txt::kEvColU), tr(txt::kEvColS)});
-    for (const EventRow& r : *rows)
-        table.push_back(
-            cells(r, src.moduleName(r.address), describeEvent(r.kind, r.detail, r.user, src.names)));
+    for (const EventRow& r : *rows) {
+        // User texts, module and input names come from outside: escaped before the columns are measured.
+        std::vector<std::string> line =
+            cells(r, src.moduleName(r.address), describeEvent(r.kind, r.detail, r.user, src.names));
+        for (std::string& cell : line)
+            cell = terminalText(cell);
+        table.push_back(std::move(line));
+    }
     std::vector<std::size_t> widths(11, 0);
     for (const auto& line : table)
         for (std::size_t c = 0; c < line.size(); ++c)

@@ -20,7 +20,5 @@ bool saveConfigFile(const std::string& command, const std::string& path, const s
 int parseMinutes(const std::string& text);
 /// A whole number in [lo, hi]; false otherwise.
 bool parseNumber(const std::string& text, int lo, int hi, int& out);
-/// A message of the string table as the terminal shows it ("\r" becomes a line break).
-std::string messageLines(const std::string& text);
 
 } // namespace vorta::cli

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "core/config/file_io.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_decoding.hpp"
 #include "core/events/event_filter.hpp"
@@ -161,7 +163,7 @@ TEST_F(EventsCommand, ExportWritesOneObjectPerRowInStoredOrder) {
     const fs::path out = dir.path() / "events.jsonl";
     CliRun r = run({"events", "export", "--config", config.string(), "--after", "2", "-o", out.string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "3 events written to " + out.string() + "\n");
+    EXPECT_EQ(r.out, "Zapisano 3 zdarzenia do " + out.string() + "\n");
     const auto l = lines(test::readFile(out));
     ASSERT_EQ(l.size(), 3u);
     for (std::size_t i = 0; i < l.size(); ++i) {
@@ -194,15 +196,15 @@ TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {
     EXPECT_EQ(j["details"], "A");
     r = run({"events", "decode", "01 3C 23 1C 00 00 2A 00", "--now", "2011-03-01"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("time:         2011-12-04 13:16:00"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("czas: 2011-12-04 13:16:00"), std::string::npos) << r.out;
     r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01"}); // 31 April
-    EXPECT_NE(r.out.find("invalid date"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("błędna data"), std::string::npos) << r.out;
     r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01", "--json"});
     ASSERT_TRUE(parseJson(r.out, j, error)) << error;
     EXPECT_EQ(j["data"], 0) << "stored as 0, shown as the stored row would be";
     EXPECT_EQ(j["time"], "1970-01-01 00:00:00");
     r = run({"events", "decode", "643C231C00002A00"});
-    EXPECT_NE(r.out.find("not stored"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nie zapisywany: program pomija rekordy tego rodzaju"), std::string::npos) << r.out;
 }
 
 TEST_F(EventsCommand, WrongSourcesAndOptionsSayWhy) {
@@ -285,9 +287,53 @@ TEST_F(EventsCommand, ListAppliesASavedFilterNarrowedByItsOptions) {
     r = run({"events", "filters", "--db", db.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lines(r.out).size(), 2u) << r.out;
-    EXPECT_NE(r.out.find("\"Szef's 100%\"  mask "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("„Szef's 100%”  zdarzenia: Przejście uprawnione; moduły: "), std::string::npos)
+        << r.out;
 
     r = run({"events", "list", "--db", db.string(), "--filter", "none"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("there is no saved filter \"none\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nie ma zapisanego filtra „none”"), std::string::npos) << r.err;
+}
+
+/// Texts from outside (module and configuration names, user texts, saved filter names) reach a terminal
+/// escaped, never as control bytes: the one output helper of the tool escapes them in every listing.
+TEST_F(EventsCommand, ControlBytesFromOutsideAreShownEscapedInEveryListing) {
+    const std::string attack = "\x1b]0;x\x07\x1b[2J";
+    const std::string shown = "\\x1b]0;x\\x07\\x1b[2J";
+    {
+        Configuration c;
+        TFileIO io(c);
+        ASSERT_EQ(io.read(config, kFixedKey), kReadOk);
+        c.header.setName("Biuro" + attack);
+        c.moduleByAddress(1)->record().setName("Brama" + attack);
+        ASSERT_TRUE(io.write(config, kFixedKey));
+        TFDataMod data;
+        ASSERT_TRUE(data.openDatabase(db));
+        EventRow row;
+        row.data = at(2024, 5, 4, 9, 0);
+        row.address = 1;
+        row.kind = 1;
+        row.user = 43;
+        row.userText = "Nowak" + attack;
+        row.orderKey = 1;
+        ASSERT_TRUE(storeEventRows(data, std::vector<EventRow>{row}));
+        ASSERT_GT(saveFilter(data, toSavedFilter(EventFilter{}, "Filtr" + attack)), 0);
+    }
+    struct Listing {
+        cli::Args args;
+        std::vector<std::string> texts; // each shown escaped
+    };
+    const Listing listings[] = {
+        {{"config", "info", config.string()}, {"Biuro" + shown, "Brama" + shown}},
+        {{"events", "list", "--config", config.string()}, {"Nowak" + shown, "Brama" + shown}},
+        {{"events", "filters", "--config", config.string()}, {"Filtr" + shown}},
+    };
+    for (const Listing& l : listings) {
+        const CliRun r = run(l.args);
+        ASSERT_EQ(r.code, 0) << l.args[1] << r.err;
+        for (const char raw : {'\x1b', '\x07'})
+            EXPECT_EQ(r.out.find(raw), std::string::npos) << l.args[1] << ": " << r.out;
+        for (const std::string& text : l.texts)
+            EXPECT_NE(r.out.find(text), std::string::npos) << l.args[1] << ": " << r.out;
+    }
 }

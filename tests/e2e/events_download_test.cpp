@@ -141,9 +141,11 @@ protected:
 TEST_F(EventsDownload, RowsCarryTheModulesRecordsAndASecondRunAddsNothing) {
     Result r = vorta(args());
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("11: Moduł o adresie 11: 30 events stored, read to the end\n"), std::string::npos)
+    EXPECT_NE(r.out.find("11: Moduł o adresie 11: zapisano 30 zdarzeń, odczytano do końca\n"),
+              std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("12: Moduł o adresie 12: 1 events stored, read to the end\n"), std::string::npos)
+    EXPECT_NE(r.out.find("12: Moduł o adresie 12: zapisano 1 zdarzenie, odczytano do końca\n"),
+              std::string::npos)
         << r.out;
     const auto eleven = rows(11);
     ASSERT_EQ(eleven.size(), 30u);
@@ -214,10 +216,9 @@ TEST_F(EventsDownload, AModuleOfAnotherSystemIsNotRead) {
     sim.bus().locked([&] { sim.bus().module(12)->setSystemId(std::nullopt); });
     const Result r = vorta(args());
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(
-        r.out.find("12: Moduł o adresie 12: 0 events stored, not read to the end (not registered in this "
-                   "system)"),
-        std::string::npos)
+    EXPECT_NE(r.out.find("12: Moduł o adresie 12: zapisano 0 zdarzeń, nie odczytano do końca (moduł nie jest "
+                         "zarejestrowany w tym systemie)"),
+              std::string::npos)
         << r.out;
     EXPECT_EQ(rows(11).size(), 30u);
     EXPECT_TRUE(rows(12).empty());
@@ -232,7 +233,7 @@ TEST_F(EventsDownload, CtrlCStoresWhatWasReadAndSaysTheModuleWasNotReadToItsEnd)
     p.signal(SIGINT);
     const Result r = p.finish();
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("not read to the end (interrupted)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nie odczytano do końca (przerwano)"), std::string::npos) << r.out;
     const auto stored = rows(11);
     ASSERT_FALSE(stored.empty());
     EXPECT_LT(stored.size(), 3030u);
