@@ -17,6 +17,10 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsDownload(rest, out, err);
         if (args[0] == "filters")
             return runEventsFilters(rest, out, err);
+        if (args[0] == "report")
+            return runEventsReport(rest, out, err);
+        if (args[0] == "archive")
+            return runEventsArchive(rest, out, err);
     }
     return usageError(err, "events");
 }

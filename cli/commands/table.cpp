@@ -61,7 +61,10 @@ std::span<const CliCommand> cliCommands() {
          "vorta events filters (--config F.kkd [--key K] | --db F.s3db) [--json]\n"
          "vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
          "vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
-         "vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] [--json]",
+         "vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] [--json]\n"
+         "vorta events report (--config F.kkd [--key K] | --db F.s3db) (--pdf|--csv|--slk|--xlsx) [-o FILE]\n"
+         "  [--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
+         "vorta events archive --config F.kkd [--key K] [--prm X] [--json]",
          txt::kToolSumEvents, runEvents},
         {"schedules",
          "vorta schedules show F.kkd [--key K] [--json]\n"

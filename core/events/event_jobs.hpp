@@ -25,6 +25,12 @@ public:
     void resetState(TKloc& module) override;
     bool step(TKloc& module, WorkerLink&) override;
     bool databaseReady() override { return m_events.primed(); }
+    /// The worker's archive check (every 10 s while the database is ready) goes to the hook, if any.
+    void checkArchive() override {
+        if (m_archiveCheck)
+            m_archiveCheck();
+    }
+    void setArchiveCheck(std::function<void()> hook) { m_archiveCheck = std::move(hook); }
 
     /// Steps that returned true since the start (tests, tools).
     long busySteps() const { return m_busySteps.load(); }
@@ -34,6 +40,7 @@ private:
 
     EventDownloader& m_events;
     std::function<bool()> m_enabled;
+    std::function<void()> m_archiveCheck;
     int m_only;
     std::atomic<long> m_busySteps{0};
 };

@@ -12,6 +12,7 @@
 #include "core/events/event_jobs.hpp"
 #include "core/events/event_link.hpp"
 #include "core/sys/log.hpp"
+#include "core/sys/settings.hpp"
 #include "core/users/user_merge.hpp"
 #include "core/worker/chn_link.hpp"
 #include "core/worker/kolejka.hpp"
@@ -346,6 +347,7 @@ bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming 
 }
 
 void Site::closeEvents(bool programEvent) {
+    waitArchive(true); // an archive reads this database
     m_downloader->joinPriming();
     if (programEvent && m_events.isOpen() && m_downloader->primed())
         m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);
@@ -356,6 +358,34 @@ void Site::closeEvents(bool programEvent) {
                  std::to_string(m_downloader->storeQueue().size()));
     m_downloader->storeQueue().clear();
     m_events.closeDatabase();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The archive export
+
+bool Site::startArchive(std::function<void(const ArchiveResult&)> done) {
+    Settings* store = settings();
+    if (!m_events.isOpen() || store == nullptr || m_archive.running())
+        return false;
+    const std::string configPath = path();
+    ArchiveJob job;
+    {
+        const auto lock = m_config.lock();
+        job = archiveJobOf(m_config, configPath, m_events, *store, *m_clock);
+    }
+    return m_archive.start(
+        [job = std::move(job), done = std::move(done)](const std::atomic<bool>& stop) mutable {
+            job.keepGoing = [&stop] { return !stop.load(); };
+            const ArchiveResult r = runArchive(job);
+            if (done)
+                done(r);
+        });
+}
+
+void Site::waitArchive(bool stop) {
+    if (stop)
+        m_archive.requestStop();
+    m_archive.join();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -461,6 +491,10 @@ void Site::startWorker(WorkerRole role, int downloadOnly) {
         m_download = std::make_unique<EventDownloadPass>(*m_downloader, [this] {
             const auto lock = m_config.lock();
             return m_config.header.b[TConfigHeader::kAutoDownload] != 0;
+        });
+        m_download->setArchiveCheck([this] {
+            if (SiteListener* l = m_listener)
+                l->archiveCheck();
         });
     } else if (role == WorkerRole::Download) {
         m_download =

@@ -26,6 +26,8 @@
 #include "core/events/event_database.hpp"
 #include "core/events/event_download.hpp"
 #include "core/events/event_import.hpp"
+#include "core/reports/event_archive.hpp"
+#include "core/reports/report_thread.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/worker/kolejka.hpp"
@@ -63,6 +65,9 @@ public:
     }
     /// Job 14 changed users or made new ones; on the owner thread.
     virtual void changedByMerge() {}
+    /// The worker's archive check, every 10 s while the event database is ready; on the worker. The program
+    /// asks archiveDue on its own thread and starts the archive from its idle state machine.
+    virtual void archiveCheck() {}
 };
 
 /// Which lock an opened file is held with: none (a command that only reads), "open" (the program keeps it
@@ -175,6 +180,16 @@ public:
     /// Renews the decoding's copy of the users.
     void refreshEventUsers();
 
+    // ---- the archive export ----
+    /// Starts the archive export of the open configuration (runArchive with its settings and the program's
+    /// settings store) on a thread of its own; done gets the result on that thread. False (nothing started)
+    /// while an archive runs or no event database is open. The queue and the polling go on meanwhile.
+    bool startArchive(std::function<void(const ArchiveResult&)> done);
+    /// An archive started here is running.
+    bool archiving() const { return m_archive.running(); }
+    /// Waits for a running archive (it is asked to stop first when stop is true).
+    void waitArchive(bool stop);
+
     // ---- the link and the worker ----
     TChn& chn() { return *m_chn; }
     std::string portName() const;
@@ -274,6 +289,7 @@ private:
     std::unique_ptr<Observer> m_observer;
     std::atomic<WorkerObserver*> m_extraObserver{nullptr};
     std::unique_ptr<TMyThr> m_worker;
+    ReportThread m_archive; ///< declared after the database and settings it uses, so it ends first
 
     mutable std::mutex m_saveMutex; ///< the jobs' save record and deferral
     bool m_deferSaves = false;

@@ -336,4 +336,18 @@ inline constexpr TextId kToolRuleWeekly = 67138;    // weekly
 inline constexpr TextId kToolRuleException = 67139; // exception
 inline constexpr TextId kToolRuleDay = 67140;       // day
 inline constexpr TextId kToolRuleFrame = 67141;     // frame
+// vorta events report and vorta events archive.
+inline constexpr TextId kToolReportOneFormat = 67142;   // give one of --pdf, --csv, --slk and --xlsx.
+inline constexpr TextId kToolReportCannotWrite = 67143; // %s cannot be written (%s).
+inline constexpr TextId kToolReportNothing = 67144;     // no events to report: no file written
+inline constexpr TextId kToolReportRows = 67145;        // %d events (plural forms)
+inline constexpr TextId kToolReportPages = 67146;       // on %d pages (plural forms)
+inline constexpr TextId kToolArchiveNeedsConfig =
+    67147;                                        // give --config F.kkd (the archive follows its settings).
+inline constexpr TextId kToolArchiveBusy = 67148; // the events of %s are being archived by %s.
+inline constexpr TextId kToolAnotherProgram = 67149; // another program
+inline constexpr TextId kToolProgramProcess = 67150; // %s (process %d)
+inline constexpr TextId kToolArchiveFailed = 67151;  // the archive into %s failed (%s); ...
+inline constexpr TextId kToolArchiveNothing = 67152; // no new events: no file written
+inline constexpr TextId kToolArchiveRows = 67153;    // %d events archived (plural forms)
 } // namespace vorta::txt

@@ -47,7 +47,10 @@ constexpr TextEntry kEntries[] = {
      "list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, "
      "--filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako "
      "jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; "
-     "download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano)"},
+     "download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje "
+     "wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, "
+     "yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny "
+     "konfiguracji z ustawieniami programu (--prm: jego instancja)"},
     {txt::kToolSumSchedules, "show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy "
                              "wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z "
                              "kopią zapasową; odmowa podaje powód i niczego nie zmienia)"},
@@ -348,6 +351,20 @@ constexpr TextEntry kEntries[] = {
     {txt::kToolRuleException, "wyjątek"},
     {txt::kToolRuleDay, "dzień"},
     {txt::kToolRuleFrame, "ramka"},
+    {txt::kToolReportOneFormat, "podaj jedną z opcji --pdf, --csv, --slk i --xlsx."},
+    {txt::kToolReportCannotWrite, "nie można zapisać %s (%s)."},
+    {txt::kToolReportNothing, "brak zdarzeń do raportu: nie zapisano pliku"},
+    {txt::kToolReportRows, "%d zdarzenie|%d zdarzenia|%d zdarzeń"},
+    {txt::kToolReportPages, "na %d stronie|na %d stronach|na %d stronach"},
+    {txt::kToolArchiveNeedsConfig, "podaj --config F.kkd (archiwizacja działa według jej ustawień)."},
+    {txt::kToolArchiveBusy, "zdarzenia z %s archiwizuje teraz %s."},
+    {txt::kToolAnotherProgram, "inny program"},
+    {txt::kToolProgramProcess, "%s (proces %d)"},
+    {txt::kToolArchiveFailed, "archiwizacja do %s nie powiodła się (%s); nie pozostawiono pliku, a następna "
+                              "archiwizacja zacznie od tego samego zdarzenia."},
+    {txt::kToolArchiveNothing, "brak nowych zdarzeń: nie zapisano pliku"},
+    {txt::kToolArchiveRows,
+     "zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń"},
 };
 } // namespace
 

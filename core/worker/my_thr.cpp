@@ -79,7 +79,7 @@ bool archiveDue(bool autoArchiveOn, bool archivingRunning, std::int64_t nowSecon
     std::istringstream in(text);
     if (!(in >> due))
         due = 0;
-    return nowSeconds >= due;
+    return due != kNoExportTime && nowSeconds >= due;
 }
 
 // --- TMyThr ------------------------------------------------------------------------------------------------

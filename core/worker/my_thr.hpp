@@ -109,8 +109,11 @@ private:
     std::int64_t m_last = 0;
 };
 
+/// The value of "arch"/"arch" when no export time after now exists (an interval of 0 hours, a daily time
+/// that is not a time): nothing is due until the settings store a time.
+inline constexpr std::int64_t kNoExportTime = -1;
 /// True when automatic archiving is on, none is running and the local time in seconds has reached the
-/// setting "arch" of section "arch" (default "0").
+/// setting "arch" of section "arch" (default "0"; kNoExportTime is never reached).
 bool archiveDue(bool autoArchiveOn, bool archivingRunning, std::int64_t nowSeconds);
 
 class TMyThr {

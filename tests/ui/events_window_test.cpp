@@ -377,8 +377,11 @@ private slots:
         w->toReadPanel()->click();
         QVERIFY(lines->isVisible());
         QVERIFY(w->menuAction("MenuToRead")->isEnabled());
-        for (const char* off : {"MenuBackup", "MenuExportCsv", "MenuExportExcel", "MenuPresence",
-                                "MenuPresenceControl", "MenuUserPreview", "MenuMakeReport"})
+        // The reports and exports work on the window's database; "Eksportuj" needs the program's archive
+        // behind the window (none here); presence and the user preview come later.
+        for (const char* on : {"MenuExportCsv", "MenuExportExcel", "MenuExportXlsx", "MenuMakeReport"})
+            QVERIFY2(w->menuAction(on)->isEnabled(), on);
+        for (const char* off : {"MenuBackup", "MenuPresence", "MenuPresenceControl", "MenuUserPreview"})
             QVERIFY2(!w->menuAction(off)->isEnabled(), off);
     }
 };

@@ -20,6 +20,7 @@
 #include "core/model/configuration.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
+#include "ui/common/desktop.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
@@ -316,7 +317,7 @@ private slots:
         w.setConfigPath([&dir] { return dir.filePath("biuro.kkd").toStdString(); });
         std::vector<std::string> shown;
         bool viewer = true;
-        w.setPdfViewer([&](const std::string& path) {
+        const PdfViewer previous = setPdfViewer([&](const std::string& path) {
             shown.push_back(path);
             return viewer;
         });
@@ -345,6 +346,7 @@ private slots:
         QVERIFY(!w.makeReport({7}, UserReportOptions{}, "").empty());
         QCOMPARE(boxes.shown().back().text,
                  QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF"));
+        setPdfViewer(previous);
     }
 };
 

@@ -36,6 +36,8 @@
 #include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_reports.hpp"
+#include "core/worker/my_thr.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/colours_window.hpp"
@@ -114,6 +116,9 @@ public:
             else if (p->m_primingWindow != nullptr)
                 p->m_primingWindow->hide();
         });
+    }
+    void archiveCheck() override {
+        post([p = m_ptr] { p->checkArchiveSchedule(); });
     }
     bool hasOwnerThread() const override { return true; }
     bool post(std::function<void()> task) override {
@@ -589,6 +594,74 @@ void MainWindow::showProgramUsers() {
 }
 
 // ---------------------------------------------------------------------------------------------------------
+// The archive export: by hand ("Eksportuj") or by the schedule (idle states 7 and 8)
+
+void MainWindow::checkArchiveSchedule() {
+    if (m_idleState != idle::kRunning || !configurationOpen() || !m_site.events().isOpen())
+        return;
+    bool on = false;
+    {
+        const auto lock = m_site.configuration().lock();
+        on = m_site.configuration().header.b[TConfigHeader::kAutoArchive] != 0;
+    }
+    if (archiveDue(on, m_site.archiving(), m_site.clock().localUnixNow()))
+        m_idleState = idle::kArchiveDue;
+}
+
+bool MainWindow::startArchive(bool byHand) {
+    if (m_site.archiving()) {
+        if (byHand)
+            messageBoxes().information(this, caption(),
+                                       q(trf(txt::kRepArchiveBusy, {FileLock::processName()})));
+        return false;
+    }
+    QPointer<MainWindow> self(this);
+    const bool started = m_site.startArchive([self, byHand](const ArchiveResult& r) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, r, byHand] {
+                if (self)
+                    self->archiveEnded(r, byHand);
+            },
+            Qt::QueuedConnection);
+    });
+    if (started && m_idleState == idle::kRunning)
+        m_idleState = idle::kArchiving;
+    if (!started && m_idleState == idle::kArchiving)
+        m_idleState = idle::kRunning;
+    return started;
+}
+
+void MainWindow::archiveEnded(const ArchiveResult& r, bool byHand) {
+    if (m_idleState == idle::kArchiving)
+        m_idleState = idle::kRunning;
+    m_lastArchive = r;
+    emit archiveFinished();
+    if (!byHand)
+        return;
+    switch (r.outcome) {
+    case ArchiveResult::Outcome::Written: {
+        QString files;
+        for (const auto& f : r.files)
+            files += QStringLiteral("\n") + q(f.string());
+        messageBoxes().information(this, caption(), q(trf(txt::kRepArchiveWritten, {r.rows})) + files);
+        break;
+    }
+    case ArchiveResult::Outcome::NothingNew:
+        messageBoxes().information(this, caption(), tx(txt::kRepArchiveNothing));
+        break;
+    case ArchiveResult::Outcome::Busy:
+        messageBoxes().warning(
+            this, caption(),
+            q(trf(txt::kRepArchiveBusy, {r.holder.program + " " + std::to_string(r.holder.pid)})));
+        break;
+    case ArchiveResult::Outcome::Failed:
+        messageBoxes().warning(this, caption(), q(trf(txt::kRepArchiveFailed, {r.error})));
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
 // Idle state machine and the one-second timer
 
 void MainWindow::idlePass() {
@@ -627,6 +700,9 @@ void MainWindow::idlePass() {
                 break;
             case IdleAction::UpdateLinkIndicators:
                 updateLinkIndicators();
+                break;
+            case IdleAction::Archive:
+                startArchive(false);
                 break;
             case IdleAction::EventTask:
                 // 10: the download state is being restored (the wait window shows); 12: it is done.
@@ -734,6 +810,9 @@ void MainWindow::updateLinkIndicators() {
 
 void MainWindow::secondTick() {
     m_secondTimer.stop();
+    // The worker checks the archive schedule while it runs; without a worker (link closed) this timer does.
+    if (!m_site.workerRunning())
+        checkArchiveSchedule();
     Configuration& config = m_site.configuration();
     const WorkerShared& shared = m_site.shared();
     if (m_site.events().isOpen() && ++m_usersTick % 10 == 0)
@@ -1300,6 +1379,8 @@ void MainWindow::showEvents(int address) {
             if (m_colours != nullptr)
                 m_colours->showWindow();
         };
+        ctx.configPath = [this] { return m_site.path(); };
+        ctx.archiveWanted = [this] { startArchive(true); };
         m_eventsWindow = new TFEv(std::move(ctx), this);
         const auto changed = [this] {
             m_eventsWindow->databaseChanged();

@@ -102,6 +102,14 @@ public:
     RxColour rxColour() const { return m_rx; }
     int idleState() const { return m_idleState; }
     void setIdleState(int state);
+    /// The archive schedule: in state 2, when automatic export is on and "arch"/"arch" is reached, state 7
+    /// (asked by the worker every 10 s, and by the one-second timer while no worker runs).
+    void checkArchiveSchedule();
+    /// Starts the archive export on the site's thread (state 8 until it ends); byHand ("Eksportuj") says
+    /// the result. False when one runs already or no event database is open.
+    bool startArchive(bool byHand);
+    /// The result of the archive that ended last (tests).
+    const ArchiveResult& lastArchive() const { return m_lastArchive; }
     void setPendingMessage(const QString& text) { m_pending = text; }
     const std::vector<std::string>& recentFiles() const { return m_recent; }
     void reloadRecentFiles() override;
@@ -199,12 +207,15 @@ signals:
     void modeChanged(int mode);
     void configurationLoaded();
     void configurationClosed();
+    /// An archive export ended (lastArchive() has its result).
+    void archiveFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void archiveEnded(const ArchiveResult& result, bool byHand);
     void build();
     void buildMenus();
     void rebuildRecentMenu();
@@ -249,6 +260,7 @@ private:
     UserRights m_rights;
     MainCommands m_cmds;
     int m_idleState = 0;
+    ArchiveResult m_lastArchive;
     std::int64_t m_lastPeriodic = 0;
     QString m_pending;
     bool m_unsupportedFirmware = false;

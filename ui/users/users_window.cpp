@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <QCheckBox>
@@ -43,6 +42,7 @@
 #include "core/users/user_grid.hpp"
 #include "core/users/user_tree.hpp"
 #include "core/worker/kolejka.hpp"
+#include "ui/common/desktop.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/common/busy_cursor.hpp"
 #include "ui/common/placement.hpp"
@@ -1518,7 +1518,7 @@ std::string UsersWindow::makeReport(const std::vector<int>& ids, const UserRepor
         messageBoxes().warning(this, windowTitle(), tx(txt::kUfReportFailed));
         return {};
     }
-    const bool shown = m_viewer ? m_viewer(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+    const bool shown = showPdf(path);
     if (!shown)
         messageBoxes().warning(this, windowTitle(), tx(txt::kUfNoPdfViewer));
     return path;

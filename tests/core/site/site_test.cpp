@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 #include "core/app/jobs/jobs.hpp"
 #include "core/config/file_io.hpp"
@@ -240,3 +241,46 @@ TEST_F(SiteTest, ClosingWhileAJobRunsStopsTheWorkerFirstAndWritesNothingAfter) {
 }
 
 } // namespace
+
+TEST_F(SiteTest, TheArchiveRunsOnItsOwnThreadWithTheConfigurationsSettingsAndOneAtATime) {
+    const std::string path = writeConfig("arch.kkd", kFixedKey);
+    Site site(options());
+    ASSERT_TRUE(site.open(path));
+    ASSERT_TRUE(site.openEvents(ConfigOpening::Open, {}, Site::Priming::Now));
+    std::vector<EventRow> rows(3000);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].data = 1'700'000'000 + static_cast<std::int64_t>(i);
+        rows[i].address = 1 + static_cast<int>(i % 2);
+        rows[i].kind = 7;
+    }
+    ASSERT_TRUE(storeEventRows(site.events(), rows));
+    std::mutex m;
+    std::condition_variable cv;
+    std::optional<ArchiveResult> result;
+    const auto done = [&](const ArchiveResult& r) {
+        std::lock_guard l(m);
+        result = r;
+        cv.notify_all();
+    };
+    ASSERT_TRUE(site.startArchive(done));
+    EXPECT_FALSE(site.startArchive(done)); // one at a time (or it ended already)
+    {
+        std::unique_lock l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(60), [&] { return result.has_value(); }));
+    }
+    site.waitArchive(false);
+    EXPECT_FALSE(site.archiving());
+    ASSERT_EQ(result->outcome, ArchiveResult::Outcome::Written) << result->error;
+    EXPECT_EQ(result->rows, static_cast<std::int64_t>(rows.size())); // a tool's opening adds no program event
+    ASSERT_EQ(result->files.size(), 1u);
+    EXPECT_EQ(result->files[0].parent_path(), fs::path(site.eventDbPath()).parent_path());
+    EXPECT_TRUE(result->files[0].filename().string().ends_with("_arch.csv")) << result->files[0];
+    std::string stored;
+    ASSERT_TRUE(settings.get("Arch\\site", "lastAutoInc", stored));
+    EXPECT_EQ(stored, std::to_string(result->lastAutoInc));
+    // Closing waits for a running archive.
+    ASSERT_TRUE(site.startArchive(nullptr));
+    site.close();
+    EXPECT_FALSE(site.archiving());
+    EXPECT_FALSE(site.startArchive(nullptr)); // no database
+}

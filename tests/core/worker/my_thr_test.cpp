@@ -293,6 +293,9 @@ TEST(ArchiveDue, ComparesTheTimeWithTheStoredDueTime) {
     EXPECT_TRUE(archiveDue(true, false, 200));
     EXPECT_FALSE(archiveDue(false, false, 200));
     EXPECT_FALSE(archiveDue(true, true, 200));
+    // No next time (an interval of 0 hours): nothing is due until the settings store a time.
+    store.wrTxReg("arch", "arch", std::to_string(kNoExportTime));
+    EXPECT_FALSE(archiveDue(true, false, 1'000'000'000));
     setSettings(old);
 }
 
