@@ -24,9 +24,16 @@ std::vector<int> newModuleAddresses(std::array<std::uint8_t, 255>& table,
 std::string foundCountText(int found) { return tr(txt::kSearchFoundCount) + " " + std::to_string(found); }
 
 void readFoundSystemId(TChn& chn, FoundModule& module) {
+    // The search's identity requests are resent at short intervals, so a late answer to one of them can
+    // take the place of the first reading's answer: a reading is tried again before it counts as failed.
+    const auto read = [&](int record, std::array<std::uint8_t, 8>& out) {
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (chn.rdCell(module.address, 0, record, out, 100, 700) == SND_OK)
+                return true;
+        return false;
+    };
     std::array<std::uint8_t, 8> a{}, b{};
-    if (chn.rdCell(module.address, 0, kRecSystemIdA, a, 100, 700) != SND_OK ||
-        chn.rdCell(module.address, 0, kRecSystemIdB, b, 100, 700) != SND_OK)
+    if (!read(kRecSystemIdA, a) || !read(kRecSystemIdB, b))
         return;
     std::array<std::uint8_t, 10> id{};
     std::copy(a.begin(), a.end(), id.begin());

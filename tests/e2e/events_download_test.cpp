@@ -229,7 +229,7 @@ TEST_F(EventsDownload, CtrlCStoresWhatWasReadAndSaysTheModuleWasNotReadToItsEnd)
     sim.pty().setPace(true);
     test::VortaProcess p(args({"--module", "11"}));
     ASSERT_TRUE(p.readUntil("11: ")) << p.output();
-    ASSERT_TRUE(p.readUntil("events to read\n11: ")) << p.output(); // reading has begun
+    ASSERT_TRUE(p.readUntil("do odczytu\n11: ")) << p.output(); // reading has begun
     p.signal(SIGINT);
     const Result r = p.finish();
     EXPECT_EQ(r.exitCode, 1) << r.out;

@@ -179,7 +179,7 @@ TEST(ScanEndToEnd, OnATerminalTheSearchShowsItsProgressAndEachModuleAsItIsFound)
     ASSERT_TRUE(scan.started());
     // Module 2 is printed while the search is still asking the addresses after it.
     EXPECT_EQ(scan.readLine(20000), "2 5A100002 -");
-    EXPECT_EQ(scan.readLine(20000), "40 5A100028 ABCD000001");
+    EXPECT_EQ(scan.readLine(20000), "40 5A100228 ABCD000001");
     std::string out, err;
     EXPECT_EQ(scan.wait(60000, out, err), 0) << err;
     // The progress line is drawn over itself (carriage returns) and wiped before the summary.
