@@ -58,10 +58,11 @@ TEST(CliHelp, EveryCommandAndEveryFormIsListed) {
                              "vorta config import",  "vorta read",           "vorta write",
                              "vorta register",       "vorta events list",    "vorta events filters",
                              "vorta events export",  "vorta events decode",  "vorta events download",
-                             "vorta schedules show", "vorta schedules edit", "vorta users list",
-                             "vorta users add",      "vorta users remove",   "vorta users export",
-                             "vorta users import",   "vorta users sync",     "vorta users settle",
-                             "vorta explain",        "vorta --version",      "vorta --help"})
+                             "vorta events report",  "vorta events archive", "vorta schedules show",
+                             "vorta schedules edit", "vorta users list",     "vorta users add",
+                             "vorta users remove",   "vorta users export",   "vorta users import",
+                             "vorta users sync",     "vorta users settle",   "vorta explain",
+                             "vorta --version",      "vorta --help"})
         EXPECT_NE(r.out.find("\n  " + std::string(form)), std::string::npos) << form;
 }
 
