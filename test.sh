@@ -16,7 +16,10 @@ echo "== clang-format"
 bash scripts/format-check.sh || status=1
 
 echo "== build (release)"
-if bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON; then
+# VORTA_MODEL_LOCK_CHECK: the test programs (the window tests too) stop at a model lock fault, though the
+# build is a release build; the program itself only logs one.
+if bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON \
+     -DVORTA_MODEL_LOCK_CHECK=ON; then
   echo "== tests (release)"
   (cd build && ctest -j "$jobs" --output-on-failure --timeout 600) || status=1
   # Started as root, the end-to-end tests run once more as a user who is not root, as users run them.

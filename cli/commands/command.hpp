@@ -1,6 +1,7 @@
 #pragma once
 // A command of the "vorta" tool: its name, its usage (the syntax, the same for --help and a usage error),
 // a summary (a sentence of the string table) and the function that runs it.
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -23,6 +24,10 @@ struct CliCommand {
 
 /// Every command, in the order "vorta --help" lists them.
 std::span<const CliCommand> cliCommands();
+
+/// Test seam: called by every save of "vorta config" once it holds the file's lock, before anything is
+/// written (a test program holds two writers in a race with it). The release program never sets it.
+void setConfigSaveGate(std::function<void()> gate);
 
 /// Runs the tool on argv-style arguments (without the program name); returns the exit code.
 /// "vorta X --help" prints X's usage and summary and exits 0.

@@ -1,18 +1,20 @@
 // vorta config new | info | export | import: configuration files from the command line.
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/output_file.hpp"
 #include "cli/commands/say.hpp"
+#include "cli/commands/schedules_common.hpp"
+#include "cli/commands/terminal_text.hpp"
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/records/field_text.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/file_lock.hpp"
@@ -92,17 +94,9 @@ bool takeLock(FileLock& lock, const std::string& path, std::ostream& err) {
     return false;
 }
 
-/// Test seam: with VORTA_TEST_SAVE_GATE set, a save that holds its lock waits (at most a minute) until
-/// the file it names exists, so a test can hold two writers in a race.
-void applySaveGate(TFileIO& io) {
-    const char* gate = std::getenv("VORTA_TEST_SAVE_GATE");
-    if (gate == nullptr || *gate == '\0')
-        return;
-    io.onLocked = [path = std::string(gate)] {
-        std::error_code ec;
-        for (int i = 0; i < 12000 && !std::filesystem::exists(path, ec); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    };
+std::function<void()>& saveGate() {
+    static std::function<void()> gate;
+    return gate;
 }
 
 /// Saves c to path; the lock is the command's own when it holds one.
@@ -110,9 +104,11 @@ bool save(Configuration& c, const std::string& path, const std::string& key, Fil
           std::ostream& err) {
     TFileIO io(c);
     io.heldLock = lock;
-    applySaveGate(io);
-    if (io.write(path, key))
+    io.onLocked = saveGate();
+    if (io.write(path, key)) {
+        warnMissingBackup("vorta config", path, io, err);
         return true;
+    }
     refuse(err, saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()));
     return false;
 }
@@ -167,21 +163,23 @@ bool takeIdentifier(const std::string& text, SystemIdBytes& id, std::ostream& er
 }
 
 bool checkTexts(const Options& o, std::ostream& err) {
-    if (o.nameGiven && (o.name.empty() || codePageLength(o.name) > 64)) {
+    if (o.nameGiven && o.name.empty()) {
         refuse(err, tr(txt::kToolNameLength));
         return false;
     }
-    if (codePageLength(o.description) > 128) {
-        refuse(err, tr(txt::kToolDescriptionLength));
-        return false;
-    }
-    if (o.port.empty() || codePageLength(o.port) > 5) {
+    if (o.port.empty()) {
         refuse(err, tr(txt::kToolPortNameLength));
         return false;
     }
-    for (const std::string* t : {&o.name, &o.description, &o.port})
-        if (toUtf8(fromUtf8(*t)) != *t) {
-            refuse(err, trf(txt::kToolNotInCodePage, {*t}));
+    // The message every editor and import gives for text the file cannot keep.
+    const struct {
+        const char* option;
+        const std::string* text;
+        std::size_t chars;
+    } fields[] = {{"--name", &o.name, 64}, {"--description", &o.description, 128}, {"--port", &o.port, 5}};
+    for (const auto& f : fields)
+        if (const std::string refusal = fieldTextRefusal(f.option, *f.text, f.chars); !refusal.empty()) {
+            refuse(err, refusal);
             return false;
         }
     return true;
@@ -356,19 +354,12 @@ int runExport(const Options& o, std::ostream& out, std::ostream& err) {
         refuse(err, trf(txt::kToolOutputIsInput, {o.output}));
         return 1;
     }
-    switch (replaceFileContents(o.output, text)) {
-    case ReplaceProblem::None:
-        return 0;
-    case ReplaceProblem::NotRegular:
-        refuse(err, trf(txt::kToolSaveNotRegular, {o.output}));
-        return 1;
-    case ReplaceProblem::NoFolder:
-        refuse(err, trf(txt::kToolSaveNoFolder, {o.output}));
-        return 1;
-    default:
-        refuse(err, trf(txt::kToolCannotWrite, {o.output}));
+    const std::filesystem::path inputs[] = {o.file};
+    if (const ReplaceProblem p = replaceFileContents(o.output, text, inputs); p != ReplaceProblem::None) {
+        refuse(err, outputRefusal(o.output, p));
         return 1;
     }
+    return 0;
 }
 
 int runImport(const Options& o, std::ostream& out, std::ostream& err) {
@@ -407,6 +398,8 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 } // namespace
+
+void setConfigSaveGate(std::function<void()> gate) { saveGate() = std::move(gate); }
 
 int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
     Options o;

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "cli/commands/terminal_text.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_tool.hpp"
+#include "core/sys/proc_locks.hpp"
 
 namespace vorta::cli {
 
@@ -61,10 +63,21 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
         return false;
     }
     if (!source.db.openDatabase(source.path)) {
-        error = trf(txt::kToolEventDbNotOpened, {source.path.string()});
+        error = eventDatabaseFailure(source.path, source.db);
         return false;
     }
     return true;
+}
+
+std::string eventDatabaseFailure(const std::filesystem::path& path, const TFDataMod& db) {
+    if (!db.lastFailureLocked())
+        return trf(txt::kToolEventDbNotOpened, {path.string()});
+    const auto holder = processLocking(path, true);
+    if (!holder)
+        return trf(txt::kToolEventDbLocked, {path.string(), tr(txt::kToolAnotherProgram)});
+    const std::string who = holder->name.empty() ? tr(txt::kToolAnotherProgram) : holder->name;
+    return trf(txt::kToolEventDbLocked,
+               {path.string(), trf(txt::kToolProgramProcess, {who, static_cast<long long>(holder->pid)})});
 }
 
 bool parseDay(const std::string& text, std::int64_t& out) {

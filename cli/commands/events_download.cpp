@@ -112,7 +112,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     });
 
     if (!site.openEvents(ConfigOpening::Open, {}, Site::Priming::Now)) {
-        complain << name << ": " << trf(txt::kToolEventDbNotOpened, {site.eventDbPath()}) << '\n';
+        complain << name << ": " << eventDatabaseFailure(site.eventDbPath(), site.events()) << '\n';
         return 1;
     }
     TFDataMod& db = site.events();

@@ -1,5 +1,7 @@
 // vorta status: runs the worker for a while and prints what it learned of every module. When the port
-// goes away during the run, the state is printed as the last known one and the command fails.
+// goes away during the run, the state is printed as the last known one and the command fails (exit 1);
+// when no module answered it fails with exit 3.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +21,8 @@
 namespace vorta::cli {
 
 namespace {
+
+constexpr int kNoModuleAnswered = 3; ///< the exit code when no module answered during the run
 
 std::string registrationText(int v) {
     switch (v) {
@@ -266,6 +270,11 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
     if (port.lost) {
         complain << "vorta status: " << trf(txt::kToolStPortLostSentence, {options.port, port.how}) << '\n';
         return 1;
+    }
+    const auto mods = session.modules().byAddress();
+    if (std::none_of(mods.begin(), mods.end(), [](TKloc* k) { return k->liveSnapshot().link != 0; })) {
+        complain << "vorta status: " << tr(txt::kToolStNoModuleAnswered) << '\n';
+        return kNoModuleAnswered;
     }
     return 0;
 }

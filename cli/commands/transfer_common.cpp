@@ -363,6 +363,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     }
     if (saveFailed)
         complain << name << ": " << saveFailureSentence(site.path(), saves.problem) << '\n';
+    else if (const std::string warning = backupWarning(site.path(), saves.problem.backup); !warning.empty())
+        complain << name << ": " << warning << '\n';
     return failed ? 1 : 0;
 }
 

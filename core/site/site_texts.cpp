@@ -48,6 +48,8 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
         return trf(txt::kToolSaveNotRegular, {path});
     case WriteProblem::NoFolder:
         return trf(txt::kToolSaveNoFolder, {path});
+    case WriteProblem::ReadOnly:
+        return trf(txt::kToolSaveReadOnly, {path});
     case WriteProblem::Limits:
         return limits.empty() ? trf(txt::kToolSaveLimits, {path})
                               : trf(txt::kToolSaveLimitsWhy, {path, limits});
@@ -60,6 +62,12 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
 
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem) {
     return saveFailureSentence(path, problem.problem, problem.holder);
+}
+
+std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {
+    if (!backup || backup->made)
+        return {};
+    return trf(txt::kToolNoBackup, {path, backup->folder.string(), backup->reason});
 }
 
 std::string portOpenSentence(const std::string& port) { return portOpenError(port); }

@@ -350,4 +350,12 @@ inline constexpr TextId kToolProgramProcess = 67150; // %s (process %d)
 inline constexpr TextId kToolArchiveFailed = 67151;  // the archive into %s failed (%s); ...
 inline constexpr TextId kToolArchiveNothing = 67152; // no new events: no file written
 inline constexpr TextId kToolArchiveRows = 67153;    // %d events archived (plural forms)
+inline constexpr TextId kToolSaveReadOnly = 67154;   // cannot write %s: the file is read-only, ...
+inline constexpr TextId kToolNoBackup = 67155;       // warning: no backup of %s could be made in %s (%s).
+inline constexpr TextId kToolEventDbLocked = 67156;  // the event database %s is locked by %s.
+inline constexpr TextId kToolOutputIsReadInput =
+    67157; // cannot write %s: it is a file this command reads, ...
+inline constexpr TextId kToolOutputLoop =
+    67158; // cannot write %s: the path cannot be followed (a loop of links).
+inline constexpr TextId kToolStNoModuleAnswered = 67159; // no module answered
 } // namespace vorta::txt

@@ -29,8 +29,10 @@ constexpr TextEntry kEntries[] = {
      "odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, "
      "nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym "
      "przeszukaniu, 1 gdy port się nie otwiera albo znika"},
-    {txt::kToolSumStatus, "odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port "
-                          "zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1"},
+    {txt::kToolSumStatus,
+     "odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port "
+     "zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, "
+     "kończy kodem 3"},
     {txt::kToolSumSetTime, "wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają"},
     {txt::kToolSumDoor, "włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu"},
     {txt::kToolSumConfig, "tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go "
@@ -365,6 +367,14 @@ constexpr TextEntry kEntries[] = {
     {txt::kToolArchiveNothing, "brak nowych zdarzeń: nie zapisano pliku"},
     {txt::kToolArchiveRows,
      "zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń"},
+    {txt::kToolSaveReadOnly,
+     "nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian."},
+    {txt::kToolNoBackup, "uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s)."},
+    {txt::kToolEventDbLocked, "baza zdarzeń %s jest zablokowana przez %s."},
+    {txt::kToolOutputIsReadInput,
+     "nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian."},
+    {txt::kToolOutputLoop, "nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych)."},
+    {txt::kToolStNoModuleAnswered, "żaden moduł nie odpowiedział"},
 };
 } // namespace
 

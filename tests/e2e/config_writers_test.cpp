@@ -115,7 +115,7 @@ TEST_F(ConfigWriters, TwoImportsAtOnceLeaveOneWholeFileOneSuccessAndTheLockSente
     setenv("VORTA_TEST_SAVE_GATE", gate.c_str(), 1);
     const std::string target = p("site.kkd");
     const std::string refusedStart =
-        "vorta config: Plik " + target + " jest właśnie zapisywany przez program vorta (proces ";
+        "vorta config: Plik " + target + " jest właśnie zapisywany przez program vorta-gated (proces ";
     int winsOfA = 0;
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -127,6 +127,7 @@ TEST_F(ConfigWriters, TwoImportsAtOnceLeaveOneWholeFileOneSuccessAndTheLockSente
         std::unique_ptr<test::VortaProcess> a, b;
         auto start = [&](bool isA) {
             auto proc = std::make_unique<test::VortaProcess>(
+                test::gatedVortaProgram(),
                 std::vector<std::string>{"config", "import", p(isA ? "a.json" : "b.json"), "-o", target});
             (isA ? a : b) = std::move(proc);
         };
@@ -228,4 +229,13 @@ TEST_F(ConfigWriters, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     }
     RecordProperty("killedInsideTheWrite", leftBehind);
     RecordProperty("wholeRunMs", span);
+}
+
+TEST(ReleaseProgram, HasNoSaveGateOnlyTheTestProgramHas) {
+    // The gate's variable is read only by a program that holds its name.
+    const auto holds = [](const fs::path& program) {
+        return fileText(program).find("VORTA_TEST_SAVE_GATE") != std::string::npos;
+    };
+    EXPECT_FALSE(holds(test::vortaProgram()));
+    EXPECT_TRUE(holds(test::gatedVortaProgram()));
 }

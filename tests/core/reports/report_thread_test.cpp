@@ -11,9 +11,11 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
     std::condition_variable cv;
     bool started = false;
     std::atomic<int> rows{0};
+    std::atomic<bool> ended{false};
     {
         ReportThread t;
         ASSERT_TRUE(t.start([&](const std::atomic<bool>& stop) {
+            ++rows; // a row before the owner may ask for the stop, however the threads are scheduled
             {
                 std::lock_guard l(m);
                 started = true;
@@ -21,6 +23,7 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
             cv.notify_all();
             while (!stop)
                 ++rows;
+            ended = true;
         }));
         std::unique_lock l(m);
         cv.wait(l, [&] { return started; });
@@ -28,6 +31,7 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
         EXPECT_FALSE(t.start([](const std::atomic<bool>&) {})); // refused while the first runs
     } // the destructor stops the work and waits for it
     EXPECT_GT(rows.load(), 0);
+    EXPECT_TRUE(ended.load()); // the work had ended when its owner was gone
     ReportThread again;
     int runs = 0;
     for (int i = 0; i < 3; ++i) {
