@@ -1462,8 +1462,11 @@ void MainWindow::showNonSync(bool anyOutOfStep) {
         m_nonSync->refresh();
         return;
     }
-    if (!wanted)
-        return;
+    if (wanted)
+        openNonSync();
+}
+
+void MainWindow::openNonSync() {
     if (m_nonSync == nullptr) {
         m_nonSync = new NonSyncWindow(m_site.configuration(), m_site.queue(), this);
         m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });

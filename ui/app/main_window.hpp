@@ -155,6 +155,8 @@ public:
     /// of modules out of step when none is, refreshes it when shown, and shows it when a difference appeared
     /// that the operator has not closed it on.
     void showNonSync(bool anyOutOfStep);
+    /// Shows the list of modules out of step whatever it holds (asked for by the operator).
+    void openNonSync();
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
