@@ -368,12 +368,12 @@ constexpr TextEntry kEntries[] = {
     {txt::kToolArchiveRows,
      "zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń"},
     {txt::kToolSaveReadOnly,
-     "nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian."},
+     "Nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian."},
     {txt::kToolNoBackup, "uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s)."},
     {txt::kToolEventDbLocked, "baza zdarzeń %s jest zablokowana przez %s."},
     {txt::kToolOutputIsReadInput,
-     "nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian."},
-    {txt::kToolOutputLoop, "nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych)."},
+     "Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian."},
+    {txt::kToolOutputLoop, "Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych)."},
     {txt::kToolStNoModuleAnswered, "żaden moduł nie odpowiedział"},
 };
 } // namespace

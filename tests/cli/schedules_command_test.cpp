@@ -207,7 +207,7 @@ TEST_F(SchedulesCommand, ExplainByCardAnswersForItsHolderOnly) {
         if (*row.says != '\0')
             EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
         else
-            EXPECT_NE(r.out.find("verdict: "), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("werdykt: "), std::string::npos) << r.out;
     }
     const CliRun json = run({"explain", "--config", file, "--card", "0A0B0C0D0E", "--module", "1", "--at",
                              "2026-12-14 08:00", "--json"});

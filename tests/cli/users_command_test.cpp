@@ -161,7 +161,7 @@ TEST_F(UsersCommand, ExportNeverWritesOntoItsConfigurationNorOntoWhatIsNoFile) {
     for (const auto& row : rows) {
         const CliRun r = run({"users", "export", file, "-o", row.output});
         EXPECT_EQ(r.code, 1) << row.output;
-        EXPECT_NE(r.err.find("vorta users: nie można zapisać " + row.output + ": " + row.says),
+        EXPECT_NE(r.err.find("vorta users: Nie można zapisać " + row.output + ": " + row.says),
                   std::string::npos)
             << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
