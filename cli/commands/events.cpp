@@ -21,6 +21,8 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsReport(rest, out, err);
         if (args[0] == "archive")
             return runEventsArchive(rest, out, err);
+        if (args[0] == "push")
+            return runEventsPush(rest, out, err);
     }
     return usageError(err, "events");
 }

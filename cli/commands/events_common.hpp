@@ -23,6 +23,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsFilters(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsReport(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsPush(const Args& args, std::ostream& out, std::ostream& err);
 
 /// --config F.kkd [--key K] | --db F.s3db
 struct EventSourceOptions {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +18,7 @@
 #include "core/events/event_store.hpp"
 #include "core/site/site.hpp"
 #include "core/text/ids_tool.hpp"
+#include "core/site/site_texts.hpp"
 
 namespace vorta::cli {
 
@@ -128,6 +131,23 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     TChn& chn = site.chn();
+    std::mutex overrunMutex;
+    std::vector<std::pair<int, int>> overruns; // address, events lost: found by the worker, said here
+    downloader.setOnOverrun([&](int address, int lost) {
+        std::lock_guard g(overrunMutex);
+        overruns.emplace_back(address, lost);
+    });
+    std::map<int, int> lostOf;
+    const auto tellOverruns = [&] {
+        std::lock_guard g(overrunMutex);
+        for (const auto& [a, lost] : overruns) {
+            lostOf[a] += lost;
+            if (!json)
+                out << a << ": " << trn(txt::kToolOverwritten, lost, {lost}) << '\n' << std::flush;
+        }
+        overruns.clear();
+    };
+    std::optional<SqlError> storeFailure;
     PassCounter passes;
     site.setWorkerObserver(&passes);
     site.startWorker(WorkerRole::Download, only);
@@ -141,10 +161,13 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
             std::unique_lock g(waitMutex);
             wake.wait_for(g, std::chrono::milliseconds(250), [&] { return interrupted.load(); });
         }
+        tellOverruns();
         if (interrupted)
             break;
         if (!chn.isOpen() || !site.workerRunning())
             break;
+        if ((storeFailure = site.eventImport().lastingFailure()))
+            break; // the database takes no events: reading on would only fill the queue
         if (!json)
             for (TKloc* k : selected) {
                 const int a = k->address();
@@ -172,6 +195,10 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     site.stopWorker();
     site.eventImport().stop(); // stores everything read
     site.setWorkerObserver(nullptr);
+    downloader.setOnOverrun({});
+    tellOverruns();
+    if (!storeFailure)
+        storeFailure = site.eventImport().lastingFailure();
     const bool portLost = !chn.isOpen();
     chn.Close();
 
@@ -205,6 +232,10 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::string dbPath = site.eventDbPath();
     site.closeEvents(false);
+    if (storeFailure) {
+        complain << name << ": " << eventStoreSentence(dbPath, *storeFailure) << '\n';
+        return 1;
+    }
     if (json) {
         Json j = Json::object();
         j["database"] = dbPath;
@@ -214,6 +245,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
                                {"name", r.name},
                                {"stored", r.stored},
                                {"toRead", r.toRead},
+                               {"overwritten", lostOf.count(r.address) != 0 ? lostOf[r.address] : 0},
                                {"result", r.result}});
         j["modules"] = std::move(modules);
         j["interrupted"] = interrupted.load();

@@ -14,6 +14,7 @@ int runRead(const Args& args, std::ostream& out, std::ostream& err);
 int runWrite(const Args& args, std::ostream& out, std::ostream& err);
 int runRegister(const Args& args, std::ostream& out, std::ostream& err);
 int runEvents(const Args& args, std::ostream& out, std::ostream& err);
+int runCentral(const Args& args, std::ostream& out, std::ostream& err);
 int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
 int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
@@ -64,8 +65,13 @@ std::span<const CliCommand> cliCommands() {
          "vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] [--json]\n"
          "vorta events report (--config F.kkd [--key K] | --db F.s3db) (--pdf|--csv|--slk|--xlsx) [-o FILE]\n"
          "  [--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
-         "vorta events archive --config F.kkd [--key K] [--prm X] [--json]",
+         "vorta events archive --config F.kkd [--key K] [--prm X] [--json]\n"
+         "vorta events push (--config F.kkd [--key K] | --db F.s3db) --central C [--batch N] [--retry-for "
+         "S]\n"
+         "  [--new-source] [--json]\n"
+         "vorta events list --central C [--site S] [--module A] [--from D] [--to D] [--limit N] [--json]",
          txt::kToolSumEvents, runEvents},
+        {"central", "vorta central init --central C [--json]", txt::kToolSumCentral, runCentral},
         {"schedules",
          "vorta schedules show F.kkd [--key K] [--json]\n"
          "vorta schedules edit F.kkd [--key K] [--yes] OP ARGS, OP:\n"

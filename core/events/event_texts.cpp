@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/events/event_decoding.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_events.hpp"
 #include "core/text/ids_link.hpp"
@@ -100,13 +101,15 @@ std::string directionText(int kind, int s, int bit) {
     return formatText(slot(kind, 0), {slot(kind, (s & bit) != 0 ? 2 : 1), "", ""});
 }
 
-EventTexts programEventTexts(int s, const EventNames& names) {
+EventTexts programEventTexts(int s, int u, const EventNames& names) {
     static constexpr TextId kSubCodes[] = {kEvConfigOpened, kEvConfigClosed, kEvDataReadout, kEvDataSaving,
                                            kEvSystemIdChanged};
     EventTexts t;
     t.details = tr(kEvProgram);
     if (s >= 0 && s <= 4) {
         t.description = tr(kSubCodes[s]);
+    } else if (s == kProgramMemoryOverrun) {
+        t.description = trf(kEvMemoryOverrun, {u}); // the user number carries how many were lost
     } else if (s >= 101 && s <= 121) {
         t.description = tr(kEvAlarmHandled);
         if (names.alarmName) {
@@ -416,7 +419,7 @@ EventTexts describeByRule(int K, int s, int u, const EventNames& names) {
         break;
     }
     case 101:
-        return programEventTexts(s, names);
+        return programEventTexts(s, u, names);
     case 3:
         // The button's number is the detail byte (its text has a place for it that no rule filled).
         t.description = formatText(slot(3, 0), {std::to_string(s)});

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,7 @@
 #include "core/events/event_import.hpp"
 #include "core/reports/event_archive.hpp"
 #include "core/reports/report_thread.hpp"
+#include "core/site/event_push.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/worker/kolejka.hpp"
@@ -53,6 +55,9 @@ public:
     virtual void firmwareNotice(FirmwareCheck) {}
     /// The download state of the event database opened last is restored; on the priming thread.
     virtual void primingEnded(bool /*ok*/) {}
+    /// The event database stopped taking events for a reason retrying does not mend (damaged, full, a file
+    /// size limit); once until a batch is stored again, on the import thread. The events stay queued.
+    virtual void eventStoreFailed(const SqlError& /*error*/) {}
 
     /// True when the model's structure has an owner thread of its own (a window program): register all's
     /// question and job 14's merge then run there, through post().
@@ -112,6 +117,8 @@ struct SiteOptions {
     /// Makes the site's link (tests put the simulator behind it); empty: a serial port.
     std::function<std::unique_ptr<TChn>(Clock&)> makeLink;
     std::string eventMutexName = kEventMutexName;
+    /// The push thread's pauses (tests shorten them).
+    EventPush::Timing pushTiming{};
 };
 
 class Site {
@@ -179,6 +186,10 @@ public:
     void setOperator(std::string login);
     /// Renews the decoding's copy of the users.
     void refreshEventUsers();
+    /// The push into the central store ("Central\<configuration>": push on, a conninfo): started with the
+    /// event database, stopped with it; restartPush takes changed settings. Its status when it runs.
+    void restartPush();
+    std::optional<EventPush::Status> pushStatus() const;
 
     // ---- the archive export ----
     /// Starts the archive export of the open configuration (runArchive with its settings and the program's
@@ -289,7 +300,9 @@ private:
     std::unique_ptr<Observer> m_observer;
     std::atomic<WorkerObserver*> m_extraObserver{nullptr};
     std::unique_ptr<TMyThr> m_worker;
-    ReportThread m_archive; ///< declared after the database and settings it uses, so it ends first
+    ReportThread m_archive;            ///< declared after the database and settings it uses, so it ends first
+    mutable std::mutex m_pushMutex;    ///< m_push: the import thread wakes it
+    std::unique_ptr<EventPush> m_push; ///< after the database it reads, so it ends first
 
     mutable std::mutex m_saveMutex; ///< the jobs' save record and deferral
     bool m_deferSaves = false;

@@ -1,5 +1,7 @@
 #include "core/site/site_texts.hpp"
 
+#include <cstring>
+
 #include "core/link/ports.hpp"
 #include "core/site/site.hpp"
 #include "core/text/ids_tool.hpp"
@@ -62,6 +64,13 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
 
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem) {
     return saveFailureSentence(path, problem.problem, problem.holder);
+}
+
+std::string eventStoreSentence(const std::string& dbPath, const SqlError& e) {
+    std::string reason = e.message;
+    if (e.systemErrno != 0)
+        reason += " (" + std::string(std::strerror(e.systemErrno)) + ")";
+    return trf(txt::kToolEventStoreFailed, {dbPath, reason});
 }
 
 std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {

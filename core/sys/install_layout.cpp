@@ -8,6 +8,9 @@
 #ifndef VORTA_LANG_FROM_BIN
 #define VORTA_LANG_FROM_BIN "../lib/vortalight/lang"
 #endif
+#ifndef VORTA_DOC_FROM_BIN
+#define VORTA_DOC_FROM_BIN "../share/doc/vortalight"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -45,6 +48,18 @@ fs::path buildTreeOf(const fs::path& exeDir) {
     const fs::path build = (exeDir / "..").lexically_normal();
     std::error_code ec;
     return fs::is_regular_file(build / "CMakeCache.txt", ec) ? build : fs::path();
+}
+
+fs::path documentFolder(const fs::path& exeDir) {
+    if (exeDir.empty())
+        return {};
+    for (const fs::path& candidate : {(exeDir / VORTA_DOC_FROM_BIN).lexically_normal(),
+                                      (exeDir / ".." / "doc").lexically_normal(), exeDir / "doc"}) {
+        std::error_code ec;
+        if (fs::is_regular_file(candidate / "USER-GUIDE.md", ec))
+            return candidate;
+    }
+    return {};
 }
 
 fs::path programFolderOf(const fs::path& exeDir) {

@@ -358,4 +358,10 @@ inline constexpr TextId kToolOutputIsReadInput =
 inline constexpr TextId kToolOutputLoop =
     67158; // cannot write %s: the path cannot be followed (a loop of links).
 inline constexpr TextId kToolStNoModuleAnswered = 67159; // no module answered
+inline constexpr TextId kToolOverwritten = 67160;        // %d events overwritten before read (plural forms)
+inline constexpr TextId kToolEventStoreFailed = 67161;   // the event database %s cannot store ...: %s; ...
+inline constexpr TextId kToolCentralOnly = 67162;        // --central reads the central store only: ...
+inline constexpr TextId kToolSiteNeedsCentral = 67163;   // --site belongs to --central
+inline constexpr TextId kToolColSite = 67164;            // site (the column of the central store's list)
+inline constexpr TextId kToolSumCentral = 67165;         // vorta central: its summary
 } // namespace vorta::txt

@@ -108,6 +108,9 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvDataSaving, "Zapis danych"},
     {txt::kEvSystemIdChanged, "Zmieniono identyfikator systemu"},
     {txt::kEvAlarmHandled, "Obsłużenie alarmu"},
+    {txt::kEvStoreFailed, "Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w "
+                          "modułach i zostaną odczytane ponownie."},
+    {txt::kEvMemoryOverrun, "Nadpisane w pamięci modułu nieodczytane zdarzenia: %d"},
     {txt::kEvUnknownKind, "Nieznane zdarzenie (kod %d)"},
     {txt::kEvUnknownDetail, "%s (kod %d)"},
     {txt::kEvProgramEvent, "Zdarzenie programu"},

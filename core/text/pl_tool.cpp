@@ -52,7 +52,9 @@ constexpr TextEntry kEntries[] = {
      "download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje "
      "wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, "
      "yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny "
-     "konfiguracji z ustawieniami programu (--prm: jego instancja)"},
+     "konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego "
+     "magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten "
+     "magazyn"},
     {txt::kToolSumSchedules, "show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy "
                              "wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z "
                              "kopią zapasową; odmowa podaje powód i niczego nie zmienia)"},
@@ -274,6 +276,16 @@ constexpr TextEntry kEntries[] = {
     {txt::kToolSecondsAbove0, "--seconds przyjmuje liczbę sekund większą od 0"},
     {txt::kToolToRead, "%d zdarzenie do odczytu|%d zdarzenia do odczytu|%d zdarzeń do odczytu"},
     {txt::kToolStored, "zapisano %d zdarzenie|zapisano %d zdarzenia|zapisano %d zdarzeń"},
+    {txt::kToolOverwritten,
+     "%d nieodczytane zdarzenie nadpisane w pamięci modułu|%d nieodczytane zdarzenia "
+     "nadpisane w pamięci modułu|%d nieodczytanych zdarzeń nadpisanych w pamięci modułu"},
+    {txt::kToolEventStoreFailed, "baza zdarzeń %s nie może zapisać odczytanych zdarzeń: %s; zdarzenia nie "
+                                 "zapisane pozostają w modułach do następnego pobrania."},
+    {txt::kToolCentralOnly, "--central czyta tylko magazyn centralny: bez --config, --db i --filter"},
+    {txt::kToolSiteNeedsCentral, "--site należy do --central"},
+    {txt::kToolColSite, "Obiekt"},
+    {txt::kToolSumCentral, "init: tworzy schemat i role centralnego magazynu zdarzeń (jako rola właściciela; "
+                           "ponowne wywołanie niczego nie zmienia)"},
     {txt::kToolReadToEnd, "odczytano do końca"},
     {txt::kToolNotReadToEnd,
      "nie odczytano do końca (%s), zostało %d zdarzenie do odczytu|nie odczytano do końca (%s), zostały %d "

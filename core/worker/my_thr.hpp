@@ -151,6 +151,12 @@ public:
     std::int64_t pauseMs() const { return m_pauseMs.load(); }
     /// Number of polling passes that a job interrupted.
     int interruptedPasses() const { return m_interruptedPasses.load(); }
+    /// How long the last complete polling pass took (the worker's clock).
+    std::int64_t lastPollMs() const { return m_lastPollMs.load(); }
+    /// The time an event pass may take, its closing pauses included: the last polling pass, at least
+    /// kDownloadBudgetMinMs. So no module's state gets older than a polling pass plus this.
+    std::int64_t downloadBudgetMs() const;
+    static constexpr std::int64_t kDownloadBudgetMinMs = 1000;
 
     /// Queues set-time (job 19) for every registered module that answers; sets the progress counter.
     static int queueSetTimeAll(TModuleSet& modules, TKolejka& queue, WorkerShared& shared);
@@ -197,7 +203,10 @@ private:
     std::atomic<bool> m_passAllAnswered{false};
     std::atomic<bool> m_completePass{false};
     std::atomic<int> m_interruptedPasses{0};
-    bool m_signalled = true; // value last signalled to the converter: all answered
+    std::atomic<std::int64_t> m_lastPollMs{0};
+    std::size_t m_downloadFrom = 0;  // where in the load order the next event pass begins
+    std::int64_t m_stepEstimate = 0; // how long the last download step that read took
+    bool m_signalled = true;         // value last signalled to the converter: all answered
     bool m_lastPassSawPending = false;
     bool m_interrupt = false;
     QueueItem m_job;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -131,6 +132,49 @@ private slots:
         QCOMPARE(program[1].detail, 1); // closed
         QCOMPARE(program[0].userText, std::string("vrbex"));
         QCOMPARE(rows(database, 1).size(), std::size_t{25}); // nothing twice
+    }
+
+    void aDatabaseThatTakesNoEventsIsShownOnceAndKeepsWhatWasRead() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25"}), QString());
+        const fs::path file = dir() / "dane" / "damaged.kkd";
+        makeSite(sim, file);
+        const fs::path database = dir() / "dane" / "damaged" / "damaged.s3db";
+        {
+            TFDataMod db;
+            QVERIFY(db.openDatabase(database));
+            std::vector<EventRow> filler(3000);
+            for (EventRow& r : filler) {
+                r.address = 9;
+                r.userText = std::string(60, 'x');
+            }
+            QVERIFY(storeEventRows(db, filler));
+            db.closeDatabase();
+        }
+        {
+            // Every page after the first two gets a page type that does not exist.
+            std::fstream f(database, std::ios::in | std::ios::out | std::ios::binary);
+            const auto size = static_cast<std::int64_t>(fs::file_size(database));
+            for (std::int64_t at = 2 * 4096; at < size; at += 4096) {
+                f.seekp(at);
+                f.put('\x7F');
+            }
+        }
+        ScriptedMessageBoxes boxes;
+        auto win = loggedIn();
+        QVERIFY(win != nullptr);
+        QVERIFY(win->openPath(file.string()));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), std::size_t{1}, kWait);
+        QCOMPARE(boxes.shown()[0].kind, QString("warning"));
+        QVERIFY(
+            boxes.shown()[0].text.contains(QString::fromUtf8("nie przyjmuje zdarzeń: database disk image is "
+                                                             "malformed")));
+        // Tried again (every 5 s), never said again; what was read stays queued.
+        const std::int64_t failed = win->site().eventImport().failedBatches();
+        QTRY_VERIFY_WITH_TIMEOUT(win->site().eventImport().failedBatches() > failed, kWait);
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QVERIFY(win->site().downloader().storeQueue().size() > 0);
+        QVERIFY(win->closeConfiguration(true));
     }
 
     /// Nothing the windows show stops the collection of events: another system's module in the file (its

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -40,7 +41,9 @@
 #include "core/worker/my_thr.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
+#include "core/sys/install_layout.hpp"
 #include "ui/app/colours_window.hpp"
+#include "ui/app/help_window.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "ui/app/mass_progress_window.hpp"
@@ -119,6 +122,15 @@ public:
     }
     void archiveCheck() override {
         post([p = m_ptr] { p->checkArchiveSchedule(); });
+    }
+    void eventStoreFailed(const SqlError& e) override {
+        // Told once by the import (the log has it too); the events stay queued and in the modules.
+        std::string why = e.message;
+        if (e.systemErrno != 0)
+            why += " (" + std::string(std::strerror(e.systemErrno)) + ")";
+        post([p = m_ptr, why] {
+            messageBoxes().warning(p, caption(), q(trf(txt::kEvStoreFailed, {p->m_site.eventDbPath(), why})));
+        });
     }
     bool hasOwnerThread() const override { return true; }
     bool post(std::function<void()> task) override {
@@ -333,13 +345,20 @@ void MainWindow::buildMenus() {
     m_otherMenu = menuBar()->addMenu(tx(txt::kMenuOther));
     m_otherMenu->setObjectName("MenuOther");
     add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [this] { setTimeAll(); });
-    add(m_otherMenu, "MenuMaps", txt::kSitePlans, [] {});
-    add(m_otherMenu, "MenuPresenceReport", txt::kPresenceReport, [] {});
-    add(m_otherMenu, "MenuPresenceControl", txt::kPresenceControl, [] {});
+    // Items whose features are not in the program yet: shown off with a tooltip that says so. Lift an item
+    // from this one list when its feature lands.
+    for (const auto& [name, text] :
+         {std::pair{"MenuMaps", txt::kSitePlans}, std::pair{"MenuPresenceReport", txt::kPresenceReport},
+          std::pair{"MenuPresenceControl", txt::kPresenceControl}}) {
+        QAction* a = add(m_otherMenu, name, text, [] {});
+        a->setEnabled(false);
+        a->setToolTip(tx(txt::kNotAvailableYet));
+    }
+    m_otherMenu->setToolTipsVisible(true);
     m_helpMenu = menuBar()->addMenu(tx(txt::kMenuHelp));
-    add(m_helpMenu, "MenuHelp", txt::kHelp, [] {});
+    add(m_helpMenu, "MenuHelp", txt::kHelp, [this] { showDocument(false); });
     add(m_helpMenu, "MenuAbout", txt::kAbout, [this] { showAbout(); });
-    add(m_helpMenu, "MenuLicence", txt::kLicence, [] {});
+    add(m_helpMenu, "MenuLicence", txt::kLicence, [this] { showDocument(true); });
 }
 
 void MainWindow::applyCommands() {
@@ -1171,8 +1190,8 @@ void MainWindow::newConfiguration() {
         m_newConfig->activateWindow();
         return;
     }
-    if (!closeConfiguration(true))
-        return;
+    // The open configuration stays until a new one is made: "Anuluj" keeps it, and creating closes it
+    // first with its question (the window's search borrows the link from the worker meanwhile).
     m_newConfig->showWindow();
 }
 
@@ -1255,6 +1274,20 @@ void MainWindow::showAbout() {
     messageBoxes().information(this, tx(txt::kAbout),
                                tx(txt::kAboutText) + QStringLiteral("\n") + tx(txt::kVersionLabel) +
                                    QString::fromUtf8(kVersionText));
+}
+
+void MainWindow::showDocument(bool licence) {
+    fs::path folder = m_env.documents;
+    if (folder.empty())
+        folder = documentFolder(QCoreApplication::applicationDirPath().toStdString());
+    if (m_help == nullptr)
+        m_help = new HelpWindow(this);
+    if (!m_help->showDocument(folder,
+                              licence ? HelpWindow::Document::Licence : HelpWindow::Document::Guide)) {
+        const fs::path file =
+            folder.empty() ? fs::path("USER-GUIDE.md") : folder / (licence ? "copyright" : "USER-GUIDE.md");
+        messageBoxes().warning(this, caption(), q(trf(txt::kDocumentMissing, {file.string()})));
+    }
 }
 
 void MainWindow::showBusOverview() {

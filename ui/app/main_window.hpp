@@ -39,6 +39,7 @@ class ColoursWindow;
 class NewConfigWindow;
 class MassProgressWindow;
 class BusOverviewWindow;
+class HelpWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
@@ -64,6 +65,8 @@ struct MainWindowEnv {
     std::function<void(int)> endProgram;
     /// Makes the camera of the user photo window (empty: the program's camera).
     std::function<std::unique_ptr<CameraSource>()> camera;
+    /// The documents' folder (user guide, licence); empty: the one installed with the program.
+    std::filesystem::path documents;
 };
 
 class MainWindow final : public QMainWindow, public Shell {
@@ -118,6 +121,7 @@ public:
     ColoursWindow* coloursWindow() const { return m_colours; }
     NewConfigWindow* newConfigWindow() const { return m_newConfig; }
     BusOverviewWindow* busOverview() const { return m_bus; }
+    HelpWindow* helpWindow() const { return m_help; }
     /// The progress window of the running (or last) long job; nullptr before the first.
     JobProgressWindow* jobWindow() const { return m_jobWindow; }
     MassProgressWindow* massProgressWindow() const { return m_mass; }
@@ -238,6 +242,7 @@ private:
     void closeSite();
     void pushRecent();
     void showAbout();
+    void showDocument(bool licence);
     void showBusOverview();
     bool exitQuestions();
     friend class MainSiteListener;
@@ -281,6 +286,7 @@ private:
     ColoursWindow* m_colours = nullptr;
     NewConfigWindow* m_newConfig = nullptr;
     BusOverviewWindow* m_bus = nullptr;
+    HelpWindow* m_help = nullptr;
     JobProgressWindow* m_jobWindow = nullptr;
     MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -100,6 +101,7 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     m_grid->verticalHeader()->setVisible(false);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->setResizeContentsPrecision(0); // column sizes from the rows on the screen only
     m_grid->horizontalHeader()->setMinimumSectionSize(8);
     const auto widths = loadEventColumnWidths();
     for (int c = 0; c < kEventColumnCount; ++c)
@@ -325,6 +327,34 @@ void TFEv::reloadColours() {
     m_grid->setPalette(p);
 }
 
+void TFEv::fitColumns() {
+    const QAbstractItemView* view = m_grid; // sizeHintForColumn is public here
+    const QFontMetrics fm = m_grid->fontMetrics();
+    constexpr int kPadding = 12;
+    // What a column must show whole: its header, a typical cell and the rows on the screen (names capped,
+    // so one long name does not take the window).
+    const char* samples[kEventColumnCount] = {"00.00.0000", "00:00:00", "",   "",      "",   "",
+                                              "000",        "",         "00", "00000", "000"};
+    std::array<int, kEventColumnCount> minimums{};
+    std::array<int, kEventColumnCount> widths{};
+    for (int c = 0; c < kEventColumnCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int need = std::max(fm.horizontalAdvance(title) + 2 * kPadding,
+                            fm.horizontalAdvance(QString::fromLatin1(samples[i])) + kPadding);
+        if (c == 3 || c == 5)
+            need = std::max(need, std::min(view->sizeHintForColumn(c), 220));
+        else if (c != 2 && c != 4)
+            need = std::max(need, view->sizeHintForColumn(c));
+        minimums[i] = need;
+        widths[i] = m_grid->columnWidth(c);
+    }
+    const auto fitted = fitEventColumns(widths, minimums, m_grid->viewport()->width());
+    for (int c = 0; c < kEventColumnCount; ++c)
+        if (fitted[static_cast<std::size_t>(c)] != m_grid->columnWidth(c))
+            m_grid->setColumnWidth(c, fitted[static_cast<std::size_t>(c)]);
+}
+
 bool TFEv::takePage() {
     if (!m_refresher)
         return false;
@@ -334,6 +364,8 @@ bool TFEv::takePage() {
     ++m_pagesTaken;
     const bool atAskedPosition = page->position == m_position;
     m_model->setPage(std::move(*page));
+    if (m_pagesTaken == 1)
+        QTimer::singleShot(0, this, &TFEv::fitColumns); // the first rows show what the columns must hold
     updateTotal();
     if (atAskedPosition && m_waitingForPage) {
         m_waitingForPage = false;
@@ -430,6 +462,8 @@ void TFEv::previewCurrent() {
 }
 
 bool TFEv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &TFEv::fitColumns); // after the grid's viewport took its new size
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

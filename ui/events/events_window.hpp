@@ -91,6 +91,8 @@ public:
 
     /// Re-reads the colour settings ("c") and redraws.
     void reloadColours();
+    /// Sizes the columns to their content and the grid's width (on every resize and the first page).
+    void fitColumns();
 
     /// The 500 ms timer's work (tests call it directly).
     void timerTick();

@@ -120,6 +120,19 @@ std::uint8_t TransferJobs::categoriesOfKind(int kind) const {
     }
 }
 
+/// A job's title; a job for one module names it, so the title says what runs.
+std::string TransferJobs::titleFor(const std::string& title, int key) const {
+    if (key == 0)
+        return title;
+    const TKloc* m = m_config.moduleByAddress(key);
+    if (m == nullptr)
+        return title;
+    std::string t = title;
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t + ": " + nameOf(*m);
+}
+
 // ---- read -----------------------------------------------------------------------------------------------
 
 bool TransferJobs::readJob(const QueueItem& item) {
@@ -132,7 +145,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
                          : kind == kTransferSchedules ? txt::kJobReadSchedules
                          : kind == kTransferUsers     ? txt::kJobReadUsers
                                                       : txt::kJobReadAll;
-    m_list.setTitle(tr(title));
+    m_list.beginJob(titleFor(tr(title), item.key));
     m_list.addLine(tr(txt::kJobReadStart));
     m_host.setIdleState(kIdleJobStarted);
     m_host.transferStarts(false);
@@ -268,7 +281,7 @@ bool TransferJobs::writeJob(const QueueItem& item) {
                          : kind == kTransferUsers     ? txt::kJobWriteUsers
                          : kind == kTransferCopies    ? txt::kJobSynchronise
                                                       : txt::kJobWriteAll;
-    m_list.setTitle(tr(title));
+    m_list.beginJob(titleFor(tr(title), item.key));
     m_list.addLine(kind == kTransferSchedules ? tr(txt::kJobWriteStart) + " " + tr(txt::kJobSchedulesWord)
                                               : tr(txt::kJobWriteStart));
     m_host.setIdleState(kIdleJobStarted);
@@ -351,7 +364,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
         return false;
     m->abortRequest().store(false);
     m_host.setMassJob(true);
-    m_list.setTitle(tr(txt::kJobRegisterAll));
+    m_list.beginJob(trf(txt::kJobRegisterOne, {nameOf(*m)}));
     m_list.addLine(tr(txt::kJobRegisterStart));
     m_host.setIdleState(kIdleJobStarted);
     m_host.pause(1000);
@@ -394,7 +407,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
 bool TransferJobs::registerAll(const QueueItem&) {
     m_list.clearStop();
     m_host.setMassJob(true);
-    m_list.setTitle(tr(txt::kJobRegisterAll));
+    m_list.beginJob(tr(txt::kJobRegisterAll));
     m_list.addLine(tr(txt::kJobRegisterStart));
     m_host.setIdleState(kIdleJobStarted);
     bool interrupted = false;

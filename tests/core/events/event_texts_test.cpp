@@ -123,6 +123,7 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
         {101, 3, 0, "Zapis danych", "program"},
         {101, 4, 0, "Zmieniono identyfikator systemu", "program"},
         {101, 105, 0, "Obsłużenie alarmu", "program"},
+        {101, 5, 41, "Nadpisane w pamięci modułu nieodczytane zdarzenia: 41", "program"},
         {101, 50, 0, "Zdarzenie programu (kod 50)", "program"},
     };
     for (const auto& c : cases) {

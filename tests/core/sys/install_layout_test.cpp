@@ -93,3 +93,21 @@ TEST(InstallLayout, ASelfContainedFolderKeepsItsOwnFiles) {
     EXPECT_EQ(languageFolder(own), own / "lang");
     EXPECT_EQ(programFolderOf(own), own);
 }
+
+TEST(InstallLayout, DocumentsAreFoundInstalledOrInTheBuildTreeAndOnlyWhereTheGuideIs) {
+    test::TempDir dir;
+    const fs::path bin = dir.path() / "usr" / "bin";
+    const fs::path ui = dir.path() / "build" / "ui";
+    fs::create_directories(bin);
+    fs::create_directories(ui);
+    EXPECT_EQ(documentFolder(bin), fs::path());
+    EXPECT_EQ(documentFolder(fs::path()), fs::path());
+    const fs::path installed = dir.path() / "usr" / "share" / "doc" / "vortalight";
+    fs::create_directories(installed);
+    EXPECT_EQ(documentFolder(bin), fs::path()) << "a folder without the guide is not the documents' folder";
+    test::writeFile(installed / "USER-GUIDE.md", "# guide");
+    EXPECT_EQ(documentFolder(bin), installed);
+    fs::create_directories(dir.path() / "build" / "doc");
+    test::writeFile(dir.path() / "build" / "doc" / "USER-GUIDE.md", "# guide");
+    EXPECT_EQ(documentFolder(ui), dir.path() / "build" / "doc");
+}
