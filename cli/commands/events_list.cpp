@@ -4,11 +4,13 @@
 
 #include "cli/commands/central_common.hpp"
 #include "cli/commands/events_common.hpp"
+#include "cli/commands/say.hpp"
 #include "core/events/central_store.hpp"
 #include "core/events/event_filter.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_events.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -42,7 +44,11 @@ std::vector<std::string> cells(const EventRow& r, const std::string& moduleName,
 }
 
 /// Prints rows as the table of the eleven columns (and the site's before them when given).
-void printTable(std::ostream& out, const std::vector<std::vector<std::string>>& table) {
+void printTable(std::ostream& out, std::vector<std::vector<std::string>> table) {
+    // User texts, module and input names come from outside: escaped before the columns are measured.
+    for (auto& line : table)
+        for (std::string& cell : line)
+            cell = terminalText(cell);
     std::vector<std::size_t> widths(table.empty() ? 0 : table.front().size(), 0);
     for (const auto& line : table)
         for (std::size_t c = 0; c < line.size(); ++c)
@@ -92,7 +98,7 @@ int listCentral(const std::string& conninfo, const central::CentralSelection& se
     }
     std::vector<std::vector<std::string>> table;
     auto head = header();
-    head.insert(head.begin(), "site");
+    head.insert(head.begin(), tr(txt::kToolColSite));
     table.push_back(std::move(head));
     for (const central::CentralRow& r : *rows) {
         auto line = cells(r.row, {}, describeEvent(r.row.kind, r.row.detail, r.row.user, names));
@@ -141,17 +147,12 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
             limitGiven = true;
             ++i;
         } else {
-            err << "vorta events list: unknown or incomplete option \"" << a
-                << "\" (--module 0..255, --from/--to YYYY-MM-DD, --filter NAME, --limit N, --central C, "
-                   "--site S)\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOrIncomplete, {a}));
         }
     }
     if (conninfo) {
         if (!source.configPath.empty() || !source.dbPath.empty() || filterName) {
-            err << "vorta events list: --central reads the central store only: no --config, --db or "
-                   "--filter.\n";
-            return 2;
+            return usageError(err, "events", tr(txt::kToolCentralOnly));
         }
         central::CentralSelection csel;
         csel.site = site;
@@ -162,20 +163,20 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
         return listCentral(*conninfo, csel, json, out, err);
     }
     if (site) {
-        err << "vorta events list: --site belongs to --central.\n";
-        return 2;
+        return usageError(err, "events", tr(txt::kToolSiteNeedsCentral));
     }
     EventSource src;
     std::string error;
+    Say complain(err);
     if (!openEventSource(source, src, error)) {
-        err << "vorta events list: " << error << "\n";
+        complain << "vorta events list: " << error << '\n';
         return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
     }
     if (filterName) {
         const auto saved = findSavedFilter(src.db, *filterName);
         if (!saved) {
-            err << "vorta events list: there is no saved filter \"" << *filterName << "\" in "
-                << src.path.string() << ".\n";
+            complain << "vorta events list: "
+                     << trf(txt::kToolNoSavedFilter, {*filterName, src.path.string()}) << '\n';
             return 1;
         }
         EventFilter filter;
@@ -183,14 +184,14 @@ int runEventsList(const Args& args, std::ostream& out, std::ostream& err) {
         const auto where =
             filterCondition(filter, src.config ? groupMembersOf(src.config->store) : GroupMembers{});
         if (!where) {
-            err << "vorta events list: the filter \"" << *filterName << "\" selects no kind of event.\n";
+            complain << "vorta events list: " << trf(txt::kToolFilterSelectsNothing, {*filterName}) << '\n';
             return 1;
         }
         sel.condition = *where; // --module, --from and --to narrow it further
     }
     const auto rows = readEventRows(src.db, sel);
     if (!rows) {
-        err << "vorta events list: the events cannot be read from " << src.path.string() << ".\n";
+        complain << "vorta events list: " << trf(txt::kToolEventsNotRead, {src.path.string()}) << '\n';
         return 1;
     }
     if (json) {

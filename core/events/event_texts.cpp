@@ -85,7 +85,7 @@ std::string denialFlags(std::string t, int s, bool withFlags) {
     if ((s & 0x60) == 0x60)
         return appendPart(t, tr(kEvDoorBlocked));
     if ((s & 0x08) != 0)
-        t = appendPart(t, ". " + tr(kEvOutOfSchedule));
+        t = appendPart(t, tr(kEvOutOfSchedule)); // a part of its own: never ", ." after the reader
     if (withFlags) {
         if ((s & 0x40) != 0)
             t = appendPart(t, tr(kEvSluice));
@@ -285,7 +285,9 @@ std::string doorModeSourceText(int s, int u) {
     return t;
 }
 
-EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
+namespace {
+
+EventTexts describeByRule(int K, int s, int u, const EventNames& names) {
     const int k = K > 0xC0 ? K - 0xC0 : K;
     EventTexts t;
     switch (k) {
@@ -419,6 +421,9 @@ EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
     case 101:
         return programEventTexts(s, u, names);
     case 3:
+        // The button's number is the detail byte (its text has a place for it that no rule filled).
+        t.description = formatText(slot(3, 0), {std::to_string(s)});
+        break;
     case 4:
     case 5:
     case 6:
@@ -433,6 +438,19 @@ EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
         break;
     default:
         break;
+    }
+    return t;
+}
+
+} // namespace
+
+EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
+    EventTexts t = describeByRule(K, s, u, names);
+    if (trimmed(t.description).empty()) {
+        // No rule names this kind or this detail: the codes are shown, so the row never reads as nothing.
+        const int k = K > 0xC0 ? K - 0xC0 : K;
+        const TextId name = k == 101 ? kEvProgramEvent : eventKindNameId(k);
+        t.description = name != 0 ? trf(kEvUnknownDetail, {trimmed(tr(name)), s}) : trf(kEvUnknownKind, {K});
     }
     return t;
 }

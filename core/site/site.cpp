@@ -553,15 +553,11 @@ void Site::startWorker(WorkerRole role, int downloadOnly) {
             c.autoClockSync = false;
         }
     };
-    wc.downloadDespitePendingChanges = role == WorkerRole::Download;
     JobProcedures* jobs = &m_noJobs;
     if (role == WorkerRole::Program) {
         jobs = m_jobs.get();
-        // The download follows the configuration's "Odczyt zdarzeń" and rests while the list of data out
-        // of step is shown.
+        // The download follows the configuration's "Odczyt zdarzeń" only: no window rests it.
         m_download = std::make_unique<EventDownloadPass>(*m_downloader, [this] {
-            if (m_downloadResting.load())
-                return false;
             const auto lock = m_config.lock();
             return m_config.header.b[TConfigHeader::kAutoDownload] != 0;
         });

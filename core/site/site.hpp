@@ -185,8 +185,6 @@ public:
     std::string eventDbPath() const;
     /// The program user logged in (program events carry it).
     void setOperator(std::string login);
-    /// The download rests (the list of data out of step is shown).
-    void setDownloadResting(bool on) { m_downloadResting = on; }
     /// Renews the decoding's copy of the users.
     void refreshEventUsers();
     /// The operator acknowledges a group of the module state window for the module it shows: its rows in
@@ -288,7 +286,6 @@ private:
     TFDataMod m_events;
     std::string m_eventDbPath;
     std::string m_login;
-    std::atomic<bool> m_downloadResting{false};
 
     std::unique_ptr<TChn> m_chn;
     std::string m_portName;

@@ -42,6 +42,14 @@ fs::path languageFolder(const fs::path& exeDir) {
     return {};
 }
 
+fs::path buildTreeOf(const fs::path& exeDir) {
+    if (exeDir.empty())
+        return {};
+    const fs::path build = (exeDir / "..").lexically_normal();
+    std::error_code ec;
+    return fs::is_regular_file(build / "CMakeCache.txt", ec) ? build : fs::path();
+}
+
 fs::path documentFolder(const fs::path& exeDir) {
     if (exeDir.empty())
         return {};
@@ -55,8 +63,15 @@ fs::path documentFolder(const fs::path& exeDir) {
 }
 
 fs::path programFolderOf(const fs::path& exeDir) {
-    return programFolderFrom(std::getenv("VORTA_HOME"), isInstalledLayout(exeDir) ? fs::path() : exeDir,
-                             std::getenv("HOME"));
+    fs::path own = isInstalledLayout(exeDir) ? fs::path() : exeDir;
+    // Every program of a build tree (build/ui, build/cli, build/sim) shares <build>/home, so vorta-sim's COM
+    // name is where vorta and VortaLight look; it is made here when the build folder may be written.
+    if (const fs::path build = buildTreeOf(exeDir); !build.empty()) {
+        std::error_code ec;
+        fs::create_directories(build / "home", ec);
+        own = build / "home";
+    }
+    return programFolderFrom(std::getenv("VORTA_HOME"), own, std::getenv("HOME"));
 }
 
 } // namespace vorta

@@ -114,7 +114,11 @@ inline constexpr TextId kEvDataSaving = 65256;       // "Data saving"
 inline constexpr TextId kEvSystemIdChanged = 65257;  // "System identifier changed"
 inline constexpr TextId kEvAlarmHandled = 65258;     // "Alarm checking"
 inline constexpr TextId kEvStoreFailed = 65259;      // "The event database %s takes no events: %s. ..."
-inline constexpr TextId kEvMemoryOverrun = 65269;    // "Unread events overwritten in the module's memory: %d"
+// An event no rule names: shown with its code, never with an empty description.
+inline constexpr TextId kEvUnknownKind = 65260;   // "Unknown event (code %d)": the kind code
+inline constexpr TextId kEvUnknownDetail = 65261; // "%s (code %d)": the kind's name and the detail byte
+inline constexpr TextId kEvProgramEvent = 65262;  // "Program event": the name of kind 101
+inline constexpr TextId kEvMemoryOverrun = 65269; // "Unread events overwritten in the module's memory: %d"
 // Kind names (eventKindNames: the filter's check boxes; trimmed before use).
 inline constexpr TextId kKindGranted = 65270;     // " Access granted"
 inline constexpr TextId kKindResigned = 65271;    // " Access granted. Door not opened. "

@@ -53,7 +53,7 @@ inline constexpr TextId kRowWeekly = 64639;
 inline constexpr TextId kRowException = 64640;
 inline constexpr TextId kCompareTitle = 64641;
 inline constexpr TextId kLackOfSync = 64643;
-inline constexpr TextId kNoEventsUntilSync = 64644;
+inline constexpr TextId kOutOfStepHint = 64644;
 inline constexpr TextId kUserConflictRow = 64645;
 // Job progress window.
 inline constexpr TextId kProgressAbort = 64650;
@@ -72,6 +72,10 @@ inline constexpr TextId kSearchTitle = 64670;
 inline constexpr TextId kSearchFoundCount = 64671;
 inline constexpr TextId kSearchAbort = 64672;
 inline constexpr TextId kSearchCancel = 64673;
+// The summary of a search: found, new (factory settings), of this system, foreign, not answering.
+inline constexpr TextId kSearchSummary = 64790;
+// The same without a configuration: found, new, registered in a system, not answering.
+inline constexpr TextId kSearchSummaryNoSystem = 64791;
 // Structure window.
 inline constexpr TextId kStructTitle = 64680;
 inline constexpr TextId kStructColNo = 64681;

@@ -111,6 +111,9 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvStoreFailed, "Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w "
                           "modułach i zostaną odczytane ponownie."},
     {txt::kEvMemoryOverrun, "Nadpisane w pamięci modułu nieodczytane zdarzenia: %d"},
+    {txt::kEvUnknownKind, "Nieznane zdarzenie (kod %d)"},
+    {txt::kEvUnknownDetail, "%s (kod %d)"},
+    {txt::kEvProgramEvent, "Zdarzenie programu"},
     {txt::kKindGranted, " Przejście uprawnione"},
     {txt::kKindResigned, " Rezygnacja z przejścia"},
     {txt::kKindButton, " Przejście uprawnione po użyciu przycisku"},

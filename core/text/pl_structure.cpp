@@ -53,7 +53,8 @@ constexpr TextEntry kEntries[] = {
     {txt::kRowException, "Wyjątek"},
     {txt::kCompareTitle, "Porównanie danych"},
     {txt::kLackOfSync, "Brak synchronizacji danych!"},
-    {txt::kNoEventsUntilSync, "Do czasu zakończenia synchronizacji niemożliwe jest pobieranie zdarzeń!"},
+    {txt::kOutOfStepHint, "Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. "
+                          "Zdarzenia są pobierane bez przerwy."},
     {txt::kUserConflictRow, "Użytk.    %00000.5d"},
     {txt::kProgressAbort, "Przerwij"},
     {txt::kProgressTracking, "Śledzenie"},
@@ -69,6 +70,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kSearchFoundCount, "Liczba wykrytych modułów:"},
     {txt::kSearchAbort, "Przerwij"},
     {txt::kSearchCancel, "Anuluj"},
+    {txt::kSearchSummary,
+     "Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d."},
+    {txt::kSearchSummaryNoSystem, "Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie "
+                                  "odpowiada: %d."},
     {txt::kStructTitle, "Lista modułów"},
     {txt::kStructColNo, "Lp."},
     {txt::kStructColAddress, "Adres"},

@@ -314,8 +314,10 @@ void TMyThr::pollingPass() {
         return;
     m_lastPollMs = m_clock.tickMs() - started;
     m_completePass = true;
-    if (!sawPending || currentConfig().downloadDespitePendingChanges)
-        eventPass();
+    // Changes not yet written hold back the user synchronisation above, never the download: a module that
+    // can never be written (another system's, one not registered) would stop event collection for the
+    // whole site, and a module's event memory wraps.
+    eventPass();
     if (m_clock.tickMs() - m_lastProbe > kProbeIntervalMs)
         converterProbe();
 }

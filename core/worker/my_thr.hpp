@@ -21,6 +21,11 @@
 
 namespace vorta {
 
+/// The download budget: the longest rest of the worker after a download pass (one that found nothing to
+/// read). New events at a module that is ours are read at most one polling pass plus this after they were
+/// made; nothing else holds the download back but a job on the bus.
+inline constexpr std::int64_t kDownloadBudgetMs = 1500;
+
 /// Values the worker shares with the user interface.
 struct WorkerShared {
     std::atomic<int> progress{0}; // modules still to be handled by the running mass job
@@ -34,9 +39,6 @@ struct WorkerShared {
 struct WorkerConfig {
     SupervisionContext supervision; // moduleCount is taken from the module set
     bool autoClockSync = false;     // configuration flag 64
-    /// Tools: the event download pass runs also when a module has changes not yet written (the program
-    /// leaves it out then).
-    bool downloadDespitePendingChanges = false;
     /// When set, called at each use on the worker: fills in the values that follow the open configuration
     /// and the settings as they are now (system identifier, name, flags, write-only-changes), so a change
     /// takes effect at the next poll. It takes the model lock itself.

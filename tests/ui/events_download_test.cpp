@@ -25,6 +25,7 @@
 #include "ui/events/events_window.hpp"
 #include "ui/events/lines_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/sync/nonsync_window.hpp"
 #include <QTableWidget>
 #include "tests/ui/sim_in_process.hpp"
 
@@ -62,8 +63,9 @@ class EventsDownloadTest : public QObject {
     }
 
     /// A configuration file whose module 1 is registered and holds the configuration, as after "register"
-    /// and "write".
-    void makeSite(testing::InProcessSim& sim, const fs::path& file, bool autoArchive = false) {
+    /// and "write"; the modules `others` are in the file but never registered.
+    void makeSite(testing::InProcessSim& sim, const fs::path& file, bool autoArchive = false,
+                  const std::vector<int>& others = {}) {
         Configuration config;
         const std::string id = "ABCD000001";
         config.makeNew(
@@ -86,6 +88,8 @@ class EventsDownloadTest : public QObject {
             config.header.b[TConfigHeader::kAutoArchive] = 1;
             config.header.setArchiveTime("0600");
         }
+        for (int a : others)
+            config.addModule(a);
         TFileIO io(config);
         QVERIFY(io.write(file.string(), kFixedKey));
     }
@@ -170,6 +174,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(win->site().eventImport().failedBatches() > failed, kWait);
         QCOMPARE(boxes.shown().size(), std::size_t{1});
         QVERIFY(win->site().downloader().storeQueue().size() > 0);
+        QVERIFY(win->closeConfiguration(true));
+    }
+
+    /// Nothing the windows show stops the collection of events: another system's module in the file (its
+    /// changes can never be written) and the list of modules out of step, open or closed by the operator.
+    void aForeignModuleAndTheOutOfStepListNeverStopTheDownload() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25", "--module", "7,sysid=FFFF000001"}), QString());
+        const fs::path file = dir() / "dane" / "foreign.kkd";
+        makeSite(sim, file, false, {7});
+        ScriptedMessageBoxes boxes;
+        auto win = loggedIn();
+        QVERIFY(win != nullptr);
+        QVERIFY(win->openPath(file.string()));
+        win->showStructure(); // its refresh shows the out-of-step list by itself
+        const fs::path database = dir() / "dane" / "foreign" / "foreign.s3db";
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{25}, kWait);
+
+        // Module 1's options changed at the module: the list opens; the events go on arriving.
+        QCOMPARE(sim.control("change 1 0").substr(0, 2), std::string("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(win->nonSyncWindow() != nullptr && win->nonSyncWindow()->isVisible(), kWait);
+        QCOMPARE(win->nonSyncWindow()->addresses(), std::vector<int>{1}); // 7 can never be in step
+        sim.bus().locked([&] { sim.bus().module(1)->generateEvents(3); });
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{28}, kWait);
+
+        // Closed by the operator it stays closed, and the download goes on.
+        win->nonSyncWindow()->close();
+        sim.bus().locked([&] { sim.bus().module(1)->generateEvents(4); });
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{32}, kWait);
+        QTest::qWait(2500); // more than two refreshes of the module list
+        QVERIFY(!win->nonSyncWindow()->isVisible());
         QVERIFY(win->closeConfiguration(true));
     }
 

@@ -836,8 +836,6 @@ void MainWindow::secondTick() {
         checkArchiveSchedule();
     Configuration& config = m_site.configuration();
     const WorkerShared& shared = m_site.shared();
-    // However the list of data out of step was closed, the download follows whether it is shown.
-    m_site.setDownloadResting(m_nonSync != nullptr && m_nonSync->isVisible());
     if (m_site.events().isOpen() && ++m_usersTick % 10 == 0)
         m_site.refreshEventUsers();
     if (m_mass != nullptr && m_mass->isVisible() &&
@@ -1187,6 +1185,7 @@ bool MainWindow::closeConfiguration(bool fromMenu) {
     updateTitle(false);
     if (wasOpen)
         emit configurationClosed();
+    m_outOfStep = {};
     return true;
 }
 
@@ -1490,13 +1489,25 @@ void MainWindow::openComparison(int address) {
     m_comparison->raise();
 }
 
-void MainWindow::showNonSync(bool visible) {
-    m_site.setDownloadResting(visible);
-    if (!visible) {
+void MainWindow::showNonSync(bool anyOutOfStep) {
+    // The list opens by itself for a difference the operator has not closed it on; the download never
+    // waits for it.
+    const std::vector<StepState> states = stepStates(m_site.configuration().modules);
+    const bool wanted = m_outOfStep.wanted(states);
+    if (!anyOutOfStep) {
         if (m_nonSync != nullptr)
             m_nonSync->hide();
         return;
     }
+    if (m_nonSync != nullptr && m_nonSync->isVisible()) {
+        m_nonSync->refresh();
+        return;
+    }
+    if (wanted)
+        openNonSync();
+}
+
+void MainWindow::openNonSync() {
     if (m_nonSync == nullptr) {
         m_nonSync = new NonSyncWindow(m_site.configuration(), m_site.queue(), this);
         m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });
@@ -1505,11 +1516,14 @@ void MainWindow::showNonSync(bool visible) {
             if (m_structure != nullptr)
                 m_structure->selectAddress(address);
         });
+        // Closed by the operator (its close button or Esc; not hidden by the program): it stays closed until
+        // a new difference appears.
+        connect(m_nonSync, &QDialog::finished, this,
+                [this] { m_outOfStep.closed(stepStates(m_site.configuration().modules)); });
         connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
     }
     m_nonSync->refresh();
-    if (!m_nonSync->isVisible())
-        m_nonSync->show();
+    m_nonSync->show();
 }
 
 } // namespace vorta::ui

@@ -19,6 +19,7 @@
 
 #include "core/app/access_rules.hpp"
 #include "core/app/program_access.hpp"
+#include "core/app/sync/sync_lists.hpp"
 #include "core/app/ui_mode.hpp"
 #include "core/events/alarm_sound.hpp"
 #include "core/events/user_preview.hpp"
@@ -168,8 +169,12 @@ public:
     void openComparison(int address);
     /// The list of modules out of step; nullptr before it was first shown.
     NonSyncWindow* nonSyncWindow() const { return m_nonSync; }
-    /// Shows the list of modules out of step, refreshed, or hides it.
-    void showNonSync(bool visible);
+    /// The module list's refresh: whether any module that can be in step is out of step. Hides the list
+    /// of modules out of step when none is, refreshes it when shown, and shows it when a difference appeared
+    /// that the operator has not closed it on.
+    void showNonSync(bool anyOutOfStep);
+    /// Shows the list of modules out of step whatever it holds (asked for by the operator).
+    void openNonSync();
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
@@ -329,6 +334,7 @@ private:
     NonSyncWindow* m_nonSync = nullptr;
     TFSyg* m_alarms = nullptr;
     TForm2* m_preview = nullptr;
+    OutOfStepShowing m_outOfStep; ///< what the operator closed the out-of-step list on
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

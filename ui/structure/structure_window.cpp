@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "core/app/settings_apply.hpp"
+#include "core/app/sync/sync_lists.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
@@ -264,7 +265,7 @@ void TLstDev::refreshRows(bool open) {
                 if (m_firmware.differs(model, live.power.versionText))
                     firmwareDiffers = true;
             }
-            if (live.changeSummary != 0)
+            if (live.changeSummary != 0 && canBeInStep(live))
                 anyNotInSync = true;
         }
         // Cells are drawn again only when what they show changed.

@@ -39,6 +39,8 @@ const char* outcomeName(ModuleOutcome outcome) {
         return "not registered";
     case ModuleOutcome::NoAnswer:
         return "no answer";
+    case ModuleOutcome::FirmwareTooOld:
+        return "firmware too old";
     case ModuleOutcome::EditMode:
         return "edit mode";
     case ModuleOutcome::Failed:

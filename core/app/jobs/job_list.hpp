@@ -43,6 +43,7 @@ enum class ModuleOutcome {
     Skipped,           ///< register all: the operator chose to skip it
     NotRegistered,     ///< the module is not registered in this system
     NoAnswer,          ///< the module does not answer
+    FirmwareTooOld,    ///< the module answers, but its firmware is too old for the job
     EditMode,          ///< the module is in data edit mode
     Failed,            ///< the transfer failed
     Interrupted,       ///< the job was interrupted before the module was done

@@ -56,6 +56,16 @@ void TransferJobs::skipEditMode(const TKloc& module) {
 }
 
 void TransferJobs::noAnswer(const TKloc& module) {
+    // A module whose firmware is too old is not asked (its registration is not checked), so it is not
+    // "silent": it is named with what stops the job.
+    const TKlocLive live = module.liveSnapshot();
+    if (static_cast<FirmwareCheck>(live.firmwareNotice) == FirmwareCheck::TooOld) {
+        m_list.addLine(trf(txt::kFirmwareTooOldLine, {live.power.versionText, kRequiredFirmwareText}) + " " +
+                           nameOf(module),
+                       module.address(), kLineError);
+        m_list.setOutcome(module.address(), ModuleOutcome::FirmwareTooOld);
+        return;
+    }
     // A module that does not answer is named, never passed over in silence.
     m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(module), module.address(), kLineError);
     m_list.setOutcome(module.address(), ModuleOutcome::NoAnswer);

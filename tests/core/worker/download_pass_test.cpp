@@ -62,7 +62,6 @@ struct DownloadPass : ::testing::Test {
         bus.clock = &clock;
         WorkerConfig cfg;
         cfg.supervision.systemId = kId;
-        cfg.downloadDespitePendingChanges = true; // new images have every cell still to write
         worker.setConfig(cfg);
         addModule(1, kId);
         addModule(2, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}); // another system's
@@ -93,11 +92,37 @@ TEST_F(DownloadPass, OnlyOurModulesAreReadAndOthersAreCheckedAgainLater) {
     EXPECT_EQ(procs.resets, std::vector<int>{2});
 }
 
+TEST_F(DownloadPass, ChangesNotYetWrittenNeverHoldTheDownloadBack) {
+    // New images have every options cell still to write: module 2, another system's, can never be
+    // written, and module 1 is ours. Whichever holds changes, the download pass that follows the next
+    // polling pass reads module 1.
+    struct Case {
+        const char* what;
+        bool ownClean;
+        bool foreignClean;
+    } cases[] = {{"both hold changes", false, false},
+                 {"only the foreign module holds changes", true, false},
+                 {"only ours holds changes", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [address, clean] : {std::pair{1, c.ownClean}, std::pair{2, c.foreignClean}}) {
+            TKloc* k = set.moduleByAddress(address);
+            auto lock = k->lockImage();
+            k->options().fillMarks(clean ? kMarkClean : kMarkEdited);
+        }
+        procs.steps.clear();
+        pause.pauses.clear();
+        worker.runCycle(); // one polling pass and the download pass after it
+        EXPECT_EQ(procs.steps, std::vector<int>{1});
+        EXPECT_EQ(lastPause(), kDownloadBudgetMs) << "nothing to read: the pass rests for the budget";
+    }
+}
+
 TEST_F(DownloadPass, ThePauseAfterThePassFollowsWhetherAStepWasBusy) {
     struct Case {
         bool busy;
         std::int64_t pause;
-    } cases[] = {{true, 5}, {false, 1500}};
+    } cases[] = {{true, 5}, {false, kDownloadBudgetMs}};
     for (const Case& c : cases) {
         procs.busy = c.busy;
         worker.runCycle();
