@@ -364,4 +364,6 @@ inline constexpr TextId kToolCentralOnly = 67162;        // --central reads the 
 inline constexpr TextId kToolSiteNeedsCentral = 67163;   // --site belongs to --central
 inline constexpr TextId kToolColSite = 67164;            // site (the column of the central store's list)
 inline constexpr TextId kToolSumCentral = 67165;         // vorta central: its summary
+inline constexpr TextId kToolSumAlarms = 67166;          // vorta alarms: its summary
+inline constexpr TextId kToolAlarmSoundPath = 67167;     // the alarm sound file must be a path of ...
 } // namespace vorta::txt
