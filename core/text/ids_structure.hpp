@@ -32,6 +32,7 @@ inline constexpr TextId kOutcomeEditMode = 64793;
 inline constexpr TextId kOutcomeFailed = 64794;
 inline constexpr TextId kOutcomeInterrupted = 64795;
 inline constexpr TextId kJobRegisterOne = 64796;
+inline constexpr TextId kOutcomeFirmwareTooOld = 64797;
 inline constexpr TextId kJobRegisterStart = 64615;
 inline constexpr TextId kJobRegisterEnd = 64616;
 inline constexpr TextId kJobNotRegistered = 64617;

@@ -32,6 +32,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kOutcomeEditMode, "w trybie edycji danych"},
     {txt::kOutcomeFailed, "błąd transmisji"},
     {txt::kOutcomeInterrupted, "przerwano"},
+    {txt::kOutcomeFirmwareTooOld, "za stare oprogramowanie modułu"},
     {txt::kJobRegisterOne, "Rejestracja modułu %s"},
     {txt::kJobRegisterStart, "Rozpoczęcie procedury rejestracji modułów"},
     {txt::kJobRegisterEnd, "Zakończenie procedury rejestracji modułów"},

@@ -97,6 +97,8 @@ std::string outcomeText(ModuleOutcome outcome) {
         return tr(txt::kOutcomeNotRegistered);
     case ModuleOutcome::NoAnswer:
         return tr(txt::kOutcomeNoAnswer);
+    case ModuleOutcome::FirmwareTooOld:
+        return tr(txt::kOutcomeFirmwareTooOld);
     case ModuleOutcome::EditMode:
         return tr(txt::kOutcomeEditMode);
     case ModuleOutcome::Failed:
