@@ -167,9 +167,10 @@ int runAlarms(const Args& args, std::ostream& out, std::ostream& err) {
                 for (const AlarmEntryReport& e : raisedEntries(last.back()))
                     printLine(out, json, *k, e);
         }
-        const auto end =
-            seconds ? std::optional(SteadyClock::now() + std::chrono::seconds(*seconds)) : std::nullopt;
-        while (!portLost && !stop && (!end || SteadyClock::now() < *end)) {
+        // A plain flag and time rather than an optional: GCC's sanitizer builds warn falsely on the optional.
+        const bool timed = seconds.has_value();
+        const SteadyClock::time_point end = SteadyClock::now() + std::chrono::seconds(timed ? *seconds : 0);
+        while (!portLost && !stop && (!timed || SteadyClock::now() < end)) {
             session.runFor(kStepMs);
             for (std::size_t i = 0; i < modules.size(); ++i) {
                 TKlocLive now = modules[i]->liveSnapshot();

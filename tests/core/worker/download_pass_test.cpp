@@ -187,7 +187,6 @@ struct DownloadBudget : ::testing::Test {
         };
         WorkerConfig cfg;
         cfg.supervision.systemId = kId;
-        cfg.downloadDespitePendingChanges = true;
         worker.setConfig(cfg);
         for (int a = 1; a <= modules; ++a) {
             TKloc* k = set.createModule(a, "m", "d");
