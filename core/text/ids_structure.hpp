@@ -74,9 +74,9 @@ inline constexpr TextId kSearchFoundCount = 64671;
 inline constexpr TextId kSearchAbort = 64672;
 inline constexpr TextId kSearchCancel = 64673;
 // The summary of a search: found, new (factory settings), of this system, foreign, not answering.
-inline constexpr TextId kSearchSummary = 64790;
+inline constexpr TextId kSearchSummary = 64774;
 // The same without a configuration: found, new, registered in a system, not answering.
-inline constexpr TextId kSearchSummaryNoSystem = 64791;
+inline constexpr TextId kSearchSummaryNoSystem = 64775;
 // Structure window.
 inline constexpr TextId kStructTitle = 64680;
 inline constexpr TextId kStructColNo = 64681;
