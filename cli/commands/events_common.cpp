@@ -1,5 +1,7 @@
 #include "cli/commands/events_common.hpp"
 
+#include <charconv>
+
 #include <cstdio>
 
 #include "cli/commands/terminal_text.hpp"
@@ -78,6 +80,11 @@ std::string eventDatabaseFailure(const std::filesystem::path& path, const TFData
     const std::string who = holder->name.empty() ? tr(txt::kToolAnotherProgram) : holder->name;
     return trf(txt::kToolEventDbLocked,
                {path.string(), trf(txt::kToolProgramProcess, {who, static_cast<long long>(holder->pid)})});
+}
+
+bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi) {
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
 }
 
 bool parseDay(const std::string& text, std::int64_t& out) {

@@ -16,11 +16,6 @@ namespace vorta::cli {
 
 namespace {
 
-bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
-}
-
 std::size_t characters(const std::string& s) {
     return static_cast<std::size_t>(std::count_if(
         s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));

@@ -8,15 +8,6 @@
 
 namespace vorta::cli {
 
-namespace {
-
-bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
-}
-
-} // namespace
-
 int runEventsPush(const Args& args, std::ostream& out, std::ostream& err) {
     EventSourceOptions source;
     central::PushOptions options;

@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
-}
-
 EventGridNames gridNames(const EventSource& src) {
     EventGridNames n;
     n.moduleName = [&src](int a) { return src.moduleName(a); };
