@@ -299,7 +299,11 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                                         [](const ModuleResult& r) { return outcomeSucceeded(r.outcome); });
     const JobSaves saves = site.jobSaves();
     const bool saveFailed = saves.attempted && !saves.saved;
-    const bool failed = !allHandled || list.anyError() || saveFailed;
+    // The command may run several jobs (a users sync: one per module); an error line of any of them counts.
+    const std::vector<JobLine> allLines = list.lines();
+    const bool anyLineFailed = std::any_of(allLines.begin(), allLines.end(),
+                                           [](const JobLine& l) { return l.status == kLineError; });
+    const bool failed = !allHandled || anyLineFailed || saveFailed;
     if (json) {
         Json j = Json::object();
         j["title"] = list.title();
