@@ -100,10 +100,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     };
     Say complain(err);
     BusSessionOptions options;
-    std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error))
-        return usage(error);
     int address = 0;
     TransferKind kind = kTransferAll;
     bool onlyChanges = false;
@@ -111,30 +108,36 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     bool compareOnly = false;
     int criteria = 0;
     KeepSide keep = KeepSide::None;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--json") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // These commands work on a configuration file, never on a bare list of modules.
+        if (args[i] == "--modules" || args[i] == "--system-id")
+            return usage(trf(txt::kToolUnknownOption, {args[i]}));
+        if (const BusOption b = takeBusOption(args, i, options, error); b != BusOption::NotMine) {
+            if (b == BusOption::Bad)
+                return usage(error);
+        } else if (args[i] == "--json") {
             json = true;
-        } else if (rest[i] == "--accept" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
-            criteria = parseAcceptCriteria(rest[++i]);
+        } else if (args[i] == "--accept" && i + 1 < args.size() && which == TransferCommand::SettleUsers) {
+            criteria = parseAcceptCriteria(args[++i]);
             if (criteria < 0)
                 return usage(tr(txt::kToolAcceptWords));
-        } else if (rest[i] == "--keep" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
+        } else if (args[i] == "--keep" && i + 1 < args.size() && which == TransferCommand::SettleUsers) {
             ++i;
-            if (rest[i] != "program" && rest[i] != "module")
+            if (args[i] != "program" && args[i] != "module")
                 return usage(tr(txt::kToolKeepWords));
-            keep = rest[i] == "program" ? KeepSide::Program : KeepSide::Module;
-        } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
+            keep = args[i] == "program" ? KeepSide::Program : KeepSide::Module;
+        } else if (args[i] == "--compare-only" && which == TransferCommand::Read) {
             compareOnly = true;
-        } else if (rest[i] == "--only-changes" && which != TransferCommand::SyncUsers &&
+        } else if (args[i] == "--only-changes" && which != TransferCommand::SyncUsers &&
                    which != TransferCommand::SettleUsers) {
             onlyChanges = true;
-        } else if (rest[i] == "--module" && i + 1 < rest.size()) {
-            std::istringstream in(rest[++i]);
+        } else if (args[i] == "--module" && i + 1 < args.size()) {
+            std::istringstream in(args[++i]);
             if (!(in >> address) || address < 1 || address > 255)
                 return usage(tr(txt::kToolModuleRange));
-        } else if (rest[i] == "--kind" && i + 1 < rest.size() && which != TransferCommand::SyncUsers &&
+        } else if (args[i] == "--kind" && i + 1 < args.size() && which != TransferCommand::SyncUsers &&
                    which != TransferCommand::SettleUsers) {
-            const std::string k = rest[++i];
+            const std::string k = args[++i];
             kind = k == "options"     ? kTransferOptions
                    : k == "schedules" ? kTransferSchedules
                    : k == "users"     ? kTransferUsers
@@ -143,7 +146,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             if (kind == kTransferNone)
                 return usage(tr(txt::kToolKindWords));
         } else {
-            return usage(trf(txt::kToolUnknownOption, {rest[i]}));
+            return usage(trf(txt::kToolUnknownOrIncomplete, {args[i]}));
         }
     }
     if (options.port.empty() || options.configPath.empty())
