@@ -4,6 +4,7 @@
 // catches up. A connection text with a password is refused by the settings window.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QCheckBox>
 #include <QTemporaryDir>
 #include <QTest>
