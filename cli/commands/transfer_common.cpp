@@ -64,6 +64,10 @@ int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json
     for (const SettleReport& r : reports) {
         failed = failed || !r.readOk || !r.writeOk;
         const char* result = !r.readOk ? "not read" : !r.writeOk ? "not written" : "settled";
+        // The JSON form keeps its words; a person reads the result in the sentence's language.
+        const std::string resultText = tr(!r.readOk    ? txt::kToolDlNotRead
+                                          : !r.writeOk ? txt::kToolNotWritten
+                                                       : txt::kToolDecisionSettled);
         if (json) {
             modules.push_back({{"address", r.address},
                                {"result", result},
@@ -77,7 +81,7 @@ int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json
             say << trf(txt::kToolModuleLine, {r.address, line}) << '\n';
         for (const std::string& line : userCaseLines(r.left))
             say << trf(txt::kToolModuleLeftLine, {r.address, line}) << '\n';
-        say << trf(txt::kToolModuleResult, {r.address, result}) << '\n';
+        say << trf(txt::kToolModuleResult, {r.address, resultText}) << '\n';
     }
     if (json)
         out << dumpJson(Json{{"modules", std::move(modules)}, {"saved", saves.saved}}, -1) << "\n";
@@ -366,7 +370,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             for (const std::string& line : userCaseLines(cases))
                 say << trf(txt::kToolModuleLine, {a, line}) << '\n';
         for (const auto& r : results)
-            say << trf(txt::kToolModuleResult, {r.address, outcomeName(r.outcome)}) << '\n';
+            say << trf(txt::kToolModuleResult, {r.address, outcomeText(r.outcome)}) << '\n';
     }
     if (saveFailed)
         complain << name << ": " << saveFailureSentence(site.path(), saves.problem) << '\n';

@@ -391,6 +391,7 @@ inline constexpr TextId kToolAlarmsKindAlarm = 67279;    // alarm
 inline constexpr TextId kToolAlarmsKindNone = 67280;     // none
 inline constexpr TextId kToolAlarmsSounds = 67281;       // sounds
 inline constexpr TextId kToolOnOffWords = 67282;         // %s takes on or off
+inline constexpr TextId kToolNotWritten = 67283;         // not written (a module's result)
 // The simulator vorta-sim (its usage and its sentences; the control socket's "ok" and "error:" are words
 // of its protocol).
 inline constexpr TextId kSimUsage = 67290;           // usage: vorta-sim [options] ... (several lines)

@@ -419,6 +419,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kToolAlarmsKindNone, "brak"},
     {txt::kToolAlarmsSounds, "z dźwiękiem"},
     {txt::kToolOnOffWords, "%s przyjmuje on albo off"},
+    {txt::kToolNotWritten, "nie zapisano"},
     {txt::kSimUsage,
      "użycie: vorta-sim [opcje]\n"
      "  --module SPEC       moduł: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]\n"
