@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/link/chn.hpp"
 #include "core/link/fake_transport.hpp"
@@ -18,6 +18,40 @@ namespace {
 std::string keyOf(std::uint8_t marker, std::uint8_t code) {
     static const char* digits = "0123456789ABCDEF";
     return std::string(marker == 0xDD ? "DD " : "FF ") + digits[code >> 4] + digits[code & 15];
+}
+
+// The byte written as two upper-case hexadecimal digits at text[at], if there are two.
+bool hexByteAt(const std::string& text, std::size_t at, std::uint8_t& out) {
+    auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    if (at + 2 > text.size() || digit(text[at]) < 0 || digit(text[at + 1]) < 0)
+        return false;
+    out = static_cast<std::uint8_t>(digit(text[at]) * 16 + digit(text[at + 1]));
+    return true;
+}
+
+// The keys of a row of the document's command table: "| 05 DD | `probeConverter` |" gives "DD 05",
+// "| 0F / 10 | `SET_DOOR_UNB_ON` / `_OFF` |" gives "FF 0F" and "FF 10"; any other line gives none.
+std::vector<std::string> commandRowKeys(const std::string& line) {
+    std::uint8_t first = 0;
+    std::uint8_t second = 0;
+    if (line.rfind("| ", 0) != 0 || !hexByteAt(line, 2, first))
+        return {};
+    std::size_t at = 4;
+    const bool converter = line.compare(at, 3, " DD") == 0;
+    if (converter)
+        at += 3;
+    const bool pair = line.compare(at, 3, " / ") == 0 && hexByteAt(line, at + 3, second);
+    if (pair)
+        at += 5;
+    if (line.compare(at, 4, " | `") != 0)
+        return {};
+    const std::uint8_t marker = converter ? 0xDD : 0xFF;
+    std::vector<std::string> keys{keyOf(marker, first)};
+    if (pair)
+        keys.push_back(keyOf(marker, second));
+    return keys;
 }
 
 } // namespace
@@ -56,21 +90,11 @@ TEST(GoldenFrames, TableCoversEveryCommandOfTheProtocolDocument) {
     }
     std::ifstream doc(std::string(VORTA_SOURCE_DIR) + "/docs/PROTOCOL.md");
     ASSERT_TRUE(doc.good());
-    // Rows of the command table: "| 05 DD | `probeConverter` |", "| 0F / 10 | `SET_DOOR_UNB_ON` / `_OFF` |".
-    const std::regex commandRow(R"(^\| ([0-9A-F]{2})( DD)?( / ([0-9A-F]{2}))? \| `)");
     int documented = 0;
-    for (std::string line; std::getline(doc, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, commandRow))
-            continue;
-        const std::uint8_t marker = m[2].matched ? 0xDD : 0xFF;
-        for (const int group : {1, 4})
-            if (m[group].matched) {
-                const std::string key =
-                    keyOf(marker, static_cast<std::uint8_t>(std::stoi(m[group].str(), nullptr, 16)));
-                EXPECT_TRUE(rows.count(key)) << "no golden bytes for " << key;
-                ++documented;
-            }
-    }
+    for (std::string line; std::getline(doc, line);)
+        for (const std::string& key : commandRowKeys(line)) {
+            EXPECT_TRUE(rows.count(key)) << "no golden bytes for " << key;
+            ++documented;
+        }
     EXPECT_GE(documented, 30); // the table was found: 28 rows today, two of them with two codes
 }
