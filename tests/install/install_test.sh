@@ -36,7 +36,7 @@ for f in bin/vorta share/man/man1/vorta.1.gz share/doc/vortalight/README.md shar
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -d "$prefix/$langdir" ] || fail "the language folder $langdir is not installed"
-zcat "$prefix/share/man/man1/vorta.1.gz" | grep -q '^\.TH VORTA ' || fail "vorta.1 is no manual page"
+grep -q '^\.TH VORTA ' <<<"$(zcat "$prefix/share/man/man1/vorta.1.gz")" || fail "vorta.1 is no manual page"
 
 # The environment of a user who set nothing: the program folder falls back to the home folder.
 export HOME=$tmp/home

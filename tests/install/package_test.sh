@@ -27,13 +27,14 @@ deb=$(bash "$src/scripts/package.sh" --no-build "$build" "$tmp/pkg")
 echo "package made in $(($(date +%s) - start)) s: $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 [ "$(basename "$deb")" = "vortalight_${version}_amd64.deb" ] || fail "unexpected package name $(basename "$deb")"
 
-# ---- control fields
+# ---- control fields (a grep -q reading a pipe may end before the writer, which then fails under pipefail:
+# the checks read whole outputs)
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "vortalight" ] || fail "Package is $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Architecture)" = "amd64" ] || fail "Architecture is $(field Architecture)"
-field Maintainer | grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' || fail "Maintainer is \"$(field Maintainer)\""
-field Description | grep -q 'RS-485' || fail "no description"
+grep -Eq '^[^<]+ <[^@>]+@[^>]+>$' <<<"$(field Maintainer)" || fail "Maintainer is \"$(field Maintainer)\""
+grep -q 'RS-485' <<<"$(field Description)" || fail "no description"
 depends=$(field Depends)
 echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' >"$tmp/depends"
 for lib in libc6 libstdc++6 libqt6widgets6 libqt6core6 libhpdf-2.3.0 fonts-liberation; do
@@ -49,8 +50,8 @@ root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/VortaLight usr/bin/vorta usr/bin/vorta-sim; do
   [ -x "$root/$f" ] || fail "$f is missing"
-  file -b "$root/$f" | grep -q 'ELF 64-bit.*stripped' || fail "$f: $(file -b "$root/$f")"
-  file -b "$root/$f" | grep -q 'not stripped' && fail "$f is not stripped"
+  grep -q 'ELF 64-bit.*stripped' <<<"$(file -b "$root/$f")" || fail "$f: $(file -b "$root/$f")"
+  grep -q 'not stripped' <<<"$(file -b "$root/$f")" && fail "$f is not stripped"
 done
 for f in usr/share/applications/vortalight.desktop usr/share/icons/hicolor/scalable/apps/vortalight.svg \
   usr/lib/udev/rules.d/70-vortalight.rules usr/share/man/man1/vorta.1.gz usr/share/man/man1/vorta-sim.1.gz \
@@ -62,7 +63,7 @@ done
 [ -d "$root/usr/lib/vortalight/lang" ] || fail "the language folder is missing"
 for size in 16 32 48 64 128 256; do
   png=$root/usr/share/icons/hicolor/${size}x${size}/apps/vortalight.png
-  file -b "$png" | grep -q "PNG image data, $size x $size," || fail "icon ${size}x${size}: $(file -b "$png")"
+  grep -q "PNG image data, $size x $size," <<<"$(file -b "$png")" || fail "icon ${size}x${size}: $(file -b "$png")"
 done
 desktop-file-validate "$root/usr/share/applications/vortalight.desktop" || fail "the desktop entry is not valid"
 grep -qx 'Exec=VortaLight' "$root/usr/share/applications/vortalight.desktop" || fail "the desktop entry starts something else"
@@ -74,7 +75,7 @@ bad=$(grep -Ev '^(#.*)?$' "$rules" | grep -Ev "^$pair(, $pair)*\$" || true)
 [ -z "$bad" ] || fail "udev rule lines that do not parse: $bad"
 grep -q 'GROUP="dialout"' "$rules" || fail "the udev rule gives no group dialout"
 grep -q 'SYMLINK+="serial/by-id/' "$rules" || fail "the udev rule gives no by-id name"
-"$root/usr/bin/vorta" --version | grep -q 'VORTA_Light' || fail "the packaged vorta does not run"
+grep -q 'VORTA_Light' <<<"$("$root/usr/bin/vorta" --version)" || fail "the packaged vorta does not run"
 
 # ---- lintian: no errors; warnings are listed
 lintian --tag-display-limit 0 "$deb" >"$tmp/lintian.out" 2>&1 || true
