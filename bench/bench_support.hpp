@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/app/jobs/jobs.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/log.hpp"
 
@@ -29,18 +29,8 @@ struct QuietLog : LogSink {
 /// The job host of a benchmark: one module, the configuration's identifier and name, no pauses.
 class BenchHost final : public JobHost {
 public:
-    explicit BenchHost(Configuration& config) : m_config(config) {}
+    explicit BenchHost(Configuration&) {}
     void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = 1;
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
 };
 
 } // namespace vorta::bench

@@ -107,11 +107,11 @@ void BM_DownloadFullMemory(benchmark::State& state) {
         downloader.primeNow("", false);
         import.start();
         JobProcedures none;
-        DownloadJobs procs(none, downloader, {});
+        EventDownloadPass procs(downloader, {});
         TKolejka queue;
         WorkerShared shared;
         ChnWorkerLink workerLink(chn);
-        TMyThr worker(config.modules, queue, workerLink, procs, shared, systemClock());
+        TMyThr worker(config.modules, queue, workerLink, none, procs, shared, systemClock());
         WorkerConfig wc;
         std::copy(config.header.systemId().begin(), config.header.systemId().end(),
                   wc.supervision.systemId.begin());

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/users/user_creator.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/users/user_csv.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 

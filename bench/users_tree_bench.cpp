@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/users/group_panel.hpp"
 #include "core/users/user_grid.hpp"
 #include "core/users/user_tree.hpp"

@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
-  libsqlite3-dev libhpdf-dev nettle-dev nlohmann-json3-dev
+  libsqlite3-dev libhpdf-dev libxlsxwriter-dev nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation xvfb xauth
+  fonts-liberation xvfb xauth poppler-utils gnumeric
   dpkg-dev file desktop-file-utils lintian help2man
   util-linux passwd acl
 )

@@ -2,7 +2,7 @@
 
 #include "core/sys/sys.hpp"
 #include "ui/app/application.hpp"
-#include "ui/app/program.hpp"
+#include "ui/app/main_program.hpp"
 #include "ui/app/quit_signals.hpp"
 
 int main(int argc, char** argv) {
@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
     vorta::ui::Program program(vorta::SysEnv::fromProcess(argc, argv), &app);
     if (!program.start())
         return program.exitCode();
-    program.window()->show();
-    program.window()->startIdle();
+    program.show();
     return vorta::ui::VortaApplication::exec();
 }

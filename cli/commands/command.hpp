@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vorta {
-struct LockHolder;
-}
+#include "core/site/site_texts.hpp" // the sentences of the failures every command meets
 
 namespace vorta::cli {
 
@@ -22,10 +20,6 @@ struct CliCommand {
 
 /// Every command, in the order "vorta --help" lists them.
 std::span<const CliCommand> cliCommands();
-
-/// The sentence that names the holder of a configuration file's lock ("site.kkd is open in VortaLight
-/// (process 4711).").
-std::string lockSentence(const std::string& path, const LockHolder& holder);
 
 /// Runs the tool on argv-style arguments (without the program name); returns the exit code.
 int runCli(const Args& args, std::ostream& out, std::ostream& err);

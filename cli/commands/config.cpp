@@ -11,6 +11,7 @@
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/site/site_texts.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/sys/json.hpp"
@@ -71,48 +72,6 @@ bool parseOptions(const Args& args, Options& o) {
     return true;
 }
 
-/// One sentence for a read result other than "read".
-std::string readError(int result, const ReadDetail& d, const std::string& path) {
-    switch (result) {
-    case kReadNoFile:
-        return "cannot open the configuration file " + path + ".";
-    case kReadWrongKey:
-        return "the configuration file " + path + " cannot be read: wrong key or damaged file.";
-    case kReadVersion:
-        return "the configuration file " + path + " has a version this program does not support.";
-    default:
-        break;
-    }
-    if (d.problem == ReadDetail::Problem::TooShort)
-        return "the file " + path + " has only " + std::to_string(d.fileSize) +
-               " bytes, fewer than the smallest configuration (" + std::to_string(TFileIO::kMinFileSize) +
-               "): it is cut short or not a configuration file.";
-    if (d.problem == ReadDetail::Problem::Truncated)
-        return "the configuration file " + path + " is cut short: it has " + std::to_string(d.fileSize) +
-               " bytes, its header announces " + std::to_string(d.announcedSize) + ".";
-    return "the file " + path + " is not a valid configuration file (damaged or of another kind).";
-}
-
-/// One sentence for a save that did not happen.
-std::string writeError(const TFileIO& io, const std::string& path) {
-    switch (io.lastWriteProblem()) {
-    case WriteProblem::Locked:
-        return lockSentence(path, io.lockHolder());
-    case WriteProblem::NotRegular:
-        return "cannot write " + path + ": it is not a regular file.";
-    case WriteProblem::NoFolder:
-        return "cannot write " + path + ": its folder does not exist.";
-    case WriteProblem::Limits:
-        return "cannot write " + path + ": the file format cannot hold this configuration (" +
-               io.checkWritable() + ").";
-    case WriteProblem::Verify:
-        return "cannot write " + path + ": the file written did not read back as the configuration, so " +
-               path + " was left as it was.";
-    default:
-        return "cannot write " + path + ".";
-    }
-}
-
 /// Takes the lock of a configuration file for a command that reads and writes it; false with the
 /// sentence said when another writer holds it or it cannot be made.
 bool takeLock(FileLock& lock, const std::string& path, std::ostream& err) {
@@ -155,7 +114,8 @@ bool save(Configuration& c, const std::string& path, const std::string& key, Fil
     applySaveGate(io);
     if (io.write(path, key))
         return true;
-    err << "vorta config: " << writeError(io, path) << "\n";
+    err << "vorta config: "
+        << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
     return false;
 }
 
@@ -168,7 +128,7 @@ int load(const Options& o, Configuration& c, std::string& version, std::ostream&
     TFileIO io(c);
     const int r = io.read(o.file, o.key);
     if (r != kReadOk) {
-        err << "vorta config: " << readError(r, io.lastReadDetail(), o.file) << "\n";
+        err << "vorta config: " << readFailureSentence(r, io.lastReadDetail(), o.file) << "\n";
         return 1;
     }
     version = io.lastVersion();
@@ -427,14 +387,6 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 } // namespace
-
-std::string lockSentence(const std::string& path, const LockHolder& h) {
-    if (h.pid <= 0)
-        return path + " is being saved by another program.";
-    const std::string who = h.program + " (process " + std::to_string(h.pid) + ")";
-    return h.use == LockHolder::Use::Open ? path + " is open in " + who + "."
-                                          : path + " is being saved by " + who + ".";
-}
 
 int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
     Options o;

@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 namespace vorta::cli {
 
@@ -49,7 +49,7 @@ int runDoor(const Args& args, std::ostream& out, std::ostream& err) {
     }
     session.waitPasses(1, 30000);
     session.queue().clear();
-    session.queue().add(address, k, 1, kKindAll, static_cast<std::uint8_t>(type));
+    session.queue().add(address, k, 1, kTransferAll, static_cast<std::uint8_t>(type));
     const auto result = session.waitJob(static_cast<std::uint8_t>(type), 30000);
     session.close();
     const bool ok = result.value_or(false);

@@ -17,6 +17,10 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsDownload(rest, out, err);
         if (args[0] == "filters")
             return runEventsFilters(rest, out, err);
+        if (args[0] == "report")
+            return runEventsReport(rest, out, err);
+        if (args[0] == "archive")
+            return runEventsArchive(rest, out, err);
     }
     err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
            "YYYY-MM-DD] "
@@ -25,7 +29,12 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
            "       vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
            "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
            "       vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] "
-           "[--json]\n";
+           "[--json]\n"
+           "       vorta events report (--config F.kkd [--key K] | --db F.s3db) (--pdf|--csv|--slk|--xlsx) "
+           "[-o FILE] "
+           "[--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
+           "         (D: YYYY-MM-DD, today, yesterday or -N days)\n"
+           "       vorta events archive --config F.kkd [--key K] [--prm X] [--json]\n";
     return 2;
 }
 

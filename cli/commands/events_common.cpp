@@ -4,6 +4,7 @@
 
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
+#include "core/site/site_texts.hpp"
 #include "core/sys/local_time.hpp"
 
 namespace vorta::cli {
@@ -43,10 +44,7 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
         const std::string key = o.key.empty() ? std::string(kFixedKey) : o.key;
         const int r = io.read(o.configPath, key);
         if (r != kReadOk) {
-            error = r == kReadNoFile ? "cannot open the configuration file " + o.configPath + "."
-                    : r == kReadWrongKey
-                        ? "the configuration file " + o.configPath + " cannot be read with this key."
-                        : "the configuration file " + o.configPath + " cannot be read.";
+            error = readFailureSentence(r, io.lastReadDetail(), o.configPath);
             return false;
         }
         for (int i = 0; i < 4; ++i)

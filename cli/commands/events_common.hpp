@@ -7,11 +7,12 @@
 #include <string>
 
 #include "cli/commands/command.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
 #include "core/events/event_texts.hpp"
 #include "core/sys/json.hpp"
+#include "core/sys/local_time.hpp"
 
 namespace vorta::cli {
 
@@ -20,6 +21,8 @@ int runEventsExport(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsFilters(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsReport(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err);
 
 /// --config F.kkd [--key K] | --db F.s3db
 struct EventSourceOptions {
@@ -45,6 +48,9 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
 
 /// A day "YYYY-MM-DD" as local seconds of its midnight.
 bool parseDay(const std::string& text, std::int64_t& out);
+/// A day of a report: "YYYY-MM-DD", "today", "yesterday" or "-N" (N days before today; nothing a crontab
+/// would take for a special character), as local seconds of its midnight.
+bool parseReportDay(const std::string& text, const LocalDateTime& today, std::int64_t& out);
 /// "YYYY-MM-DD hh:mm:ss" of local seconds.
 std::string eventTimeText(std::int64_t data);
 

@@ -11,53 +11,19 @@
 #include "cli/commands/events_common.hpp"
 #include "cli/commands/interrupt_watch.hpp"
 #include "cli/commands/terminal_text.hpp"
-#include "core/config/file_io.hpp"
-#include "core/events/event_download.hpp"
-#include "core/events/event_import.hpp"
 #include "core/events/event_jobs.hpp"
-#include "core/link/ports.hpp"
-#include "core/worker/chn_link.hpp"
-#include "core/worker/my_thr.hpp"
+#include "core/events/event_store.hpp"
+#include "core/site/site.hpp"
 
 namespace vorta::cli {
 
-namespace fs = std::filesystem;
-
 namespace {
-
-/// The download of the selected modules only; no other job runs.
-class SelectedDownload final : public JobProcedures {
-public:
-    SelectedDownload(DownloadJobs& jobs, int only) : m_jobs(jobs), m_only(only) {}
-    bool eventDownloadEnabled() override { return m_jobs.eventDownloadEnabled(); }
-    void resetDownloadState(TKloc& k) override {
-        if (selected(k))
-            m_jobs.resetDownloadState(k);
-    }
-    bool downloadEvents(TKloc& k, WorkerLink& l) override {
-        return selected(k) && m_jobs.downloadEvents(k, l);
-    }
-
-private:
-    bool selected(const TKloc& k) const { return m_only == 0 || k.address() == m_only; }
-    DownloadJobs& m_jobs;
-    int m_only;
-};
 
 class PassCounter final : public WorkerObserver {
 public:
     void passCompleted(bool) override { ++passes; }
     std::atomic<int> passes{0};
 };
-
-std::int64_t storedRows(TFDataMod& db, int address) {
-    if (!db.runQuery("SELECT Count() FROM tabEV WHERE adres=?", {std::int64_t{address}}))
-        return -1;
-    const std::int64_t n = db.next() ? db.int64(0) : -1;
-    if (db.holdsLock())
-        db.finishQuery();
-    return n;
-}
 
 struct ModuleReport {
     int address = 0;
@@ -107,16 +73,13 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         err << name << ": --port and --config are required\n";
         return 2;
     }
-    Configuration config;
-    {
-        TFileIO io(config);
-        const int r = io.read(configPath, key.empty() ? std::string(kFixedKey) : key);
-        if (r != kReadOk) {
-            err << name << ": the configuration file " << configPath
-                << (r == kReadWrongKey ? " cannot be read with this key\n" : " cannot be read\n");
-            return 1;
-        }
+    Site site;
+    site.setKey(key.empty() ? std::string(kFixedKey) : key);
+    if (const SiteOpened opened = site.open(configPath, SiteLock::None); !opened) {
+        err << name << ": " << siteOpenSentence(opened, configPath) << "\n";
+        return 1;
     }
+    Configuration& config = site.configuration();
     std::vector<TKloc*> selected;
     for (TKloc* k : config.modules.byAddress())
         if (only == 0 || k->address() == only)
@@ -136,50 +99,25 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         wake.notify_all();
     });
 
-    TFDataMod db;
-    const EventDatabaseOpened opened =
-        openEventDatabase(db, {fs::path(configPath), config.header.name(), ConfigOpening::Open, {}});
-    if (!opened.connected) {
-        err << name << ": the event database " << opened.path.string() << " cannot be opened\n";
+    if (!site.openEvents(ConfigOpening::Open, {}, Site::Priming::Now)) {
+        err << name << ": the event database " << site.eventDbPath() << " cannot be opened\n";
         return 1;
     }
-    TChn chn;
-    if (!chn.setPort(port) || !chn.init()) {
-        err << name << ": the serial port " << port << " cannot be opened\n";
-        if (const std::string why = portProblemText(diagnosePort(port)); !why.empty())
-            err << why << "\n";
-        return 1;
-    }
-    ChnEventLink eventLink(chn);
-    EventDownloader downloader(db, eventLink, systemClock());
-    {
-        const ModelLock lock = config.lock();
-        downloader.decoder().setUsers(
-            std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(config.store)));
-    }
-    EventImport import(db, downloader.storeQueue());
+    TFDataMod& db = site.events();
+    EventDownloader& downloader = site.downloader();
     std::vector<ModuleReport> reports;
     for (TKloc* k : selected)
-        reports.push_back({k->address(), downloadModuleOf(*k).name, storedRows(db, k->address()), 0, 0, {}});
-    downloader.primeNow("", false);
-    import.start();
-
-    JobProcedures none;
-    DownloadJobs jobs(none, downloader, {});
-    SelectedDownload procs(jobs, only);
-    TKolejka queue;
-    WorkerShared shared;
-    ChnWorkerLink workerLink(chn);
-    TMyThr worker(config.modules, queue, workerLink, procs, shared, systemClock());
-    WorkerConfig wc;
-    std::copy(config.header.systemId().begin(), config.header.systemId().end(),
-              wc.supervision.systemId.begin());
-    wc.supervision.configName = config.header.name();
-    wc.downloadDespitePendingChanges = true;
-    worker.setConfig(wc);
+        reports.push_back(
+            {k->address(), downloadModuleOf(*k).name, countModuleEvents(db, k->address()), 0, 0, {}});
+    site.setPortName(port);
+    if (!site.openPort()) {
+        err << name << ": " << portOpenSentence(port) << "\n";
+        return 1;
+    }
+    TChn& chn = site.chn();
     PassCounter passes;
-    worker.setObserver(&passes);
-    worker.start();
+    site.setWorkerObserver(&passes);
+    site.startWorker(WorkerRole::Download, only);
 
     const auto started = std::chrono::steady_clock::now();
     std::map<int, int> shown;
@@ -192,7 +130,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         }
         if (interrupted)
             break;
-        if (!chn.isOpen() || !worker.running())
+        if (!chn.isOpen() || !site.workerRunning())
             break;
         if (!json)
             for (TKloc* k : selected) {
@@ -217,15 +155,16 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
             break;
         }
     }
-    worker.stop();
-    import.stop(); // stores everything read
+    site.stopWorker();
+    site.eventImport().stop(); // stores everything read
+    site.setWorkerObserver(nullptr);
     const bool portLost = !chn.isOpen();
     chn.Close();
 
     bool allOk = true;
     for (ModuleReport& r : reports) {
         const TKloc* k = config.moduleByAddress(r.address);
-        const std::int64_t after = storedRows(db, r.address);
+        const std::int64_t after = countModuleEvents(db, r.address);
         r.stored = after >= 0 ? after - r.before : 0;
         r.toRead = downloader.eventsToRead(r.address);
         if (k == nullptr || k->link() != 1)
@@ -247,10 +186,11 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         if (r.result != "read")
             allOk = false;
     }
-    db.closeDatabase();
+    const std::string dbPath = site.eventDbPath();
+    site.closeEvents(false);
     if (json) {
         Json j = Json::object();
-        j["database"] = opened.path.string();
+        j["database"] = dbPath;
         Json modules = Json::array();
         for (const ModuleReport& r : reports)
             modules.push_back({{"address", r.address},

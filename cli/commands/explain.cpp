@@ -5,7 +5,7 @@
 #include "cli/commands/command.hpp"
 #include "cli/commands/schedules_common.hpp"
 #include "cli/commands/terminal_text.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/access_explainer.hpp"
 #include "core/sys/json.hpp"
 #include "core/text/ids_schedules.hpp"

@@ -15,11 +15,7 @@ bool readConfigFile(const std::string& command, const std::string& path, const s
     const int r = io.read(path, key.empty() ? std::string(kFixedKey) : key);
     if (r == kReadOk)
         return true;
-    err << command << ": "
-        << (r == kReadNoFile     ? "cannot open the configuration file " + path + "."
-            : r == kReadWrongKey ? "the configuration file " + path + " cannot be read with this key."
-                                 : "the configuration file " + path + " cannot be read.")
-        << "\n";
+    err << command << ": " << readFailureSentence(r, io.lastReadDetail(), path) << "\n";
     return false;
 }
 
@@ -29,10 +25,8 @@ bool saveConfigFile(const std::string& command, const std::string& path, const s
     io.heldLock = &lock;
     if (io.write(path, key.empty() ? std::string(kFixedKey) : key))
         return true;
-    if (io.lastWriteProblem() == WriteProblem::Locked)
-        err << command << ": " << lockSentence(path, io.lockHolder()) << "\n";
-    else
-        err << command << ": cannot write " << path << "; it was left as it was.\n";
+    err << command << ": "
+        << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
     return false;
 }
 

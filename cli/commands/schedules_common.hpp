@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/file_lock.hpp"
 
 namespace vorta::cli {

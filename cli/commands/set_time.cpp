@@ -3,7 +3,7 @@
 
 #include "cli/commands/command.hpp"
 #include "core/sys/local_time.hpp"
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 namespace vorta::cli {
 
@@ -47,7 +47,7 @@ int runSetTime(const Args& args, std::ostream& out, std::ostream& err) {
     session.shared().massJobFinished = false;
     session.shared().progress = static_cast<int>(targets.size());
     for (TKloc* k : targets)
-        session.queue().add(k->address(), k, 1, kKindAll, kJobSetTime);
+        session.queue().add(k->address(), k, 1, kTransferAll, kJobSetTime);
     const bool finished = session.waitMassJob(static_cast<std::int64_t>(targets.size()) * 15000);
     session.close();
     int failed = 0;

@@ -12,7 +12,7 @@
 #include "core/controller/models.hpp"
 #include "core/link/ports.hpp"
 #include "core/sys/local_time.hpp"
-#include "core/worker/bus_session.hpp"
+#include "core/site/bus_session.hpp"
 
 namespace vorta::cli {
 

@@ -52,10 +52,18 @@ std::span<const CliCommand> cliCommands() {
          "[--to YYYY-MM-DD] [--limit N] [--json]\n"
          "  vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
          "  vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
-         "  vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] [--json]",
+         "  vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] [--json]\n"
+         "  vorta events report (--config F.kkd [--key K] | --db F.s3db) (--pdf|--csv|--slk|--xlsx) [-o "
+         "FILE] "
+         "[--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
+         "  vorta events archive --config F.kkd [--key K] [--prm X] [--json]",
          "list the event database newest first (the events window's columns; --to includes its whole day), "
          "export it as one JSON object per row in the order stored, decode one 8-byte event record, or "
-         "download the modules' new events into the database (Ctrl+C stores what was read)",
+         "download the modules' new events into the database (Ctrl+C stores what was read), write them as "
+         "the "
+         "program's report or export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N "
+         "rows), "
+         "or run the configuration's archive export with the program's settings (--prm: its instance)",
          runEvents},
         {"schedules",
          "vorta schedules show F.kkd [--key K] [--json]\n"

@@ -12,62 +12,21 @@
 #include "core/app/jobs/poll_before_job.hpp"
 #include "core/app/sync/apply_comparison.hpp"
 #include "core/app/sync/compare.hpp"
-#include "core/config/file_io.hpp"
-#include "core/controller/transfer/chn_transfer.hpp"
+#include "core/site/bus_session.hpp"
+#include "core/site/site.hpp"
 #include "core/sys/json.hpp"
-#include "core/link/ports.hpp"
-#include "core/sys/file_lock.hpp"
-#include "core/worker/bus_session.hpp"
-#include "core/worker/chn_link.hpp"
 
 namespace vorta::cli {
 
 namespace {
 
-class CliHost final : public JobHost {
-public:
-    CliHost(Configuration& config, const std::string& path, const std::string& key, bool onlyChanges,
-            FileLock& lock)
-        : m_config(config), m_path(path), m_key(key), m_woc(onlyChanges), m_lock(lock) {}
-    bool saveConfiguration() override {
-        if (deferSaves) {
-            savePending = true; // saved once after the last module
+/// Whether a users write (job 12, kind 6) waits in the queue.
+bool usersWriteQueued(const TKolejka& queue) {
+    for (const QueueItem& i : queue.items())
+        if (i.type == kJobWrite && i.kind == kTransferUsers)
             return true;
-        }
-        savePending = false;
-        TFileIO io(m_config);
-        io.heldLock = &m_lock;
-        attempted = true;
-        saved = io.write(m_path, m_key);
-        if (!saved && io.lastWriteProblem() == WriteProblem::Locked)
-            problem = lockSentence(m_path, io.lockHolder());
-        return saved;
-    }
-    bool writeOnlyChanges() override { return m_woc; }
-    void setWriteOnlyChanges(bool on) override { m_woc = on; }
-    void queueUsersWrite() override { usersWriteWanted = true; }
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = m_config.modules.count();
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        ctx.writeOnlyChanged = m_woc;
-        return ctx;
-    }
-    bool attempted = false;
-    bool saved = false;
-    bool usersWriteWanted = false; ///< a known user changed in a users import
-    bool deferSaves = false;       ///< jobs on several modules in a row: one save after them
-    bool savePending = false;
-    std::string problem; ///< why the save did not happen, when it says more than "not saved"
-
-private:
-    Configuration& m_config;
-    std::string m_path;
-    std::string m_key;
-    bool m_woc;
-    FileLock& m_lock;
-};
+    return false;
+}
 
 const char* commandName(TransferCommand which) {
     switch (which) {
@@ -87,17 +46,19 @@ const char* commandName(TransferCommand which) {
 
 /// vorta users settle: every module (or the one asked for) read for comparison, its user cases accepted
 /// by the criteria, the decided ones written back; the file saved; what was decided and what is left.
-int settleOutput(Configuration& config, TransferJobs& jobs, JobList& list, CliHost& host, int address,
-                 int criteria, KeepSide keep, bool json, TChn& chn, std::ostream& out, std::ostream& err) {
+int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json, std::ostream& out,
+                 std::ostream& err) {
+    Configuration& config = site.configuration();
     std::vector<SettleReport> reports;
     for (TKloc* m : config.modules.loadOrder()) {
-        if ((address != 0 && m->address() != address) || m->removed() || list.stopRequested())
+        if ((address != 0 && m->address() != address) || m->removed() || site.jobList().stopRequested())
             continue;
-        reports.push_back(settleModuleUsers(config, jobs, *m, criteria, keep));
+        reports.push_back(settleModuleUsers(config, site.jobs(), *m, criteria, keep));
     }
-    host.saveConfiguration();
-    chn.Close();
-    bool failed = host.attempted && !host.saved;
+    site.saveForJob();
+    site.chn().Close();
+    const JobSaves saves = site.jobSaves();
+    bool failed = saves.attempted && !saves.saved;
     Json modules = Json::array();
     for (const SettleReport& r : reports) {
         failed = failed || !r.readOk || !r.writeOk;
@@ -117,10 +78,9 @@ int settleOutput(Configuration& config, TransferJobs& jobs, JobList& list, CliHo
         out << "module " << r.address << ": " << result << "\n";
     }
     if (json)
-        out << dumpJson(Json{{"modules", std::move(modules)}, {"saved", host.saved}}, -1) << "\n";
-    if (host.attempted && !host.saved)
-        err << "vorta users settle: the configuration could not be saved"
-            << (host.problem.empty() ? "" : ": ") << host.problem << "\n";
+        out << dumpJson(Json{{"modules", std::move(modules)}, {"saved", saves.saved}}, -1) << "\n";
+    if (saves.attempted && !saves.saved)
+        err << "vorta users settle: " << saveFailureSentence(site.path(), saves.problem) << "\n";
     return failed ? 1 : 0;
 }
 
@@ -136,7 +96,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         return 2;
     }
     int address = 0;
-    int kind = kTransferAll;
+    TransferKind kind = kTransferAll;
     bool onlyChanges = false;
     bool json = false;
     bool compareOnly = false;
@@ -176,8 +136,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                    : k == "schedules" ? kTransferSchedules
                    : k == "users"     ? kTransferUsers
                    : k == "all"       ? kTransferAll
-                                      : -1;
-            if (kind < 0) {
+                                      : kTransferNone;
+            if (kind == kTransferNone) {
                 err << name << ": --kind takes options, schedules, users or all\n";
                 return 2;
             }
@@ -190,53 +150,39 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         err << name << ": --port and --config are required\n";
         return 2;
     }
-    const std::string key = options.key.empty() ? std::string(kFixedKey) : options.key;
+    Site site;
+    site.setKey(options.key.empty() ? std::string(kFixedKey) : options.key);
+    site.setWriteOnlyChanges(onlyChanges);
     // The file's lock is held from the read to the save, so a job never runs on a file another program
     // holds (its result could not be saved) and no other save falls between.
-    FileLock lock;
-    if (lock.take(options.configPath, LockHolder::Use::Save) == FileLock::Result::Held) {
-        err << name << ": " << lockSentence(options.configPath, lock.holder()) << "\n";
+    if (const SiteOpened opened = site.open(options.configPath, SiteLock::Save); !opened) {
+        err << name << ": " << siteOpenSentence(opened, options.configPath) << "\n";
         return 1;
     }
-    Configuration config;
-    {
-        TFileIO io(config);
-        if (io.read(options.configPath, key) != kReadOk) {
-            err << name << ": the configuration file cannot be read\n";
-            return 1;
-        }
-    }
+    Configuration& config = site.configuration();
     if (address != 0 && config.moduleByAddress(address) == nullptr) {
         err << name << ": the configuration has no module " << address << "\n";
         return 2;
     }
-    JobList list;
+    JobList& list = site.jobList();
     // Created before the link's reader thread, so Ctrl+C reaches only the watcher: the job then stops
     // after the request in progress, saves and says what it did.
     InterruptWatch interrupts([&list] { list.requestAbort(); });
-    TChn chn;
-    if (!chn.setPort(options.port) || !chn.init()) {
-        err << name << ": the serial port " << options.port << " cannot be opened\n";
-        if (const std::string why = portProblemText(diagnosePort(options.port)); !why.empty())
-            err << why << "\n";
+    site.setPortName(options.port);
+    if (!site.openPort()) {
+        err << name << ": " << portOpenSentence(options.port) << "\n";
         return 1;
     }
-    CliHost host(config, options.configPath, key, onlyChanges, lock);
-    {
-        // The states the program's polling would have given the modules.
-        ChnWorkerLink pollLink(chn);
-        SupervisionContext ctx = host.context();
-        if (!pollBeforeJob(config.modules, pollLink, ctx))
-            err << name << ": the serial port " << options.port << " closed while the modules were polled\n";
-    }
-    ChnTransferRequests link(chn);
+    // The states the program's polling would have given the modules.
+    if (!pollBeforeJob(config.modules, site.workerLink(), site.supervision()))
+        err << name << ": the serial port " << options.port << " closed while the modules were polled\n";
     if (!json)
         list.onLine = [&out](const JobLine& l) {
             if (l.address != 0)
                 out << l.address << ": ";
             out << l.text << "\n" << std::flush;
         };
-    TransferJobs jobs(config, link, list, host);
+    TransferJobs& jobs = site.jobs();
     QueueItem item;
     item.key = address;
     item.kind = kind;
@@ -264,7 +210,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         // Job 14 per module; a known user that changed is then written to every module (job 12, kind 6,
         // only the changes), as the program queues it.
         item.type = kJobSync;
-        host.deferSaves = true;
+        site.deferJobSaves(true);
         for (TKloc* m : config.modules.loadOrder()) {
             if ((address != 0 && m->address() != address) || list.stopRequested())
                 continue;
@@ -272,12 +218,13 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             item.module = m;
             jobs.syncJob(item);
         }
-        host.deferSaves = false;
-        if (host.savePending)
-            host.saveConfiguration();
+        site.deferJobSaves(false);
+        site.saveDeferred();
         syncOutcomes = list.outcomes();
-        if (host.usersWriteWanted && !list.stopRequested()) {
-            host.setWriteOnlyChanges(true);
+        // The users write the import asked for (queued as the program queues it) runs here.
+        if (usersWriteQueued(site.queue()) && !list.stopRequested()) {
+            site.queue().clear();
+            site.setWriteOnlyChanges(true);
             QueueItem write;
             write.type = kJobWrite;
             write.kind = kTransferUsers;
@@ -286,7 +233,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         break;
     }
     if (which == TransferCommand::SettleUsers)
-        return settleOutput(config, jobs, list, host, address, criteria, keep, json, chn, out, err);
+        return settleOutput(site, address, criteria, keep, json, out, err);
     // After a read, the module's data are taken into the file where they differ (what the comparison's
     // "to the program" does for every row that may go there); the rest is listed as differing.
     std::vector<std::pair<int, std::vector<CompareRow>>> taken, differing;
@@ -316,7 +263,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                 differing.emplace_back(m->address(), std::move(keep));
         }
         if (tookAny)
-            host.saveConfiguration();
+            site.saveForJob();
         // The user cases, listed without changing the store (the comparison window applies agreements).
         if (kind == kTransferUsers || kind == kTransferAll) {
             const auto lock = config.lock();
@@ -329,7 +276,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             }
         }
     }
-    chn.Close();
+    site.chn().Close();
 
     // Every module of the job ends with what happened to it; one the job did not reach was interrupted.
     const std::vector<ModuleResult> recorded = list.outcomes();
@@ -350,7 +297,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     }
     const bool allHandled = std::all_of(results.begin(), results.end(),
                                         [](const ModuleResult& r) { return outcomeSucceeded(r.outcome); });
-    const bool saveFailed = host.attempted && !host.saved;
+    const JobSaves saves = site.jobSaves();
+    const bool saveFailed = saves.attempted && !saves.saved;
     const bool failed = !allHandled || list.anyError() || saveFailed;
     if (json) {
         Json j = Json::object();
@@ -371,7 +319,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             modules.push_back(std::move(mod));
         }
         j["modules"] = std::move(modules);
-        j["saved"] = host.saved;
+        j["saved"] = saves.saved;
         if (which == TransferCommand::Read) {
             auto rowsJson = [](const std::vector<std::pair<int, std::vector<CompareRow>>>& list) {
                 Json a = Json::array();
@@ -413,8 +361,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             out << "module " << r.address << ": " << outcomeName(r.outcome) << "\n";
     }
     if (saveFailed)
-        err << name << ": the configuration could not be saved" << (host.problem.empty() ? "" : ": ")
-            << host.problem << "\n";
+        err << name << ": " << saveFailureSentence(site.path(), saves.problem) << "\n";
     return failed ? 1 : 0;
 }
 

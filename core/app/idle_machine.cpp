@@ -26,6 +26,7 @@ IdleStep idleStep(const IdleInput& in) {
         out.state = idle::kRunning;
         break;
     case idle::kRunning:
+    case idle::kArchiving: // the archive's end sets state 2 again
         if (periodDue) {
             out.actions.push_back(IdleAction::UpdateLinkIndicators);
             out.lastPeriodicMs = in.nowMs;
@@ -51,7 +52,7 @@ IdleStep idleStep(const IdleInput& in) {
         break;
     case idle::kArchiveDue:
         out.actions.push_back(IdleAction::Archive);
-        out.state = idle::kRunning;
+        out.state = idle::kArchiving;
         break;
     case idle::kEventTask9:
     case idle::kEventTask10:

@@ -36,7 +36,7 @@ enum class IdleAction {
     CopyJobEntries,               ///< state 4
     FinishSaveAllList,            ///< state 5
     AfterSaveAllClosed,           ///< state 6: comparison job, refresh windows, save
-    Archive,                      ///< state 7
+    Archive,                      ///< state 7: start the archive; state 8 until it ends
     EventTask,                    ///< states 9, 10, 12
     RepaintStructure,             ///< state 13
     SelectRememberedModule,       ///< state 14

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/app/settings_rules.hpp"
-#include "core/config/config_header.hpp"
+#include "core/model/config_header.hpp"
 
 namespace vorta {
 

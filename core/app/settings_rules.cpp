@@ -167,25 +167,29 @@ std::optional<std::int64_t> nextExportTime(const ExportSchedule& s, std::int64_t
             return toLocalUnix(d) + hm;
         };
         next = at(nowDt.year, nowDt.month);
-        if (now > next)
+        if (now >= next)
             next = nowDt.month == 12 ? at(nowDt.year + 1, 1) : at(nowDt.year, nowDt.month + 1);
         break;
     }
     case 1: {
         const int days = ((std::clamp(s.weekday, 0, 6) - dayOfWeekMonday0(nowDt)) % 7 + 7) % 7;
         next = today + static_cast<std::int64_t>(days) * 86400 + hm;
-        if (now > next)
+        if (now >= next)
             next += 7 * 86400;
         break;
     }
     default:
         next = today + hm;
-        if (now > next)
+        if (now >= next)
             next += 86400;
         if ((s.periodSetting & 0x80) != 0)
             next = now - now % 3600 + static_cast<std::int64_t>(s.periodSetting & 0x7F) * 3600;
         break;
     }
+    // An interval of 0 hours gives no time after now: nothing is due until the settings give one (the
+    // archive would otherwise run again at every check).
+    if (next <= now)
+        return std::nullopt;
     return next;
 }
 
@@ -195,6 +199,15 @@ bool storeNextExportTime(Settings& store, const ExportSchedule& s, std::int64_t 
         return false;
     store.wrTxReg("arch", "arch", std::to_string(*next));
     return true;
+}
+
+std::filesystem::path exportFolder(Settings& store, std::string_view baseName,
+                                   const std::filesystem::path& databasePath) {
+    const std::string stored = store.rdTxReg("Syg\\" + std::string(baseName), "dirArch", "");
+    std::error_code ec;
+    if (!stored.empty() && std::filesystem::is_directory(stored, ec))
+        return stored;
+    return databasePath.parent_path();
 }
 
 std::string portNameOfEntry(std::string_view entry) { return std::string(entry.substr(0, entry.find(' '))); }

@@ -77,11 +77,16 @@ struct ExportSchedule {
     int weekday = 0;       ///< 0 Monday .. 6 Sunday
     int monthDay = 1;      ///< 1..31
 };
-/// The next export time in local Unix seconds; nullopt when automatic export is off or the daily time is
-/// not a valid time.
+/// The next export time in local Unix seconds, always after now; nullopt when automatic export is off, the
+/// daily time is not a valid time or no time after now exists (an interval of 0 hours).
 std::optional<std::int64_t> nextExportTime(const ExportSchedule& s, std::int64_t nowLocalUnix);
 /// nextExportTime stored as decimal text in "arch"/"arch"; false when nothing was stored.
 bool storeNextExportTime(Settings& store, const ExportSchedule& s, std::int64_t nowLocalUnix);
+
+/// The folder archives go to: the configuration's stored "Syg\<base name>"/"dirArch" when that folder
+/// exists, otherwise the folder of the event database.
+std::filesystem::path exportFolder(Settings& store, std::string_view baseName,
+                                   const std::filesystem::path& databasePath);
 
 /// The port name of a port list entry: its text up to the first space.
 std::string portNameOfEntry(std::string_view entry);

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace vorta {
+#include "core/app/settings_apply.hpp"
 
-namespace {
-constexpr std::uint16_t kFlagUserSync = 128;
-constexpr std::uint16_t kFlagClockSync = 64;
-} // namespace
+namespace vorta {
 
 SupervisionContext supervisionOf(const Configuration& config, bool writeOnlyChanges) {
     SupervisionContext c;
@@ -28,7 +25,7 @@ void takeWorkerValues(const Configuration& config, bool writeOnlyChanges, Worker
     out.supervision.userSync = now.userSync;
     out.supervision.writeOnlyChanged = now.writeOnlyChanged;
     const auto lock = config.lock();
-    out.autoClockSync = (config.header.u16(TConfigHeader::kFlags) & kFlagClockSync) != 0;
+    out.autoClockSync = (config.header.u16(TConfigHeader::kFlags) & kFlagTimeSync) != 0;
 }
 
 void markForNewIdentifier(const TModuleSet& modules) {

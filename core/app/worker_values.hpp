@@ -2,7 +2,7 @@
 // What the worker and the jobs read of the open configuration, taken as it is at each use under the model
 // lock: a change in the settings (the system identifier, user synchronisation, automatic clock setting,
 // "Zapisz tylko zmiany") takes effect at the next poll, without reopening the link.
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/worker/my_thr.hpp"
 
 namespace vorta {

@@ -8,6 +8,7 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/codepage.hpp"
+#include "core/sys/hex.hpp"
 
 namespace vorta {
 
@@ -23,26 +24,9 @@ std::string toHexDigits(std::span<const std::uint8_t> bytes) {
 }
 
 bool fromHexDigits(std::string_view text, std::vector<std::uint8_t>& out) {
-    out.clear();
-    if (text.size() % 2 != 0)
-        return false;
-    auto nib = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        return -1;
-    };
-    out.reserve(text.size() / 2);
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int h = nib(text[i]), l = nib(text[i + 1]);
-        if (h < 0 || l < 0)
-            return false;
-        out.push_back(static_cast<std::uint8_t>(h * 16 + l));
-    }
-    return true;
+    auto bytes = hexBytes(text);
+    out = bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+    return bytes.has_value();
 }
 
 namespace {

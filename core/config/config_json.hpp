@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/json.hpp"
 
 namespace vorta {

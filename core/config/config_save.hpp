@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 
 namespace vorta {

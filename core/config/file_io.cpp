@@ -117,21 +117,22 @@ std::vector<std::size_t> groupedOrder(const Recs& recs, const Owners& owners, Ke
     return out;
 }
 
-/// Records as the reader takes them (see writeTo()).
+/// Records as the reader takes them: the reader applies these rules after its version's adjustments, and a
+/// save writes records so (see writeTo()).
 TRecUsr writtenUser(TRecUsr u) {
     std::fill_n(&u.b[480], 4, 0); // the reader clears these bytes
     return u;
 }
 TRecUsrMod writtenGroupMod(TRecUsrMod r) {
     // Present and marked without limit flag bit 0: in edit.
-    if ((r.b[17] & 1) == 0 && r.b[0] != 0 && r.b[8] != 0)
-        r.b[8] = TRecUsrMod::kEdit;
+    if ((r.limitFlags() & 1) == 0 && r.present() && r.state() != 0)
+        r.setState(TRecUsrMod::kEdit);
     return r;
 }
 TRecUsrMod writtenUserMod(TRecUsrMod r) {
     // No slot: not present; an unknown state: in step.
-    if (rec::getU16(&r.b[4]) == 65535)
-        r.b[0] = 0;
+    if (r.slot() == -1)
+        r.setPresent(false);
     if (r.state() > 10 && r.state() != TRecUsrMod::kSynced)
         r.setState(TRecUsrMod::kSynced);
     return r;
@@ -341,7 +342,7 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
             return kReadInvalid;
         TRecUsr u;
         std::copy(data.begin(), data.end(), u.b.begin());
-        std::fill_n(&u.b[480], 4, 0);
+        u = writtenUser(u);
         if (u.id() == prevId) {
             if (!m_quiet)
                 logWrite(formatText("Skipped usr id=%d", {int(u.id())}));
@@ -376,25 +377,19 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
             return kReadInvalid;
         TRecUsrMod r = assignment();
         if (rank == kRankD)
-            r.b[16] = 255;
-        if ((r.b[17] & 1) == 0 && r.b[0] != 0 && r.b[8] != 0)
-            r.b[8] = 5;
-        store.appendGroupMod(r);
+            r.setEntriesLimit(255);
+        store.appendGroupMod(writtenGroupMod(r));
     }
     for (std::uint64_t i = 0; i < userAssign; ++i) {
         if (!block(asz))
             return kReadInvalid;
         TRecUsrMod r = assignment();
         if (rank <= kRankE) {
-            r.b[16] = 255;
+            r.setEntriesLimit(255);
             if (!r.present() && r.state() == TRecUsrMod::kEdit)
                 r.setState(TRecUsrMod::kSynced);
         }
-        if (rec::getU16(&r.b[4]) == 65535)
-            r.b[0] = 0;
-        if (r.state() > 10 && r.state() != 255)
-            r.setState(255);
-        store.addUserModRecord(r);
+        store.addUserModRecord(writtenUserMod(r));
     }
 
     std::vector<int> addresses;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/config/block.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/sys/safe_file.hpp"
 

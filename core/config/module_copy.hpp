@@ -1,6 +1,6 @@
 #pragma once
 // "Kopiuj moduł": one module's settings copied onto another module of the configuration.
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 
 namespace vorta {
 

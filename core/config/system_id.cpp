@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/sys/hex.hpp"
+
 namespace vorta {
 
 namespace {
-bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+bool isHex(char c) { return hexDigit(c) >= 0; }
 } // namespace
 
 std::string identifierFieldText(std::string_view typed) {

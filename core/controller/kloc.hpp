@@ -27,7 +27,7 @@
 #include "core/controller/module_state.hpp"
 #include "core/controller/options_page.hpp"
 #include "core/sys/clock.hpp"
-#include "core/users/user_records.hpp"
+#include "core/records/user_records.hpp"
 
 namespace vorta {
 

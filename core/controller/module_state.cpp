@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/controller/job_kinds.hpp"
 #include "core/controller/kloc.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/hex.hpp"
@@ -246,7 +247,7 @@ bool TKloc::setCMD_put(const SupervisionContext& ctx) {
     if (runCheck)
         checkLink(ctx.moduleCount);
     if (requestSync && ctx.queueJob)
-        ctx.queueJob(14, *this);
+        ctx.queueJob(kJobSync, *this);
     return true;
 }
 

@@ -22,7 +22,7 @@ struct SupervisionContext {
     bool userSync = false;         // configuration flag 128: import module-side user changes
     bool writeOnlyChanged = false; // the setting that writes only changed data
     std::string configName;        // for the "dtKKD" settings section
-    /// Queues a job (type) for a module; used for the user synchronisation request (type 14).
+    /// Queues a job (type) for a module; used for the user synchronisation request (kJobSync).
     std::function<void(int type, TKloc& module)> queueJob;
 };
 

@@ -4,7 +4,7 @@
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_events.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

@@ -20,14 +20,23 @@ DownloadModule downloadModuleOf(const TKloc& k) {
     return m;
 }
 
-DownloadJobs::DownloadJobs(JobProcedures& jobs, EventDownloader& events, std::function<bool()> enabled)
-    : m_jobs(jobs), m_events(events), m_enabled(std::move(enabled)) {}
+EventDownloadPass::EventDownloadPass(EventDownloader& events, std::function<bool()> enabled, int only)
+    : m_events(events), m_enabled(std::move(enabled)), m_only(only) {}
 
-bool DownloadJobs::eventDownloadEnabled() { return m_events.primed() && (!m_enabled || m_enabled()); }
+bool EventDownloadPass::selected(const TKloc& module) const {
+    return m_only == 0 || module.address() == m_only;
+}
 
-void DownloadJobs::resetDownloadState(TKloc& module) { m_events.resetDownloadState(module.address()); }
+bool EventDownloadPass::enabled() { return m_events.primed() && (!m_enabled || m_enabled()); }
 
-bool DownloadJobs::downloadEvents(TKloc& module, WorkerLink&) {
+void EventDownloadPass::resetState(TKloc& module) {
+    if (selected(module))
+        m_events.resetDownloadState(module.address());
+}
+
+bool EventDownloadPass::step(TKloc& module, WorkerLink&) {
+    if (!selected(module))
+        return false;
     const bool busy = m_events.downloadStep(downloadModuleOf(module));
     if (busy)
         ++m_busySteps;

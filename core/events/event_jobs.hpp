@@ -1,6 +1,6 @@
 #pragma once
-// The worker's procedures of the program: the transfer jobs combined with the event download on the
-// same link. DownloadJobs forwards every job to the jobs it wraps and runs the download steps itself.
+// The worker's event download pass of the program: the download steps on the worker's link, run by the
+// worker beside the transfer jobs (two objects, see job_procedures.hpp).
 #include <atomic>
 #include <functional>
 
@@ -15,37 +15,33 @@ class TKloc;
 /// live state.
 DownloadModule downloadModuleOf(const TKloc& module);
 
-class DownloadJobs final : public JobProcedures {
+class EventDownloadPass final : public DownloadProcedures {
 public:
     /// enabled: whether the download runs now (the configuration's flag, and not while the list of data
-    /// out of step is shown); asked once per pass.
-    DownloadJobs(JobProcedures& jobs, EventDownloader& events, std::function<bool()> enabled);
+    /// out of step is shown); asked once per pass. only: the one module downloaded (0: every module).
+    EventDownloadPass(EventDownloader& events, std::function<bool()> enabled, int only = 0);
 
-    bool readJob(const QueueItem& i, WorkerLink& l) override { return m_jobs.readJob(i, l); }
-    bool writeJob(const QueueItem& i, WorkerLink& l) override { return m_jobs.writeJob(i, l); }
-    bool syncJob(const QueueItem& i, WorkerLink& l) override { return m_jobs.syncJob(i, l); }
-    bool registerModule(const QueueItem& i, WorkerLink& l) override { return m_jobs.registerModule(i, l); }
-    bool registerAll(const QueueItem& i, WorkerLink& l) override { return m_jobs.registerAll(i, l); }
-    void massJobStarts() override { m_jobs.massJobStarts(); }
-    bool writeSystemId(TKloc& k, WorkerLink& l) override { return m_jobs.writeSystemId(k, l); }
-    void massJobEnds() override { m_jobs.massJobEnds(); }
-    void compareStarts() override { m_jobs.compareStarts(); }
-    bool readForComparison(TKloc& k, WorkerLink& l) override { return m_jobs.readForComparison(k, l); }
-    void compareEnds() override { m_jobs.compareEnds(); }
-    bool eventDatabaseReady() override { return m_events.primed(); }
-    void checkArchive() override { m_jobs.checkArchive(); }
-
-    bool eventDownloadEnabled() override;
-    void resetDownloadState(TKloc& module) override;
-    bool downloadEvents(TKloc& module, WorkerLink&) override;
+    bool enabled() override;
+    void resetState(TKloc& module) override;
+    bool step(TKloc& module, WorkerLink&) override;
+    bool databaseReady() override { return m_events.primed(); }
+    /// The worker's archive check (every 10 s while the database is ready) goes to the hook, if any.
+    void checkArchive() override {
+        if (m_archiveCheck)
+            m_archiveCheck();
+    }
+    void setArchiveCheck(std::function<void()> hook) { m_archiveCheck = std::move(hook); }
 
     /// Steps that returned true since the start (tests, tools).
     long busySteps() const { return m_busySteps.load(); }
 
 private:
-    JobProcedures& m_jobs;
+    bool selected(const TKloc& module) const;
+
     EventDownloader& m_events;
     std::function<bool()> m_enabled;
+    std::function<void()> m_archiveCheck;
+    int m_only;
     std::atomic<long> m_busySteps{0};
 };
 

@@ -125,4 +125,13 @@ std::int64_t countEvents(TFDataMod& db) {
     return ok ? n : -1;
 }
 
+std::int64_t countModuleEvents(TFDataMod& db, int address) {
+    if (!db.runQuery("SELECT Count() FROM tabEV WHERE adres=?", {std::int64_t{address}}))
+        return -1;
+    const std::int64_t n = db.next() ? db.int64(0) : -1;
+    const bool ok = db.holdsLock();
+    db.finishQuery();
+    return ok ? n : -1;
+}
+
 } // namespace vorta

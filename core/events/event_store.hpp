@@ -75,5 +75,7 @@ EventRow currentEventRow(const TFDataMod& db);
 std::optional<std::vector<EventRow>> readEventRows(TFDataMod& db, const EventSelection& selection);
 /// "SELECT Count() From tabEV"; -1 when the count failed.
 std::int64_t countEvents(TFDataMod& db);
+/// The rows stored of one module; -1 when the count failed.
+std::int64_t countModuleEvents(TFDataMod& db, int address);
 
 } // namespace vorta

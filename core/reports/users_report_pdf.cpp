@@ -17,7 +17,7 @@ constexpr float kColumns[] = {0, 120, 250, 275, 300, 325, 390, 460};
 } // namespace
 
 bool writeUsersReportPdf(const UserReport& report, const std::string& path, const std::string& fontPath) {
-    TPdfWriter pdf(fontPath.empty() ? TPdfWriter::defaultFontPath() : fontPath);
+    TPdfWriter pdf(fontPath.empty() ? pdfFontFiles() : PdfFontFiles{fontPath, fontPath});
     float y = 0;
     auto page = [&] {
         pdf.newPage();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/text/ids_schedules.hpp"
 
 namespace vorta {

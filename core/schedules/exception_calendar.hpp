@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/schedules/schedule_records.hpp"
+#include "core/records/schedule_records.hpp"
 #include "core/schedules/schedule_result.hpp"
 
 namespace vorta {

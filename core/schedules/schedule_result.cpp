@@ -1,6 +1,6 @@
 #include "core/schedules/schedule_result.hpp"
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 
 namespace vorta {
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
+#include "core/model/record_state.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/text/ids_schedules.hpp"
 

@@ -177,6 +177,28 @@ std::string fromUtf8(std::string_view utf8, CodePage cp) {
     return out;
 }
 
+std::vector<CodePageRun> splitByCodePage(std::string_view utf8, CodePage main, CodePage fallback) {
+    std::vector<CodePageRun> runs;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        const char32_t cp = decodeUtf8(utf8, i, len);
+        char b = toCodePageByte(cp, main);
+        bool other = false;
+        if (b == '?' && cp != U'?' && main != fallback) {
+            const char f = toCodePageByte(cp, fallback);
+            if (f != '?') {
+                b = f;
+                other = true;
+            }
+        }
+        if (runs.empty() || runs.back().fallback != other)
+            runs.push_back({other, {}});
+        runs.back().bytes.push_back(b);
+        i += len;
+    }
+    return runs;
+}
+
 std::size_t codePageLength(std::string_view utf8, CodePage) {
     // Every character, and every byte of a malformed sequence, becomes one code-page byte.
     std::size_t count = 0;

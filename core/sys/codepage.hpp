@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorta {
 
@@ -15,6 +16,16 @@ enum class CodePage { Cp1250, Cp1251, Cp1252 };
 std::string toUtf8(std::string_view bytes, CodePage cp = CodePage::Cp1250);
 /// UTF-8 to code-page bytes; a character the code page lacks becomes '?', invalid UTF-8 bytes too.
 std::string fromUtf8(std::string_view utf8, CodePage cp = CodePage::Cp1250);
+/// A piece of text in one code page's bytes (see splitByCodePage).
+struct CodePageRun {
+    bool fallback = false; ///< the bytes are in the fallback code page
+    std::string bytes;
+};
+/// UTF-8 to code-page bytes in runs: a character the main code page lacks is taken from the fallback code
+/// page when that has it (a run of its own), otherwise it becomes '?' in the main one. Neighbouring
+/// characters of one page share a run; an empty text gives no run.
+std::vector<CodePageRun> splitByCodePage(std::string_view utf8, CodePage main, CodePage fallback);
+
 /// Number of code-page bytes the UTF-8 text takes.
 std::size_t codePageLength(std::string_view utf8, CodePage cp = CodePage::Cp1250);
 /// The longest prefix of the UTF-8 text that fits in n code-page bytes (never splits a character).

@@ -2,7 +2,6 @@
 
 namespace vorta {
 
-namespace {
 int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -12,7 +11,21 @@ int hexDigit(char c) {
         return c - 'A' + 10;
     return -1;
 }
-} // namespace
+
+std::optional<std::vector<std::uint8_t>> hexBytes(std::string_view text) {
+    if (text.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int hi = hexDigit(text[i]);
+        const int lo = hexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0)
+            return std::nullopt;
+        out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    return out;
+}
 
 std::string bytesToHexText(const std::uint8_t* bytes, int count) {
     static constexpr char kDigits[] = "0123456789ABCDEF";

@@ -2,6 +2,7 @@
 // Hexadecimal and byte helpers shared by the protocol trace, the frame builder and the file formats.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,12 @@ namespace vorta {
 /// Two upper-case hex digits and one blank per byte ("FF FF 05 "); a count of 0 or less gives "".
 std::string bytesToHexText(const std::uint8_t* bytes, int count);
 std::string bytesToHexText(std::span<const std::uint8_t> bytes);
+
+/// The value of one hexadecimal digit of either case; -1 for any other character.
+int hexDigit(char c);
+/// Digit pairs as bytes ("0aFF" gives 0A FF); nothing when the length is odd or a character is not a
+/// hexadecimal digit.
+std::optional<std::vector<std::uint8_t>> hexBytes(std::string_view text);
 
 /// The text read as a hexadecimal number; stops at the first character that is not a hex digit.
 std::int64_t hexToInt(std::string_view text);

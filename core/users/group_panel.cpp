@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/model/record_state.hpp"
+
 namespace vorta {
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/users/user_edit.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

@@ -4,10 +4,11 @@
 #include <chrono>
 
 #include "core/sys/format.hpp"
+#include "core/sys/hex.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 
@@ -377,12 +378,10 @@ void IdentifierReading::readingBody() {
 
 std::string identifierDigits(std::string_view field) {
     std::string out;
-    for (char c : field) {
-        if (c >= 'a' && c <= 'f')
-            c = static_cast<char>(c - 'a' + 'A');
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))
-            out.push_back(c);
-    }
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (const char c : field)
+        if (const int d = hexDigit(c); d >= 0)
+            out.push_back(kDigits[d]);
     return out;
 }
 

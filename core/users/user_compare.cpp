@@ -17,7 +17,6 @@ constexpr std::uint8_t kMarkChange = 5;
 constexpr std::uint8_t kMarkAdd = 6;
 constexpr std::uint8_t kRightsCompared = 0x13; // A, P, K
 constexpr std::uint8_t kRightsHidden = 0x2C;   // R, W, must-change-code
-constexpr std::uint8_t kRightMustChangeCode = 0x20;
 
 bool usedIdentifier(std::uint16_t id) { return id != 0 && id != 0xFFFF; }
 
@@ -339,7 +338,7 @@ bool takeModuleUser(TUserStore& store, TKloc& module, TRekUseKonflikt& c, int sl
     // A, P and K as the case shows them (the editor may have changed them), the other bits as read.
     const std::uint8_t rights =
         static_cast<std::uint8_t>((c.rightsAsRead & 0x3F & ~kRightsCompared) | (m.rights & kRightsCompared) |
-                                  (m.collision != 0 ? kRightMustChangeCode : 0));
+                                  (m.collision != 0 ? TRecUsrMod::kMustChangeCode : 0));
     for (int a : store.moduleAddresses()) {
         TRecUsrMod r = blankUserMod();
         r.setAddress(a);
@@ -528,7 +527,7 @@ CaseOutcome settleSameUser(TUserStore& store, TKloc& module, TRekUseKonflikt& c,
     if (userChanged || m.collision != 0) {
         for (TRecUsrMod* other : store.recordsOfUser(r.userId)) {
             if (m.collision != 0)
-                other->setRights(static_cast<std::uint8_t>(other->rights() | kRightMustChangeCode));
+                other->setRights(static_cast<std::uint8_t>(other->rights() | TRecUsrMod::kMustChangeCode));
             if (userChanged && other->address() != c.address && other->present() &&
                 other->state() == TRecUsrMod::kSynced)
                 other->setState(TRecUsrMod::kEdit);

@@ -107,7 +107,7 @@ CreateUsersResult createUsers(TUserStore& store, const CreateUsersSpec& spec) {
         NewUser nu;
         nu.id = id;
         nu.codeState = TRecUsr::kCodeShown;
-        nu.rights = static_cast<std::uint8_t>(0x10 | (spec.mustChangeCode ? 0x20 : 0));
+        nu.rights = static_cast<std::uint8_t>(0x10 | (spec.mustChangeCode ? TRecUsrMod::kMustChangeCode : 0));
         nu.group = static_cast<std::uint8_t>(templateGroup);
         nu.code = code;
         nu.templateId = templateUser;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

@@ -5,10 +5,11 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/sys/hex.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
-#include "core/users/record_state.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/record_state.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 
@@ -128,7 +129,7 @@ bool parseInt(std::string_view s, int lo, int hi, int& out) {
     return out >= lo && out <= hi;
 }
 
-bool isHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isHex(char c) { return hexDigit(c) >= 0; }
 
 std::string upper(std::string s) {
     for (char& c : s)
@@ -790,7 +791,7 @@ bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
                 std::copy(code.begin(), code.end(), u->code().begin());
                 u->setCodeState(TRecUsr::kCodeShown);
                 for (TRecUsrMod* r : store.recordsOfUser(id))
-                    r->setRights(static_cast<std::uint8_t>(r->rights() & ~0x20));
+                    r->setRights(static_cast<std::uint8_t>(r->rights() & ~TRecUsrMod::kMustChangeCode));
                 codeChanged = true;
             }
             if (visible || codeChanged)

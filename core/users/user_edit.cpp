@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/record_state.hpp"
 #include "core/sys/codepage.hpp"
 
 namespace vorta {
@@ -26,11 +27,7 @@ void switchPresence(TUserStore& store, TRecUsrMod& r, bool on) {
         const int s = store.allocUserSlot(r.address());
         r.setSlot(s == TUserStore::kNoSlot ? -1 : s);
     }
-    const std::uint8_t before = r.state();
-    r.setState(presenceState(on, before));
-    if (on && before == TRecUsrMod::kToRemove)
-        r.setCodeMark(1);
-    r.setPresent(on);
+    switchUserPresence(r, on);
 }
 
 CellChange finish(TUserStore& store, int id, bool changed, bool leaveGroup) {
@@ -152,28 +149,12 @@ PanelStore storeUserPanel(TUserStore& store, int id, const UserPanel& panel, boo
     *u = next;
     if (codeChanged)
         for (TRecUsrMod* r : store.recordsOfUser(id))
-            r->setRights(static_cast<std::uint8_t>(r->rights() & ~0x20));
+            r->setRights(static_cast<std::uint8_t>(r->rights() & ~TRecUsrMod::kMustChangeCode));
     if (out.moduleDataChanged || codeChanged)
         store.markUserDataChanged(id, codeChanged);
     store.setModified(true);
     out.result = PanelResult::Stored;
     return out;
-}
-
-std::uint8_t presenceState(bool nowPresent, std::uint8_t state) {
-    using R = TRecUsrMod;
-    if (nowPresent) {
-        if (state == R::kToRemove)
-            return R::kEdit;
-        if (state == R::kWithdrawn || state == R::kSynced || state == 0)
-            return R::kToAdd;
-        return state;
-    }
-    if (state == R::kSynced || state == R::kEdit || state == 0)
-        return R::kToRemove;
-    if (state == R::kToAdd)
-        return R::kSynced;
-    return state;
 }
 
 CellChange toggleUserCell(TUserStore& store, int id, int address, int column, bool moduleIButton) {
@@ -272,9 +253,9 @@ CellChange applyMustChangeCode(TUserStore& store, int id) {
         return CellChange{CellResult::NoRecord, false, ReaderMismatch::None};
     bool changed = false;
     for (TRecUsrMod* r : store.recordsOfUser(id)) {
-        if ((r->rights() & 0x20) != 0)
+        if ((r->rights() & TRecUsrMod::kMustChangeCode) != 0)
             continue;
-        r->setRights(static_cast<std::uint8_t>(r->rights() | 0x20));
+        r->setRights(static_cast<std::uint8_t>(r->rights() | TRecUsrMod::kMustChangeCode));
         r->setCodeMark(1);
         r->setState(nextState(r->present(), r->present(), true, r->state(), false, false));
         changed = true;
@@ -283,8 +264,9 @@ CellChange applyMustChangeCode(TUserStore& store, int id) {
 }
 
 bool mustChangeCode(const TUserStore& store, int id) {
-    return std::any_of(store.userMods().begin(), store.userMods().end(),
-                       [id](const TRecUsrMod& r) { return r.userId() == id && (r.rights() & 0x20) != 0; });
+    return std::any_of(store.userMods().begin(), store.userMods().end(), [id](const TRecUsrMod& r) {
+        return r.userId() == id && (r.rights() & TRecUsrMod::kMustChangeCode) != 0;
+    });
 }
 
 int deleteUsers(TUserStore& store, const std::vector<int>& ids) {

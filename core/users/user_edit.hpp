@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 
@@ -88,10 +88,6 @@ struct CellChange {
     bool leftGroup = false; ///< the user was a group member and is not any more
     ReaderMismatch mismatch = ReaderMismatch::None;
 };
-
-/// The state of a per-module record after its presence was switched by the operator. A record still to
-/// be removed that is ticked again becomes edit (with its code marked): the module may hold older data.
-std::uint8_t presenceState(bool nowPresent, std::uint8_t state);
 
 /// A click on a toggle cell (presence, A, P, K) of the user's record for a module. moduleIButton: the
 /// module's reader expects iButtons.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_users.hpp"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/users/user_records.hpp"
+#include "core/records/user_records.hpp"
 
 namespace vorta {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/record_state.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/format.hpp"
 

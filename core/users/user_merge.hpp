@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/controller/transfer/transfer_link.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/users/user_edit.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/record_state.hpp"
 #include "core/sys/codepage.hpp"
 
 namespace vorta {
@@ -15,8 +16,7 @@ std::vector<std::uint8_t> recordFlags(const TUserStore& store) {
         std::uint8_t& f = flags[r.userId()];
         if (r.present())
             f |= 1;
-        const std::uint8_t s = r.state();
-        if (s != TRecUsrMod::kSynced && s != TRecUsrMod::kWithdrawn && s != 0)
+        if (waitsForWrite(r.state()))
             f |= 2;
     }
     return flags;
@@ -132,8 +132,7 @@ UserColour userColour(const TUserStore& store, int id) {
             continue;
         if (r.present())
             f |= 1;
-        const std::uint8_t s = r.state();
-        if (s != TRecUsrMod::kSynced && s != TRecUsrMod::kWithdrawn && s != 0)
+        if (waitsForWrite(r.state()))
             f |= 2;
     }
     return colourOf(*u, f);

@@ -1,6 +1,7 @@
 #pragma once
-// The job procedures the worker dispatches to. Reading, writing, registering, comparing and event
-// download are filled by their subsystems; the defaults do nothing and report failure.
+// What the worker dispatches to, as two objects: the job procedures (reading, writing, registering,
+// comparing; filled by the transfer jobs) and the event download pass (filled by the event download). The
+// defaults do nothing and report failure.
 #include <cstdint>
 
 #include "core/worker/kolejka.hpp"
@@ -30,14 +31,21 @@ public:
     virtual void compareStarts() {}
     virtual bool readForComparison(TKloc&, WorkerLink&) { return false; }
     virtual void compareEnds() {}
-    /// The event download pass.
-    virtual bool eventDownloadEnabled() { return false; }
-    virtual void resetDownloadState(TKloc&) {}
+};
+
+/// The event download pass the worker runs after its polling pass (when no job waits).
+class DownloadProcedures {
+public:
+    virtual ~DownloadProcedures() = default;
+    /// Asked once per pass.
+    virtual bool enabled() { return false; }
+    /// A module that is not ours (any more): its download state is forgotten.
+    virtual void resetState(TKloc&) {}
     /// One download step of a module: true when records were read or the module is busy (its events wait
     /// to be stored); the worker then pauses 5 ms after the pass instead of 1,500 ms.
-    virtual bool downloadEvents(TKloc&, WorkerLink&) { return false; }
+    virtual bool step(TKloc&, WorkerLink&) { return false; }
     /// The archive check, every 10 s while the event database is ready.
-    virtual bool eventDatabaseReady() { return false; }
+    virtual bool databaseReady() { return false; }
     virtual void checkArchive() {}
 };
 

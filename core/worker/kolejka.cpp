@@ -4,7 +4,7 @@
 
 namespace vorta {
 
-bool TKolejka::add(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind,
+bool TKolejka::add(std::int32_t key, TKloc* module, std::uint8_t priority, TransferKind kind,
                    std::uint8_t type) {
     std::function<void()> onAdd;
     {
@@ -23,7 +23,7 @@ void TKolejka::setOnAdd(std::function<void()> f) {
     m_onAdd = std::move(f);
 }
 
-bool TKolejka::addLocked(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind,
+bool TKolejka::addLocked(std::int32_t key, TKloc* module, std::uint8_t priority, TransferKind kind,
                          std::uint8_t type) {
     if (m_closed)
         return false;

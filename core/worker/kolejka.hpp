@@ -6,49 +6,17 @@
 #include <mutex>
 #include <vector>
 
+#include "core/controller/job_kinds.hpp"
+
 namespace vorta {
 
 class TKloc;
-
-/// Job types.
-enum JobType : std::uint8_t {
-    kJobReadOptions = 0,
-    kJobReadSchedules = 1,
-    kJobReadUsers = 2,
-    kJobReadAll = 3,
-    kJobReadCompare = 5,
-    kJobWriteOptions = 9,
-    kJobWriteSchedules = 10,
-    kJobWrite = 12,
-    kJobWriteCompared = 13,
-    kJobSync = 14,
-    kJobRegister = 17,
-    kJobRegisterAll = 18,
-    kJobSetTime = 19,
-    kJobDoorUnblockOn = 21,
-    kJobDoorUnblockOff = 22,
-    kJobNone = 24,
-    kJobWriteSystemId = 25,
-    kJobCompareAll = 26,
-    kJobEndWorker = 27,
-    kJobReadState = 28,
-};
-
-/// What part of the data a job covers.
-enum JobKind : std::int32_t {
-    kKindNone = -1,
-    kKindOptions = 1,
-    kKindSchedules = 2,
-    kKindUsers = 6,
-    kKindAll = 7,
-    kKindComparison = 8,
-};
 
 struct QueueItem {
     std::uint8_t type = kJobNone;
     TKloc* module = nullptr;
     std::int32_t key = 0; // a module address or 0; with the type it refuses duplicates
-    std::int32_t kind = kKindNone;
+    TransferKind kind = kTransferNone;
     std::uint8_t priority = 0; // 1: to the front, and the queue becomes urgent
 };
 
@@ -56,7 +24,7 @@ class TKolejka {
 public:
     /// Adds a job unless the queue is closed or the same key and type are queued already.
     /// Returns whether it was added.
-    bool add(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind, std::uint8_t type);
+    bool add(std::int32_t key, TKloc* module, std::uint8_t priority, TransferKind kind, std::uint8_t type);
     /// Takes the first item; out is type 24 when nothing was taken (closed or empty).
     bool take(QueueItem& out);
     void clear();
@@ -72,7 +40,7 @@ public:
     void setOnAdd(std::function<void()> f);
 
 private:
-    bool addLocked(std::int32_t key, TKloc* module, std::uint8_t priority, std::int32_t kind,
+    bool addLocked(std::int32_t key, TKloc* module, std::uint8_t priority, TransferKind kind,
                    std::uint8_t type);
 
     mutable std::mutex m_mutex;

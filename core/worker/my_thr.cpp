@@ -79,15 +79,22 @@ bool archiveDue(bool autoArchiveOn, bool archivingRunning, std::int64_t nowSecon
     std::istringstream in(text);
     if (!(in >> due))
         due = 0;
-    return nowSeconds >= due;
+    return due != kNoExportTime && nowSeconds >= due;
 }
 
 // --- TMyThr ------------------------------------------------------------------------------------------------
 
 TMyThr::TMyThr(TModuleSet& modules, TKolejka& queue, WorkerLink& link, JobProcedures& procs,
+               DownloadProcedures& download, WorkerShared& shared, const Clock& clock, WorkerPause* pause)
+    : m_modules(modules), m_queue(queue), m_link(link), m_procs(procs), m_download(download),
+      m_shared(shared), m_clock(clock), m_pause(pause != nullptr ? pause : &m_realPause),
+      m_pool(modules, link) {}
+
+TMyThr::TMyThr(TModuleSet& modules, TKolejka& queue, WorkerLink& link, JobProcedures& procs,
                WorkerShared& shared, const Clock& clock, WorkerPause* pause)
-    : m_modules(modules), m_queue(queue), m_link(link), m_procs(procs), m_shared(shared), m_clock(clock),
-      m_pause(pause != nullptr ? pause : &m_realPause), m_pool(modules, link) {}
+    : m_modules(modules), m_queue(queue), m_link(link), m_procs(procs), m_download(m_noDownload),
+      m_shared(shared), m_clock(clock), m_pause(pause != nullptr ? pause : &m_realPause),
+      m_pool(modules, link) {}
 
 TMyThr::~TMyThr() { stop(); }
 
@@ -114,7 +121,7 @@ SupervisionContext TMyThr::contextOf(const WorkerConfig& config) const {
     if (!ctx.queueJob) {
         TKolejka* q = &m_queue;
         ctx.queueJob = [q](int type, TKloc& m) {
-            q->add(m.address(), &m, 0, kKindNone, static_cast<std::uint8_t>(type));
+            q->add(m.address(), &m, 0, kTransferNone, static_cast<std::uint8_t>(type));
         };
     }
     return ctx;
@@ -157,6 +164,7 @@ void TMyThr::begin() {
     m_passAllAnswered = false;
     m_interrupt = false;
     m_job = QueueItem{};
+    m_jobActive = false;
     m_ended = false;
     const std::int64_t now = m_clock.tickMs();
     m_lastCountReset = now;
@@ -171,6 +179,7 @@ void TMyThr::end() {
     if (m_ended.exchange(true))
         return;
     m_stop = false;
+    m_jobActive = false;
     m_running = false;
     logWrite(" TMyThr.Execute is closing ok....");
     if (auto* o = m_observer.load())
@@ -205,21 +214,24 @@ bool TMyThr::runCycle() {
                 const QueueItem job = m_job;
                 m_job = QueueItem{};
                 if (job.type == kJobEndWorker) {
+                    m_jobActive = false;
                     end();
                     return false;
                 }
                 executeJob(job);
+                m_jobActive = false;
             }
             const std::int64_t now = m_clock.tickMs();
             if (now - m_lastArchiveCheck >= kArchiveIntervalMs) {
                 m_lastArchiveCheck = now;
-                if (m_procs.eventDatabaseReady())
-                    m_procs.checkArchive();
+                if (m_download.databaseReady())
+                    m_download.checkArchive();
             }
         }
         m_shared.betweenPasses = true;
     } catch (...) {
         logWrite("TMyThr.Execute: except ");
+        m_jobActive = false;
     }
     if (m_stop) {
         end();
@@ -262,6 +274,7 @@ void TMyThr::pollingPass() {
             continue;
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
+            m_jobActive = true;
             m_job = item;
             m_interrupt = true;
             interrupted = true;
@@ -286,6 +299,7 @@ void TMyThr::pollingPass() {
         // With no module to poll the queue is still served.
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
+            m_jobActive = true;
             m_job = item;
             m_interrupt = true;
             interrupted = true;
@@ -371,7 +385,7 @@ void TMyThr::notifyIfChanged(TKloc& k) {
 }
 
 void TMyThr::eventPass() {
-    if (!m_procs.eventDownloadEnabled())
+    if (!m_download.enabled())
         return;
     bool busy = false;
     for (TKloc* k : m_modules.loadOrder()) {
@@ -382,11 +396,11 @@ void TMyThr::eventPass() {
         if (m_stop || m_queue.urgent() || !m_queue.empty())
             return;
         if (k->identity() != kIdMatches) {
-            m_procs.resetDownloadState(*k);
+            m_download.resetState(*k);
         } else if (k->link() == 1) {
             m_pause->pause(kModulePauseMs);
             for (int step = 0; step < kDownloadStepsPerVisit; ++step) {
-                if (!m_procs.downloadEvents(*k, m_link))
+                if (!m_download.step(*k, m_link))
                     break;
                 busy = true;
                 if (m_stop || m_queue.urgent() || !m_queue.empty() || !m_link.isOpen())
@@ -440,7 +454,7 @@ int TMyThr::queueSetTimeAll(TModuleSet& modules, TKolejka& queue, WorkerShared& 
     int n = 0;
     for (TKloc* k : modules.loadOrder())
         if (!k->removed() && k->registration() == kRegOwn && k->link() == 1 &&
-            queue.add(k->address(), k, 1, kKindAll, kJobSetTime))
+            queue.add(k->address(), k, 1, kTransferAll, kJobSetTime))
             ++n;
     if (n > 0) {
         shared.massJobFinished = false;

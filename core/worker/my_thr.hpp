@@ -107,12 +107,19 @@ private:
     std::int64_t m_last = 0;
 };
 
+/// The value of "arch"/"arch" when no export time after now exists (an interval of 0 hours, a daily time
+/// that is not a time): nothing is due until the settings store a time.
+inline constexpr std::int64_t kNoExportTime = -1;
 /// True when automatic archiving is on, none is running and the local time in seconds has reached the
-/// setting "arch" of section "arch" (default "0").
+/// setting "arch" of section "arch" (default "0"; kNoExportTime is never reached).
 bool archiveDue(bool autoArchiveOn, bool archivingRunning, std::int64_t nowSeconds);
 
 class TMyThr {
 public:
+    /// The jobs and the event download pass are two objects; without a download pass none runs.
+    TMyThr(TModuleSet& modules, TKolejka& queue, WorkerLink& link, JobProcedures& procs,
+           DownloadProcedures& download, WorkerShared& shared, const Clock& clock,
+           WorkerPause* pause = nullptr);
     TMyThr(TModuleSet& modules, TKolejka& queue, WorkerLink& link, JobProcedures& procs, WorkerShared& shared,
            const Clock& clock, WorkerPause* pause = nullptr);
     ~TMyThr();
@@ -127,6 +134,8 @@ public:
     /// Logs "TMyThr.stop() syg ....", sets the stop flag, wakes the worker and waits for it to end.
     void stop();
     bool running() const { return m_running.load(); }
+    /// A job taken from the queue is being run (from its taking to its end).
+    bool jobActive() const { return m_jobActive.load(); }
 
     // --- cycle by cycle (tests, tools) ----------------------------------------------------------------
     /// The start of the worker: pause 20 ms, the first converter probe, counters cleared.
@@ -165,6 +174,8 @@ private:
     TKolejka& m_queue;
     WorkerLink& m_link;
     JobProcedures& m_procs;
+    DownloadProcedures m_noDownload;
+    DownloadProcedures& m_download;
     WorkerShared& m_shared;
     const Clock& m_clock;
     RealPause m_realPause;
@@ -179,6 +190,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_ended{false};
+    std::atomic<bool> m_jobActive{false};
     std::atomic<std::int64_t> m_pauseMs{20};
     std::atomic<bool> m_passAllAnswered{false};
     std::atomic<bool> m_completePass{false};

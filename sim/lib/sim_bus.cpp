@@ -14,26 +14,11 @@ constexpr std::uint8_t kDefaultOptions[48] = {
     1,  3,   5,   0,   0,  20,  80,  0,   0,   48, 5, 0, 10, 0, 10, 10, 0, 0, 255, 255, 255, 255, 255, 255,
     15, 255, 255, 255, 15, 255, 255, 255, 118, 84, 5, 5, 5,  5, 5,  17, 0, 0, 0,   0,   0,   0,   0,   0};
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool parseHexBytes(const std::string& text, std::uint8_t* out, std::size_t n) {
-    if (text.size() != n * 2)
+    const auto bytes = hexBytes(text);
+    if (!bytes || bytes->size() != n)
         return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        const int h = hexDigit(text[2 * i]);
-        const int l = hexDigit(text[2 * i + 1]);
-        if (h < 0 || l < 0)
-            return false;
-        out[i] = static_cast<std::uint8_t>(h * 16 + l);
-    }
+    std::copy_n(bytes->begin(), n, out);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/events_common.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_decoding.hpp"
 #include "core/events/event_filter.hpp"
@@ -290,4 +291,101 @@ TEST_F(EventsCommand, ListAppliesASavedFilterNarrowedByItsOptions) {
     r = run({"events", "list", "--db", db.string(), "--filter", "none"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("there is no saved filter \"none\""), std::string::npos) << r.err;
+}
+
+TEST(EventsReportDay, DaysAsCrontabsWriteThem) {
+    const LocalDateTime today{2024, 3, 1, 10, 20, 30, 0};
+    std::int64_t v = 0;
+    ASSERT_TRUE(cli::parseReportDay("today", today, v));
+    EXPECT_EQ(v, at(2024, 3, 1, 0, 0));
+    ASSERT_TRUE(cli::parseReportDay("yesterday", today, v));
+    EXPECT_EQ(v, at(2024, 2, 29, 0, 0));
+    ASSERT_TRUE(cli::parseReportDay("-7", today, v));
+    EXPECT_EQ(v, at(2024, 2, 23, 0, 0));
+    ASSERT_TRUE(cli::parseReportDay("-0", today, v));
+    EXPECT_EQ(v, at(2024, 3, 1, 0, 0));
+    ASSERT_TRUE(cli::parseReportDay("2023-12-31", today, v));
+    EXPECT_EQ(v, at(2023, 12, 31, 0, 0));
+    for (const char* bad : {"", "-", "-x", "+1", "tomorrow", "2023-13-01", "-1d"})
+        EXPECT_FALSE(cli::parseReportDay(bad, today, v)) << bad;
+}
+
+TEST_F(EventsCommand, ReportWritesEachFormatWithTheListsRows) {
+    struct Case {
+        const char* flag;
+        const char* name;
+    };
+    for (const Case c :
+         {Case{"--pdf", "r.pdf"}, Case{"--csv", "r.csv"}, Case{"--slk", "r.xls"}, Case{"--xlsx", "r.xlsx"}}) {
+        SCOPED_TRACE(c.flag);
+        const fs::path out = dir.path() / c.name;
+        const CliRun r = run({"events", "report", "--config", config.string(), c.flag, "-o", out.string(),
+                              "--module", "1", "--from", "2024-05-01", "--to", "2024-05-03", "--json"});
+        ASSERT_EQ(r.code, 0) << r.err;
+        Json j;
+        std::string error;
+        ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+        EXPECT_EQ(j["rows"], 2); // module 1 within the days: rows 1 and 3
+        ASSERT_EQ(j["files"].size(), 1u);
+        EXPECT_EQ(j["files"][0], out.string());
+        EXPECT_EQ(j["pages"], std::string(c.flag) == "--pdf" ? 1 : 0);
+        EXPECT_TRUE(fs::exists(out));
+    }
+    const std::string csv = test::readFile(dir.path() / "r.csv");
+    EXPECT_EQ(csv.find("03.05.2024;11:00:00;"), 0u) << csv;
+    EXPECT_NE(csv.find("\r\n01.05.2024;08:00:00;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";009;00000;000\r\n"), std::string::npos) << csv;
+}
+
+TEST_F(EventsCommand, ReportWithoutAFileNameGoesBesideTheDatabaseAndSplits) {
+    const CliRun r = run({"events", "report", "--db", db.string(), "--csv", "--split", "2", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json j;
+    std::string error;
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    EXPECT_EQ(j["rows"], 5);
+    ASSERT_EQ(j["files"].size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const fs::path f = j["files"][static_cast<std::size_t>(i)].get<std::string>();
+        EXPECT_EQ(f.parent_path(), db.parent_path());
+        const std::string name = f.filename().string();
+        EXPECT_NE(name.find("_Biuro_p_" + std::to_string(i + 1) + ".csv"), std::string::npos) << name;
+    }
+}
+
+TEST_F(EventsCommand, ReportRefusesWithOneSentence) {
+    CliRun r = run({"events", "report", "--db", db.string(), "--csv", "--pdf"});
+    EXPECT_EQ(r.code, 2);
+    r = run({"events", "report", "--db", db.string(), "--csv", "-o", db.string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("one of the files this command reads"), std::string::npos) << r.err;
+    r = run({"events", "report", "--db", db.string(), "--pdf", "-o", (dir.path() / "no" / "r.pdf").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    r = run({"events", "report", "--db", db.string(), "--xlsx", "--from", "2030-01-01", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"files\": []"), std::string::npos) << r.out;
+}
+
+TEST_F(EventsCommand, ArchiveSharesTheProgramsProgressAndStoresIt) {
+    const test::TempDir settings;
+    ::setenv("VORTA_SETTINGS", settings.path().c_str(), 1);
+    CliRun r = run({"events", "archive", "--config", config.string(), "--prm", "north", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json j;
+    std::string error;
+    ASSERT_TRUE(parseJson(r.out, j, error)) << error;
+    EXPECT_EQ(j["rows"], 5);
+    ASSERT_EQ(j["files"].size(), 1u);
+    const fs::path file = j["files"][0].get<std::string>();
+    EXPECT_EQ(file.parent_path(), db.parent_path()); // no "dirArch": the database folder
+    EXPECT_EQ(file.extension(), ".csv");
+    EXPECT_EQ(j["lastAutoInc"], 5);
+    const fs::path key = settings.path() / "KKD" / "VORTA_Light_north" / "Arch" / "Biuro";
+    EXPECT_EQ(test::readFile(key / "lastAutoInc"), "5");
+    EXPECT_EQ(test::readFile(key / "lastDtArch"), std::to_string(j["lastDtArch"].get<std::int64_t>()));
+    // Everything is archived again without flag 32; with it only what is new (nothing here).
+    r = run({"events", "archive", "--config", config.string(), "--db", db.string()});
+    EXPECT_EQ(r.code, 2);
+    ::unsetenv("VORTA_SETTINGS");
 }

@@ -11,14 +11,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/events/event_decoding.hpp"
 #include "core/events/event_index.hpp"
 #include "core/sys/clock.hpp"
 #include "core/sys/format.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"
 

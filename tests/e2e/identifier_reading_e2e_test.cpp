@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include "core/config/block.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/users/identifier_reading.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "tests/e2e/run_vorta.hpp"

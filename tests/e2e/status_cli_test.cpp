@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/config/block.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/link/ports.hpp"
 #include "sim/lib/pty_sim.hpp"

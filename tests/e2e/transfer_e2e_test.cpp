@@ -14,18 +14,8 @@ namespace {
 
 class QuietHost final : public JobHost {
 public:
-    explicit QuietHost(Configuration& config) : m_config(config) {}
+    explicit QuietHost(Configuration&) {}
     void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = m_config.modules.count();
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
 };
 
 class TransferEndToEnd : public ::testing::Test {
@@ -56,7 +46,7 @@ protected:
         chn.Close();
         setSettings(nullptr);
     }
-    bool run(bool (TransferJobs::*job)(const QueueItem&), std::uint8_t type, int kind) {
+    bool run(bool (TransferJobs::*job)(const QueueItem&), std::uint8_t type, TransferKind kind) {
         QueueItem item;
         item.type = type;
         item.kind = kind;
@@ -91,7 +81,7 @@ protected:
             sim.bus().module(1)->changeCategory(0);
         });
         TKloc& m = module(1);
-        ASSERT_NE(m.checkRegistration(link, host.context(), true), -1);
+        ASSERT_NE(m.checkRegistration(link, jobs.supervision(), true), -1);
         EXPECT_EQ(m.changeFlags() & (kChgModule | kChgModuleOptions), kChgModule | kChgModuleOptions);
         run(&TransferJobs::readJob, kJobReadCompare, kTransferAll);
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/json.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/config/block.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/codepage.hpp"

@@ -16,7 +16,7 @@
 #include "core/app/settings_apply.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/config/block.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"

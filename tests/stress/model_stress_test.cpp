@@ -81,7 +81,6 @@ struct StressHost : JobHost {
     }
     bool writeOnlyChanges() override { return writeOnly.load(); }
     void setWriteOnlyChanges(bool on) override { writeOnly = on; }
-    SupervisionContext context() override { return supervisionOf(*config, writeOnly.load()); }
     void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 2))); }
 };
 
@@ -130,7 +129,7 @@ protected:
         WorkerConfig wc;
         wc.supervision.linkOpen = true;
         wc.supervision.queueJob = [this](int type, TKloc& m) {
-            queue.add(m.address(), &m, 0, kKindNone, static_cast<std::uint8_t>(type));
+            queue.add(m.address(), &m, 0, kTransferNone, static_cast<std::uint8_t>(type));
         };
         wc.current = [this](WorkerConfig& c) { takeWorkerValues(config, host.writeOnly.load(), c); };
         worker->setConfig(wc);
@@ -270,7 +269,7 @@ TEST_F(ModelStress, WindowsAndWorkerShareTheConfiguration) {
                 std::copy(id.begin(), id.end(), config.header.systemId().begin());
             }
             identifier = next;
-            queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId);
+            queue.add(0, nullptr, 1, kTransferNone, kJobWriteSystemId);
             break;
         }
         case 7: { // users: one more, or one deleted
@@ -289,7 +288,7 @@ TEST_F(ModelStress, WindowsAndWorkerShareTheConfiguration) {
             static constexpr std::uint8_t kJobs[] = {kJobWrite, kJobWriteOptions, kJobReadAll, kJobCompareAll,
                                                      kJobRegister};
             const std::uint8_t type = kJobs[pick(5)];
-            const int kind = type == kJobWriteOptions ? kKindOptions : kKindAll;
+            const TransferKind kind = type == kJobWriteOptions ? kTransferOptions : kTransferAll;
             const int key = type == kJobWrite || type == kJobReadAll || type == kJobCompareAll ? 0 : address;
             if (queue.add(key, nullptr, 1, kind, type))
                 ++jobsQueued;

@@ -16,7 +16,7 @@
 #include "sim/lib/pty_sim.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/structure/structure_window.hpp"
 
@@ -91,8 +91,8 @@ private slots:
         auto win = loggedIn(dir());
         QVERIFY(win != nullptr);
         QVERIFY(win->openPath(config.toStdString()));
-        QVERIFY(win->chn().isOpen());
-        const Configuration& c = win->configuration();
+        QVERIFY(win->site().chn().isOpen());
+        const Configuration& c = win->site().configuration();
         auto live = [&](int a) { return c.moduleByAddress(a)->liveSnapshot(); };
         // The states come from the polling passes, each of which also ran the link rule.
         QTRY_VERIFY_WITH_TIMEOUT(live(1).identity == kIdMatches && live(2).identity == kIdMatches, kWait);
@@ -103,8 +103,8 @@ private slots:
             QVERIFY(live(a).moduleState == kModRegistered || live(a).moduleState == kModSynchronised);
         QCOMPARE(live(3).moduleState, std::uint8_t{kModNotRegistered});
         QCOMPARE(live(7).moduleState, std::uint8_t{kModNotRegistered});
-        QVERIFY(win->chn().isOpen());
-        QVERIFY(win->workerRunning());
+        QVERIFY(win->site().chn().isOpen());
+        QVERIFY(win->site().workerRunning());
         for (const auto& b : boxes.shown())
             QVERIFY2(b.kind != "warning", qPrintable(b.text));
 
@@ -152,13 +152,13 @@ private slots:
             return n;
         };
         QTRY_COMPARE_WITH_TIMEOUT(warnings(), 1, kWait);
-        QVERIFY(!win->chn().isOpen());
+        QVERIFY(!win->site().chn().isOpen());
         QVERIFY(boxes.shown().back().text.contains("12AB34CD56FFFFFFFFFF"));
         // The port button opens the link again; the rule closes it again, without a second message.
         win->OpenCloseCom(true);
         for (int i = 0; i < 5; ++i)
             win->idlePass();
-        QTRY_VERIFY_WITH_TIMEOUT(!win->chn().isOpen(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->site().chn().isOpen(), kWait);
         QCOMPARE(warnings(), 1);
         QVERIFY(win->closeConfiguration(true));
     }

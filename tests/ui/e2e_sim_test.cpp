@@ -18,7 +18,7 @@
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/mass_progress_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/controller/new_config_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
@@ -101,17 +101,17 @@ private slots:
         QCOMPARE(nw->modulesList()->count(), 4);
         QVERIFY(nw->ok());
         const std::string path = (dir() / "dane" / "Demo.kkd").string();
-        QCOMPARE(win->configPath(), path);
+        QCOMPARE(win->site().path(), path);
         QVERIFY(fs::exists(path));
         QVERIFY(!win->modified());
 
         // Reopen: the link opens by itself and the registered modules answer.
         QVERIFY(win->closeConfiguration(true));
-        QVERIFY(!win->chn().isOpen());
+        QVERIFY(!win->site().chn().isOpen());
         QVERIFY(win->openPath(path));
-        QCOMPARE(win->configuration().modules.count(), 4);
-        QVERIFY(win->chn().isOpen());
-        QVERIFY(win->workerRunning());
+        QCOMPARE(win->site().configuration().modules.count(), 4);
+        QVERIFY(win->site().chn().isOpen());
+        QVERIFY(win->site().workerRunning());
         QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
         BusOverviewWindow* bus = win->busOverview();
         bus->show();
@@ -129,7 +129,7 @@ private slots:
         win->showStructure();
         TLstDev* list = win->structureWindow();
         QVERIFY(list->selectAddress(3));
-        TKloc* fresh = win->configuration().moduleByAddress(3);
+        TKloc* fresh = win->site().configuration().moduleByAddress(3);
         QTRY_COMPARE_WITH_TIMEOUT(fresh->registration(), std::uint8_t{kRegFactory}, kWait);
         boxes.answer(QMessageBox::Yes);
         list->registerSelected();
@@ -182,8 +182,8 @@ private slots:
 
         // Close, then exit.
         QVERIFY(win->closeConfiguration(true));
-        QVERIFY(!win->chn().isOpen());
-        QVERIFY(!win->workerRunning());
+        QVERIFY(!win->site().chn().isOpen());
+        QVERIFY(!win->site().workerRunning());
         boxes.answer(QMessageBox::Yes);
         QVERIFY(win->close());
         QCOMPARE(ended, -1);

@@ -2,6 +2,7 @@
 // while the configuration is open, and notes its own opening and closing of the configuration there
 // (program events 0 and 1 with the login).
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -13,10 +14,11 @@
 #include "core/controller/transfer/chn_transfer.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
+#include "core/sys/clock.hpp"
 #include "core/sys/settings.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/events/events_model.hpp"
 #include "ui/events/events_window.hpp"
@@ -34,18 +36,8 @@ constexpr int kWait = 60000; // upper bound; the test goes on as soon as the row
 
 class Host final : public JobHost {
 public:
-    explicit Host(Configuration& config) : m_config(config) {}
+    explicit Host(Configuration&) {}
     void pause(int) override {}
-    SupervisionContext context() override {
-        SupervisionContext ctx;
-        ctx.moduleCount = m_config.modules.count();
-        std::copy(m_config.header.systemId().begin(), m_config.header.systemId().end(), ctx.systemId.begin());
-        ctx.configName = m_config.header.name();
-        return ctx;
-    }
-
-private:
-    Configuration& m_config;
 };
 } // namespace
 
@@ -70,7 +62,7 @@ class EventsDownloadTest : public QObject {
 
     /// A configuration file whose module 1 is registered and holds the configuration, as after "register"
     /// and "write".
-    void makeSite(testing::InProcessSim& sim, const fs::path& file) {
+    void makeSite(testing::InProcessSim& sim, const fs::path& file, bool autoArchive = false) {
         Configuration config;
         const std::string id = "ABCD000001";
         config.makeNew(
@@ -89,6 +81,10 @@ class EventsDownloadTest : public QObject {
         item.kind = kTransferAll;
         jobs.writeJob(item);
         chn.Close();
+        if (autoArchive) { // every day at 06:00, all events, CSV
+            config.header.b[TConfigHeader::kAutoArchive] = 1;
+            config.header.setArchiveTime("0600");
+        }
         TFileIO io(config);
         QVERIFY(io.write(file.string(), kFixedKey));
     }
@@ -175,6 +171,50 @@ private slots:
         QVERIFY(ev->isVisible());
         QVERIFY(win->closeConfiguration(true));
     }
+
+    void aPastArchiveTimeArchivesWhilePollingGoesOn() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25"}), QString());
+        const fs::path file = dir() / "dane" / "arch.kkd";
+        makeSite(sim, file, true);
+        m_settings.wrTxReg("arch", "arch", "1"); // long past
+        ScriptedMessageBoxes boxes;
+        auto win = loggedIn();
+        QVERIFY(win != nullptr);
+        QSignalSpy ended(win.get(), &MainWindow::archiveFinished);
+        QVERIFY(win->openPath(file.string()));
+        const fs::path database = dir() / "dane" / "arch" / "arch.s3db";
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{25}, kWait);
+        // The worker's check (every 10 s) finds the time passed: idle states 7 and 8, the archive, state 2.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kWait);
+        const ArchiveResult first = win->lastArchive();
+        QCOMPARE(static_cast<int>(first.outcome), static_cast<int>(ArchiveResult::Outcome::Written));
+        QVERIFY(first.rows >= 25);
+        QCOMPARE(first.files.size(), std::size_t{1});
+        QCOMPARE(first.files[0].parent_path(), database.parent_path());
+        QVERIFY(first.files[0].filename().string().ends_with("_arch.csv"));
+        QTRY_COMPARE(win->idleState(), 2);
+        std::string next;
+        QVERIFY(m_settings.get("arch", "arch", next));
+        QVERIFY(std::stoll(next) > m_site_now());
+        QVERIFY(boxes.shown().empty()); // the schedule says nothing
+        // The polling went on all the while: new events of the module still arrive.
+        sim.bus().locked([&] { sim.bus().module(1)->generateEvents(4); });
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{29}, kWait);
+        // "Eksportuj" by hand: only the events since (no flag 32: all of them again, in a new file).
+        win->action("ButEvents")->trigger();
+        TFEv* ev = win->eventsWindow();
+        boxes.answer(QMessageBox::Yes);
+        ev->menuAction("MenuBackup")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, kWait);
+        QCOMPARE(static_cast<int>(win->lastArchive().outcome),
+                 static_cast<int>(ArchiveResult::Outcome::Written));
+        QVERIFY(win->lastArchive().files[0] != first.files[0]);
+        QTRY_VERIFY(boxes.shown().back().text.startsWith(QString::fromUtf8("Wyeksportowano zdarzeń: ")));
+        QVERIFY(win->closeConfiguration(true));
+    }
+
+    static std::int64_t m_site_now() { return systemClock().localUnixNow(); }
 };
 
 QTEST_MAIN(EventsDownloadTest)

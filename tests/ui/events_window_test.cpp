@@ -16,7 +16,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_colours.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_store.hpp"
@@ -25,7 +25,7 @@
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/events/events_model.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/events/filter_window.hpp"
@@ -377,8 +377,11 @@ private slots:
         w->toReadPanel()->click();
         QVERIFY(lines->isVisible());
         QVERIFY(w->menuAction("MenuToRead")->isEnabled());
-        for (const char* off : {"MenuBackup", "MenuExportCsv", "MenuExportExcel", "MenuPresence",
-                                "MenuPresenceControl", "MenuUserPreview", "MenuMakeReport"})
+        // The reports and exports work on the window's database; "Eksportuj" needs the program's archive
+        // behind the window (none here); presence and the user preview come later.
+        for (const char* on : {"MenuExportCsv", "MenuExportExcel", "MenuExportXlsx", "MenuMakeReport"})
+            QVERIFY2(w->menuAction(on)->isEnabled(), on);
+        for (const char* off : {"MenuBackup", "MenuPresence", "MenuPresenceControl", "MenuUserPreview"})
             QVERIFY2(!w->menuAction(off)->isEnabled(), off);
     }
 };

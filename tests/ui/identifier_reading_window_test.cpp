@@ -9,13 +9,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 
 using namespace vorta;

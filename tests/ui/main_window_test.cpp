@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/app/access_rules.hpp"
+#include "core/app/idle_machine.hpp"
 #include "core/app/program_access.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/block.hpp"
@@ -25,11 +26,11 @@
 #include "core/sys/file_lock.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
-#include "ui/app/file_dialogs.hpp"
+#include "ui/common/file_dialogs.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/users/burn_pin_window.hpp"
 #include "ui/users/users_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
@@ -89,7 +90,7 @@ class MainWindowTest : public QObject {
         login("vrbex", "47290");
         QTRY_VERIFY(m_win->isEnabled());
         QVERIFY(m_win->openPath(path));
-        QCOMPARE(m_win->configPath(), path);
+        QCOMPARE(m_win->site().path(), path);
     }
 
 private slots:
@@ -201,7 +202,7 @@ private slots:
         makeWindow();
         login("portier", "haslo1");
         QTRY_VERIFY(m_win->isEnabled());
-        QCOMPARE(m_win->configPath(), path);
+        QCOMPARE(m_win->site().path(), path);
         QCOMPARE(m_win->windowTitle(), QStringLiteral("VORTA-SOFT-LT - Biuro (portier )"));
     }
 
@@ -219,7 +220,7 @@ private slots:
         d->secondField()->setText("nowy1");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QCOMPARE(lastText(), QStringLiteral("Zmieniono klucz kodowania plików"));
-        QCOMPARE(m_win->dataKey(), std::string("nowy1"));
+        QCOMPARE(m_win->site().key(), std::string("nowy1"));
         Configuration probe;
         TFileIO io(probe);
         QCOMPARE(io.read(path, "nowy1"), int(kReadOk));
@@ -245,8 +246,8 @@ private slots:
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         QCOMPARE(m_win->mode(), UiMode::FileOpen);
-        QCOMPARE(m_win->configuration().header.name(), std::string("Obcy"));
-        QCOMPARE(m_win->dataKey(), std::string(kFixedKey)); // the code was for that one load
+        QCOMPARE(m_win->site().configuration().header.name(), std::string("Obcy"));
+        QCOMPARE(m_win->site().key(), std::string(kFixedKey)); // the code was for that one load
     }
 
     void exitWithUnsavedChangesAnsweredCancelKeepsTheProgramAndTheFile() {
@@ -257,7 +258,7 @@ private slots:
         m_boxes->answer(QMessageBox::Cancel); // save changes?
         QVERIFY(!m_win->close());
         QVERIFY(m_win->isVisible());
-        QCOMPARE(m_win->configPath(), path);
+        QCOMPARE(m_win->site().path(), path);
         QVERIFY(m_win->modified());
         QCOMPARE(lastText(),
                  QStringLiteral(
@@ -279,8 +280,8 @@ private slots:
         QVERIFY(!m_win->saveAs());
         QCOMPARE(lastKind(), QStringLiteral("question"));
         QVERIFY(lastText().contains(QStringLiteral("już istnieje")));
-        QCOMPARE(m_win->configPath(), path);
-        QCOMPARE(m_win->configuration().header.name(), std::string("Pierwszy"));
+        QCOMPARE(m_win->site().path(), path);
+        QCOMPARE(m_win->site().configuration().header.name(), std::string("Pierwszy"));
         QCOMPARE(fs::last_write_time(other), before);
         QCOMPARE(fs::file_size(other), size);
         Configuration probe;
@@ -293,21 +294,21 @@ private slots:
         const std::string path = makeConfig("Stary", std::string(kFixedKey));
         loginAndOpen(path);
         // The configuration's event database is open beside it; save-as takes its events along.
-        QVERIFY(m_win->eventDatabase().isOpen());
-        QCOMPARE(m_win->eventDbPath(), (dir() / "dane" / "Stary" / "Stary.s3db").string());
+        QVERIFY(m_win->site().events().isOpen());
+        QCOMPARE(m_win->site().eventDbPath(), (dir() / "dane" / "Stary" / "Stary.s3db").string());
         EventRow row;
         row.address = 1;
         row.data = 1'700'000'000;
-        QVERIFY(storeEventRows(m_win->eventDatabase(), std::span(&row, 1)));
+        QVERIFY(storeEventRows(m_win->site().events(), std::span(&row, 1)));
         const std::string target = (dir() / "dane" / "Nowy.kkd").string();
         m_files->answer(QString::fromStdString(target));
         QVERIFY(m_win->saveAs());
-        QCOMPARE(m_win->eventDbPath(), (dir() / "dane" / "Nowy" / "Nowy.s3db").string());
+        QCOMPARE(m_win->site().eventDbPath(), (dir() / "dane" / "Nowy" / "Nowy.s3db").string());
         EventSelection moduleRows; // the program's own events (opened) come along too
         moduleRows.address = 1;
-        QCOMPARE(readEventRows(m_win->eventDatabase(), moduleRows).value().size(), std::size_t(1));
-        QCOMPARE(m_win->configPath(), target);
-        QCOMPARE(m_win->configuration().header.name(), std::string("Nowy"));
+        QCOMPARE(readEventRows(m_win->site().events(), moduleRows).value().size(), std::size_t(1));
+        QCOMPARE(m_win->site().path(), target);
+        QCOMPARE(m_win->site().configuration().header.name(), std::string("Nowy"));
         QCOMPARE(m_win->recentFiles().front(), target);
         QCOMPARE(readRecentFiles(*m_settings).size(), std::size_t(2));
     }
@@ -332,7 +333,7 @@ private slots:
         QCOMPARE(s->identifierField()->text(), QStringLiteral("12AC"));
         QVERIFY(s->closeWindow());
         QVERIFY(!s->isVisible());
-        const auto id = m_win->configuration().header.systemId();
+        const auto id = m_win->site().configuration().header.systemId();
         QCOMPARE(std::vector<std::uint8_t>(id.begin(), id.end()),
                  (std::vector<std::uint8_t>{'1', '2', 'A', 'C', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
         QVERIFY(m_win->modified());
@@ -408,7 +409,7 @@ private slots:
         m_win->setModified(true);
         m_boxes->answer(QMessageBox::Cancel);
         QVERIFY(!m_win->closeConfiguration(true));
-        QCOMPARE(m_win->configPath(), path);
+        QCOMPARE(m_win->site().path(), path);
         m_boxes->answer(QMessageBox::No);
         QVERIFY(m_win->closeConfiguration(true));
         QVERIFY(!m_win->configurationOpen());
@@ -440,6 +441,21 @@ private slots:
         QVERIFY(io.write(target, kFixedKey));
     }
 
+    void aLoginAfterTheLockScreenClosesTheConfigurationAndFreesItsFile() {
+        const std::string path = makeConfig("Ponownie", std::string(kFixedKey));
+        loginAndOpen(path);
+        m_win->setIdleState(idle::kLogin); // the lock screen
+        QTRY_VERIFY(m_win->passwordDialog()->isVisible());
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        QVERIFY(!m_win->configurationOpen());
+        // Nothing is open, so nothing holds the file (the lock used to stay until the next open).
+        Configuration other;
+        other.makeNew("Obcy", "", "COM1", identifierBytes("12AB"), {});
+        TFileIO io(other);
+        QVERIFY(io.write(path, kFixedKey));
+    }
+
     void aConfigurationAnotherProgramIsSavingIsNotOpened() {
         const std::string path = makeConfig("Zajety", std::string(kFixedKey));
         makeWindow();
@@ -461,23 +477,23 @@ private slots:
     void readAndWriteAllQueueTheirJobFirstOnlyAfterYes() {
         const std::string path = makeConfig("Zadania", std::string(kFixedKey));
         loginAndOpen(path);
-        m_win->queue().add(5, nullptr, 0, kKindNone, kJobReadState);
+        m_win->site().queue().add(5, nullptr, 0, kTransferNone, kJobReadState);
         m_boxes->answer(QMessageBox::No);
         m_win->readAll();
-        QCOMPARE(m_win->queue().size(), 1);
+        QCOMPARE(m_win->site().queue().size(), 1);
         m_boxes->answer(QMessageBox::Yes);
         m_win->readAll();
-        auto items = m_win->queue().items();
+        auto items = m_win->site().queue().items();
         QCOMPARE(items.size(), std::size_t(1)); // the queue was cleared first
         QCOMPARE(int(items[0].type), int(kJobReadAll));
         QCOMPARE(int(items[0].priority), 1);
-        m_win->setSaveOnlyChanges(false);
+        m_win->site().setWriteOnlyChanges(false);
         m_boxes->answer(QMessageBox::Yes);
         m_win->writeAll();
-        items = m_win->queue().items();
+        items = m_win->site().queue().items();
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobWrite));
-        QCOMPARE(int(items[0].kind), int(kKindAll));
+        QCOMPARE(int(items[0].kind), int(kTransferAll));
     }
 
     void usersButtonOpensTheUsersWindowAndACodeCollisionShowsTheWarningWindow() {
@@ -490,20 +506,20 @@ private slots:
         m_win->usersWindow()->close();
         QVERIFY(m_win->burnPinWindow() == nullptr || !m_win->burnPinWindow()->isVisible());
         {
-            auto lock = m_win->configuration().lock();
+            auto lock = m_win->site().configuration().lock();
             NewUser n;
             n.surname = "Kod";
             n.code = "47290"; // the administrator's
-            TRecUsr* u = m_win->configuration().store.createUser(n);
+            TRecUsr* u = m_win->site().configuration().store.createUser(n);
             QVERIFY(u != nullptr);
-            m_win->configuration().store.markCodeCollisions(u->id(), u->code());
+            m_win->site().configuration().store.markCodeCollisions(u->id(), u->code());
         }
         QTRY_VERIFY(m_win->burnPinWindow() != nullptr && m_win->burnPinWindow()->isVisible());
         m_win->burnPinWindow()->panel()->click();
         QVERIFY(m_win->usersWindow()->isVisible());
         {
-            auto lock = m_win->configuration().lock();
-            for (TRecUsr& u : m_win->configuration().store.users())
+            auto lock = m_win->site().configuration().lock();
+            for (TRecUsr& u : m_win->site().configuration().store.users())
                 u.setCodeState(TRecUsr::kCodeShown);
         }
         QTRY_VERIFY(!m_win->burnPinWindow()->isVisible());

@@ -15,7 +15,7 @@
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
@@ -86,16 +86,16 @@ class ModelOwnerTest : public QObject {
         m_win = testing::loggedInMainWindow(dir());
         QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
-        QVERIFY(m_win->workerRunning());
+        QVERIFY(m_win->site().workerRunning());
     }
 
     bool answers(int address, std::uint8_t identity = kIdMatches) {
-        const TKloc* k = m_win->configuration().moduleByAddress(address);
+        const TKloc* k = m_win->site().configuration().moduleByAddress(address);
         return k != nullptr && k->link() == 1 && k->identity() == identity;
     }
 
     bool jobEnded(const std::string& endLine) const {
-        const auto lines = m_win->jobList().lines();
+        const auto lines = m_win->site().jobList().lines();
         return !lines.empty() && lines.back().text == endLine;
     }
 
@@ -123,11 +123,11 @@ private slots:
         loginAndOpen(path);
         QTRY_VERIFY_WITH_TIMEOUT(answers(1) && answers(2), kWait);
         m_sim->stop(); // the converter is unplugged: the port closes itself
-        QTRY_VERIFY_WITH_TIMEOUT(!m_win->chn().isOpen(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_win->site().chn().isOpen(), kWait);
         // The worker may still be running against the closed port; closing frees the images it walks.
         QVERIFY(m_win->closeConfiguration(false));
-        QVERIFY(!m_win->workerRunning());
-        QCOMPARE(m_win->configuration().modules.count(), 0);
+        QVERIFY(!m_win->site().workerRunning());
+        QCOMPARE(m_win->site().configuration().modules.count(), 0);
     }
 
     void moduleRemovedFromTheListDuringAWriteLeavesTheOtherModulesUsersIntact() {
@@ -136,10 +136,10 @@ private slots:
         loginAndOpen(path);
         QTRY_VERIFY_WITH_TIMEOUT(answers(1) && answers(2) && answers(3), kWait);
         m_sim->setPace(true); // the write takes as long as on the wire
-        QVERIFY(m_win->queue().add(0, nullptr, 1, kKindAll, kJobWrite));
+        QVERIFY(m_win->site().queue().add(0, nullptr, 1, kTransferAll, kJobWrite));
         QTRY_VERIFY_WITH_TIMEOUT(
             [this] {
-                for (const JobEntry& e : m_win->jobList().entries())
+                for (const JobEntry& e : m_win->site().jobList().entries())
                     if (e.address == 2 && e.open)
                         return true;
                 return false;
@@ -151,10 +151,10 @@ private slots:
         QVERIFY(list->selectAddress(2));
         m_boxes->answer(QMessageBox::Yes);
         list->removeSelected();
-        QVERIFY(m_win->configuration().moduleByAddress(2) == nullptr);
+        QVERIFY(m_win->site().configuration().moduleByAddress(2) == nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(jobEnded("Zakończenie zapisu danych."), kWait);
         m_sim->setPace(false);
-        Configuration& c = m_win->configuration();
+        Configuration& c = m_win->site().configuration();
         const auto lock = c.lock();
         for (const TRecUsrMod& r : c.store.userMods())
             QVERIFY(r.address() != 2);
@@ -181,16 +181,16 @@ private slots:
         startSim({1}, "77AB34CD56");
         const std::string path = makeConfig({1});
         loginAndOpen(path);
-        QTRY_VERIFY_WITH_TIMEOUT(m_win->configuration().moduleByAddress(1)->registration() == kRegForeign,
-                                 kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_win->site().configuration().moduleByAddress(1)->registration() == kRegForeign, kWait);
         SettingsWindow* s = m_win->settingsWindow();
         s->showWindow();
         s->identifierField()->setText(QStringLiteral("77AB34CD56"));
         m_boxes->answer(QMessageBox::Yes);
         QVERIFY(s->closeWindow());
-        QVERIFY(m_win->chn().isOpen()); // the link was not reopened
+        QVERIFY(m_win->site().chn().isOpen()); // the link was not reopened
         QTRY_VERIFY_WITH_TIMEOUT(answers(1), kWait);
-        QCOMPARE(int(m_win->configuration().moduleByAddress(1)->registration()), int(kRegOwn));
+        QCOMPARE(int(m_win->site().configuration().moduleByAddress(1)->registration()), int(kRegOwn));
     }
 
     void fileOpenWaitsWhileTheNewConfigurationWindowHoldsTheLink() {
@@ -201,26 +201,26 @@ private slots:
         m_win->newConfiguration();
         NewConfigWindow* nw = m_win->newConfigWindow();
         QVERIFY(nw->busy()); // probing the ports on the program's link
-        QVERIFY(m_win->linkHeldBySearch());
+        QVERIFY(m_win->site().linkHeldBySearch());
         QVERIFY(!m_win->openPath(path));
         QVERIFY(!m_win->configurationOpen());
-        QVERIFY(!m_win->workerRunning());
+        QVERIFY(!m_win->site().workerRunning());
         QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
-        QVERIFY(!m_win->linkHeldBySearch());
+        QVERIFY(!m_win->site().linkHeldBySearch());
         // A configuration opened while the window stays open: its search takes the link from the worker and
         // gives it back.
         QVERIFY(m_win->openPath(path));
-        QVERIFY(m_win->workerRunning());
+        QVERIFY(m_win->site().workerRunning());
         nw->setSearchRange(1, 2);
         nw->portBox()->setCurrentIndex(nw->portBox()->findText(m_sim->alias(), Qt::MatchStartsWith));
         nw->findModules();
         QVERIFY(nw->busy());
-        QVERIFY(!m_win->workerRunning());
+        QVERIFY(!m_win->site().workerRunning());
         QVERIFY(!m_win->openPath(path));
         QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
         QCOMPARE(nw->foundAddresses(), std::vector<int>{1});
-        QVERIFY(m_win->chn().isOpen());
-        QVERIFY(m_win->workerRunning());
+        QVERIFY(m_win->site().chn().isOpen());
+        QVERIFY(m_win->site().workerRunning());
         nw->close();
     }
 };

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "core/sys/settings.hpp"
-#include "ui/app/file_dialogs.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/users/photo_camera_window.hpp"
 #include "ui/users/photo_panel.hpp"
 

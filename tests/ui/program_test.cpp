@@ -10,9 +10,10 @@
 
 #include "core/sys/version.hpp"
 #include "ui/app/application.hpp"
-#include "ui/app/busy_cursor.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/program.hpp"
+#include "ui/common/busy_cursor.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/app/main_program.hpp"
+#include "ui/app/main_window.hpp"
 #include "ui/app/quit_signals.hpp"
 #include <csignal>
 

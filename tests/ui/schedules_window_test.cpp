@@ -17,12 +17,12 @@
 #include <QTest>
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/schedules/exception_details_window.hpp"
 #include "ui/schedules/exceptions_window.hpp"
 #include "ui/schedules/schedules_window.hpp"

@@ -7,11 +7,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/link/chn.hpp"
 #include "core/worker/kolejka.hpp"
 #include "sim/lib/pty_sim.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/module_search_window.hpp"
 #include "ui/structure/structure_window.hpp"
 

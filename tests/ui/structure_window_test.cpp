@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "core/app/option_rules.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/options_page.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
 

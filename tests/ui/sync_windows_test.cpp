@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "core/app/sync/sync_lists.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "tests/core/users/module_user_copies.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/conflict_editor_window.hpp"
@@ -170,7 +170,7 @@ private slots:
         const auto items = m_queue.items();
         QCOMPARE(items.size(), std::size_t{1});
         QCOMPARE(items[0].type, std::uint8_t{kJobWriteCompared});
-        QCOMPARE(items[0].kind, std::int32_t{kKindComparison});
+        QCOMPARE(int(items[0].kind), int(kTransferCopies));
         QCOMPARE(items[0].key, std::int32_t{4});
         QVERIFY(boxes.shown().empty());
     }
@@ -381,7 +381,7 @@ private slots:
         QCOMPARE(w.addresses(), (std::vector<int>{2, 4}));
         QCOMPARE(w.grid()->selectionModel()->selectedRows().value(0).row(), 1);
 
-        m_queue.add(9, nullptr, 0, kKindAll, kJobReadAll);
+        m_queue.add(9, nullptr, 0, kTransferAll, kJobReadAll);
         w.compareButton()->click();
         const auto items = m_queue.items();
         QCOMPARE(items.size(), std::size_t{1});
@@ -434,7 +434,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         MainWindow main(env);
         QVERIFY(main.adoptNewConfiguration((dir.path() + QStringLiteral("/brama.kkd")).toStdString()));
-        prepareModule(main.configuration());
+        prepareModule(main.site().configuration());
         main.showNonSync(true);
         QVERIFY(main.nonSyncWindow()->isVisible());
         QCOMPARE(main.nonSyncWindow()->addresses(), std::vector<int>{4});

@@ -12,12 +12,12 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "sim/lib/control.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 #include "ui/users/users_window.hpp"
@@ -45,8 +45,8 @@ class UsersCardE2eTest : public QObject {
     std::string control(const std::string& line) { return m_sim->control(line); }
 
     std::uint8_t state(int id, int address) {
-        auto lock = m_win->configuration().lock();
-        const TRecUsrMod* r = m_win->configuration().store.userModRecord(id, address);
+        auto lock = m_win->site().configuration().lock();
+        const TRecUsrMod* r = m_win->site().configuration().store.userModRecord(id, address);
         return r != nullptr ? r->state() : 0;
     }
 
@@ -90,12 +90,12 @@ private slots:
         m_win = testing::loggedInMainWindow(dir());
         QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
-        QVERIFY(m_win->workerRunning());
+        QVERIFY(m_win->site().workerRunning());
         m_win->showUsers();
         UsersWindow* users = m_win->usersWindow();
         QVERIFY(users != nullptr);
         users->selectUser(7);
-        QTRY_VERIFY_WITH_TIMEOUT(m_win->queue().empty() && !users->readOnly(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_win->site().queue().empty() && !users->readOnly(), kWait);
 
         users->button("ButCardAdd")->click();
         TFRdKarta* reading = m_win->cardReadingWindow();
@@ -104,7 +104,7 @@ private slots:
         reading->readButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(reading->helpLine()->text(), QString("Przyłóż kartę/pastylkę do czytnika"),
                                   kWait);
-        QVERIFY(!m_win->workerRunning()); // the reading holds the link
+        QVERIFY(!m_win->site().workerRunning()); // the reading holds the link
         QCOMPARE(control("card 1 A 0A1B2C3D4E"), std::string("ok"));
         QTRY_COMPARE_WITH_TIMEOUT(reading->helpLine()->text(), QString("Cofnij kartę "), kWait);
         QCOMPARE(control("card 1 A off"), std::string("ok"));
@@ -115,13 +115,14 @@ private slots:
         reading->confirmButton()->click();
         QTRY_VERIFY(m_win->cardReadingWindow() == nullptr);
         {
-            auto lock = m_win->configuration().lock();
-            QCOMPARE(cardToText(m_win->configuration().store.userById(7)->card()), std::string("0A1B2C3D4E"));
+            auto lock = m_win->site().configuration().lock();
+            QCOMPARE(cardToText(m_win->site().configuration().store.userById(7)->card()),
+                     std::string("0A1B2C3D4E"));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_win->workerRunning(), kWait); // the worker has the link again
+        QTRY_VERIFY_WITH_TIMEOUT(m_win->site().workerRunning(), kWait); // the worker has the link again
         QCOMPARE(control("card 1 A off"), std::string("ok"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_win->queue().empty() && !users->readOnly(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_win->site().queue().empty() && !users->readOnly(), kWait);
         m_boxes->answer(QMessageBox::Yes);
         users->writeUsers();
         const std::string index = std::to_string(slot);

@@ -16,13 +16,13 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 #include "sim/lib/control.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/mass_progress_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/structure/job_progress_window.hpp"
 #include "ui/sync/auto_accept_window.hpp"
@@ -59,14 +59,14 @@ class UsersCompareE2eTest : public QObject {
     std::string moduleUser(int index) { return control("user 1 " + std::to_string(index)); }
 
     std::uint8_t state(int id, int address) {
-        auto lock = m_win->configuration().lock();
-        const TRecUsrMod* r = m_win->configuration().store.userModRecord(id, address);
+        auto lock = m_win->site().configuration().lock();
+        const TRecUsrMod* r = m_win->site().configuration().store.userModRecord(id, address);
         return r != nullptr ? r->state() : 0;
     }
 
     std::size_t userCount() {
-        auto lock = m_win->configuration().lock();
-        return m_win->configuration().store.users().size();
+        auto lock = m_win->site().configuration().lock();
+        return m_win->site().configuration().store.users().size();
     }
 
     /// The program user's fields the comparison must not touch, and its code.
@@ -75,8 +75,8 @@ class UsersCompareE2eTest : public QObject {
         bool operator==(const Kept&) const = default;
     };
     Kept kept(int id) {
-        auto lock = m_win->configuration().lock();
-        const TRecUsr* u = m_win->configuration().store.userById(id);
+        auto lock = m_win->site().configuration().lock();
+        const TRecUsr* u = m_win->site().configuration().store.userById(id);
         if (u == nullptr)
             return {};
         return {u->surname(), u->firstName(), u->moduleName(),
@@ -85,7 +85,8 @@ class UsersCompareE2eTest : public QObject {
 
     /// The worker has nothing queued and no job window is busy.
     bool idle() {
-        return m_win->queue().empty() && (m_win->jobWindow() == nullptr || !m_win->jobWindow()->jobRunning());
+        return m_win->site().queue().empty() &&
+               (m_win->jobWindow() == nullptr || !m_win->jobWindow()->jobRunning());
     }
 
     /// Waits for the worker to finish what was queued and closes the job list with "OK" as the operator
@@ -166,7 +167,7 @@ private slots:
         m_win = testing::loggedInMainWindow(dir());
         QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
-        QVERIFY(m_win->workerRunning());
+        QVERIFY(m_win->site().workerRunning());
         m_win->showStructure(); // the module list follows the modules' state
 
         // "Zapis wszystkiego": options, schedules and users go to both modules.
@@ -300,13 +301,13 @@ private slots:
         QCOMPARE(control("userops 1"), std::string("17:0x0002 19:0x0003 24:0x0003"));
         QCOMPARE(userCount(), users + 1);
         {
-            auto lock = m_win->configuration().lock();
-            const TRecUsr* u = m_win->configuration().store.userById(3);
+            auto lock = m_win->site().configuration().lock();
+            const TRecUsr* u = m_win->site().configuration().store.userById(3);
             QVERIFY(u != nullptr);
             QCOMPARE(u->surname(), std::string("Anna"));
             QCOMPARE(u->firstName(), std::string("Lis"));
             QCOMPARE(u->moduleGivenId(), std::uint16_t{0x8003});
-            QCOMPARE(m_win->configuration().store.userModRecord(3, 1)->slot(), 2);
+            QCOMPARE(m_win->site().configuration().store.userModRecord(3, 1)->slot(), 2);
         }
         compareAll();
         QTRY_VERIFY_WITH_TIMEOUT(!outOfStep(1), kWait);
@@ -316,14 +317,14 @@ private slots:
         // User 5 "Kowal" is given user 2's code on the PC and written to the modules with "Zapis".
         const std::string code = kept(2).code;
         {
-            auto lock = m_win->configuration().lock();
+            auto lock = m_win->site().configuration().lock();
             NewUser n;
             n.id = 5;
             n.surname = "Kowal";
             n.moduleName = "Kowal";
             n.code = code;
             n.present = true;
-            QVERIFY(m_win->configuration().store.createUser(n) != nullptr);
+            QVERIFY(m_win->site().configuration().store.createUser(n) != nullptr);
         }
         finishJobs();
         m_win->showUsers();
@@ -357,15 +358,16 @@ private slots:
         // Both users must change their code, and the module hears of the pair after the write-back.
         QTRY_COMPARE_WITH_TIMEOUT(control("userops 1"), std::string("22:0x0002 23:0x0005"), kWait);
         {
-            auto lock = m_win->configuration().lock();
-            const TUserStore& store = m_win->configuration().store;
+            auto lock = m_win->site().configuration().lock();
+            const TUserStore& store = m_win->site().configuration().store;
             QCOMPARE(store.userModRecord(2, 1)->schedule(), std::uint8_t{7});
             for (const int id : {2, 5}) {
                 QCOMPARE(store.userById(id)->codeState(), TRecUsr::kCodeCollision);
                 QCOMPARE(store.userModRecord(id, 1)->rights() & 0x20, 0x20);
             }
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_win->configuration().moduleByAddress(1)->userPairs().empty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_win->site().configuration().moduleByAddress(1)->userPairs().empty(),
+                                 kWait);
         QCOMPARE(m_boxes->shown().size(), std::size_t{1}); // the question of "Zapis"
     }
 };

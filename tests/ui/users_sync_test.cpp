@@ -15,7 +15,7 @@
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 
 using namespace vorta;
@@ -41,7 +41,7 @@ class UsersSyncWindowTest : public QObject {
     std::string control(const std::string& line) { return m_sim->control(line); }
 
     bool userFiveTaken() {
-        Configuration& c = m_win->configuration();
+        Configuration& c = m_win->site().configuration();
         auto lock = c.lock();
         const TRecUsr* u = c.store.userById(5);
         const TRecUsrMod* r = c.store.userModRecord(5, 1);
@@ -88,7 +88,7 @@ private slots:
         m_win = testing::loggedInMainWindow(dir());
         QVERIFY(m_win != nullptr);
         QVERIFY(m_win->openPath(path));
-        QVERIFY(m_win->workerRunning());
+        QVERIFY(m_win->site().workerRunning());
         // A module is asked for its users at most every 10 s after it was first seen.
         QTRY_VERIFY_WITH_TIMEOUT(userFiveTaken(), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(control("user 1 4").rfind("id=0x0005 ", 0) == 0, kWait);

@@ -17,10 +17,11 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/desktop.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
 
@@ -223,13 +224,13 @@ private slots:
         auto items = m_queue.items();
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobReadUsers));
-        QCOMPARE(items[0].kind, std::int32_t(kKindUsers));
+        QCOMPARE(int(items[0].kind), int(kTransferUsers));
         boxes.answer(QMessageBox::Yes);
         w.writeUsers();
         items = m_queue.items();
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobWrite));
-        QCOMPARE(items[0].kind, std::int32_t(kKindUsers));
+        QCOMPARE(int(items[0].kind), int(kTransferUsers));
         running = true;
         QTRY_VERIFY(w.readOnly());
         QVERIFY(!w.button("ButRead")->isEnabled());
@@ -316,7 +317,7 @@ private slots:
         w.setConfigPath([&dir] { return dir.filePath("biuro.kkd").toStdString(); });
         std::vector<std::string> shown;
         bool viewer = true;
-        w.setPdfViewer([&](const std::string& path) {
+        const PdfViewer previous = setPdfViewer([&](const std::string& path) {
             shown.push_back(path);
             return viewer;
         });
@@ -345,6 +346,7 @@ private slots:
         QVERIFY(!w.makeReport({7}, UserReportOptions{}, "").empty());
         QCOMPARE(boxes.shown().back().text,
                  QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF"));
+        setPdfViewer(previous);
     }
 };
 

@@ -19,10 +19,10 @@
 #include "core/config/system_id.hpp"
 #include "core/sys/settings.hpp"
 #include "core/users/identifier_reading.hpp"
-#include "core/users/user_store.hpp"
-#include "ui/app/file_dialogs.hpp"
+#include "core/model/user_store.hpp"
+#include "ui/common/file_dialogs.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 #include "ui/users/photo_camera_window.hpp"
@@ -61,7 +61,7 @@ class UsersWiringTest : public QObject {
     FakeCamera* m_camera = nullptr;
 
     fs::path dir() const { return m_dir->path().toStdString(); }
-    Configuration& config() { return m_win->configuration(); }
+    Configuration& config() { return m_win->site().configuration(); }
 
     /// The main window logged in with a configuration of two modules and users 7 (Nowak) and 8 (Lis)
     /// present in both, everything synchronised; the users window shown.

@@ -13,7 +13,7 @@
 #include "core/app/settings_rules.hpp"
 #include "core/sys/settings.hpp"
 #include "core/text/ids_app.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 
 namespace vorta::ui {
 

@@ -28,27 +28,25 @@
 #include <system_error>
 
 #include "core/app/idle_machine.hpp"
-#include "core/app/jobs/merge_hand_over.hpp"
-#include "core/app/jobs/register_question.hpp"
-#include "core/app/worker_values.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/config/config_json.hpp"
-#include "core/config/config_save.hpp"
-#include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
 #include "core/link/ports.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_reports.hpp"
+#include "core/worker/my_thr.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "ui/app/colours_window.hpp"
 #include "ui/events/events_window.hpp"
-#include "ui/app/file_dialogs.hpp"
+#include "ui/common/file_dialogs.hpp"
 #include "ui/app/mass_progress_window.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
@@ -58,7 +56,7 @@
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/sync/register_dialog.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -92,129 +90,50 @@ QString lockText(const std::string& path, const LockHolder& h) {
                  {path, h.program, std::to_string(h.pid)}));
 }
 
-/// Takes a configuration's lock for the time it is open. False (and said) when another program holds it;
-/// a lock file that cannot be made (a folder without write permission) is logged and the file opens.
-bool takeOpenLock(FileLock& lock, const std::string& path, QWidget* parent) {
-    switch (lock.take(path, LockHolder::Use::Open)) {
-    case FileLock::Result::Taken:
-        return true;
-    case FileLock::Result::Held:
-        messageBoxes().warning(parent, caption(), lockText(path, lock.holder()));
-        return false;
-    case FileLock::Result::Failed:
-        logWrite("KKd lock " + FileLock::lockPathOf(path).string());
-        return true;
-    }
-    return true;
-}
-
-/// Marshals what the worker reports onto the main window's thread.
-class MainWorkerObserver final : public WorkerObserver {
-public:
-    explicit MainWorkerObserver(MainWindow* main) : m_main(main) {}
-    void firmwareNotice(TKloc&, FirmwareCheck check) override {
-        QMetaObject::invokeMethod(
-            m_main, [main = m_main, check] { main->noteFirmware(check); }, Qt::QueuedConnection);
-    }
-
-private:
-    QPointer<MainWindow> m_main;
-};
-
 } // namespace
 
-/// What the jobs on the worker need from the main window. Saving runs on the worker with the path and key
-/// as they are, through the same saveConfiguration as the window's own save; the supervision values and
-/// "Zapisz tylko zmiany" are read as they are at each use; the rest is handed to the window's thread.
-class MainJobHost final : public JobHost {
+/// The site's reports, marshalled onto the window's thread; register all's question and job 14's merge run
+/// there while the worker waits.
+class MainSiteListener final : public SiteListener {
 public:
-    explicit MainJobHost(MainWindow* main) : m_main(main), m_ptr(main) {}
-    void setIdleState(int state) override {
-        QMetaObject::invokeMethod(
+    explicit MainSiteListener(MainWindow* main) : m_main(main), m_ptr(main) {}
+    void idleStateWanted(int state) override {
+        post([p = m_ptr, state] { p->setIdleState(state); });
+    }
+    void savedByJob(unsigned changes) override {
+        post([p = m_ptr, changes] {
+            if (p->m_site.changeCount() == changes)
+                p->setModified(false);
+        });
+    }
+    void firmwareNotice(FirmwareCheck check) override {
+        post([p = m_ptr, check] { p->noteFirmware(check); });
+    }
+    void primingEnded(bool) override {
+        post([p = m_ptr] {
+            if (p->m_idleState == idle::kEventTask10)
+                p->m_idleState = idle::kEventTask12;
+            else if (p->m_primingWindow != nullptr)
+                p->m_primingWindow->hide();
+        });
+    }
+    void archiveCheck() override {
+        post([p = m_ptr] { p->checkArchiveSchedule(); });
+    }
+    bool hasOwnerThread() const override { return true; }
+    bool post(std::function<void()> task) override {
+        return QMetaObject::invokeMethod(
             m_ptr,
-            [p = m_ptr, state] {
+            [p = m_ptr, task = std::move(task)] {
                 if (p)
-                    p->setIdleState(state);
+                    task();
             },
             Qt::QueuedConnection);
     }
-    bool saveConfiguration() override {
-        std::string path, key;
-        {
-            const std::lock_guard lock(m_main->m_pathMutex);
-            path = m_main->m_configPath;
-            key = m_main->m_dataKey;
-        }
-        if (path.empty())
-            return false;
-        // A change the window notes after this point is not cleared by this save's end.
-        const unsigned changes = m_main->m_changeCount.load();
-        const bool ok =
-            vorta::saveConfiguration(m_main->m_config, path, key, *m_main->m_clock, {}, &m_main->m_fileLock);
-        if (ok)
-            QMetaObject::invokeMethod(
-                m_ptr,
-                [p = m_ptr, changes] {
-                    if (p && p->m_changeCount.load() == changes)
-                        p->setModified(false);
-                },
-                Qt::QueuedConnection);
-        return ok;
+    RegisterDecision registerDecision(const std::string& moduleName) override {
+        return askRegisterDecision(m_main, QString::fromStdString(moduleName));
     }
-    bool writeOnlyChanges() override { return m_main->m_saveOnlyChanges.load(); }
-    void setWriteOnlyChanges(bool on) override { m_main->m_saveOnlyChanges = on; }
-    SupervisionContext context() override {
-        return supervisionOf(m_main->m_config, m_main->m_saveOnlyChanges.load());
-    }
-
-    /// Asks register-all's question on the window's thread and waits for the answer ("Przerwij" once the
-    /// worker is being stopped or the window is gone).
-    RegisterDecision registerDecision(const TKloc& module) override {
-        std::string name;
-        {
-            auto lock = module.lockImage();
-            name = module.record().name();
-        }
-        return m_question.ask([p = m_ptr, name](RegisterQuestion::Answer answer) {
-            return QMetaObject::invokeMethod(
-                p,
-                [p, name, answer = std::move(answer)] {
-                    answer(p ? askRegisterDecision(p, QString::fromStdString(name))
-                             : RegisterDecision::Abort);
-                },
-                Qt::QueuedConnection);
-        });
-    }
-    RegisterQuestion m_question;
-
-    /// Job 14's merge runs on the window's thread, which owns the users the windows show, while the
-    /// worker waits; stopping the worker cancels a merge not yet run (nothing merged).
-    std::optional<UserMergeResult> mergeModuleUsers(Configuration& config, int address,
-                                                    const std::vector<UserImportEntry>& entries) override {
-        return m_merge.merge(
-            [p = m_ptr](MergeHandOver::Run run) {
-                return QMetaObject::invokeMethod(
-                    p,
-                    [p, run = std::move(run)] {
-                        if (p)
-                            run();
-                    },
-                    Qt::QueuedConnection);
-            },
-            [this, &config, address, &entries] {
-                UserMergeResult r;
-                {
-                    auto lock = config.lock();
-                    r = vorta::mergeModuleUsers(config.store, address, entries);
-                }
-                if (r.created > 0 || r.updated > 0)
-                    m_main->setModified(true);
-                return r;
-            });
-    }
-    /// A known user changed at a module: the users are written to all modules.
-    void queueUsersWrite() override { m_main->m_queue.add(0, nullptr, 0, kKindUsers, kJobWrite); }
-    MergeHandOver m_merge;
+    void changedByMerge() override { m_main->setModified(true); }
 
 private:
     MainWindow* m_main;
@@ -240,9 +159,17 @@ private:
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(MainWindowEnv{}, parent) {}
 
+namespace {
+SiteOptions siteOptions(const MainWindowEnv& env) {
+    SiteOptions o;
+    o.clock = env.clock;
+    return o;
+}
+} // namespace
+
 MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
-    : QMainWindow(parent), m_env(std::move(env)),
-      m_clock(m_env.clock != nullptr ? m_env.clock : &systemClock()), m_config(*m_clock) {
+    : QMainWindow(parent), m_env(std::move(env)), m_listener(std::make_unique<MainSiteListener>(this)),
+      m_site(siteOptions(m_env)) {
     setObjectName("Form1");
     logWrite("(TForm1, Form1)");
     if (m_env.mainPath.empty())
@@ -252,26 +179,9 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     fs::create_directories(m_env.mainPath / "dane", ec);
     if (!m_env.endProgram)
         m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
-    m_saveOnlyChanges = isYes(rdSetting("", "chSaveAll", "Yes"));
+    m_site.setWriteOnlyChanges(isYes(rdSetting("", "chSaveAll", "Yes")));
     m_access = std::make_unique<TProgramAccess>(m_env.mainPath);
-    m_chn = std::make_unique<TChn>(*m_clock);
-    m_link = std::make_unique<ChnWorkerLink>(*m_chn);
-    m_xferLink = std::make_unique<ChnTransferRequests>(*m_chn);
-    m_jobHost = std::make_unique<MainJobHost>(this);
-    m_jobs = std::make_unique<TransferJobs>(m_config, *m_xferLink, m_jobList, *m_jobHost);
-    m_eventLink = std::make_unique<ChnEventLink>(*m_chn);
-    m_downloader = std::make_unique<EventDownloader>(m_events, *m_eventLink, *m_clock);
-    m_import = std::make_unique<EventImport>(m_events, m_downloader->storeQueue());
-    // The download follows the configuration's "Odczyt zdarzeń" and rests while the list of data out of
-    // step is shown.
-    m_procs = std::make_unique<DownloadJobs>(*m_jobs, *m_downloader, [this] {
-        if (m_nonSyncShown.load())
-            return false;
-        const auto lock = m_config.lock();
-        return m_config.header.b[TConfigHeader::kAutoDownload] != 0;
-    });
-    m_import->start();
-    m_observer = std::make_unique<MainWorkerObserver>(this);
+    m_site.setListener(m_listener.get());
     logWrite("(TChn, Chn)");
     setDataKey(std::string(kFixedKey));
     build();
@@ -282,10 +192,10 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     connect(m_password, &PasswordDialog::cancelPressed, this,
             [this](PasswordDialog::Mode m) { onPasswordCancel(static_cast<int>(m)); });
     m_colours = new ColoursWindow(this);
-    m_settings = new SettingsWindow(this);
+    m_settings = new SettingsWindow(*this, this);
     logWrite("(TSetings, Setings)");
-    m_newConfig = new NewConfigWindow(this);
-    m_bus = new BusOverviewWindow(this);
+    m_newConfig = new NewConfigWindow(*this, this);
+    m_bus = new BusOverviewWindow(m_site, this);
     setWindowTitle(caption());
     applyCommands();
     logWrite("Form1.FormCreate end.");
@@ -302,7 +212,7 @@ MainWindow::~MainWindow() {
     m_secondTimer.stop();
     // The windows that use the link and the model go first (the new configuration window ends its search
     // and gives the link back without opening it again).
-    m_searchReopens = false;
+    m_exiting = true;
     delete m_eventsWindow; // its refresh thread reads the event database, which goes with this window
     m_eventsWindow = nullptr;
     delete m_newConfig;
@@ -317,11 +227,9 @@ MainWindow::~MainWindow() {
     m_settings = nullptr;
     m_colours = nullptr;
     m_password = nullptr;
-    stopWorker();
-    closeEvents();
-    m_import->stop();
-    m_chn->setTraceObserver(nullptr);
-    m_chn->Close();
+    // The worker stops before anything it reaches goes; the site closes the rest when it goes.
+    m_site.stopWorker();
+    m_site.closeEvents();
     saveWindow(this, "Form1", true);
 }
 
@@ -368,7 +276,7 @@ void MainWindow::build() {
     if (m_env.trace) {
         static thread_local std::unique_ptr<TraceToList> observer;
         observer = std::make_unique<TraceToList>(m_traceList);
-        m_chn->setTraceObserver(observer.get());
+        m_site.chn().setTraceObserver(observer.get());
     }
 
     m_portButton = new QPushButton(this);
@@ -376,7 +284,7 @@ void MainWindow::build() {
     m_portButton->setToolTip(tx(txt::kHintPort));
     m_portButton->setFlat(true);
     m_portButton->setVisible(false);
-    connect(m_portButton, &QPushButton::clicked, this, [this] { OpenCloseCom(!m_chn->isOpen()); });
+    connect(m_portButton, &QPushButton::clicked, this, [this] { OpenCloseCom(!m_site.linkOpen()); });
     m_rxLed = new QLabel(this);
     m_rxLed->setObjectName("RX_LED");
     m_rxLed->setFixedSize(14, 14);
@@ -472,7 +380,7 @@ void MainWindow::applyCommands() {
 
 void MainWindow::setModified(bool on) {
     if (on)
-        ++m_changeCount;
+        m_site.noteChange();
     m_cmds.save = on && configurationOpen();
     applyCommands();
 }
@@ -486,7 +394,7 @@ const ProgramUserEntry* MainWindow::currentUserEntry() const {
 }
 
 void MainWindow::setPortName(const std::string& port) {
-    m_portName = port;
+    m_site.setPortName(port);
     m_portButton->setText(q(port));
 }
 
@@ -498,7 +406,8 @@ void MainWindow::setIdleState(int state) {
 
 void MainWindow::updateTitle(bool withConfigName) {
     const ProgramUserEntry* u = currentUserEntry();
-    const std::string name = withConfigName && configurationOpen() ? m_config.header.name() : std::string();
+    const std::string name =
+        withConfigName && configurationOpen() ? m_site.configuration().header.name() : std::string();
     setWindowTitle(
         q(vorta::windowTitle(name, u != nullptr ? u->login : "", u != nullptr ? u->name : "", u != nullptr)));
 }
@@ -527,9 +436,7 @@ void MainWindow::startIdle() {
 void MainWindow::setUiMode(UiMode mode) {
     if (mode == UiMode::Administrator || mode == UiMode::Service) {
         OpenCloseCom(false); // stops the worker: nothing holds the images any more
-        clearConfiguration();
-        setConfigPath({});
-        closeEvents();
+        closeSite();
         if (m_settings)
             m_settings->resetSettings();
         if (m_bus)
@@ -544,15 +451,12 @@ void MainWindow::setUiMode(UiMode mode) {
             m_bus->hide();
         if (m_settings)
             m_settings->hide();
-        clearConfiguration();
-        setConfigPath({});
-        closeEvents();
-        m_eventDbPath.clear();
+        closeSite();
         m_pathLabel->clear();
     }
     m_mode = applyUiMode(m_cmds, mode, m_rights);
     if (mode == UiMode::FileOpen)
-        m_pathLabel->setText(q(m_configPath));
+        m_pathLabel->setText(q(m_site.path()));
     applyCommands();
     emit modeChanged(static_cast<int>(m_mode));
 }
@@ -602,7 +506,7 @@ void MainWindow::onLoginOk() {
         return;
     }
     m_currentUser = user;
-    m_login = login;
+    m_site.setOperator(login);
     m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
     if (!m_access->dataKey().empty())
         setDataKey(m_access->dataKey());
@@ -616,7 +520,7 @@ void MainWindow::onLoginOk() {
     logWrite("TFInpPass.FormClose");
     setEnabled(true);
     if (mode == UiMode::User && !u.file.empty()) {
-        if (!loadConfiguration(u.file, m_dataKey))
+        if (!loadConfiguration(u.file, m_site.key()))
             setUiMode(UiMode::FileClosed);
     } else if (mode != UiMode::User && !m_env.openAfterLogin.empty()) {
         std::error_code ec;
@@ -628,7 +532,7 @@ void MainWindow::onLoginOk() {
 void MainWindow::fileKeyOk() {
     // The typed code is used for this one load only.
     const std::string code = s(m_password->firstText());
-    const std::string path = m_configPath;
+    const std::string path = m_keyFile;
     if (loadConfiguration(path, code, true)) {
         setUiMode(UiMode::FileOpen);
     }
@@ -683,10 +587,78 @@ void MainWindow::prepareKeyChange() {
 }
 
 void MainWindow::showProgramUsers() {
-    auto* w = new ProgramUsersWindow(this);
+    auto* w = new ProgramUsersWindow(*this, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The archive export: by hand ("Eksportuj") or by the schedule (idle states 7 and 8)
+
+void MainWindow::checkArchiveSchedule() {
+    if (m_idleState != idle::kRunning || !configurationOpen() || !m_site.events().isOpen())
+        return;
+    bool on = false;
+    {
+        const auto lock = m_site.configuration().lock();
+        on = m_site.configuration().header.b[TConfigHeader::kAutoArchive] != 0;
+    }
+    if (archiveDue(on, m_site.archiving(), m_site.clock().localUnixNow()))
+        m_idleState = idle::kArchiveDue;
+}
+
+bool MainWindow::startArchive(bool byHand) {
+    if (m_site.archiving()) {
+        if (byHand)
+            messageBoxes().information(this, caption(),
+                                       q(trf(txt::kRepArchiveBusy, {FileLock::processName()})));
+        return false;
+    }
+    QPointer<MainWindow> self(this);
+    const bool started = m_site.startArchive([self, byHand](const ArchiveResult& r) {
+        QMetaObject::invokeMethod(
+            self,
+            [self, r, byHand] {
+                if (self)
+                    self->archiveEnded(r, byHand);
+            },
+            Qt::QueuedConnection);
+    });
+    if (started && m_idleState == idle::kRunning)
+        m_idleState = idle::kArchiving;
+    if (!started && m_idleState == idle::kArchiving)
+        m_idleState = idle::kRunning;
+    return started;
+}
+
+void MainWindow::archiveEnded(const ArchiveResult& r, bool byHand) {
+    if (m_idleState == idle::kArchiving)
+        m_idleState = idle::kRunning;
+    m_lastArchive = r;
+    emit archiveFinished();
+    if (!byHand)
+        return;
+    switch (r.outcome) {
+    case ArchiveResult::Outcome::Written: {
+        QString files;
+        for (const auto& f : r.files)
+            files += QStringLiteral("\n") + q(f.string());
+        messageBoxes().information(this, caption(), q(trf(txt::kRepArchiveWritten, {r.rows})) + files);
+        break;
+    }
+    case ArchiveResult::Outcome::NothingNew:
+        messageBoxes().information(this, caption(), tx(txt::kRepArchiveNothing));
+        break;
+    case ArchiveResult::Outcome::Busy:
+        messageBoxes().warning(
+            this, caption(),
+            q(trf(txt::kRepArchiveBusy, {r.holder.program + " " + std::to_string(r.holder.pid)})));
+        break;
+    case ArchiveResult::Outcome::Failed:
+        messageBoxes().warning(this, caption(), q(trf(txt::kRepArchiveFailed, {r.error})));
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -699,7 +671,7 @@ void MainWindow::idlePass() {
         in.unsupportedFirmware = m_unsupportedFirmware;
         in.oldFirmware = m_oldFirmware;
         in.pendingMessage = !m_pending.isEmpty();
-        in.nowMs = m_clock->tickMs();
+        in.nowMs = m_site.clock().tickMs();
         in.lastPeriodicMs = m_lastPeriodic;
         const IdleStep step = idleStep(in);
         m_idleState = step.state;
@@ -729,6 +701,9 @@ void MainWindow::idlePass() {
             case IdleAction::UpdateLinkIndicators:
                 updateLinkIndicators();
                 break;
+            case IdleAction::Archive:
+                startArchive(false);
+                break;
             case IdleAction::EventTask:
                 // 10: the download state is being restored (the wait window shows); 12: it is done.
                 if (m_idleState == idle::kEventTask10)
@@ -740,8 +715,8 @@ void MainWindow::idlePass() {
             case IdleAction::ShowSaveAllList:
                 if (m_jobWindow == nullptr || !m_jobWindow->isVisible()) {
                     delete m_jobWindow;
-                    m_jobWindow = new JobProgressWindow(m_jobList, this);
-                    m_jobWindow->setWindowTitle(q(m_jobList.title()));
+                    m_jobWindow = new JobProgressWindow(m_site.jobList(), this);
+                    m_jobWindow->setWindowTitle(q(m_site.jobList().title()));
                     m_jobWindow->setWindowModality(Qt::WindowModal);
                     connect(m_jobWindow, &QDialog::finished, this,
                             [this] { setIdleState(idle::kSaveAllClosed); });
@@ -766,7 +741,7 @@ void MainWindow::idlePass() {
                     m_usersWindow->refresh();
                 break;
             case IdleAction::AfterSaveAllClosed:
-                if (configurationOpen() && m_chn->isOpen())
+                if (configurationOpen() && m_site.linkOpen())
                     queueCompareAll(0);
                 if (configurationOpen())
                     save();
@@ -798,19 +773,21 @@ void MainWindow::idlePass() {
 }
 
 void MainWindow::updateLinkIndicators() {
-    if (configurationOpen() && identifierValidForLink(m_config.header.systemId())) {
+    const Configuration& config = m_site.configuration();
+    TChn& chn = m_site.chn();
+    if (configurationOpen() && identifierValidForLink(config.header.systemId())) {
         m_portButton->setVisible(true);
         m_rxLed->setVisible(true);
-        m_rxCount += m_chn->takeAnswerCount();
-        const RxStep rx = rxIndicator(m_chn->isOpen(), m_rxCount, m_rx);
+        m_rxCount += chn.takeAnswerCount();
+        const RxStep rx = rxIndicator(chn.isOpen(), m_rxCount, m_rx);
         m_rx = rx.colour;
         if (rx.resetCount)
             m_rxCount = 0;
-    } else if (m_chn->isOpen() && m_worker != nullptr) {
+    } else if (chn.isOpen() && m_site.workerStarted()) {
         // Only the link this window opened: a window searching the bus holds the port meanwhile.
         OpenCloseCom(false);
         // Say once per identifier why the link closed, instead of closing it in silence.
-        const auto id = m_config.header.systemId();
+        const auto id = config.header.systemId();
         std::array<std::uint8_t, 10> now{};
         std::copy(id.begin(), id.end(), now.begin());
         if (m_linkRuleWarned != now) {
@@ -819,37 +796,39 @@ void MainWindow::updateLinkIndicators() {
             messageBoxes().warning(this, caption(), q(trf(txt::kLinkClosedByIdentifier, {shown})));
         }
     }
-    if (!m_chn->isOpen())
+    if (!chn.isOpen())
         m_rx = RxColour::Grey;
     static const char* kRx[] = {"#505050", "#008080", "#00FF00"};
     m_rxLed->setStyleSheet(
         QStringLiteral("background:%1; border-radius:7px;").arg(QLatin1String(kRx[static_cast<int>(m_rx)])));
-    m_portButton->setText(q(m_portName));
+    m_portButton->setText(q(m_site.portName()));
     static const char* kPort[] = {"#A0A0A4", "#FF0000", "#008000"};
-    const PortColour pc = portButtonColour(m_chn->isOpen(), m_everOpened);
+    const PortColour pc = portButtonColour(chn.isOpen(), m_everOpened);
     m_portButton->setStyleSheet(
         QStringLiteral("color:%1; font-weight:bold;").arg(QLatin1String(kPort[static_cast<int>(pc)])));
 }
 
 void MainWindow::secondTick() {
     m_secondTimer.stop();
+    // The worker checks the archive schedule while it runs; without a worker (link closed) this timer does.
+    if (!m_site.workerRunning())
+        checkArchiveSchedule();
+    Configuration& config = m_site.configuration();
+    const WorkerShared& shared = m_site.shared();
     // However the list of data out of step was closed, the download follows whether it is shown.
-    m_nonSyncShown = m_nonSync != nullptr && m_nonSync->isVisible();
-    if (m_events.isOpen() && ++m_usersTick % 10 == 0) {
-        const auto lock = m_config.lock();
-        m_downloader->decoder().setUsers(
-            std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(m_config.store)));
-    }
+    m_site.setDownloadResting(m_nonSync != nullptr && m_nonSync->isVisible());
+    if (m_site.events().isOpen() && ++m_usersTick % 10 == 0)
+        m_site.refreshEventUsers();
     if (m_mass != nullptr && m_mass->isVisible() &&
-        m_mass->step(m_shared.progress.load(), m_shared.massJobFinished.load()) && m_nonSync != nullptr &&
+        m_mass->step(shared.progress.load(), shared.massJobFinished.load()) && m_nonSync != nullptr &&
         m_nonSync->isVisible())
         m_nonSync->refresh();
     TransferButtonsInput in;
     in.mode = m_mode;
-    in.linkOpen = m_chn->isOpen();
-    in.converterAnswers = m_shared.converterAnswers.load();
-    in.saveOnlyChanges = m_saveOnlyChanges;
-    for (TKloc* k : m_config.modules.loadOrder()) {
+    in.linkOpen = m_site.linkOpen();
+    in.converterAnswers = shared.converterAnswers.load();
+    in.saveOnlyChanges = m_site.writeOnlyChanges();
+    for (TKloc* k : config.modules.loadOrder()) {
         const TKlocLive live = k->liveSnapshot();
         if (live.identity == kIdMatches) {
             in.anyIdentityConfirmed = true;
@@ -864,8 +843,8 @@ void MainWindow::secondTick() {
         a->setEnabled(b.writeAll);
     bool collision = false;
     {
-        const auto lock = m_config.lock();
-        collision = anyCodeCollision(m_config.store);
+        const auto lock = config.lock();
+        collision = anyCodeCollision(config.store);
     }
     if (collision && m_burnPin == nullptr) {
         m_burnPin = new BurnPinWindow(this);
@@ -879,62 +858,24 @@ void MainWindow::secondTick() {
 // ---------------------------------------------------------------------------------------------------------
 // Link
 
-int MainWindow::modulesWithoutLink() const {
-    const auto modules = m_config.modules.loadOrder();
-    if (!m_chn->isOpen() || modules.empty())
-        return -1;
-    int n = 0;
-    for (TKloc* k : modules)
-        if (k->liveSnapshot().link == 0)
-            ++n;
-    return n;
-}
-
-void MainWindow::resetModuleIdentities() {
-    for (TKloc* k : m_config.modules.loadOrder())
-        k->withLive([](TKlocLive& l) { l.identity = kIdUnknown; });
-}
-
 bool MainWindow::OpenCloseCom(bool open) {
     try {
-        if (!open) {
-            // The worker stops also when the port already closed itself (a converter unplugged): the
-            // images may be freed next.
-            stopWorker();
-            m_queue.clear();
-            if (m_chn->isOpen() && !m_linkSearch) {
-                logWrite("TForm1.OpenCloseCom->Chn.Close()");
-                m_chn->Close();
-            }
+        if (open) {
+            // No module, or a window searching the bus holds the port: nothing to say.
+            if (!m_site.openLink() &&
+                (m_site.configuration().modules.count() == 0 || m_site.linkHeldBySearch()))
+                return false;
         } else {
-            if (m_config.modules.count() == 0)
-                return false;
-            if (m_linkSearch) {
-                // A window searching the bus holds the port until its search ends.
-                logWrite("TForm1.OpenCloseCom: port held by a search");
-                return false;
-            }
-            logWrite("TForm1.OpenCloseCom->Chn.init()");
-            if (m_chn->setPort(m_portName, kDefaultSpeedIndex) && m_chn->init())
-                logWrite("TForm1.OpenCloseCom->Chn.init()=true");
-            else
-                logWrite("TForm1.OpenCloseCom->Chn.init()=false");
+            m_site.closeLink();
         }
-        const bool isOpen = m_chn->isOpen();
-        for (TKloc* k : m_config.modules.loadOrder())
-            k->resetLiveState(true);
+        const bool isOpen = m_site.linkOpen();
         if (isOpen) {
             m_everOpened = true;
             m_rxCount = 0;
-            m_queue.clear();
-            startWorker();
             m_portButton->setVisible(true);
-        } else {
-            m_shared.converterAnswers = false;
-            m_shared.converterReaderReady = false;
         }
-        if (!isOpen && open && m_config.modules.count() > 0)
-            messageBoxes().warning(this, caption(), q(portOpenError(m_portName)));
+        if (!isOpen && open && m_site.configuration().modules.count() > 0)
+            messageBoxes().warning(this, caption(), q(portOpenError(m_site.portName())));
         updateLinkIndicators();
         return isOpen == open;
     } catch (...) {
@@ -943,62 +884,20 @@ bool MainWindow::OpenCloseCom(bool open) {
     }
 }
 
-void MainWindow::startWorker() {
-    if (m_worker != nullptr && m_worker->running())
-        return;
-    m_worker.reset();
-    WorkerConfig wc;
-    wc.supervision.linkOpen = true;
-    wc.supervision.queueJob = [this](int type, TKloc& module) {
-        m_queue.add(module.address(), &module, 0, kKindNone, static_cast<std::uint8_t>(type));
-    };
-    // The identifier, the flags and "Zapisz tylko zmiany" as they are at each poll.
-    wc.current = [this](WorkerConfig& c) { takeWorkerValues(m_config, m_saveOnlyChanges.load(), c); };
-    auto* host = static_cast<MainJobHost*>(m_jobHost.get());
-    host->m_question.allow();
-    host->m_merge.allow();
-    m_worker = std::make_unique<TMyThr>(m_config.modules, m_queue, *m_link, *m_procs, m_shared, *m_clock);
-    m_worker->setConfig(wc);
-    m_worker->setObserver(m_observer.get());
-    m_worker->start();
-}
-
-void MainWindow::stopWorker() {
-    if (m_worker == nullptr)
-        return;
-    static_cast<MainJobHost*>(m_jobHost.get())->m_question.cancel(); // a job waiting for an answer ends
-    static_cast<MainJobHost*>(m_jobHost.get())->m_merge.cancel();    // and one waiting for its merge
-    m_jobList.requestAbort(); // the transfer in progress ends after its current request
-    m_worker->stop();
-    m_worker.reset();
-}
-
-void MainWindow::clearConfiguration() {
-    stopWorker(); // no thread may hold an image that is freed here
-    const auto lock = m_config.lock();
-    m_config.clear();
-}
-
 bool MainWindow::beginLinkSearch() {
-    if (m_linkSearch)
+    if (!m_site.beginLinkSearch())
         return false;
-    m_searchReopens = m_chn->isOpen() && configurationOpen();
-    OpenCloseCom(false);
-    m_linkSearch = true;
+    updateLinkIndicators();
     return true;
 }
 
 void MainWindow::endLinkSearch() {
-    if (!m_linkSearch)
-        return;
-    m_linkSearch = false;
-    if (m_searchReopens && configurationOpen())
+    if (m_site.endLinkSearch() && !m_exiting)
         OpenCloseCom(true);
-    m_searchReopens = false;
 }
 
 bool MainWindow::refusedWhileSearching() {
-    if (!m_linkSearch)
+    if (!m_site.linkHeldBySearch())
         return false;
     // The window searching the bus is shown: its search ends by itself or with its "Stop".
     logWrite("TForm1: file command refused while a search holds the port");
@@ -1019,27 +918,14 @@ void MainWindow::noteFirmware(FirmwareCheck check) {
 // ---------------------------------------------------------------------------------------------------------
 // Configuration files
 
-void MainWindow::deriveEventPath() { m_eventDbPath = eventDatabasePath(m_configPath).string(); }
+void MainWindow::openEvents(ConfigOpening how) {
+    if (m_site.openEvents(how))
+        showPriming();
+}
 
-void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
-    closeEvents(how != ConfigOpening::SaveAs); // the same configuration goes on under its new name
-    const EventDatabaseOpened opened =
-        openEventDatabase(m_events, {m_configPath, m_config.header.name(), how, previousDb});
-    m_eventDbPath = opened.path.string();
-    if (!opened.connected)
-        return;
-    {
-        const auto lock = m_config.lock();
-        m_downloader->decoder().setUsers(
-            std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(m_config.store)));
-        EventNames names;
-        for (int i = 0; i < 4; ++i)
-            names.infoInputs[static_cast<std::size_t>(i)] = m_config.infoNames.name(i);
-        m_downloader->decoder().setNames(std::move(names));
-    }
+void MainWindow::showPriming() {
     // The download states are restored on a thread of their own (program event 0 follows) while the wait
     // window shows; the idle machine closes it in state 12, which the end of the priming sets.
-    logWrite("TForm1.openEvents priming");
     if (m_primingWindow == nullptr) {
         auto* w = new QProgressDialog(this);
         w->setObjectName("FPrimingWait");
@@ -1055,34 +941,12 @@ void MainWindow::openEvents(ConfigOpening how, const std::string& previousDb) {
     m_primingWindow->show();
     if (m_idleState == idle::kRunning)
         m_idleState = idle::kEventTask10;
-    m_downloader->startPriming(m_login, [this](bool ok) {
-        if (!ok)
-            logWrite("Err: TMyThr_OPEN_DB priming");
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (m_idleState == idle::kEventTask10)
-                    m_idleState = idle::kEventTask12;
-                else if (m_primingWindow != nullptr)
-                    m_primingWindow->hide();
-            },
-            Qt::QueuedConnection);
-    });
 }
 
-void MainWindow::closeEvents(bool programEvent) {
-    m_downloader->joinPriming();
+void MainWindow::closeSite() {
+    m_site.close();
     if (m_primingWindow != nullptr)
         m_primingWindow->hide();
-    if (programEvent && m_events.isOpen() && m_downloader->primed())
-        m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);
-    m_downloader->unprime();
-    // Everything read for this database goes into it before it closes.
-    if (!m_downloader->storeQueue().waitEmpty(std::chrono::seconds(30)))
-        logWrite("Err: TForm1.closeEvents events not stored " +
-                 std::to_string(m_downloader->storeQueue().size()));
-    m_downloader->storeQueue().clear();
-    m_events.closeDatabase();
 }
 
 void MainWindow::reloadRecentFiles() {
@@ -1092,7 +956,7 @@ void MainWindow::reloadRecentFiles() {
 }
 
 void MainWindow::pushRecent() {
-    m_recent = pushRecentFile(m_recent, m_configPath);
+    m_recent = pushRecentFile(m_recent, m_site.path());
     if (Settings* st = settings())
         writeRecentFiles(*st, m_recent);
     rebuildRecentMenu();
@@ -1126,7 +990,7 @@ void MainWindow::rebuildRecentMenu() {
 }
 
 void MainWindow::openConfiguration() {
-    const QString folder = configurationOpen() ? QFileInfo(q(m_configPath)).absolutePath()
+    const QString folder = configurationOpen() ? QFileInfo(q(m_site.path())).absolutePath()
                                                : q((m_env.mainPath / "dane").string());
     const QString path = fileDialogs().openFile(this, tx(txt::kOpen), folder,
                                                 tx(txt::kFileFilter) + QStringLiteral(" (*.kkd)"));
@@ -1141,14 +1005,12 @@ bool MainWindow::openPath(const std::string& path) {
             return false;
         if (!closeConfiguration(true))
             return false;
-        setConfigPath(path);
-        deriveEventPath();
         logWrite("ButOpenFlClick");
-        logWrite("TForm1.ButOpenFlClick EvPth = " + m_eventDbPath);
+        logWrite("TForm1.ButOpenFlClick EvPth = " + eventDatabasePath(path).string());
         logWrite("DanePth = " + path);
         wrSetting("", "pthdn", path);
         setUiMode(UiMode::FileOpen);
-        if (!loadConfiguration(path, m_dataKey))
+        if (!loadConfiguration(path, m_site.key()))
             return false;
         setUiMode(UiMode::FileOpen);
         return true;
@@ -1167,38 +1029,28 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     m_cmds.save = false;
     if (m_bus)
         m_bus->hide();
-    if (!takeOpenLock(m_fileLock, path, this)) {
-        QApplication::restoreOverrideCursor();
+    m_keyFile.clear();
+    const SiteOpened opened = m_site.open(path, key, SiteLock::Open);
+    QApplication::restoreOverrideCursor();
+    if (opened.failure == SiteOpened::Failure::LockHeld) {
+        messageBoxes().warning(this, caption(), lockText(path, opened.holder));
         setUiMode(UiMode::FileClosed);
         updateTitle(false);
         return false;
     }
-    int r = kReadNoFile;
-    {
-        const auto lock = m_config.lock();
-        TFileIO io(m_config, *m_clock);
-        r = io.read(path, key);
-        if (r == kReadWrongKey)
-            r = io.read(path, kFixedKey);
-        else if (r != kReadOk)
-            r = io.read(path, key);
-    }
-    QApplication::restoreOverrideCursor();
-    if (r != kReadOk) {
-        m_fileLock.release();
+    if (!opened) {
+        const int r = opened.readResult;
         if (r == kReadWrongKey) {
-            setConfigPath(path);
-            clearConfiguration();
             m_mode = applyUiMode(m_cmds, UiMode::FileClosed, m_rights);
             m_cmds.save = false;
             applyCommands();
             m_pathLabel->clear();
+            // The file stays chosen for the key dialog but is not open.
+            m_keyFile = path;
             m_password->setMode(PasswordDialog::Mode::FileKey);
             m_password->setWindowModality(Qt::NonModal);
             m_password->show();
             m_password->firstField()->setFocus();
-            // The file stays chosen for the key dialog but is not open.
-            setConfigPath(path);
             return false;
         }
         if (r == kReadVersion)
@@ -1211,7 +1063,6 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
         updateTitle(false);
         return false;
     }
-    setConfigPath(path);
     if (fromFileKeyDialog)
         m_password->hide();
     openEvents(ConfigOpening::Open);
@@ -1220,9 +1071,9 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
 }
 
 void MainWindow::afterLoad() {
-    setPortName(m_config.header.portName());
+    setPortName(m_site.configuration().header.portName());
     updateTitle();
-    m_pathLabel->setText(q(m_configPath));
+    m_pathLabel->setText(q(m_site.path()));
     OpenCloseCom(true);
     pushRecent();
     m_cmds.save = false;
@@ -1233,33 +1084,33 @@ void MainWindow::afterLoad() {
 bool MainWindow::save() {
     if (!configurationOpen())
         return false;
-    wrSetting("", "pthdn", m_configPath);
+    const std::string path = m_site.path();
+    wrSetting("", "pthdn", path);
     // The same save as the worker's at the end of a job: one at a time, never while the model changes.
     SaveProblem problem;
-    if (!vorta::saveConfiguration(m_config, m_configPath, m_dataKey, *m_clock, {}, &m_fileLock, &problem)) {
+    if (!m_site.save(&problem)) {
         messageBoxes().warning(this, caption(),
                                problem.problem == WriteProblem::Locked
-                                   ? lockText(m_configPath, problem.holder)
-                                   : q(trf(txt::kFileSaveFailed, {m_configPath})));
+                                   ? lockText(path, problem.holder)
+                                   : q(trf(txt::kFileSaveFailed, {path})));
         return false;
     }
     m_cmds.save = false;
     applyCommands();
     pushRecent();
-    m_pathLabel->setText(q(m_configPath));
+    m_pathLabel->setText(q(path));
     return true;
 }
 
 bool MainWindow::saveAs() {
     if (!configurationOpen())
         return false;
-    QString path = fileDialogs().saveFile(this, tx(txt::kSaveAsTitle), q(m_configPath),
+    QString path = fileDialogs().saveFile(this, tx(txt::kSaveAsTitle), q(m_site.path()),
                                           tx(txt::kSaveFilter) + QStringLiteral(" (*.kkd)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".kkd");
-    std::error_code ec;
     if (QFileInfo::exists(path)) {
         const auto answer = messageBoxes().question(this, caption(), q(trf(txt::kAskOverwrite, {s(path)})),
                                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -1267,32 +1118,28 @@ bool MainWindow::saveAs() {
         if (answer != QMessageBox::Yes)
             return false;
     }
-    // The new file's lock is taken first and becomes the open configuration's once the save succeeded.
-    FileLock newLock;
-    const bool otherFile = !fs::equivalent(s(path), m_configPath, ec);
-    if (otherFile && !takeOpenLock(newLock, s(path), this))
-        return false;
-    if (otherFile)
-        m_fileLock.swap(newLock);
-    const std::string oldDb = m_eventDbPath;
-    const std::string oldName = m_config.header.name();
-    {
-        const auto lock = m_config.lock();
-        m_config.header.setName(firstChars(TFileIO::baseName(s(path)), 64));
-    }
-    const std::string oldPath = m_configPath;
-    setConfigPath(s(path));
-    if (!save()) {
-        if (otherFile)
-            m_fileLock.swap(newLock);
-        setConfigPath(oldPath);
-        const auto lock = m_config.lock();
-        m_config.header.setName(oldName);
+    const std::string target = s(path);
+    wrSetting("", "pthdn", target);
+    // The site takes the new file's lock first, saves, and keeps the old path, name and lock on a failure.
+    const SiteSavedAs saved = m_site.saveAs(target);
+    if (saved.failure == SiteSavedAs::Failure::LockHeld) {
+        messageBoxes().warning(this, caption(), lockText(target, saved.holder));
         return false;
     }
-    newLock.release();
+    if (saved.failure == SiteSavedAs::Failure::Save) {
+        messageBoxes().warning(this, caption(),
+                               saved.problem.problem == WriteProblem::Locked
+                                   ? lockText(target, saved.problem.holder)
+                                   : q(trf(txt::kFileSaveFailed, {target})));
+        return false;
+    }
+    m_cmds.save = false;
+    applyCommands();
+    pushRecent();
+    m_pathLabel->setText(q(target));
     updateTitle();
-    openEvents(ConfigOpening::SaveAs, oldDb);
+    if (m_site.events().isOpen()) // the event database goes on under the new name
+        showPriming();
     return true;
 }
 
@@ -1307,8 +1154,7 @@ bool MainWindow::closeConfiguration(bool fromMenu) {
             return false;
     }
     const bool wasOpen = configurationOpen();
-    setUiMode(UiMode::FileClosed);
-    m_fileLock.release();
+    setUiMode(UiMode::FileClosed); // the site closes: the worker first, then the link, events and lock
     updateTitle(false);
     if (wasOpen)
         emit configurationClosed();
@@ -1327,12 +1173,13 @@ void MainWindow::newConfiguration() {
 }
 
 bool MainWindow::adoptNewConfiguration(const std::string& path) {
-    if (!takeOpenLock(m_fileLock, path, this))
+    if (const SiteOpened adopted = m_site.adopt(path); !adopted) {
+        messageBoxes().warning(this, caption(), lockText(path, adopted.holder));
         return false;
-    setConfigPath(path);
+    }
     openEvents(ConfigOpening::New);
     setUiMode(UiMode::FileOpen);
-    setPortName(m_config.header.portName());
+    setPortName(m_site.configuration().header.portName());
     m_cmds.save = true;
     if (!save())
         return false;
@@ -1350,17 +1197,15 @@ void MainWindow::readAll() {
     if (messageBoxes().question(this, caption(), tx(txt::kAskReadAll), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindAll, kJobReadAll);
+    m_site.queue().clear();
+    m_site.queue().add(0, nullptr, 1, kTransferAll, kJobReadAll);
 }
 
 void MainWindow::setTimeAll() {
     if (messageBoxes().question(this, caption(), tx(txt::kSetTimeAll), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_queue.clear();
-    m_shared.massJobFinished = false;
-    if (const int n = TMyThr::queueSetTimeAll(m_config.modules, m_queue, m_shared); n > 0)
+    if (const int n = m_site.queueSetTimeAll(); n > 0)
         openMassProgress(tx(txt::kActSetClock), n);
 }
 
@@ -1371,46 +1216,35 @@ void MainWindow::openMassProgress(const QString& title, int total) {
 }
 
 bool MainWindow::queueCompareAll(int priority) {
-    if (!m_chn->isOpen())
-        return false; // no worker to run it: a progress window would wait for ever
-    const int total = static_cast<int>(m_config.modules.loadOrder().size());
-    m_shared.massJobFinished = false;
-    m_shared.progress = total;
-    if (!m_queue.add(0, nullptr, priority, kKindComparison, kJobCompareAll))
+    const int total = m_site.queueCompareAll(priority);
+    if (total < 0)
         return false;
     openMassProgress(tx(txt::kCompareTitle), total);
     return true;
 }
 
 void MainWindow::queueSystemIdJob() {
-    int answering = 0;
-    for (TKloc* k : m_config.modules.loadOrder())
-        if (k->liveSnapshot().link != 0)
-            ++answering;
-    m_queue.clear();
-    m_shared.progress = answering;
-    m_shared.massJobFinished = false;
-    if (m_queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId))
+    if (const int answering = m_site.queueSystemIdJob(); answering >= 0)
         openMassProgress(tx(txt::kSystemIdentifierJob), answering);
 }
 
 void MainWindow::writeAll() {
     bool anyUnsynchronised = false;
-    for (TKloc* k : m_config.modules.loadOrder())
+    for (TKloc* k : m_site.configuration().modules.loadOrder())
         if (k->liveSnapshot().moduleState != kModSynchronised)
             anyUnsynchronised = true;
-    if (m_saveOnlyChanges && anyUnsynchronised) {
+    if (m_site.writeOnlyChanges() && anyUnsynchronised) {
         if (messageBoxes().question(this, caption(), tx(txt::kAskNotSynchronised),
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
-        m_saveOnlyChanges = false;
+        m_site.setWriteOnlyChanges(false);
     }
     logWrite("ButZapisALLClick");
     if (messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindAll, kJobWrite);
+    m_site.queue().clear();
+    m_site.queue().add(0, nullptr, 1, kTransferAll, kJobWrite);
 }
 
 void MainWindow::showAbout() {
@@ -1431,7 +1265,7 @@ bool MainWindow::exitQuestions() {
         return false;
     if (m_mode != UiMode::User) {
         bool notUploaded = false;
-        for (TKloc* k : m_config.modules.loadOrder())
+        for (TKloc* k : m_site.configuration().modules.loadOrder())
             if ((k->liveSnapshot().changeFlags & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0)
                 notUploaded = true;
         if (notUploaded &&
@@ -1476,12 +1310,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                            static_cast<QWidget*>(m_password)})
             if (w != nullptr)
                 w->hide();
-        stopWorker();
-        m_queue.clear();
+        m_site.stopWorker();
+        m_site.queue().clear();
         if (m_newConfig != nullptr)
             m_newConfig->stopSearch(); // its thread is joined when the window goes, then the port closes
-        if (!m_linkSearch)
-            m_chn->Close();
+        if (!m_site.linkHeldBySearch())
+            m_site.chn().Close();
         m_idleTimer.stop();
         m_secondTimer.stop();
         logWrite(" Action:=caFree...");
@@ -1498,12 +1332,9 @@ namespace vorta::ui {
 
 void MainWindow::showSchedules() {
     if (m_schedules == nullptr) {
-        m_schedules = new SchedulesWindow(m_config, m_queue, this);
-        m_schedules->setJobRunning([this] {
-            return !m_queue.empty() ||
-                   (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
-        });
-        m_schedules->setCanWrite([this] { return m_chn->isOpen(); });
+        m_schedules = new SchedulesWindow(m_site.configuration(), m_site.queue(), this);
+        m_schedules->setJobRunning([this] { return m_site.jobRunning(); });
+        m_schedules->setCanWrite([this] { return m_site.linkOpen(); });
         connect(m_schedules, &SchedulesWindow::configurationChanged, this, [this] { setModified(true); });
         connect(this, &MainWindow::configurationLoaded, m_schedules, &SchedulesWindow::refresh);
         connect(this, &MainWindow::configurationClosed, m_schedules, &SchedulesWindow::refresh);
@@ -1515,17 +1346,14 @@ void MainWindow::showSchedules() {
 
 void MainWindow::showUsers() {
     if (m_usersWindow == nullptr) {
-        m_usersWindow = new UsersWindow(m_config, m_queue, this);
-        m_usersWindow->setJobRunning([this] {
-            return !m_queue.empty() ||
-                   (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
-        });
-        m_usersWindow->setCanWrite([this] { return m_chn->isOpen(); });
+        m_usersWindow = new UsersWindow(m_site.configuration(), m_site.queue(), this);
+        m_usersWindow->setJobRunning([this] { return m_site.jobRunning(); });
+        m_usersWindow->setCanWrite([this] { return m_site.linkOpen(); });
         m_usersWindow->setPasswordCheck([this](const std::string& password) {
             const ProgramUserEntry* user = currentUserEntry();
             return user != nullptr && user->password == password;
         });
-        m_usersWindow->setConfigPath([this] { return m_configPath; });
+        m_usersWindow->setConfigPath([this] { return m_site.path(); });
         connect(m_usersWindow, &UsersWindow::configurationChanged, this, [this] { setModified(true); });
         connect(this, &MainWindow::configurationLoaded, m_usersWindow, &UsersWindow::refresh);
         connect(this, &MainWindow::configurationClosed, m_usersWindow, &UsersWindow::refresh);
@@ -1543,15 +1371,17 @@ void MainWindow::showUsers() {
 void MainWindow::showEvents(int address) {
     if (m_eventsWindow == nullptr) {
         EventsWindowContext ctx;
-        ctx.db = &m_events;
-        ctx.config = &m_config;
-        ctx.downloader = m_downloader.get();
-        ctx.import = m_import.get();
+        ctx.db = &m_site.events();
+        ctx.config = &m_site.configuration();
+        ctx.downloader = &m_site.downloader();
+        ctx.import = &m_site.eventImport();
         ctx.configChanged = [this] { setModified(true); };
         ctx.coloursWanted = [this] {
             if (m_colours != nullptr)
                 m_colours->showWindow();
         };
+        ctx.configPath = [this] { return m_site.path(); };
+        ctx.archiveWanted = [this] { startArchive(true); };
         m_eventsWindow = new TFEv(std::move(ctx), this);
         const auto changed = [this] {
             m_eventsWindow->databaseChanged();
@@ -1569,17 +1399,17 @@ void MainWindow::showEvents(int address) {
 void MainWindow::showStructure() {
     if (m_structure == nullptr) {
         m_structure = new TLstDev(
-            m_config, m_queue, [this] { return m_chn->isOpen(); }, this);
+            m_site.configuration(), m_site.queue(), [this] { return m_site.linkOpen(); }, this);
         connect(m_structure, &TLstDev::moduleSetChanged, this, [this] { setModified(true); });
         connect(this, &MainWindow::configurationLoaded, m_structure, &TLstDev::redrawAll);
         connect(this, &MainWindow::configurationClosed, m_structure, &TLstDev::redrawAll);
         StructureHooks hooks;
-        hooks.converterPresent = [this] { return m_shared.converterAnswers.load(); };
-        hooks.cardReader = [this] { return m_shared.converterReaderReady.load(); };
-        hooks.writeOnlyChanges = [this] { return m_saveOnlyChanges.load(); };
-        hooks.setWriteOnlyChanges = [this](bool on) { m_saveOnlyChanges = on; };
-        hooks.chn = [this] { return m_chn.get(); };
-        hooks.portName = [this] { return m_portName; };
+        hooks.converterPresent = [this] { return m_site.shared().converterAnswers.load(); };
+        hooks.cardReader = [this] { return m_site.shared().converterReaderReady.load(); };
+        hooks.writeOnlyChanges = [this] { return m_site.writeOnlyChanges(); };
+        hooks.setWriteOnlyChanges = [this](bool on) { m_site.setWriteOnlyChanges(on); };
+        hooks.chn = [this] { return &m_site.chn(); };
+        hooks.portName = [this] { return m_site.portName(); };
         hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };
         m_structure->setHooks(std::move(hooks));
         connect(m_structure, &TLstDev::busOverviewRequested, this, &MainWindow::showBusOverview);
@@ -1600,7 +1430,7 @@ namespace vorta::ui {
 void MainWindow::openComparison(int address) {
     if (m_comparison == nullptr) {
         m_comparison = new ComparisonWindow(
-            m_config, m_queue, [this] { return m_chn->isOpen(); }, this);
+            m_site.configuration(), m_site.queue(), [this] { return m_site.linkOpen(); }, this);
         connect(m_comparison, &ComparisonWindow::configurationChanged, this, [this] { setModified(true); });
         connect(m_comparison, &ComparisonWindow::structureChanged, this, [this] {
             if (m_structure != nullptr)
@@ -1615,14 +1445,14 @@ void MainWindow::openComparison(int address) {
 }
 
 void MainWindow::showNonSync(bool visible) {
-    m_nonSyncShown = visible;
+    m_site.setDownloadResting(visible);
     if (!visible) {
         if (m_nonSync != nullptr)
             m_nonSync->hide();
         return;
     }
     if (m_nonSync == nullptr) {
-        m_nonSync = new NonSyncWindow(m_config, m_queue, this);
+        m_nonSync = new NonSyncWindow(m_site.configuration(), m_site.queue(), this);
         m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });
         m_nonSync->setCompareAll([this] { return queueCompareAll(1); });
         connect(m_nonSync, &NonSyncWindow::moduleSelected, this, [this](int address) {

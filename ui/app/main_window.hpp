@@ -1,8 +1,9 @@
 #pragma once
-// The main window (TForm1): menus, toolbar, status line with the port button and the receive indicator,
-// the user-interface modes, the idle state machine, the one-second timer, the configuration file
-// commands with their questions, program access and the link's opening and closing (OpenCloseCom).
-// Rules that can be wrong live in core/app; this class maps them onto Qt.
+// The main window (TForm1): a shell over one Site (core/site: the open configuration with its link, worker
+// and event database). Menus, toolbar, status line with the port button and the receive indicator, the
+// user-interface modes, the idle state machine, the one-second timer, the questions and messages of the
+// file commands and of the link's opening (OpenCloseCom), program access. Rules that can be wrong live in
+// core; this class maps them onto Qt. The windows it opens get the Shell interface or the site.
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -16,21 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app/program_access.hpp"
 #include "core/app/access_rules.hpp"
+#include "core/app/program_access.hpp"
 #include "core/app/ui_mode.hpp"
-#include "core/app/jobs/jobs.hpp"
-#include "core/config/configuration.hpp"
-#include "core/controller/transfer/chn_transfer.hpp"
-#include "core/events/event_database.hpp"
-#include "core/events/event_download.hpp"
-#include "core/events/event_import.hpp"
-#include "core/events/event_jobs.hpp"
-#include "core/link/chn.hpp"
-#include "core/sys/file_lock.hpp"
-#include "core/worker/chn_link.hpp"
-#include "core/worker/kolejka.hpp"
-#include "core/worker/my_thr.hpp"
+#include "core/site/site.hpp"
+#include "ui/common/shell.hpp"
 
 class QAction;
 class QLabel;
@@ -74,7 +65,7 @@ struct MainWindowEnv {
     std::function<std::unique_ptr<CameraSource>()> camera;
 };
 
-class MainWindow final : public QMainWindow {
+class MainWindow final : public QMainWindow, public Shell {
     Q_OBJECT
 public:
     explicit MainWindow(MainWindowEnv env, QWidget* parent = nullptr);
@@ -89,43 +80,38 @@ public:
     void startIdle();
 
     // ---- state seen by other windows and tests ----
+    /// The open configuration with its link, worker and event database.
+    Site& site() override { return m_site; }
     UiMode mode() const { return m_mode; }
     const MainCommands& commands() const { return m_cmds; }
-    Configuration& configuration() { return m_config; }
-    TChn& chn() { return *m_chn; }
-    const std::filesystem::path& mainPath() const { return m_env.mainPath; }
-    const std::string& configPath() const { return m_configPath; }
-    const std::string& eventDbPath() const { return m_eventDbPath; }
-    /// The event database of the open configuration (open while a configuration is).
-    TFDataMod& eventDatabase() { return m_events; }
-    /// The event download of the open configuration (priming, states, store queue).
-    EventDownloader& eventDownloader() { return *m_downloader; }
+    const std::filesystem::path& mainPath() const override { return m_env.mainPath; }
     /// "Czekaj...": shown while the download state is restored after a database was opened.
     QWidget* primingWindow() const { return m_primingWindow; }
-    const std::string& dataKey() const { return m_dataKey; }
-    bool configurationOpen() const { return !m_configPath.empty(); }
+    bool configurationOpen() const override { return m_site.isOpen(); }
     bool modified() const { return m_cmds.save; }
-    void setModified(bool on);
-    int currentUser() const { return m_currentUser; }
-    const ProgramUserEntry* currentUserEntry() const;
-    TProgramAccess& access() { return *m_access; }
+    void setModified(bool on) override;
+    int currentUser() const override { return m_currentUser; }
+    const ProgramUserEntry* currentUserEntry() const override;
+    TProgramAccess& access() override { return *m_access; }
     /// The program users of the access table.
     std::vector<ProgramUserEntry> programUsers() const { return entriesOf(m_access->table()); }
     /// The access table was changed by the program users window.
-    void programUsersChanged() { m_users = entriesOf(m_access->table()); }
-    bool saveOnlyChanges() const { return m_saveOnlyChanges.load(); }
-    void setSaveOnlyChanges(bool on) { m_saveOnlyChanges = on; }
-    std::string portName() const { return m_portName; }
-    void setPortName(const std::string& port);
-    bool converterAnswers() const { return m_shared.converterAnswers.load(); }
-    TKolejka& queue() { return m_queue; }
-    bool workerRunning() const { return m_worker != nullptr && m_worker->running(); }
+    void programUsersChanged() override { m_users = entriesOf(m_access->table()); }
+    void setPortName(const std::string& port) override;
     RxColour rxColour() const { return m_rx; }
     int idleState() const { return m_idleState; }
     void setIdleState(int state);
+    /// The archive schedule: in state 2, when automatic export is on and "arch"/"arch" is reached, state 7
+    /// (asked by the worker every 10 s, and by the one-second timer while no worker runs).
+    void checkArchiveSchedule();
+    /// Starts the archive export on the site's thread (state 8 until it ends); byHand ("Eksportuj") says
+    /// the result. False when one runs already or no event database is open.
+    bool startArchive(bool byHand);
+    /// The result of the archive that ended last (tests).
+    const ArchiveResult& lastArchive() const { return m_lastArchive; }
     void setPendingMessage(const QString& text) { m_pending = text; }
     const std::vector<std::string>& recentFiles() const { return m_recent; }
-    void reloadRecentFiles();
+    void reloadRecentFiles() override;
     PasswordDialog* passwordDialog() const { return m_password; }
     SettingsWindow* settingsWindow() const { return m_settings; }
     ColoursWindow* coloursWindow() const { return m_colours; }
@@ -169,7 +155,7 @@ public:
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
-    void updateTitle(bool withConfigName = true);
+    void updateTitle(bool withConfigName = true) override;
 
     // ---- commands ----
     void newConfiguration();
@@ -179,28 +165,23 @@ public:
     bool save();
     bool saveAs();
     /// false when the operator cancelled.
-    bool closeConfiguration(bool fromMenu);
+    bool closeConfiguration(bool fromMenu) override;
     /// Loads the configuration path with the key and its fallbacks; true on success.
     bool loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog = false);
     /// Takes a configuration made by the new configuration window: paths, fresh event folder, link, save.
-    bool adoptNewConfiguration(const std::string& path);
+    bool adoptNewConfiguration(const std::string& path) override;
     /// Opens the link and starts the worker, or stops the worker (always, also when the port closed
-    /// itself) and closes the link.
-    bool OpenCloseCom(bool open);
+    /// itself) and closes the link (Site::openLink, closeLink) with the window's message and indicators.
+    bool OpenCloseCom(bool open) override;
     /// A window that searches the bus on the program's link takes it for the search: the worker stops and
     /// the port is closed; meanwhile the link is not opened again and File > Open is refused. false when
     /// another search holds it. endLinkSearch opens the link again when it was open.
-    bool beginLinkSearch();
-    void endLinkSearch();
-    bool linkHeldBySearch() const { return m_linkSearch; }
+    bool beginLinkSearch() override;
+    void endLinkSearch() override;
     void setUiMode(UiMode mode);
     void preparePasswordChange();
     void prepareKeyChange();
     void showProgramUsers();
-    /// Runs the apply rules of settings: sets the identity of every module unknown.
-    void resetModuleIdentities();
-    /// Modules without communication: -1 when the link is closed or there are no modules.
-    int modulesWithoutLink() const;
     /// Runs one pass of the idle state machine (the idle hook calls it).
     void idlePass();
     /// "Odczyt" and "Zapis": after the questions the read-all (3) or write-all (12) job is queued first.
@@ -209,12 +190,11 @@ public:
     /// "Ustawić czas we wszystkich modułach": job 19 for every registered module that answers.
     void setTimeAll();
     /// The settings' identifier change: job 25 with the answering modules as its progress count.
-    void queueSystemIdJob();
+    void queueSystemIdJob() override;
     /// Opens the progress window of a mass command over `total` modules.
     void openMassProgress(const QString& title, int total);
     /// Queues the comparison of all modules (job 26) with its progress window; false when refused.
     bool queueCompareAll(int priority);
-    const JobList& jobList() const { return m_jobList; }
     /// A module reported firmware the program cannot work with (shown by the idle machine).
     void noteFirmware(FirmwareCheck check);
     /// One pass of the one-second timer.
@@ -224,12 +204,15 @@ signals:
     void modeChanged(int mode);
     void configurationLoaded();
     void configurationClosed();
+    /// An archive export ended (lastArchive() has its result).
+    void archiveFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void archiveEnded(const ArchiveResult& result, bool byHand);
     void build();
     void buildMenus();
     void rebuildRecentMenu();
@@ -241,70 +224,40 @@ private:
     void passwordChangeOk(bool key);
     void updateLinkIndicators();
     void afterLoad();
-    void deriveEventPath();
-    /// The opening sequence of the configuration's event database.
-    void openEvents(ConfigOpening how, const std::string& previousDb = {});
-    /// Queues program event 1 when a database is open (unless programEvent is false), stores everything
-    /// queued and closes the database.
-    void closeEvents(bool programEvent = true);
+    /// Opens the configuration's event database and shows the wait window while its download state is
+    /// restored.
+    void openEvents(ConfigOpening how);
+    /// The wait window of the priming, when the site opened an event database.
+    void showPriming();
+    /// Closes the site (the worker first) and the wait window.
+    void closeSite();
     void pushRecent();
     void showAbout();
     void showBusOverview();
     bool exitQuestions();
-    void startWorker();
-    friend class MainJobHost;
-    void setConfigPath(std::string path) {
-        const std::lock_guard lock(m_pathMutex);
-        m_configPath = std::move(path);
-    }
-    void setDataKey(std::string key) {
-        const std::lock_guard lock(m_pathMutex);
-        m_dataKey = std::move(key);
-    }
-    void stopWorker();
-    /// Empties the configuration with the worker stopped.
-    void clearConfiguration();
+    friend class MainSiteListener;
+    void setDataKey(std::string key) { m_site.setKey(std::move(key)); }
     /// While a search holds the link: true, and the searching window is raised.
     bool refusedWhileSearching();
 
     MainWindowEnv m_env;
-    Clock* m_clock;
-    Configuration m_config;
-    std::unique_ptr<TChn> m_chn;
-    TKolejka m_queue;
-    WorkerShared m_shared;
-    std::unique_ptr<ChnWorkerLink> m_link;
-    std::unique_ptr<ChnTransferRequests> m_xferLink;
-    JobList m_jobList;
-    std::unique_ptr<JobHost> m_jobHost;
-    std::unique_ptr<TransferJobs> m_jobs;
-    mutable std::mutex m_pathMutex; ///< the configuration path and key as the jobs' saving reads them
-    /// The open configuration's file lock, held from open to close (saves use it; it outlives the worker).
-    FileLock m_fileLock;
-    std::unique_ptr<WorkerObserver> m_observer;
-    std::unique_ptr<TMyThr> m_worker;
+    /// Hears the site's worker, priming and jobs and marshals onto this window's thread (declared before
+    /// the site, which calls it until it is gone).
+    std::unique_ptr<SiteListener> m_listener;
+    Site m_site;
     std::unique_ptr<TProgramAccess> m_access;
     std::vector<ProgramUserEntry> m_users; ///< the users as last read, for the current user
     int m_currentUser = 0;
     LoginAttempts m_attempts;
     bool m_endOnCancel = false;
-    std::string m_dataKey;
-    std::string m_configPath;
-    std::string m_eventDbPath;
-    TFDataMod m_events;
-    // The event download: on the worker's link, with the import thread storing into m_events.
-    std::unique_ptr<ChnEventLink> m_eventLink;
-    std::unique_ptr<EventDownloader> m_downloader;
-    std::unique_ptr<EventImport> m_import;
-    std::unique_ptr<DownloadJobs> m_procs; ///< the transfer jobs combined with the download
-    std::atomic<bool> m_nonSyncShown{false};
-    int m_usersTick = 0; ///< seconds since the decoding's copy of the users was renewed
+    std::string m_keyFile; ///< the file the file key dialog asks the key of
+    int m_usersTick = 0;   ///< seconds since the decoding's copy of the users was renewed
     QWidget* m_primingWindow = nullptr;
-    std::string m_login; ///< the program user logged in (program events carry it)
     UiMode m_mode = UiMode::Locked;
     UserRights m_rights;
     MainCommands m_cmds;
     int m_idleState = 0;
+    ArchiveResult m_lastArchive;
     std::int64_t m_lastPeriodic = 0;
     QString m_pending;
     bool m_unsupportedFirmware = false;
@@ -312,17 +265,10 @@ private:
     bool m_everOpened = false;
     int m_rxCount = 0;
     RxColour m_rx = RxColour::Grey;
-    std::string m_portName;
     /// The identifier whose link closing was last explained (so it is said once, not every 300 ms).
     std::optional<std::array<std::uint8_t, 10>> m_linkRuleWarned;
-    std::atomic<bool> m_saveOnlyChanges{true}; ///< read by the worker at each use
-    std::atomic<unsigned> m_changeCount{
-        0};                    ///< counts setModified(true), so a job's save clears no newer change
-    bool m_linkSearch = false; ///< a window's search holds the link
-    bool m_searchReopens = false;
     std::vector<std::string> m_recent;
     bool m_exiting = false;
-
     QTimer m_idleTimer;
     QTimer m_secondTimer;
     PasswordDialog* m_password = nullptr;

@@ -7,7 +7,6 @@
 #include "core/sys/log.hpp"
 #include "core/users/identifier_reading.hpp"
 #include "ui/app/main_window.hpp"
-#include "ui/structure/job_progress_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 #include "ui/users/photo_camera_window.hpp"
@@ -32,22 +31,19 @@ void MainWindow::openCardReading(int userId) {
     // it back after the reading when it had it.
     IdentifierReadingHooks hooks;
     hooks.lastChoice = m_readerChoice;
-    hooks.chn = [this] { return m_chn.get(); };
-    hooks.portName = [this] { return m_portName; };
-    hooks.linkOpen = [this] { return m_chn->isOpen(); };
+    hooks.chn = [this] { return &m_site.chn(); };
+    hooks.portName = [this] { return m_site.portName(); };
+    hooks.linkOpen = [this] { return m_site.linkOpen(); };
     hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };
-    hooks.jobTransferring = [this] {
-        return !m_queue.empty() ||
-               (m_jobWindow != nullptr && m_jobWindow->isVisible() && m_jobWindow->jobRunning());
-    };
-    hooks.linkBusy = [this] { return m_linkSearch; };
-    hooks.converterReader = [this] { return m_shared.converterReaderReady.load(); };
+    hooks.jobTransferring = [this] { return m_site.jobRunning(); };
+    hooks.linkBusy = [this] { return m_site.linkHeldBySearch(); };
+    hooks.converterReader = [this] { return m_site.shared().converterReaderReady.load(); };
     int preselect = 0;
     if (m_structure != nullptr)
         if (const TKloc* k = m_structure->selectedModule())
             preselect = k->address();
     const ReadingMode mode = userId > 0 ? ReadingMode::TakeOver : ReadingMode::Search;
-    auto* w = new TFRdKarta(m_config, mode, userId, std::move(hooks), preselect, {}, this);
+    auto* w = new TFRdKarta(m_site.configuration(), mode, userId, std::move(hooks), preselect, {}, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_cardReading = w;
     connect(w, &TFRdKarta::identifierConfirmed, this, [this](int id, const QByteArray& bytes, bool iButton) {
@@ -72,7 +68,7 @@ void MainWindow::openUserPhoto(int userId) {
         }
         m_userPhoto->close(); // a shot of its camera still goes to its own user until it is gone
     }
-    auto* w = new UserPhotoWindow(m_config, userId, m_env.camera, this);
+    auto* w = new UserPhotoWindow(m_site.configuration(), userId, m_env.camera, this);
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_userPhoto = w;
     connect(w, &UserPhotoWindow::photoStored, this, [this] { setModified(true); });
@@ -82,7 +78,7 @@ void MainWindow::openUserPhoto(int userId) {
 void MainWindow::openUserCreator() {
     if (m_userCreator == nullptr) {
         QWidget* parent = m_usersWindow;
-        m_userCreator = new UserCreatorWindow(m_config, parent != nullptr ? parent : this);
+        m_userCreator = new UserCreatorWindow(m_site.configuration(), parent != nullptr ? parent : this);
         connect(m_userCreator, &UserCreatorWindow::usersCreated, this, [this](int firstId, int made) {
             logWrite("TForm1: users made by the creator");
             setModified(true);

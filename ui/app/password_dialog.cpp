@@ -10,7 +10,7 @@
 
 #include "core/sys/log.hpp"
 #include "core/text/ids_app.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 
 namespace vorta::ui {
 

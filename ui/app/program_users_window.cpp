@@ -13,13 +13,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/app/program_access.hpp"
+#include "core/site/site.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
-#include "ui/app/file_dialogs.hpp"
-#include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/shell.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -28,10 +30,11 @@ std::string s(const QString& q) { return q.toStdString(); }
 QString caption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace
 
-ProgramUsersWindow::ProgramUsersWindow(MainWindow* main) : QWidget(main, Qt::Window), m_main(main) {
+ProgramUsersWindow::ProgramUsersWindow(Shell& shell, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_shell(shell) {
     setObjectName("FUprawUsr");
     setWindowTitle(tx(txt::kProgramUsers));
-    m_editor = std::make_unique<ProgramUsersEditor>(main->programUsers());
+    m_editor = std::make_unique<ProgramUsersEditor>(entriesOf(m_shell.access().table()));
     m_grid = new QTableWidget(kProgramUsers, 3, this);
     m_grid->setHorizontalHeaderLabels({tx(txt::kColNo), tx(txt::kLogin), tx(txt::kColUserName)});
     m_grid->verticalHeader()->hide();
@@ -115,7 +118,7 @@ ProgramUsersWindow::ProgramUsersWindow(MainWindow* main) : QWidget(main, Qt::Win
     connect(m_path, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_editor->fileTyped(m_row, s(t)); });
     connect(m_browse, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileInfo(q(m_main->configPath())).absolutePath();
+        const QString folder = QFileInfo(q(m_shell.site().path())).absolutePath();
         const QString f = fileDialogs().openFile(this, tx(txt::kConfigFile), folder, QStringLiteral("*.kkd"));
         if (!f.isEmpty()) {
             m_path->setText(f);
@@ -177,9 +180,9 @@ void ProgramUsersWindow::rightsClicked() {
 
 bool ProgramUsersWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        const ProgramUserEntry* me = m_main->currentUserEntry();
+        const ProgramUserEntry* me = m_shell.currentUserEntry();
         const UserRights editor = me != nullptr ? me->userRights() : UserRights{};
-        if (!m_editor->mayType(m_grid->currentRow(), m_main->currentUser(), editor))
+        if (!m_editor->mayType(m_grid->currentRow(), m_shell.currentUser(), editor))
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -206,12 +209,12 @@ bool ProgramUsersWindow::ok() {
     case ProgramUsersEditor::OkResult::Saved:
         break;
     }
-    TProgramAccess& access = m_main->access();
+    TProgramAccess& access = m_shell.access();
     storeEntries(access.table(), m_editor->users());
-    if (m_main->currentUser() >= 1)
-        access.table().setCurrentUser(static_cast<std::uint16_t>(m_main->currentUser()));
-    m_main->programUsersChanged();
-    m_main->updateTitle(false);
+    if (m_shell.currentUser() >= 1)
+        access.table().setCurrentUser(static_cast<std::uint16_t>(m_shell.currentUser()));
+    m_shell.programUsersChanged();
+    m_shell.updateTitle(false);
     if (!access.wrPassProg())
         messageBoxes().warning(this, caption(), tx(txt::kAccessFileFailed));
     close();

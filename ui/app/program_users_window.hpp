@@ -14,12 +14,12 @@ class QTableWidget;
 
 namespace vorta::ui {
 
-class MainWindow;
+class Shell;
 
 class ProgramUsersWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit ProgramUsersWindow(MainWindow* main);
+    ProgramUsersWindow(Shell& shell, QWidget* parent);
     ~ProgramUsersWindow() override;
 
     QTableWidget* grid() const { return m_grid; }
@@ -38,7 +38,7 @@ private:
     void showDetails();
     void rightsClicked();
 
-    MainWindow* m_main;
+    Shell& m_shell;
     std::unique_ptr<ProgramUsersEditor> m_editor;
     int m_row = 0;
     bool m_updating = false;

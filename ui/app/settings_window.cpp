@@ -28,11 +28,12 @@
 #include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
-#include "ui/app/file_dialogs.hpp"
-#include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "core/site/site.hpp"
+#include "ui/common/shell.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -64,7 +65,7 @@ public:
 
 } // namespace
 
-SettingsWindow::SettingsWindow(MainWindow* main) : QWidget(main, Qt::Window), m_main(main) {
+SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, Qt::Window), m_shell(shell) {
     setObjectName("Setings");
     setWindowTitle(tx(txt::kSystemSettings));
     m_pages = new QListWidget(this);
@@ -186,7 +187,7 @@ SettingsWindow::SettingsWindow(MainWindow* main) : QWidget(main, Qt::Window), m_
         m_info[i]->setMaxLength(45);
         inLay->addRow(q(trf(txt::kInformationN, {i + 1})), m_info[i]);
         connect(m_info[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            Configuration& c = m_main->configuration();
+            Configuration& c = m_shell.site().configuration();
             const auto lock = c.lock();
             c.infoNames.setName(i, s(t.left(45)));
         });
@@ -244,7 +245,7 @@ SettingsWindow::SettingsWindow(MainWindow* main) : QWidget(main, Qt::Window), m_
     connect(m_clearHistory, &QPushButton::clicked, this, [this] {
         if (Settings* st = settings())
             clearRecentHistory(*st);
-        m_main->reloadRecentFiles();
+        m_shell.reloadRecentFiles();
     });
     auto storeFolder = [this](const QString& chosen) {
         const std::string path = s(chosen);
@@ -257,8 +258,8 @@ SettingsWindow::SettingsWindow(MainWindow* main) : QWidget(main, Qt::Window), m_
             std::filesystem::create_directories(path, ec);
         }
         m_exportFolder->setText(chosen);
-        if (m_main->configurationOpen())
-            wrSetting("Syg\\" + TFileIO::baseName(m_main->configPath()), "dirArch", path);
+        if (m_shell.configurationOpen())
+            wrSetting("Syg\\" + TFileIO::baseName(m_shell.site().path()), "dirArch", path);
     };
     connect(browse, &QPushButton::clicked, this, [this, storeFolder] {
         const QString f = fileDialogs().folder(this, tx(txt::kChooseFolder), QDir::homePath());
@@ -292,7 +293,7 @@ void SettingsWindow::fillPorts() {
 int SettingsWindow::currentPage() const { return m_stack->currentIndex(); }
 
 void SettingsWindow::selectPage(int row) {
-    if (!m_main->configurationOpen())
+    if (!m_shell.configurationOpen())
         row = kLanguages;
     m_stack->setCurrentIndex(row);
     if (m_pages->currentRow() != row) {
@@ -303,7 +304,7 @@ void SettingsWindow::selectPage(int row) {
 
 void SettingsWindow::showWindow() {
     restoreWindow(this, "Setings", false);
-    const bool open = m_main->configurationOpen();
+    const bool open = m_shell.configurationOpen();
     for (int i = 0; i < m_pages->count() - 1; ++i)
         m_pages->item(i)->setForeground(open ? palette().text() : QBrush(Qt::gray));
     if (open)
@@ -315,8 +316,8 @@ void SettingsWindow::showWindow() {
 
 void SettingsWindow::loadFromModel() {
     m_loading = true;
-    Configuration& c = m_main->configuration();
-    m_stored = valuesFromHeader(c.header, m_main->saveOnlyChanges());
+    Configuration& c = m_shell.site().configuration();
+    m_stored = valuesFromHeader(c.header, m_shell.site().writeOnlyChanges());
     const SettingsValues& v = m_stored;
     m_userSync->setChecked((v.flags & kFlagUserSync) != 0);
     m_timeSync->setChecked((v.flags & kFlagTimeSync) != 0);
@@ -339,7 +340,7 @@ void SettingsWindow::loadFromModel() {
     m_linesLimit->setChecked(v.linesLimit);
     m_lines->setValue(std::clamp(v.linesPerFile, 1000, 65635));
     (v.archivePeriod == 1 ? m_weekly : v.archivePeriod == 2 ? m_monthly : m_daily)->setChecked(true);
-    const std::string folder = rdSetting("Syg\\" + TFileIO::baseName(m_main->configPath()), "dirArch", "");
+    const std::string folder = rdSetting("Syg\\" + TFileIO::baseName(m_shell.site().path()), "dirArch", "");
     m_exportFolder->setText(folder.empty() ? tx(txt::kDefaultFolder) : q(folder));
     m_loading = false;
     updateEnabling();
@@ -412,9 +413,9 @@ SettingsValues SettingsWindow::windowValues() const {
 }
 
 bool SettingsWindow::apply() {
-    m_main->updateTitle();
+    m_shell.updateTitle();
     const SettingsValues w = windowValues();
-    const int silent = m_main->modulesWithoutLink();
+    const int silent = m_shell.site().modulesWithoutLink();
     const ApplyCheck check = checkApply(m_stored, w, silent);
     if (check == ApplyCheck::Refused) {
         selectPage(kCommunication);
@@ -429,12 +430,12 @@ bool SettingsWindow::apply() {
         messageBoxes().information(this, caption(), tx(txt::kIdNotChanged));
         confirmed = false;
     }
-    const ApplyPlan plan = finishApply(m_stored, w, silent, confirmed, m_main->chn().isOpen());
+    const ApplyPlan plan = finishApply(m_stored, w, silent, confirmed, m_shell.site().linkOpen());
     if (plan.resetIdentities)
-        m_main->resetModuleIdentities();
+        m_shell.site().resetModuleIdentities();
     if (plan.resetExportProgress)
-        wrSetting("Arch\\" + m_main->configuration().header.name(), "lastAutoInc", "0");
-    Configuration& c = m_main->configuration();
+        wrSetting("Arch\\" + m_shell.site().configuration().header.name(), "lastAutoInc", "0");
+    Configuration& c = m_shell.site().configuration();
     SettingsValues toStore = w;
     if (!plan.identifierChanged)
         toStore.identifier = m_stored.identifier;
@@ -446,15 +447,15 @@ bool SettingsWindow::apply() {
             markForNewIdentifier(c.modules);
         storeValues(c.header, toStore, plan.identifierChanged);
     }
-    m_main->setSaveOnlyChanges(w.saveOnlyChanges);
+    m_shell.site().setWriteOnlyChanges(w.saveOnlyChanges);
     const bool portChanged = w.portName != m_stored.portName;
-    m_main->setPortName(w.portName);
-    if (plan.reopenLink || (portChanged && m_main->chn().isOpen())) {
-        m_main->OpenCloseCom(false);
-        m_main->OpenCloseCom(true);
+    m_shell.setPortName(w.portName);
+    if (plan.reopenLink || (portChanged && m_shell.site().linkOpen())) {
+        m_shell.OpenCloseCom(false);
+        m_shell.OpenCloseCom(true);
     }
     if (plan.modified)
-        m_main->setModified(true);
+        m_shell.setModified(true);
     if (plan.scheduleExport) {
         ExportSchedule e;
         e.autoExport = true;
@@ -464,16 +465,16 @@ bool SettingsWindow::apply() {
         e.weekday = w.weekday;
         e.monthDay = w.monthDay;
         if (Settings* st = settings())
-            storeNextExportTime(*st, e, m_main->chn().clock().localUnixNow());
+            storeNextExportTime(*st, e, m_shell.site().clock().localUnixNow());
     }
     if (plan.queueIdentifierJob)
-        m_main->queueSystemIdJob();
+        m_shell.queueSystemIdJob();
     m_stored = valuesFromHeader(c.header, w.saveOnlyChanges);
     return true;
 }
 
 bool SettingsWindow::closeWindow() {
-    if (m_main->configurationOpen() && !apply())
+    if (m_shell.configurationOpen() && !apply())
         return false;
     hide();
     return true;
@@ -483,7 +484,7 @@ void SettingsWindow::resetSettings() {
     for (QLineEdit* f : m_info)
         f->clear();
     m_description->clear();
-    Configuration& c = m_main->configuration();
+    Configuration& c = m_shell.site().configuration();
     {
         const auto lock = c.lock();
         for (int i = 0; i < 5; ++i)
@@ -495,7 +496,7 @@ void SettingsWindow::resetSettings() {
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
-    if (m_main->configurationOpen() && !apply()) {
+    if (m_shell.configurationOpen() && !apply()) {
         event->ignore();
         return;
     }

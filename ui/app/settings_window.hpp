@@ -17,13 +17,13 @@ class QStackedWidget;
 
 namespace vorta::ui {
 
-class MainWindow;
+class Shell;
 
 class SettingsWindow final : public QWidget {
     Q_OBJECT
 public:
     enum Page { kInformation, kCommunication, kEvents, kInfoInput, kOther, kLanguages };
-    explicit SettingsWindow(MainWindow* main);
+    SettingsWindow(Shell& shell, QWidget* parent);
     ~SettingsWindow() override;
 
     /// Loads the values from the model and shows the window.
@@ -65,7 +65,7 @@ private:
     void updateEnabling();
     void fillPorts();
 
-    MainWindow* m_main;
+    Shell& m_shell;
     SettingsValues m_stored;
     QListWidget* m_pages;
     QStackedWidget* m_stack;

@@ -23,10 +23,11 @@
 #include "core/sys/log.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
-#include "ui/app/main_window.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "core/site/site.hpp"
+#include "ui/common/shell.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -35,7 +36,8 @@ std::string s(const QString& q) { return q.toStdString(); }
 QString caption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace
 
-NewConfigWindow::NewConfigWindow(MainWindow* main) : QWidget(main, Qt::Window), m_main(main) {
+NewConfigWindow::NewConfigWindow(Shell& shell, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_shell(shell) {
     setObjectName("FNowyPlik");
     setWindowTitle(tx(txt::kNewConfigTitle));
     m_name = new QLineEdit;
@@ -103,7 +105,7 @@ bool NewConfigWindow::takeLink() {
     // The probe and the search use the program's link: the worker stops and File > Open waits for them.
     if (m_holdsLink)
         return true;
-    m_holdsLink = m_main->beginLinkSearch();
+    m_holdsLink = m_shell.beginLinkSearch();
     return m_holdsLink;
 }
 
@@ -111,7 +113,7 @@ void NewConfigWindow::releaseLink() {
     if (!m_holdsLink)
         return;
     m_holdsLink = false;
-    m_main->endLinkSearch();
+    m_shell.endLinkSearch();
 }
 
 void NewConfigWindow::joinWorker() {
@@ -149,7 +151,7 @@ void NewConfigWindow::scanPorts() {
     m_stop->setEnabled(false);
     m_done = false;
     QPointer<NewConfigWindow> self(this);
-    TChn* chn = &m_main->chn();
+    TChn* chn = &m_shell.site().chn();
     m_thread = std::thread([this, self, chn] {
         std::vector<std::string> entries;
         try {
@@ -195,7 +197,7 @@ void NewConfigWindow::findModules() {
     m_done = false;
     setBusy(true);
     QPointer<NewConfigWindow> self(this);
-    TChn* chn = &m_main->chn();
+    TChn* chn = &m_shell.site().chn();
     const int from = m_from;
     const int to = m_to;
     m_progress->setRange(from, to);
@@ -258,7 +260,7 @@ bool NewConfigWindow::ok() {
     case NewConfigCheck::Ok:
         break;
     }
-    const std::filesystem::path path = newConfigurationPath(m_main->mainPath(), name);
+    const std::filesystem::path path = newConfigurationPath(m_shell.mainPath(), name);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
         messageBoxes().question(this, caption(),
@@ -267,24 +269,24 @@ bool NewConfigWindow::ok() {
         return false;
     // A configuration opened meanwhile is closed first (with its question): the worker stops before the
     // model is replaced.
-    if (m_main->configurationOpen() && !m_main->closeConfiguration(true))
+    if (m_shell.configurationOpen() && !m_shell.closeConfiguration(true))
         return false;
     std::filesystem::create_directories(path.parent_path(), ec);
     const auto idBytes = identifierBytes(id);
-    m_main->OpenCloseCom(false);
+    m_shell.OpenCloseCom(false);
     {
-        Configuration& c = m_main->configuration();
+        Configuration& c = m_shell.site().configuration();
         const auto lock = c.lock();
         c.makeNew(name, s(m_description->text()), portNameOfEntry(s(m_port->currentText())), idBytes,
                   m_found);
     }
     // The images keep the serial numbers the search read, so the modules are known at once.
     for (std::size_t i = 0; i < m_found.size() && i < m_serials.size(); ++i)
-        if (TKloc* k = m_main->configuration().moduleByAddress(m_found[i])) {
+        if (TKloc* k = m_shell.site().configuration().moduleByAddress(m_found[i])) {
             const auto lock = k->lockImage();
             k->record().setSerial(m_serials[i]);
         }
-    if (!m_main->adoptNewConfiguration(path.string()))
+    if (!m_shell.adoptNewConfiguration(path.string()))
         return false;
     hide();
     return true;

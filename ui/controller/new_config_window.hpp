@@ -17,12 +17,12 @@ class QPushButton;
 
 namespace vorta::ui {
 
-class MainWindow;
+class Shell;
 
 class NewConfigWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit NewConfigWindow(MainWindow* main);
+    NewConfigWindow(Shell& shell, QWidget* parent);
     ~NewConfigWindow() override;
 
     void showWindow();
@@ -60,11 +60,11 @@ protected:
 private:
     void joinWorker();
     void setBusy(bool on);
-    /// The port probe and the search hold the program's link (MainWindow::beginLinkSearch).
+    /// The port probe and the search hold the program's link (Shell::beginLinkSearch).
     bool takeLink();
     void releaseLink();
 
-    MainWindow* m_main;
+    Shell& m_shell;
     QLineEdit* m_name;
     QLineEdit* m_description;
     QLineEdit* m_identifier;

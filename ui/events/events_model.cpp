@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

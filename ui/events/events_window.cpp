@@ -14,8 +14,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/model_lock.hpp"
+#include "core/events/event_database.hpp"
 #include "core/events/event_download.hpp"
 #include "core/events/event_import.hpp"
 #include "core/sys/format.hpp"
@@ -23,11 +24,19 @@
 #include "core/sys/settings.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_events.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "core/text/ids_reports.hpp"
+#include "core/reports/event_archive.hpp"
+#include "core/reports/report_names.hpp"
+#include "core/sys/clock.hpp"
+#include "ui/common/desktop.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/events/events_model.hpp"
 #include "ui/events/filter_window.hpp"
 #include "ui/events/lines_window.hpp"
+#include "ui/events/report_progress.hpp"
 
 namespace vorta::ui {
 
@@ -135,6 +144,11 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     m_pagePoll.setInterval(kPagePollMs);
     connect(&m_pagePoll, &QTimer::timeout, this, [this] { takePage(); });
     m_pagePoll.start();
+    m_progressPoll.setInterval(100);
+    connect(&m_progressPoll, &QTimer::timeout, this, [this] {
+        if (m_progress != nullptr)
+            m_progress->setProgress(m_workDone.load(), m_workTotal.load());
+    });
     m_timer.setInterval(kTimerMs);
     connect(&m_timer, &QTimer::timeout, this, &TFEv::timerTick);
     m_timer.start();
@@ -144,6 +158,10 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
 }
 
 TFEv::~TFEv() {
+    // A report or export reads the database and this window's counters: it ends first (no file is left).
+    m_work.requestStop();
+    m_work.join();
+    m_progressPoll.stop();
     m_timer.stop();
     m_pagePoll.stop();
     if (m_refresher)
@@ -165,16 +183,24 @@ void TFEv::buildMenu() {
     QMenu* events = menuBar()->addMenu(tx(txt::kEvMenuEvents));
     connect(add(events, "MenuFilter", tx(txt::kEvMenuFilter), true), &QAction::triggered, this,
             [this] { filterWindow()->showWindow(); });
-    add(events, "MenuBackup", tx(txt::kEvMenuBackup), false);
+    connect(add(events, "MenuBackup", tx(txt::kEvMenuBackup), static_cast<bool>(m_ctx.archiveWanted)),
+            &QAction::triggered, this, &TFEv::archiveEvents);
     connect(add(events, "MenuColours", tx(txt::kEvMenuColours), static_cast<bool>(m_ctx.coloursWanted)),
             &QAction::triggered, this, [this] {
                 if (m_ctx.coloursWanted)
                     m_ctx.coloursWanted();
             });
     QMenu* exportMenu = events->addMenu(tx(txt::kEvMenuExport));
-    add(exportMenu, "MenuExportCsv", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvCsv)})), false);
-    add(exportMenu, "MenuExportExcel", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvExcel)})),
-        false);
+    const bool db = m_ctx.db != nullptr;
+    connect(
+        add(exportMenu, "MenuExportCsv", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvCsv)})), db),
+        &QAction::triggered, this, [this] { exportView(ExportFormat::Csv); });
+    connect(add(exportMenu, "MenuExportExcel",
+                q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvExcel)})), db),
+            &QAction::triggered, this, [this] { exportView(ExportFormat::Sylk); });
+    connect(add(exportMenu, "MenuExportXlsx", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kRepXlsx)})),
+                db),
+            &QAction::triggered, this, [this] { exportView(ExportFormat::Xlsx); });
     connect(add(events, "MenuToRead", tx(txt::kEvMenuToRead), true), &QAction::triggered, this,
             [this] { linesWindow()->showWindow(); });
     add(events, "MenuPresence", tx(txt::kEvMenuPresence), false);
@@ -182,7 +208,8 @@ void TFEv::buildMenu() {
     QMenu* preview = menuBar()->addMenu(tx(txt::kEvMenuPreview));
     add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), false);
     QMenu* reports = menuBar()->addMenu(tx(txt::kEvMenuReports));
-    add(reports, "MenuMakeReport", tx(txt::kEvMenuMakeReport), false);
+    connect(add(reports, "MenuMakeReport", tx(txt::kEvMenuMakeReport), db), &QAction::triggered, this,
+            &TFEv::makeReport);
 }
 
 QAction* TFEv::menuAction(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -420,6 +447,161 @@ void TFEv::changeEvent(QEvent* event) {
     // The colour window may have changed the colours meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         reloadColours();
+}
+
+} // namespace vorta::ui
+
+// ---------------------------------------------------------------------------------------------------------
+// Reports and exports
+
+namespace vorta::ui {
+
+std::function<bool(std::int64_t, std::int64_t)> TFEv::progressOf(const std::atomic<bool>& stop) {
+    return [this, &stop](std::int64_t done, std::int64_t total) {
+        m_workDone = done;
+        m_workTotal = total;
+        return !stop.load();
+    };
+}
+
+void TFEv::startWork(const QString& title, const std::string& file,
+                     std::function<void(const std::atomic<bool>&)> work) {
+    m_workDone = 0;
+    m_workTotal = 0;
+    auto* progress = new ReportProgressWindow(title, q(file), this);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->setWindowModality(Qt::WindowModal);
+    connect(progress, &ReportProgressWindow::stopRequested, this, [this] { m_work.requestStop(); });
+    m_progress = progress;
+    progress->show();
+    m_progressPoll.start();
+    if (!m_work.start(std::move(work)))
+        workEnded();
+}
+
+void TFEv::workEnded() {
+    m_progressPoll.stop();
+    m_work.join();
+    if (m_progress != nullptr)
+        m_progress->close();
+    m_progress = nullptr;
+}
+
+void TFEv::makeReport() {
+    if (m_ctx.db == nullptr || !m_ctx.db->isOpen() || workRunning())
+        return;
+    const std::optional<SqlCondition> condition = conditionOf(m_filter);
+    if (!condition)
+        return;
+    EventsReportJob job;
+    job.db = m_ctx.db;
+    job.condition = *condition;
+    if (m_ctx.config != nullptr) {
+        const ModelLock lock = m_ctx.config->lock();
+        job.names = eventGridNamesOf(*m_ctx.config);
+    }
+    const std::string config = m_ctx.configPath ? m_ctx.configPath() : std::string();
+    job.header.configBase = config.empty() ? std::string() : configBaseName(config);
+    job.header.caption = windowTitle().toStdString();
+    job.header.status = m_panels[3]->text().toStdString();
+    job.printed = systemClock().localNow();
+    job.path = eventsReportPath(m_ctx.db->path(), job.printed);
+    const std::string path = job.path.string();
+    startWork(tx(txt::kRepProgressCaption), path,
+              [this, job = std::move(job), path](const std::atomic<bool>& stop) mutable {
+                  job.progress = progressOf(stop);
+                  const EventsReportResult r = writeEventsReport(job);
+                  QMetaObject::invokeMethod(
+                      this, [this, r, path] { reportEnded(r, path); }, Qt::QueuedConnection);
+              });
+}
+
+void TFEv::reportEnded(const EventsReportResult& r, const std::string& path) {
+    workEnded();
+    switch (r.outcome) {
+    case EventsReportResult::Outcome::Written:
+        if (!showPdf(path))
+            messageBoxes().warning(this, windowTitle(),
+                                   tx(txt::kRepNoPdfViewer) + QStringLiteral("\n") + q(path));
+        break;
+    case EventsReportResult::Outcome::Stopped:
+        break;
+    case EventsReportResult::Outcome::NoFont:
+    case EventsReportResult::Outcome::Failed:
+        messageBoxes().warning(this, windowTitle(), q(eventsReportProblem(r, path)));
+        break;
+    }
+}
+
+void TFEv::exportView(ExportFormat format) {
+    if (m_ctx.db == nullptr || !m_ctx.db->isOpen() || workRunning())
+        return;
+    const std::optional<SqlCondition> condition = conditionOf(m_filter);
+    if (!condition)
+        return;
+    const std::string ext = exportExtension(format);
+    const std::string name = vorta::tr(format == ExportFormat::Csv    ? txt::kEvCsv
+                                       : format == ExportFormat::Sylk ? txt::kEvExcel
+                                                                      : txt::kRepXlsx);
+    const QString title = q(vorta::trf(txt::kEvMenuExportAs, {name}));
+    std::filesystem::path folder = rdSetting("", "exp", "");
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+        folder = m_ctx.db->path().parent_path();
+    const std::filesystem::path proposal = proposedExportPath(folder, vorta::tr(txt::kRepDataName), ext);
+    const QString chosen = fileDialogs().saveFile(this, title, q(proposal.string()),
+                                                  q(vorta::trf(txt::kRepDataFilter, {"(*." + ext + ")"})));
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path path = chosen.toStdString();
+    wrSetting("", "exp", path.parent_path().string());
+    EventExportJob job;
+    job.db = m_ctx.db;
+    job.condition = *condition;
+    job.format = format;
+    job.path = path;
+    if (m_ctx.config != nullptr) {
+        const ModelLock lock = m_ctx.config->lock();
+        job.names = eventGridNamesOf(*m_ctx.config);
+        job.linesPerFile = archiveSettingsOf(m_ctx.config->header).linesPerFile;
+    }
+    startWork(title, path.string(),
+              [this, job = std::move(job), p = path.string()](const std::atomic<bool>& stop) mutable {
+                  job.progress = progressOf(stop);
+                  const EventExportResult r = exportEvents(job);
+                  QMetaObject::invokeMethod(
+                      this, [this, r, p] { exportEnded(r, p); }, Qt::QueuedConnection);
+              });
+}
+
+void TFEv::exportEnded(const EventExportResult& r, const std::string& path) {
+    workEnded();
+    switch (r.outcome) {
+    case EventExportResult::Outcome::Written: {
+        QString files;
+        for (const auto& f : r.files)
+            files += QStringLiteral("\n") + q(f.string());
+        messageBoxes().information(this, windowTitle(), tx(txt::kRepSaved) + files);
+        break;
+    }
+    case EventExportResult::Outcome::NothingToExport:
+        messageBoxes().information(this, windowTitle(), tx(txt::kRepNothingToExport));
+        break;
+    case EventExportResult::Outcome::Stopped:
+        break;
+    case EventExportResult::Outcome::Failed:
+        messageBoxes().warning(this, windowTitle(), q(vorta::trf(txt::kRepWriteFailed, {path, r.error})));
+        break;
+    }
+}
+
+void TFEv::archiveEvents() {
+    if (!m_ctx.archiveWanted)
+        return;
+    if (messageBoxes().question(this, windowTitle(), tx(txt::kRepAskArchive),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_ctx.archiveWanted();
 }
 
 } // namespace vorta::ui

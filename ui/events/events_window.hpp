@@ -7,12 +7,18 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/events/event_filter.hpp"
 #include "core/events/event_refresh.hpp"
+#include "core/reports/event_export.hpp"
+#include "core/reports/events_report.hpp"
+#include "core/reports/report_thread.hpp"
+#include "ui/events/report_progress.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -36,10 +42,12 @@ class TFLinesGetEv;
 struct EventsWindowContext {
     TFDataMod* db = nullptr;
     Configuration* config = nullptr;
-    EventDownloader* downloader = nullptr; ///< events to read and queued events; may be null
-    EventImport* import = nullptr;         ///< the storing picture; may be null
-    std::function<void()> configChanged;   ///< the readout switch changed the configuration
-    std::function<void()> coloursWanted;   ///< "Kolory zdarzeń"
+    EventDownloader* downloader = nullptr;   ///< events to read and queued events; may be null
+    EventImport* import = nullptr;           ///< the storing picture; may be null
+    std::function<void()> configChanged;     ///< the readout switch changed the configuration
+    std::function<void()> coloursWanted;     ///< "Kolory zdarzeń"
+    std::function<std::string()> configPath; ///< the open configuration's file (the report's system name)
+    std::function<void()> archiveWanted;     ///< "Eksportuj" after its question: the archive export
 };
 
 class TFEv final : public QMainWindow {
@@ -66,6 +74,20 @@ public:
     void resetFilter();
     const EventFilter& filter() const { return m_filter; }
     bool filterActive() const { return m_filter.active(); }
+
+    /// "Wykonaj raport": the view (filter and order) as a PDF report beside the event database, made off the
+    /// GUI thread behind the "Raport" window ("Przerwij" leaves no file), then shown by the PDF viewer.
+    void makeReport();
+    /// The manual export of the view: the save dialog proposes the first free "dane%s." in the folder
+    /// "exp", the export runs behind a progress window moved every 10 rows, the end names the file.
+    void exportView(ExportFormat format);
+    /// "Eksportuj": the archive export after its question.
+    void archiveEvents();
+    /// A report or export is running.
+    bool workRunning() const { return m_work.running(); }
+    /// Waits until the report or export running has ended (tests).
+    void waitForWork() { m_work.join(); }
+    ReportProgressWindow* progressWindow() const { return m_progress; }
 
     /// Re-reads the colour settings ("c") and redraws.
     void reloadColours();
@@ -106,6 +128,14 @@ private:
     void updateToRead();
     void updateTotal();
     void previewCurrent();
+    /// Runs work on the report thread behind a progress window of the title.
+    void startWork(const QString& title, const std::string& file,
+                   std::function<void(const std::atomic<bool>&)> work);
+    void workEnded();
+    void reportEnded(const EventsReportResult& result, const std::string& path);
+    void exportEnded(const EventExportResult& result, const std::string& path);
+    /// The progress the running work reports (done, total).
+    std::function<bool(std::int64_t, std::int64_t)> progressOf(const std::atomic<bool>& stop);
 
     EventsWindowContext m_ctx;
     std::unique_ptr<EventRefresher> m_refresher;
@@ -126,6 +156,11 @@ private:
     std::uint64_t m_pagesTaken = 0;
     int m_toReadSum = -1;
     bool m_syncing = false;
+    QPointer<ReportProgressWindow> m_progress;
+    QTimer m_progressPoll;
+    std::atomic<std::int64_t> m_workDone{0};
+    std::atomic<std::int64_t> m_workTotal{0};
+    ReportThread m_work; ///< last: it ends first, before the members its work reads
 };
 
 } // namespace vorta::ui

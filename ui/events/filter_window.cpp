@@ -14,16 +14,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/model_lock.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_texts.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 #include "core/text/ids_events.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/events/events_window.hpp"
 
 namespace vorta::ui {

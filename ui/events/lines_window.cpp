@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "core/text/ids_events.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

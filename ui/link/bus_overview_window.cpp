@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/controller/kloc.hpp"
+#include "core/site/site.hpp"
 #include "core/text/ids_app.hpp"
-#include "ui/app/main_window.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 
 namespace vorta::ui {
 
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-BusOverviewWindow::BusOverviewWindow(MainWindow* main) : QWidget(main, Qt::Tool), m_main(main) {
+BusOverviewWindow::BusOverviewWindow(Site& site, QWidget* parent) : QWidget(parent, Qt::Tool), m_site(site) {
     setObjectName("FObecKKD");
     setWindowTitle(tx(txt::kBusTitle));
     m_grid = new GridWidget(this);
@@ -79,8 +79,8 @@ BusOverviewWindow::~BusOverviewWindow() { saveWindow(this, "FObecKKD", false); }
 
 QColor BusOverviewWindow::cellColour(int a) const {
     if (a == 0)
-        return m_main->converterAnswers() ? QColor(0, 255, 0) : QColor(128, 128, 128);
-    TKloc* k = m_main->configuration().moduleByAddress(a);
+        return m_site.shared().converterAnswers.load() ? QColor(0, 255, 0) : QColor(128, 128, 128);
+    TKloc* k = m_site.configuration().moduleByAddress(a);
     if (k == nullptr)
         return QColor(128, 128, 128);
     const TKlocLive live = k->liveSnapshot();
@@ -94,14 +94,14 @@ QString BusOverviewWindow::cellFirstLine(int a) const {
 }
 
 QString BusOverviewWindow::cellSecondLine(int a) const {
-    const LinkCounters c = m_main->chn().counters(a);
+    const LinkCounters c = m_site.chn().counters(a);
     return QString::number(m_errors->isChecked() ? c.maxShortfall : c.quality);
 }
 
 void BusOverviewWindow::showErrors(bool errors) { (errors ? m_errors : m_quality)->setChecked(true); }
 
 void BusOverviewWindow::clearCounters() {
-    m_main->chn().clearCounters();
+    m_site.chn().clearCounters();
     refresh();
 }
 

@@ -8,9 +8,11 @@
 
 class QRadioButton;
 
-namespace vorta::ui {
+namespace vorta {
+class Site;
+}
 
-class MainWindow;
+namespace vorta::ui {
 
 class BusOverviewWindow final : public QWidget {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     static constexpr int kColumns = 32;
     static constexpr int kCell = 25;
 
-    explicit BusOverviewWindow(MainWindow* main);
+    BusOverviewWindow(Site& site, QWidget* parent);
     ~BusOverviewWindow() override;
 
     /// Background of the cell of an address (0 = the converter).
@@ -36,7 +38,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    MainWindow* m_main;
+    Site& m_site;
     QWidget* m_grid;
     QRadioButton* m_quality;
     QRadioButton* m_errors;

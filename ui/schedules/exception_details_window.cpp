@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 
 #include "core/app/option_rules.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/exception_calendar.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/text/ids_schedules.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -17,12 +17,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_schedules.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

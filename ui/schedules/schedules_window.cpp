@@ -18,15 +18,15 @@
 #include <QVBoxLayout>
 
 #include "core/app/option_rules.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_schedules.hpp"
 #include "core/worker/kolejka.hpp"
 #include "core/controller/transfer/transfer.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/schedules/exception_details_window.hpp"
 #include "ui/schedules/exceptions_window.hpp"
 

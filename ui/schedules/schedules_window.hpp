@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/schedules/schedule_records.hpp"
+#include "core/records/schedule_records.hpp"
 
 class QLabel;
 class QLineEdit;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/ids_structure.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -13,8 +13,8 @@
 #include "core/sys/log.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 
 namespace vorta::ui {
 

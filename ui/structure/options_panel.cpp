@@ -18,8 +18,8 @@
 #include "core/controller/kloc.hpp"
 #include "core/controller/options_page.hpp"
 #include "core/text/ids_structure.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -11,18 +11,18 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/config/module_copy.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/busy_cursor.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/busy_cursor.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/module_search_window.hpp"
 #include "ui/structure/structure_window.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -250,7 +250,7 @@ void TLstDev::registerSelected() {
     for (const TextId question : registerQuestions(k->liveSnapshot()))
         if (!ask(question))
             return;
-    m_queue.add(k->address(), k, 1, kKindAll, kJobRegister);
+    m_queue.add(k->address(), k, 1, kTransferAll, kJobRegister);
     emit moduleSetChanged();
 }
 
@@ -262,7 +262,7 @@ void TLstDev::registerAll() {
     if (messageBoxes().question(this, windowTitle(), boxText(question), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    m_queue.add(0, nullptr, 1, kKindAll, kJobRegisterAll);
+    m_queue.add(0, nullptr, 1, kTransferAll, kJobRegisterAll);
     emit moduleSetChanged();
 }
 
@@ -273,7 +273,7 @@ void TLstDev::setClockSelected() {
     logWrite("ToolButton4Click");
     if (!portOrWarn())
         return;
-    m_queue.add(k->address(), k, 1, kKindAll, kJobSetTime);
+    m_queue.add(k->address(), k, 1, kTransferAll, kJobSetTime);
 }
 
 void TLstDev::doorSelected() {
@@ -284,7 +284,7 @@ void TLstDev::doorSelected() {
     if (!ask(door.question))
         return;
     logWrite(door.logLine);
-    m_queue.add(k->address(), k, 1, kKindAll, door.job);
+    m_queue.add(k->address(), k, 1, kTransferAll, door.job);
 }
 
 void TLstDev::defaultsSelected() {

@@ -15,15 +15,16 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/config/configuration.hpp"
+#include "core/app/worker_values.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
+#include "ui/common/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -233,11 +234,9 @@ void TLstDev::refreshRows(bool open) {
     const Clock& clock = m_config.modules.clock();
     const std::int64_t nowTick = clock.tickMs();
     const std::int64_t nowLocal = clock.localUnixNow();
-    SupervisionContext ctx;
-    ctx.moduleCount = std::max(1, m_config.modules.count());
+    // The supervision values as the worker takes them (one rule), with the link as the window sees it.
+    SupervisionContext ctx = supervisionOf(m_config, m_hooks.writeOnlyChanges && m_hooks.writeOnlyChanges());
     ctx.linkOpen = open;
-    ctx.writeOnlyChanged = m_hooks.writeOnlyChanges && m_hooks.writeOnlyChanges();
-    ctx.configName = m_config.header.name();
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
         TKloc* k = m_config.modules.moduleByAddress(m_rows[static_cast<std::size_t>(row)]);
         if (k == nullptr)
@@ -425,7 +424,7 @@ void TLstDev::readSelected() {
         return;
     logWrite("ButtonLoadClick Start");
     m_queue.clear();
-    m_queue.add(k->address(), k, 1, kKindOptions, kJobReadOptions);
+    m_queue.add(k->address(), k, 1, kTransferOptions, kJobReadOptions);
 }
 
 void TLstDev::writeSelected() {
@@ -456,7 +455,7 @@ void TLstDev::writeSelected() {
         return;
     logWrite("ButtonSaveClick Start");
     m_queue.clear();
-    m_queue.add(k->address(), k, 1, kKindOptions, kJobWriteOptions);
+    m_queue.add(k->address(), k, 1, kTransferOptions, kJobWriteOptions);
 }
 
 } // namespace vorta::ui

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 
 #include "core/text/ids_structure.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -11,16 +11,16 @@
 #include <QVBoxLayout>
 
 #include "core/app/sync/user_cases.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/worker/kolejka.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_structure.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "ui/sync/auto_accept_window.hpp"
 #include "ui/sync/conflict_editor_window.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

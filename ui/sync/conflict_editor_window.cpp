@@ -16,12 +16,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/text/ids_sync.hpp"
 #include "core/text/ids_users.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -9,13 +9,13 @@
 
 #include "core/app/structure_rules.hpp"
 #include "core/app/sync/sync_lists.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/structure/structure_window.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 
@@ -115,7 +115,7 @@ void NonSyncWindow::compareAll() {
     }
     logWrite("ButLoad4Compare");
     m_queue.clear();
-    if (m_compareAll ? m_compareAll() : m_queue.add(0, nullptr, 1, kKindAll, kJobCompareAll))
+    if (m_compareAll ? m_compareAll() : m_queue.add(0, nullptr, 1, kTransferAll, kJobCompareAll))
         emit compareAllQueued();
 }
 

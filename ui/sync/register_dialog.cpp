@@ -5,7 +5,7 @@
 
 #include "core/sys/format.hpp"
 #include "core/text/ids_structure.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

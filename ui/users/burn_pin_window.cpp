@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/text/ids_users.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/placement.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 
 namespace vorta::ui {
 

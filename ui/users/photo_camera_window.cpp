@@ -11,9 +11,9 @@
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
 #include "core/text/ids_users.hpp"
-#include "ui/app/file_dialogs.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 
 #ifdef VORTA_HAVE_CAMERA
 #include <QCamera>

@@ -13,9 +13,9 @@
 #include "core/sys/settings.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/users/photo_rules.hpp"
-#include "ui/app/file_dialogs.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
 

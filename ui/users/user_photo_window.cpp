@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
-#include "core/users/user_store.hpp"
-#include "ui/app/ui_text.hpp"
+#include "core/model/user_store.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/users/photo_camera_window.hpp"
 #include "ui/users/photo_panel.hpp"
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <QCheckBox>
@@ -32,7 +31,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/settings_apply.hpp"
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
@@ -43,10 +42,11 @@
 #include "core/users/user_grid.hpp"
 #include "core/users/user_tree.hpp"
 #include "core/worker/kolejka.hpp"
-#include "ui/app/message_box.hpp"
-#include "ui/app/busy_cursor.hpp"
-#include "ui/app/placement.hpp"
-#include "ui/app/ui_text.hpp"
+#include "ui/common/desktop.hpp"
+#include "ui/common/message_box.hpp"
+#include "ui/common/busy_cursor.hpp"
+#include "ui/common/placement.hpp"
+#include "ui/common/ui_text.hpp"
 #include "ui/users/users_report_dialog.hpp"
 
 namespace vorta::ui {
@@ -1429,7 +1429,7 @@ void UsersWindow::readUsers() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindUsers, kJobReadUsers);
+    m_queue.add(0, nullptr, 1, kTransferUsers, kJobReadUsers);
     updateReadOnly();
 }
 
@@ -1441,7 +1441,7 @@ void UsersWindow::writeUsers() {
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
     m_queue.clear();
-    m_queue.add(0, nullptr, 1, kKindUsers, kJobWrite);
+    m_queue.add(0, nullptr, 1, kTransferUsers, kJobWrite);
     updateReadOnly();
 }
 
@@ -1518,7 +1518,7 @@ std::string UsersWindow::makeReport(const std::vector<int>& ids, const UserRepor
         messageBoxes().warning(this, windowTitle(), tx(txt::kUfReportFailed));
         return {};
     }
-    const bool shown = m_viewer ? m_viewer(path) : QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+    const bool shown = showPdf(path);
     if (!shown)
         messageBoxes().warning(this, windowTitle(), tx(txt::kUfNoPdfViewer));
     return path;

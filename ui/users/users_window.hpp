@@ -53,12 +53,11 @@ public:
     /// Which of the hooks below have a receiver (their buttons are enabled only then).
     void setHooksConnected(bool cardReading, bool photos, bool bulkCreator);
     /// The users report: the check of the program password of the user logged in, the configuration
-    /// file (the report goes beside it) and how a PDF is shown (false: no viewer).
+    /// file (the report goes beside it); the PDF is shown through showPdf (ui/common/desktop.hpp).
     void setPasswordCheck(std::function<bool(const std::string&)> check) {
         m_passwordCheck = std::move(check);
     }
     void setConfigPath(std::function<std::string()> path) { m_configPath = std::move(path); }
-    void setPdfViewer(std::function<bool(const std::string&)> viewer) { m_viewer = std::move(viewer); }
 
     /// Rebuilds the tree from the model, reselects the remembered node and refreshes the panel.
     void refresh();
@@ -169,7 +168,6 @@ private:
     std::function<bool()> m_canWrite;
     std::function<bool(const std::string&)> m_passwordCheck;
     std::function<std::string()> m_configPath;
-    std::function<bool(const std::string&)> m_viewer;
     UsersReportDialog* m_reportDialog = nullptr;
     bool m_readOnly = false;
     bool m_filling = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The open configuration as the transfers see it: the shared images, the exception lists, the system
 // identifier and the user store.
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/transfer/transfer_link.hpp"
 
 namespace vorta {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/app/sync/compare.hpp"
+#include "core/app/worker_values.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_controller.hpp"
 #include "core/text/ids_structure.hpp"
@@ -22,12 +23,16 @@ TransferJobs::TransferJobs(Configuration& config, TransferRequests& link, JobLis
         return true;
     };
     checkRegistration = [this](TKloc& m) {
-        const SupervisionContext ctx = m_host.context();
+        const SupervisionContext ctx = supervision();
         const int r = m.checkRegistration(m_link, ctx, true);
         if (r != -1)
             m.evaluateState(ctx);
         return r;
     };
+}
+
+SupervisionContext TransferJobs::supervision() const {
+    return supervisionOf(m_config, m_host.writeOnlyChanges());
 }
 
 TKlocTransfer TransferJobs::transferOf(TKloc& module, TransferProgress& progress) {
@@ -360,7 +365,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
         if (ok) {
             const auto id = systemId();
             if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
-                m->evaluateState(m_host.context());
+                m->evaluateState(supervision());
             t.markSynchronised(1, 0, true);
         }
         m_list.closeEntry();
@@ -448,7 +453,7 @@ bool TransferJobs::registerAll(const QueueItem&) {
         if (ok && !interrupted) {
             const auto id = systemId();
             if (t.writeSystemIdentifier(id) && t.wrSerial2FL())
-                m->evaluateState(m_host.context());
+                m->evaluateState(supervision());
             // The marker records what was done: 1 after reading, 0 after writing.
             t.markSynchronised(byWriting ? 0 : 1, byWriting ? 0x0F : 0, true);
         }

@@ -40,7 +40,6 @@ public:
     virtual void setWriteOnlyChanges(bool) {}
     /// Lets time pass (ms); a real sleep unless overridden.
     virtual void pause(int ms);
-    virtual SupervisionContext context() { return {}; }
     /// Register all asks before taking over each module ("Tak", "Tak na wszystkie", "Pomiń",
     /// "Przerwij"); called on the worker. After "Tak na wszystkie" it is not asked again in that job.
     virtual RegisterDecision registerDecision(const TKloc&) { return RegisterDecision::Yes; }
@@ -93,6 +92,9 @@ public:
     std::function<int(TKloc&)> checkRegistration;
 
     TransferEnv& env() { return m_env; }
+    /// The supervision values the jobs work with: the configuration as it is now and the host's
+    /// write-only-changes (supervisionOf, the one rule).
+    SupervisionContext supervision() const;
 
 private:
     TKlocTransfer transferOf(TKloc& module, TransferProgress& progress);

@@ -39,11 +39,11 @@ ApplyOutcome applyComparison(TKloc& module, TransferEnv& env, const DecidedBits&
             return out;
         }
         queue.clear();
-        out.writeQueued = queue.add(module.address(), &module, 0, kKindComparison, kJobWriteCompared);
+        out.writeQueued = queue.add(module.address(), &module, 0, kTransferCopies, kJobWriteCompared);
         return out;
     }
     if (r.anyToProgram && portOpen)
-        out.verifyQueued = queue.add(module.address(), &module, 0, kKindAll, kJobReadCompare);
+        out.verifyQueued = queue.add(module.address(), &module, 0, kTransferAll, kJobReadCompare);
     return out;
 }
 

@@ -7,7 +7,7 @@
 #include "core/app/sync/option_texts.hpp"
 #include "core/app/sync/schedule_meaning.hpp"
 #include "core/text/ids_schedules.hpp"
-#include "core/schedules/schedule_records.hpp"
+#include "core/records/schedule_records.hpp"
 #include "core/controller/transfer/exception_areas.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "core/sys/format.hpp"

@@ -162,8 +162,9 @@ void ConflictEditor::writeModuleUser() {
     auto d0 = desc.record(d);
     d0[0] = m.schedule;
     // The module's own R, W and must-change-code bits stay; A, P and K are the edited ones.
-    d0[1] = static_cast<std::uint8_t>((c.rightsAsRead & ~kRightsCompared & 0xFF) |
-                                      (m.rights & kRightsCompared) | (m.collision != 0 ? 0x20 : 0));
+    d0[1] =
+        static_cast<std::uint8_t>((c.rightsAsRead & ~kRightsCompared & 0xFF) | (m.rights & kRightsCompared) |
+                                  (m.collision != 0 ? TRecUsrMod::kMustChangeCode : 0));
     desc.setRecord(d, d0, kMarkChange);
     std::string name = fromUtf8(m.name).substr(0, 16);
     name.resize(16, ' ');
@@ -204,7 +205,7 @@ void ConflictEditor::updateProgramUser(const TReckOneKonflikUser& r) {
     std::copy(code.begin(), code.end(), u->code().begin());
     if (r.user.codeState == TRecUsr::kCodeShown)
         u->setCodeState(TRecUsr::kCodeShown);
-    else if (codeChanged && (current().rightsAsRead & 0x20) == 0)
+    else if (codeChanged && (current().rightsAsRead & TRecUsrMod::kMustChangeCode) == 0)
         u->setCodeState(TRecUsr::kCodeFromModule);
     u->setModuleName(fromUtf8(r.user.name).size() > 16 ? toUtf8(fromUtf8(r.user.name).substr(0, 16))
                                                        : r.user.name);
@@ -355,7 +356,7 @@ void ConflictEditor::formUserPair(int fullMatchId) {
         if (TRecUsr* u = m_store.userById(id))
             u->setCodeState(TRecUsr::kCodeCollision);
         for (TRecUsrMod* rec : m_store.recordsOfUser(id))
-            rec->setRights(static_cast<std::uint8_t>(rec->rights() | 0x20));
+            rec->setRights(static_cast<std::uint8_t>(rec->rights() | TRecUsrMod::kMustChangeCode));
         m_store.setModified(true);
     };
     for (std::size_t i : c.candidates) {

@@ -5,7 +5,7 @@
 
 #include "core/app/option_rules.hpp"
 #include "core/controller/transfer/exception_areas.hpp"
-#include "core/schedules/schedule_records.hpp"
+#include "core/records/schedule_records.hpp"
 #include "core/text/ids_schedules.hpp"
 #include "core/text/text.hpp"
 

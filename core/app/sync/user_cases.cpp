@@ -44,7 +44,7 @@ bool userWriteBackWanted(const TKloc& module) {
 bool queueUserWriteBack(TKloc& module, TKolejka& queue, bool portOpen) {
     if (!portOpen)
         return false;
-    return queue.add(module.address(), &module, 0, kKindComparison, kJobWriteCompared);
+    return queue.add(module.address(), &module, 0, kTransferCopies, kJobWriteCompared);
 }
 
 } // namespace vorta

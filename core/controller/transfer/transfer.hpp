@@ -12,21 +12,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/controller/job_kinds.hpp"
 #include "core/controller/kloc.hpp"
 #include "core/controller/transfer/exception_areas.hpp"
 #include "core/controller/transfer/transfer_link.hpp"
 
 namespace vorta {
-
-/// Read and write kinds.
-enum TransferKind : int {
-    kTransferNone = 0,
-    kTransferOptions = 1,
-    kTransferSchedules = 2,
-    kTransferUsers = 6,
-    kTransferAll = 7,
-    kTransferCopies = 8, // write-back of the module-side copies
-};
 
 /// Read-flag indexes of the live state.
 inline constexpr int kReadFlagOptions = 0;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/controller/module_requests.hpp"
-#include "core/users/user_records.hpp"
+#include "core/records/user_records.hpp"
 
 namespace vorta {
 

@@ -14,27 +14,29 @@ namespace {
 constexpr int kDataTotalMs = 5000;
 constexpr int kDataIntervalMs = 250;
 
-// The fields of a user's per-module record (80 bytes) the transfers use.
-std::uint16_t asgUser(const TRecUsrMod& a) { return static_cast<std::uint16_t>(a.b[2] | (a.b[3] << 8)); }
-bool asgPresent(const TRecUsrMod& a) { return a.b[0] != 0; }
-int asgSlot(const TRecUsrMod& a) { return static_cast<std::int16_t>(a.b[4] | (a.b[5] << 8)); }
-void asgSetSlot(TRecUsrMod& a, int slot) {
-    a.b[4] = static_cast<std::uint8_t>(slot & 0xFF);
-    a.b[5] = static_cast<std::uint8_t>((slot >> 8) & 0xFF);
-}
-std::uint8_t& asgState(TRecUsrMod& a) { return a.b[8]; }
-std::uint8_t& asgRights(TRecUsrMod& a) { return a.b[10]; }
-std::uint8_t& asgCodeMark(TRecUsrMod& a) { return a.b[1]; }
-std::uint8_t& asgLimit(TRecUsrMod& a) { return a.b[16]; }
-std::uint8_t& asgSequence(TRecUsrMod& a) { return a.b[17]; }
+using R = TRecUsrMod;
 
-constexpr std::uint8_t kStateSynced = 255;
-constexpr std::uint8_t kStateAdd = 6;
-constexpr std::uint8_t kStateChange = 5;
-constexpr std::uint8_t kStateDelete = 4;
-constexpr std::uint8_t kStateWithdrawn = 8;
-constexpr std::uint8_t kRightMustChangeCode = 0x20;
-constexpr std::uint8_t kRightReserved40 = 0x40;
+/// The user operation that follows the write of a record in this state; 0 for none.
+std::uint8_t userOpOf(std::uint8_t state) {
+    switch (state) {
+    case R::kToRemove:
+        return kUserOpDelete;
+    case R::kEdit:
+        return kUserOpChange;
+    case R::kToAdd:
+        return kUserOpAdd;
+    default:
+        return 0;
+    }
+}
+
+/// A record whose user went out (op: the operation that followed, 0 for none): a removal is withdrawn,
+/// anything else synchronised; the must-change-code bit is cleared, after an operation the reserved 0x40 too.
+void settleWritten(R& a, std::uint8_t op) {
+    a.setState(op == kUserOpDelete ? R::kWithdrawn : R::kSynced);
+    const int cleared = op == 0 ? R::kMustChangeCode : R::kMustChangeCode | R::kReservedRight40;
+    a.setRights(static_cast<std::uint8_t>(a.rights() & ~cleared));
+}
 
 std::uint16_t slotIdentifier(const CellImage& index, int slot) {
     const auto d = index.cellData(slot);
@@ -178,8 +180,8 @@ bool TKlocTransfer::readUsersByIndex() {
             desc.setRecord(r + 2, std::span<const std::uint8_t, 8>(&a[29], 8), kMarkClean);
             auto lock = m_k.lockImage();
             for (TRecUsrMod* m : m_k.userRecords())
-                if (m != nullptr && asgUser(*m) == id)
-                    asgLimit(*m) = a[15];
+                if (m != nullptr && m->userId() == id)
+                    m->setEntriesLimit(a[15]);
         }
         m_progress.count.store(entry + u * 3);
         ++i;
@@ -213,7 +215,7 @@ void TKlocTransfer::prepareSlots() {
             continue;
         int found = -1;
         for (int s : used)
-            if (slotIdentifier(index, s) == asgUser(*a)) {
+            if (slotIdentifier(index, s) == a->userId()) {
                 found = s;
                 break;
             }
@@ -222,7 +224,7 @@ void TKlocTransfer::prepareSlots() {
             if (found != kNoFreeSlot)
                 used.push_back(found);
         }
-        asgSetSlot(*a, found == kNoFreeSlot ? -1 : found);
+        a->setSlot(found == kNoFreeSlot ? -1 : found);
     }
     lock.unlock();
     CellImage bitmap(kPageCells, 0xFF, kMarkEdited);
@@ -240,7 +242,7 @@ bool TKlocTransfer::writeUsers() {
 
 TRecUsrMod* TKlocTransfer::assignmentOf(std::uint16_t id) {
     for (TRecUsrMod* a : m_k.userRecords())
-        if (a != nullptr && asgUser(*a) == id)
+        if (a != nullptr && a->userId() == id)
             return a;
     return nullptr;
 }
@@ -251,7 +253,7 @@ std::vector<std::uint16_t> TKlocTransfer::assignedUsers() {
     ids.reserve(m_k.userRecords().size());
     for (const TRecUsrMod* a : m_k.userRecords())
         if (a != nullptr)
-            ids.push_back(asgUser(*a));
+            ids.push_back(a->userId());
     return ids;
 }
 
@@ -290,28 +292,21 @@ bool TKlocTransfer::writeUsersByArea() {
             TRecUsrMod* a = assignmentOf(id);
             if (a == nullptr)
                 continue;
-            state = asgState(*a);
-            if (state == kStateDelete)
-                op = kUserOpDelete;
-            else if (state == kStateChange)
-                op = kUserOpChange;
-            else if (state == kStateAdd && asgPresent(*a))
-                op = kUserOpAdd;
+            state = a->state();
+            op = userOpOf(state);
+            if (op == kUserOpAdd && !a->present())
+                op = 0;
         }
         if (op == 0)
             continue;
         m_link.cmd11(m_addr, op, id);
         auto lock = m_k.lockImage();
         TRecUsrMod* a = assignmentOf(id);
-        if (a == nullptr || asgState(*a) != state)
+        if (a == nullptr || a->state() != state)
             continue; // gone, or changed again meanwhile: left for the next write
-        if (op == kUserOpDelete) {
-            asgState(*a) = kStateWithdrawn;
+        settleWritten(*a, op);
+        if (op == kUserOpDelete)
             removed.push_back(id);
-        } else {
-            asgState(*a) = kStateSynced;
-        }
-        asgRights(*a) = static_cast<std::uint8_t>(asgRights(*a) & ~(kRightMustChangeCode | kRightReserved40));
     }
     if (!removed.empty() && m_env.users != nullptr) {
         auto lock = m_k.lockImage();
@@ -348,15 +343,14 @@ bool TKlocTransfer::writeUsersByIndex() {
         for (const std::uint16_t id : ids) {
             TRecUsrMod* a = assignmentOf(id);
             if (a == nullptr || m_env.users == nullptr || !m_env.users->userExists(id) ||
-                userIndexOfSlot(asgSlot(*a)) < 0)
+                userIndexOfSlot(a->slot()) < 0)
                 continue;
-            const std::uint8_t st = asgState(*a);
-            if (st == kStateDelete)
+            const std::uint8_t st = a->state();
+            if (st == R::kToRemove)
                 list.push_back(id);
-            else if (!asgPresent(*a))
+            else if (!a->present())
                 continue; // an assignment that is not present is never written as a user
-            else if (((st >= 1 && st <= 3) || st == kStateChange || st == kStateAdd ||
-                      !m_env.writeOnlyChanges) &&
+            else if (((st >= 1 && st <= 3) || st == R::kEdit || st == R::kToAdd || !m_env.writeOnlyChanges) &&
                      m_env.users->moduleRecord(*a))
                 list.push_back(id);
         }
@@ -368,16 +362,16 @@ bool TKlocTransfer::writeUsersByIndex() {
         TRecUsrMod* a = assignmentOf(id);
         if (a == nullptr || m_env.users == nullptr)
             return false;
-        userIndex = userIndexOfSlot(asgSlot(*a));
-        state = asgState(*a);
-        sequence = asgSequence(*a);
+        userIndex = userIndexOfSlot(a->slot());
+        state = a->state();
+        sequence = a->limitFlags(); // bit 0 picks the user write's code; a confirmed write sets it
         if (userIndex < 0)
             return false;
-        if (state == kStateDelete) {
+        if (state == R::kToRemove) {
             record.fill(0xFF);
             return true;
         }
-        if (!asgPresent(*a))
+        if (!a->present())
             return false;
         const auto rec = m_env.users->moduleRecord(*a);
         if (!rec)
@@ -409,9 +403,9 @@ bool TKlocTransfer::writeUsersByIndex() {
         {
             auto lock = m_k.lockImage();
             if (TRecUsrMod* a = assignmentOf(id)) {
-                asgSequence(*a) = sequence;
+                a->setLimitFlags(sequence);
                 if (ok) {
-                    asgCodeMark(*a) = 0;
+                    a->setCodeMark(0);
                     std::array<std::uint8_t, 38> now{};
                     int nowIndex = -1;
                     std::uint8_t nowSequence = 0, nowState = 0;
@@ -427,32 +421,16 @@ bool TKlocTransfer::writeUsersByIndex() {
         }
         if (!current)
             continue; // gone, or changed while on its way: left for the next write
-        std::uint8_t op = 0;
-        if (state == kStateDelete)
-            op = kUserOpDelete;
-        else if (state == kStateChange)
-            op = kUserOpChange;
-        else if (state == kStateAdd)
-            op = kUserOpAdd;
+        const std::uint8_t op = userOpOf(state);
         if (op != 0)
             m_link.cmd11(m_addr, op, id);
         auto lock = m_k.lockImage();
         TRecUsrMod* a = assignmentOf(id);
-        if (a == nullptr || asgState(*a) != state)
+        if (a == nullptr || a->state() != state)
             continue;
-        if (op == kUserOpDelete) {
-            asgState(*a) = kStateWithdrawn;
+        settleWritten(*a, op);
+        if (op == kUserOpDelete)
             removed.push_back(id);
-            asgRights(*a) =
-                static_cast<std::uint8_t>(asgRights(*a) & ~(kRightMustChangeCode | kRightReserved40));
-        } else if (op != 0) {
-            asgState(*a) = kStateSynced;
-            asgRights(*a) =
-                static_cast<std::uint8_t>(asgRights(*a) & ~(kRightMustChangeCode | kRightReserved40));
-        } else {
-            asgState(*a) = kStateSynced;
-            asgRights(*a) = static_cast<std::uint8_t>(asgRights(*a) & ~kRightMustChangeCode);
-        }
     }
     if (!removed.empty() && m_env.users != nullptr) {
         auto lock = m_k.lockImage();

@@ -19,7 +19,7 @@ TEST(IdleMachine, StatesMoveAsDefined) {
         {idle::kMassJobStarted, idle::kMassJobRunning, {A::ShowSaveAllList}},
         {idle::kMassJobEnded, idle::kRunning, {A::FinishSaveAllList}},
         {idle::kSaveAllClosed, idle::kRunning, {A::AfterSaveAllClosed}},
-        {idle::kArchiveDue, idle::kRunning, {A::Archive}},
+        {idle::kArchiveDue, idle::kArchiving, {A::Archive}},
         {idle::kRepaintStructure, idle::kRunning, {A::RepaintStructure}},
         {idle::kModuleDeleted, idle::kRunning, {A::SelectRememberedModule}},
     };
@@ -33,15 +33,19 @@ TEST(IdleMachine, StatesMoveAsDefined) {
 }
 
 TEST(IdleMachine, LinkUpdateRunsAtMostEvery300Ms) {
-    IdleInput in;
-    in.state = idle::kRunning;
-    in.lastPeriodicMs = 1000;
-    in.nowMs = 1299;
-    EXPECT_TRUE(idleStep(in).actions.empty());
-    in.nowMs = 1300;
-    const IdleStep s = idleStep(in);
-    EXPECT_EQ(s.actions, std::vector<A>{A::UpdateLinkIndicators});
-    EXPECT_EQ(s.lastPeriodicMs, 1300);
+    // Also while an archive runs (state 8, left by the archive's end): the port button stays true.
+    for (const int state : {idle::kRunning, idle::kArchiving}) {
+        IdleInput in;
+        in.state = state;
+        in.lastPeriodicMs = 1000;
+        in.nowMs = 1299;
+        EXPECT_TRUE(idleStep(in).actions.empty());
+        in.nowMs = 1300;
+        const IdleStep s = idleStep(in);
+        EXPECT_EQ(s.actions, std::vector<A>{A::UpdateLinkIndicators});
+        EXPECT_EQ(s.lastPeriodicMs, 1300);
+        EXPECT_EQ(s.state, state);
+    }
 }
 
 TEST(IdleMachine, FirmwareFlagsPreemptTheStateOneAtATime) {

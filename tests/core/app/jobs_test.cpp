@@ -86,7 +86,7 @@ protected:
     int requestsTo(int a) const {
         return static_cast<int>(std::count(bus.addresses.begin(), bus.addresses.end(), a));
     }
-    static QueueItem item(std::uint8_t type, int kind, int key = 0) {
+    static QueueItem item(std::uint8_t type, TransferKind kind, int key = 0) {
         QueueItem i;
         i.type = type;
         i.kind = kind;

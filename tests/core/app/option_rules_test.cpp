@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/controller/kloc.hpp"
 #include "core/controller/module_set.hpp"
 #include "core/controller/options_page.hpp"

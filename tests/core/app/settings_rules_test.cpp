@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/app/new_config_rules.hpp"
 #include "core/app/settings_apply.hpp"
-#include "core/config/config_header.hpp"
+#include "core/model/config_header.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/settings.hpp"
 
 namespace vorta {
 namespace {
+namespace fs = std::filesystem;
 
 std::int64_t at(int y, int mo, int d, int h, int mi) { return toLocalUnix({y, mo, d, h, mi, 0, 0}); }
 
@@ -127,6 +130,39 @@ TEST(ExportTime, NextExportTime) {
     EXPECT_EQ(nextExportTime(weekly, at(2026, 3, 11, 9, 0)), at(2026, 3, 16, 6, 0)); // Wednesday
     EXPECT_EQ(nextExportTime(weekly, at(2026, 3, 9, 5, 0)), at(2026, 3, 9, 6, 0));   // Monday before 6
     EXPECT_EQ(nextExportTime(weekly, at(2026, 3, 9, 7, 0)), at(2026, 3, 16, 6, 0));  // Monday after 6
+}
+
+TEST(ExportTime, TheNextTimeIsAlwaysAfterNow) {
+    // At the export time itself the next one is a period later, so an archive that finishes within its
+    // second is not due again at once.
+    ExportSchedule daily;
+    daily.autoExport = true;
+    daily.dailyTime = "0600";
+    EXPECT_EQ(nextExportTime(daily, at(2026, 3, 10, 6, 0)), at(2026, 3, 11, 6, 0));
+    ExportSchedule weekly = daily;
+    weekly.period = 1; // Monday
+    EXPECT_EQ(nextExportTime(weekly, at(2026, 3, 9, 6, 0)), at(2026, 3, 16, 6, 0));
+    ExportSchedule monthly = daily;
+    monthly.period = 2;
+    monthly.monthDay = 10;
+    EXPECT_EQ(nextExportTime(monthly, at(2026, 3, 10, 6, 0)), at(2026, 4, 10, 6, 0));
+    // An interval of 0 hours has no time after now.
+    ExportSchedule interval = daily;
+    interval.periodSetting = 0x80;
+    EXPECT_EQ(nextExportTime(interval, at(2026, 3, 10, 10, 25)), std::nullopt);
+    EXPECT_EQ(nextExportTime(interval, at(2026, 3, 10, 10, 0)), std::nullopt);
+}
+
+TEST(ExportTime, ExportFolderIsTheStoredOneWhenItExists) {
+    MemorySettings s;
+    const fs::path db = fs::path("/data/site/Biuro/Biuro.s3db");
+    EXPECT_EQ(exportFolder(s, "Biuro", db), fs::path("/data/site/Biuro"));
+    const fs::path there = fs::temp_directory_path();
+    s.wrTxReg("Syg\\Biuro", "dirArch", there.string());
+    EXPECT_EQ(exportFolder(s, "Biuro", db), there);
+    EXPECT_EQ(exportFolder(s, "Other", db), fs::path("/data/site/Biuro")); // per configuration
+    s.wrTxReg("Syg\\Biuro", "dirArch", "/nonexistent/arch");
+    EXPECT_EQ(exportFolder(s, "Biuro", db), fs::path("/data/site/Biuro"));
 }
 
 TEST(ExportTime, NothingIsStoredWhenOffOrNotATime) {

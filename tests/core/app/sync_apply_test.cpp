@@ -25,7 +25,7 @@ protected:
         }
         rows = optionRows(module, compareOptions(module));
         ASSERT_EQ(rows.size(), 2u);
-        queue.add(0, nullptr, 0, kKindAll, kJobReadAll); // something already waiting
+        queue.add(0, nullptr, 0, kTransferAll, kJobReadAll); // something already waiting
     }
     const CellImage& copy() { return *module.moduleCopy(ModuleCopy::Options); }
     ApplyOutcome apply(std::vector<Decision> decisions, bool portOpen) {
@@ -69,7 +69,7 @@ TEST_F(ApplyComparisonTest, ToTheModuleQueuesTheSynchronisationWriteOrReportsThe
     const auto items = queue.items();
     ASSERT_EQ(items.size(), 1u); // the queue was cleared first
     EXPECT_EQ(items[0].type, kJobWriteCompared);
-    EXPECT_EQ(items[0].kind, kKindComparison);
+    EXPECT_EQ(items[0].kind, kTransferCopies);
     EXPECT_EQ(items[0].key, 7);
     EXPECT_EQ(items[0].module, &module);
     EXPECT_EQ(optionBits(copy(), 69), optionBits(module.options(), 69)); // LCD goes to the module

@@ -2,7 +2,7 @@
 
 #include "core/app/sync/compare.hpp"
 #include "core/controller/transfer/transfer.hpp"
-#include "core/schedules/schedule_records.hpp"
+#include "core/records/schedule_records.hpp"
 
 namespace vorta {
 namespace {

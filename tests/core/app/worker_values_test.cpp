@@ -117,7 +117,7 @@ TEST_F(IdentifierChange, TheIdentifierJobGivesTheNewIdentifierToModulesThatWereO
     cycles(1); // polled with the new identifier before the job runs
     EXPECT_EQ(registration(), kRegForeign);
     shared.progress = 1;
-    ASSERT_TRUE(queue.add(0, nullptr, 1, kKindNone, kJobWriteSystemId));
+    ASSERT_TRUE(queue.add(0, nullptr, 1, kTransferNone, kJobWriteSystemId));
     cycles(3);
     EXPECT_TRUE(shared.massJobFinished.load());
     const auto inModule = bus.locked([&] {

@@ -131,6 +131,10 @@ TEST_F(EventDatabase, SchemaIsStoredExactlyAndReopeningKeepsRowsWithoutDuplicate
     ASSERT_TRUE(db.openDatabase(file));
     EXPECT_EQ(schemaOf(file).size(), schema.size());
     EXPECT_EQ(countEvents(db), 2);
+    // Per module: the controller's row and the program's row (address 0) apart, none of another module.
+    EXPECT_EQ(countModuleEvents(db, 3), 1);
+    EXPECT_EQ(countModuleEvents(db, 0), 1);
+    EXPECT_EQ(countModuleEvents(db, 4), 0);
 }
 
 TEST_F(EventDatabase, ValuesAreStoredAsBoundNeverAsStatementText) {

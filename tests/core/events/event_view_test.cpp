@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/events/event_batches.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_filter.hpp"
 #include "core/events/event_store.hpp"
@@ -159,3 +160,29 @@ TEST(EventOrder, ComesBeforeFollowsTheOrderOfThePages) {
 }
 
 } // namespace
+
+TEST_F(EventViewTest, BatchesWalkTheViewOnceAlsoWhileRowsArrive) {
+    // Equal times, order keys and addresses across batch edges; rows stored between batches (newer and
+    // older ones) stay out of the walk, which gives exactly the rows up to the bound taken at the start.
+    add(300, 0);
+    for (const SqlCondition& cond : {SqlCondition{}, SqlCondition{"adres<>?", {std::int64_t{2}}}}) {
+        SCOPED_TRACE(cond.text);
+        EventBatches batches(db, cond, 7);
+        ASSERT_TRUE(batches.start());
+        const std::int64_t bound = batches.bound();
+        const auto expected = plain(cond, bound, 0, 1'000'000);
+        EXPECT_EQ(batches.total(), static_cast<std::int64_t>(expected.size()));
+        std::vector<EventRow> walked;
+        for (int salt = 1;; ++salt) {
+            const auto rows = batches.next();
+            ASSERT_TRUE(rows);
+            if (rows->empty())
+                break;
+            EXPECT_LE(rows->size(), 7u);
+            walked.insert(walked.end(), rows->begin(), rows->end());
+            if (salt % 10 == 0)
+                add(3, salt);
+        }
+        EXPECT_EQ(walked, expected);
+    }
+}

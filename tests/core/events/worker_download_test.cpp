@@ -55,11 +55,11 @@ TEST(WorkerDownload, ASimulatedModulesEventsReachTheDatabaseOnce) {
     EventImport import(db, downloader.storeQueue());
     downloader.primeNow("", false);
     JobProcedures none;
-    DownloadJobs procs(none, downloader, {});
+    EventDownloadPass procs(downloader, {});
     TKolejka queue;
     WorkerShared shared;
     ChnWorkerLink workerLink(chn);
-    TMyThr worker(set, queue, workerLink, procs, shared, clock, &pause);
+    TMyThr worker(set, queue, workerLink, none, procs, shared, clock, &pause);
     WorkerConfig cfg;
     cfg.supervision.systemId = kId;
     cfg.downloadDespitePendingChanges = true;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/reports/pdf_writer.hpp"
 #include "core/reports/users_report_pdf.hpp"
 #include "core/users/user_report.hpp"

@@ -3,7 +3,7 @@
 // schedules of 5 frames), weekly schedules 1..3 using them, 40 exceptions (every fifth every year, every
 // third two days long) and 70 exceptional frames (10 exceptional schedules of 7 frames), with a value for
 // every (weekly schedule, exception). The caller holds the model lock or owns the configuration.
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/exception_calendar.hpp"
 #include "core/schedules/weekly_schedules.hpp"

@@ -3,7 +3,7 @@
 // change flags and the modified flag cleared so each test sees only what its operation marks.
 #include <memory>
 
-#include "core/config/configuration.hpp"
+#include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/exception_calendar.hpp"
 #include "core/schedules/weekly_schedules.hpp"

@@ -88,3 +88,24 @@ TEST(CodePage, PStringLengthByteAboveTheFieldIsClamped) {
     EXPECT_EQ(readPString(field), "abc");
     EXPECT_EQ(readPString(std::span<const std::uint8_t>()), "");
 }
+
+TEST(CodePage, TextSplitsIntoRunsOfTheMainAndTheFallbackPage) {
+    // Cyrillic main page: the Polish letters come from Windows-1250, a letter neither page has is '?'.
+    const auto runs = splitByCodePage("Жук Łukasz ó 😀", CodePage::Cp1251, CodePage::Cp1250);
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_FALSE(runs[0].fallback);
+    EXPECT_EQ(runs[0].bytes, "\xC6\xF3\xEA ");
+    EXPECT_TRUE(runs[1].fallback);
+    EXPECT_EQ(runs[1].bytes, "\xA3");
+    EXPECT_FALSE(runs[2].fallback);
+    EXPECT_EQ(runs[2].bytes, "ukasz ");
+    EXPECT_TRUE(runs[3].fallback);
+    EXPECT_EQ(runs[3].bytes, "\xF3");
+    EXPECT_FALSE(runs[4].fallback);
+    EXPECT_EQ(runs[4].bytes, " ?"); // the emoji is in neither page
+    // One page for both: one run, no fallback.
+    const auto one = splitByCodePage("Żółć", CodePage::Cp1250, CodePage::Cp1250);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].bytes, fromUtf8("Żółć"));
+    EXPECT_TRUE(splitByCodePage("", CodePage::Cp1251, CodePage::Cp1250).empty());
+}

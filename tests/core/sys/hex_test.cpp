@@ -18,6 +18,26 @@ TEST(Hex, HexToFrameIgnoresALoneDigitAndAppendsTheSum) {
     EXPECT_EQ(hexToBytes("4142", true), std::string("AB\x83"));
 }
 
+TEST(Hex, HexBytesTakesDigitPairsOfEitherCaseOrNothing) {
+    struct Case {
+        const char* text;
+        std::optional<std::vector<std::uint8_t>> want;
+    };
+    const Case cases[] = {
+        {"0aFf09", std::vector<std::uint8_t>{0x0A, 0xFF, 0x09}},
+        {"", std::vector<std::uint8_t>{}},
+        {"0A1", std::nullopt},  // odd length
+        {"0G", std::nullopt},   // not a digit
+        {"0A 1", std::nullopt}, // a blank is not a digit either
+        {"/:@`", std::nullopt}, // the characters beside 0-9, A and a
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hexBytes(c.text), c.want) << c.text;
+    EXPECT_EQ(hexDigit('f'), 15);
+    EXPECT_EQ(hexDigit('F'), 15);
+    EXPECT_EQ(hexDigit('g'), -1);
+}
+
 TEST(Hex, SumHelpersAgree) {
     std::uint8_t buf[6] = {0xFF, 0xFF, 0x05, 0x02, 0x0E, 0};
     EXPECT_EQ(appendSum8(buf, 5), 5);

@@ -6,7 +6,7 @@
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
 #include "core/users/identifier_reading.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 

@@ -9,7 +9,7 @@
 
 #include "core/controller/kloc.hpp"
 #include "core/users/user_compare.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta::test {
 

@@ -2,7 +2,7 @@
 
 #include "core/sys/codepage.hpp"
 #include "core/users/user_csv.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 

@@ -2,7 +2,7 @@
 
 #include "core/users/group_panel.hpp"
 #include "core/users/user_edit.hpp"
-#include "core/users/user_store.hpp"
+#include "core/model/user_store.hpp"
 
 using namespace vorta;
 
@@ -12,7 +12,6 @@ constexpr std::uint8_t kSynced = TRecUsrMod::kSynced;
 constexpr std::uint8_t kEdit = TRecUsrMod::kEdit;
 constexpr std::uint8_t kToAdd = TRecUsrMod::kToAdd;
 constexpr std::uint8_t kToRemove = TRecUsrMod::kToRemove;
-constexpr std::uint8_t kWithdrawn = TRecUsrMod::kWithdrawn;
 
 /// Modules 1 and 2, the administrator, Nowak (7, code 1234, present) and Kowal (8, code 5678, absent);
 /// every record written (synchronised), the configuration not modified.
@@ -148,21 +147,6 @@ TEST(UserPanelStore, ModuleNameProposalKeepsToSixteenCharacters) {
     EXPECT_EQ(proposedModuleName("Nowak", "Jan").value_or("-"), "Nowak Jan");
     EXPECT_EQ(proposedModuleName("Brzęczyszczykiew", "").value_or("-"), "-"); // 17 with the space
     EXPECT_EQ(proposedModuleName("Żółć", "Ąę").value_or("-"), "Żółć Ąę");     // counted in characters
-}
-
-TEST(UserGrid, PresenceStatesOfTheOperatorsToggle) {
-    struct Case {
-        bool on;
-        std::uint8_t from;
-        std::uint8_t want;
-    };
-    const Case cases[] = {
-        {true, kSynced, kToAdd},  {true, 0, kToAdd},           {true, kWithdrawn, kToAdd},
-        {true, kToRemove, kEdit}, {false, kSynced, kToRemove}, {false, kEdit, kToRemove},
-        {false, 0, kToRemove},    {false, kToAdd, kSynced},    {false, kWithdrawn, kWithdrawn},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(presenceState(c.on, c.from), c.want) << c.on << " from " << int(c.from);
 }
 
 TEST(UserGrid, CodeChangeThenPresenceOffAndOnWritesTheCode) {

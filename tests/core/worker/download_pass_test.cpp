@@ -28,14 +28,14 @@ struct RecordingPause final : WorkerPause {
     std::vector<std::int64_t> pauses;
 };
 
-struct DownloadProcs : JobProcedures {
-    bool enabled = true;
+struct DownloadProcs : DownloadProcedures {
+    bool on = true;
     bool busy = false;
     std::function<void()> duringStep;
     std::vector<int> steps, resets;
-    bool eventDownloadEnabled() override { return enabled; }
-    void resetDownloadState(TKloc& k) override { resets.push_back(k.address()); }
-    bool downloadEvents(TKloc& k, WorkerLink&) override {
+    bool enabled() override { return on; }
+    void resetState(TKloc& k) override { resets.push_back(k.address()); }
+    bool step(TKloc& k, WorkerLink&) override {
         steps.push_back(k.address());
         if (duringStep)
             duringStep();
@@ -50,10 +50,11 @@ struct DownloadPass : ::testing::Test {
     TModuleSet set{clock};
     TKolejka queue;
     FakeBus bus;
+    JobProcedures jobs;
     DownloadProcs procs;
     WorkerShared shared;
     RecordingPause pause{clock};
-    TMyThr worker{set, queue, bus, procs, shared, clock, &pause};
+    TMyThr worker{set, queue, bus, jobs, procs, shared, clock, &pause};
 
     DownloadPass() {
         bus.clock = &clock;
@@ -103,14 +104,14 @@ TEST_F(DownloadPass, ThePauseAfterThePassFollowsWhetherAStepWasBusy) {
 }
 
 TEST_F(DownloadPass, AJobQueuedDuringThePassEndsItWithoutThePause) {
-    procs.duringStep = [this] { queue.add(1, nullptr, 0, kKindNone, kJobReadState); };
+    procs.duringStep = [this] { queue.add(1, nullptr, 0, kTransferNone, kJobReadState); };
     worker.runCycle();
     EXPECT_NE(lastPause(), 1500);
     EXPECT_NE(lastPause(), 5);
 }
 
 TEST_F(DownloadPass, SwitchedOffNothingIsReadAndTheWorkerDoesNotRest) {
-    procs.enabled = false;
+    procs.on = false;
     worker.runCycle();
     EXPECT_TRUE(procs.steps.empty());
     EXPECT_NE(lastPause(), 1500);
@@ -120,7 +121,7 @@ TEST(KolejkaWake, TheHookHearsOfEveryJobAdded) {
     TKolejka q;
     int woken = 0;
     q.setOnAdd([&] { ++woken; });
-    EXPECT_TRUE(q.add(1, nullptr, 0, kKindNone, kJobSetTime));
-    EXPECT_FALSE(q.add(1, nullptr, 0, kKindNone, kJobSetTime)); // refused: no wake
+    EXPECT_TRUE(q.add(1, nullptr, 0, kTransferNone, kJobSetTime));
+    EXPECT_FALSE(q.add(1, nullptr, 0, kTransferNone, kJobSetTime)); // refused: no wake
     EXPECT_EQ(woken, 1);
 }

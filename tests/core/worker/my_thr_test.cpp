@@ -132,7 +132,7 @@ TEST_F(WorkerFixture, PriorityJobDuringAPassRunsAfterTheModuleBeingPolled) {
     bus.onRequest = [&](const std::string& e) {
         if (e == "27@1" && !queued) {
             queued = true;
-            queue.add(3, set.moduleByAddress(3), 1, kKindAll, kJobReadAll);
+            queue.add(3, set.moduleByAddress(3), 1, kTransferAll, kJobReadAll);
         }
     };
     worker.runCycle();
@@ -148,7 +148,7 @@ TEST_F(WorkerFixture, RemovedModuleIsNoLongerPolledAndItsQueuedItemGoesToTheAddr
     addRegistered(2);
     worker.begin();
     worker.runCycle();
-    queue.add(2, set.moduleByAddress(2), 1, kKindAll, kJobReadState);
+    queue.add(2, set.moduleByAddress(2), 1, kTransferAll, kJobReadState);
     {
         const auto lock = set.lockModel();
         ASSERT_TRUE(set.remove(2));
@@ -164,10 +164,10 @@ TEST_F(WorkerFixture, RemovedModuleIsNoLongerPolledAndItsQueuedItemGoesToTheAddr
 TEST_F(WorkerFixture, EndWorkerJobEndsTheWorkerAndLaterItemsWait) {
     addRegistered(1);
     worker.begin();
-    queue.add(0, nullptr, 0, kKindNone, kJobEndWorker);
+    queue.add(0, nullptr, 0, kTransferNone, kJobEndWorker);
     EXPECT_FALSE(worker.runCycle());
     EXPECT_FALSE(worker.runCycle());
-    queue.add(1, set.moduleByAddress(1), 1, kKindAll, kJobReadAll);
+    queue.add(1, set.moduleByAddress(1), 1, kTransferAll, kJobReadAll);
     EXPECT_EQ(queue.size(), 1);
     EXPECT_TRUE(procs.reads.empty());
     EXPECT_EQ(log.lines.back(), " TMyThr.Execute is closing ok....");
@@ -175,7 +175,7 @@ TEST_F(WorkerFixture, EndWorkerJobEndsTheWorkerAndLaterItemsWait) {
 
 TEST_F(WorkerFixture, QueueIsServedWithoutModules) {
     worker.begin();
-    queue.add(0, nullptr, 1, kKindAll, kJobReadAll);
+    queue.add(0, nullptr, 1, kTransferAll, kJobReadAll);
     worker.runCycle();
     EXPECT_EQ(procs.reads, (std::vector<int>{0}));
 }
@@ -236,11 +236,11 @@ TEST_F(WorkerFixture, DoorUnblockingIsSentAndTheStateReadBack) {
     worker.runCycle();
     worker.runCycle();
     queue.clear();
-    queue.add(4, k, 1, kKindAll, kJobDoorUnblockOn);
+    queue.add(4, k, 1, kTransferAll, kJobDoorUnblockOn);
     worker.runCycle();
     EXPECT_EQ(bus.count("0F@4"), 1);
     EXPECT_EQ(k->liveSnapshot().alarmTable[9].active, 1); // ST_drzwiOdblok
-    queue.add(4, k, 1, kKindAll, kJobDoorUnblockOff);
+    queue.add(4, k, 1, kTransferAll, kJobDoorUnblockOff);
     worker.runCycle();
     EXPECT_EQ(k->liveSnapshot().alarmTable[9].active, 0);
 }
@@ -293,6 +293,9 @@ TEST(ArchiveDue, ComparesTheTimeWithTheStoredDueTime) {
     EXPECT_TRUE(archiveDue(true, false, 200));
     EXPECT_FALSE(archiveDue(false, false, 200));
     EXPECT_FALSE(archiveDue(true, true, 200));
+    // No next time (an interval of 0 hours): nothing is due until the settings store a time.
+    store.wrTxReg("arch", "arch", std::to_string(kNoExportTime));
+    EXPECT_FALSE(archiveDue(true, false, 1'000'000'000));
     setSettings(old);
 }
 

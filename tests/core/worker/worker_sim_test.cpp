@@ -149,11 +149,11 @@ TEST_F(SimWorker, DoorJobsSwitchUnblockingAtTheModule) {
     TKloc* k = add(5, true);
     worker->begin();
     cycles(2);
-    queue.add(5, k, 1, kKindAll, kJobDoorUnblockOn);
+    queue.add(5, k, 1, kTransferAll, kJobDoorUnblockOn);
     cycles(1);
     EXPECT_TRUE(bus.module(5)->doorUnblocked());
     EXPECT_EQ(k->liveSnapshot().doorUnblocked, 1);
-    queue.add(5, k, 1, kKindAll, kJobDoorUnblockOff);
+    queue.add(5, k, 1, kTransferAll, kJobDoorUnblockOff);
     cycles(1);
     EXPECT_FALSE(bus.module(5)->doorUnblocked());
     EXPECT_EQ(k->liveSnapshot().doorUnblocked, 0);

@@ -1,0 +1,27 @@
+#pragma once
+// The command-line tool's sentences for what opening, locking and saving a configuration and opening a port
+// found: one sentence per failure, each with its reason, whichever command met it.
+#include <string>
+
+#include "core/config/config_save.hpp"
+#include "core/config/file_io.hpp"
+#include "core/sys/file_lock.hpp"
+
+namespace vorta {
+
+struct SiteOpened;
+
+/// A read result other than kReadOk with what the read found.
+std::string readFailureSentence(int result, const ReadDetail& detail, const std::string& path);
+/// Another program holds the file.
+std::string lockSentence(const std::string& path, const LockHolder& holder);
+/// What opening a site found (lock held or read failed).
+std::string siteOpenSentence(const SiteOpened& opened, const std::string& path);
+/// A save that did not happen; limits: what the format cannot hold (WriteProblem::Limits).
+std::string saveFailureSentence(const std::string& path, WriteProblem problem, const LockHolder& holder,
+                                const std::string& limits = {});
+std::string saveFailureSentence(const std::string& path, const SaveProblem& problem);
+/// A serial port that does not open, with the reason found when there is one (on a second line).
+std::string portOpenSentence(const std::string& port);
+
+} // namespace vorta

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+
+#include "core/reports/report_thread.hpp"
+
+using namespace vorta;
+
+TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool started = false;
+    std::atomic<int> rows{0};
+    {
+        ReportThread t;
+        ASSERT_TRUE(t.start([&](const std::atomic<bool>& stop) {
+            {
+                std::lock_guard l(m);
+                started = true;
+            }
+            cv.notify_all();
+            while (!stop)
+                ++rows;
+        }));
+        std::unique_lock l(m);
+        cv.wait(l, [&] { return started; });
+        EXPECT_TRUE(t.running());
+        EXPECT_FALSE(t.start([](const std::atomic<bool>&) {})); // refused while the first runs
+    } // the destructor stops the work and waits for it
+    EXPECT_GT(rows.load(), 0);
+    ReportThread again;
+    int runs = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(again.start([&](const std::atomic<bool>&) { ++runs; }));
+        again.join();
+        EXPECT_FALSE(again.running());
+    }
+    EXPECT_EQ(runs, 3);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The start of the program: the process services first (TSys with the lock file), then the main window.
+// A second copy in the same folder with the same instance parameter shows "Program "VORTA-SOFT-LT" jest
+// już uruchomiony!" and ends with exit code 1.
+#include <memory>
+
+#include "core/sys/sys.hpp"
+
+namespace vorta::ui {
+
+class MainWindow;
+class VortaApplication;
+
+class Program {
+public:
+    static constexpr int kExitAlreadyRunning = 1;
+
+    /// app may be nullptr (then exceptions of event handlers are not routed to this program's TSys).
+    explicit Program(SysEnv env, VortaApplication* app = nullptr);
+    /// Stops the heartbeat.
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Runs the start-up (process services, main window and the other windows, the login prepared); false
+    /// when the program must end with exitCode(). The caller then calls show().
+    bool start();
+    /// Shows the main window and starts its idle hook (the login follows).
+    void show();
+    int exitCode() const { return m_exitCode; }
+    TSys& sys() { return *m_sys; }
+    MainWindow* window() { return m_window.get(); }
+
+private:
+    VortaApplication* m_app;
+    bool m_trace;
+    std::unique_ptr<TSys> m_sys;
+    std::unique_ptr<MainWindow> m_window;
+    int m_exitCode = 0;
+};
+
+} // namespace vorta::ui

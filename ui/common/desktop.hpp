@@ -1,0 +1,17 @@
+#pragma once
+// The desktop seam: reports are shown with the desktop's PDF viewer through showPdf(), so the events
+// report and the users report open their files the same way and tests can install a viewer of their own.
+#include <functional>
+#include <string>
+
+namespace vorta::ui {
+
+using PdfViewer = std::function<bool(const std::string& path)>;
+
+/// Opens the file with the installed viewer, else the desktop's default application; false when none
+/// could be started.
+bool showPdf(const std::string& path);
+/// Installs a viewer (empty: the desktop's again); returns the previous one.
+PdfViewer setPdfViewer(PdfViewer viewer);
+
+} // namespace vorta::ui
