@@ -19,6 +19,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DemoTest)
+VORTA_QTEST_MAIN(DemoTest)
 #include "demo_test.moc"

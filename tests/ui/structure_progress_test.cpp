@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ui/structure/job_progress_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StructureProgressTest)
+VORTA_QTEST_MAIN(StructureProgressTest)
 #include "structure_progress_test.moc"
