@@ -8,7 +8,8 @@
 # (VORTA_UNITY, cmake/VortaHelpers.cmake), while the ThreadSanitizer build compiles every file on its own, so
 # each one is still checked to compile alone. The tests of a build mostly wait (timers, pseudo-terminals,
 # child programs): they run while the next build compiles, at a higher priority than the build, and their
-# output follows once they end. Every phase prints its time: wall, and the processor time of all it ran.
+# output follows once they end. Every phase prints its time: wall, and the processor time of all it ran (a
+# build's figure also holds that of a test run that ended during it).
 set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
