@@ -11,6 +11,7 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
     std::condition_variable cv;
     bool started = false;
     std::atomic<int> rows{0};
+    std::atomic<bool> ended{false};
     {
         ReportThread t;
         ASSERT_TRUE(t.start([&](const std::atomic<bool>& stop) {
@@ -19,8 +20,11 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
                 started = true;
             }
             cv.notify_all();
-            while (!stop)
+            // At least one row: the owner may ask for the stop before this thread runs again.
+            do
                 ++rows;
+            while (!stop);
+            ended = true;
         }));
         std::unique_lock l(m);
         cv.wait(l, [&] { return started; });
@@ -28,6 +32,7 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
         EXPECT_FALSE(t.start([](const std::atomic<bool>&) {})); // refused while the first runs
     } // the destructor stops the work and waits for it
     EXPECT_GT(rows.load(), 0);
+    EXPECT_TRUE(ended.load());
     ReportThread again;
     int runs = 0;
     for (int i = 0; i < 3; ++i) {
