@@ -64,8 +64,10 @@ tests_wait() { # waits for the test run in the background and prints what it pri
 }
 
 echo "== build (release)"
-if time build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON -DVORTA_UNITY=ON
-then
+# VORTA_MODEL_LOCK_CHECK: the test programs (the window tests too) stop at a model lock fault, though the
+# build is a release build; the program itself only logs one.
+if time build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON \
+     -DVORTA_MODEL_LOCK_CHECK=ON -DVORTA_UNITY=ON; then
   tests_behind "tests (release)" release_tests
 else
   status=1

@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
     if (specs.empty())
         specs.emplace_back("1");
 
+    // A control client that goes away before its reply must not end the simulator.
+    std::signal(SIGPIPE, SIG_IGN);
     // Signals are taken by sigwait below; every thread started from here on inherits the mask.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -125,6 +127,10 @@ int main(int argc, char** argv) {
         const auto spec = parseModuleSpec(s, err);
         if (!spec) {
             std::cerr << "vorta-sim: " << err << "\n";
+            return 2;
+        }
+        if (bus.module(spec->address) != nullptr) {
+            std::cerr << "vorta-sim: module " << spec->address << " is given twice\n";
             return 2;
         }
         bus.addModule(*spec);

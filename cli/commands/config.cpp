@@ -1,16 +1,18 @@
 // vorta config new | info | export | import: configuration files from the command line.
 #include <charconv>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/output_file.hpp"
+#include "cli/commands/schedules_common.hpp"
+#include "cli/commands/terminal_text.hpp"
 #include "core/config/config_json.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/records/field_text.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/file_lock.hpp"
@@ -93,17 +95,9 @@ bool takeLock(FileLock& lock, const std::string& path, std::ostream& err) {
     return false;
 }
 
-/// Test seam: with VORTA_TEST_SAVE_GATE set, a save that holds its lock waits (at most a minute) until
-/// the file it names exists, so a test can hold two writers in a race.
-void applySaveGate(TFileIO& io) {
-    const char* gate = std::getenv("VORTA_TEST_SAVE_GATE");
-    if (gate == nullptr || *gate == '\0')
-        return;
-    io.onLocked = [path = std::string(gate)] {
-        std::error_code ec;
-        for (int i = 0; i < 12000 && !std::filesystem::exists(path, ec); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    };
+std::function<void()>& saveGate() {
+    static std::function<void()> gate;
+    return gate;
 }
 
 /// Saves c to path; the lock is the command's own when it holds one.
@@ -111,9 +105,11 @@ bool save(Configuration& c, const std::string& path, const std::string& key, Fil
           std::ostream& err) {
     TFileIO io(c);
     io.heldLock = lock;
-    applySaveGate(io);
-    if (io.write(path, key))
+    io.onLocked = saveGate();
+    if (io.write(path, key)) {
+        warnMissingBackup("vorta config", path, io, err);
         return true;
+    }
     err << "vorta config: "
         << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
     return false;
@@ -170,22 +166,23 @@ bool takeIdentifier(const std::string& text, SystemIdBytes& id, std::ostream& er
 }
 
 bool checkTexts(const Options& o, std::ostream& err) {
-    if (o.nameGiven && (o.name.empty() || codePageLength(o.name) > 64)) {
+    if (o.nameGiven && o.name.empty()) {
         err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
         return false;
     }
-    if (codePageLength(o.description) > 128) {
-        err << "vorta config: the description must have at most 128 characters.\n";
-        return false;
-    }
-    if (o.port.empty() || codePageLength(o.port) > 5) {
+    if (o.port.empty()) {
         err << "vorta config: the port name must have 1 to 5 characters (for example COM3).\n";
         return false;
     }
-    for (const std::string* t : {&o.name, &o.description, &o.port})
-        if (toUtf8(fromUtf8(*t)) != *t) {
-            err << "vorta config: \"" << *t << "\" has characters the configuration file cannot keep "
-                << "(code page 1250).\n";
+    // The message every editor and import gives for text the file cannot keep.
+    const struct {
+        const char* option;
+        const std::string* text;
+        std::size_t chars;
+    } fields[] = {{"--name", &o.name, 64}, {"--description", &o.description, 128}, {"--port", &o.port, 5}};
+    for (const auto& f : fields)
+        if (const std::string refusal = fieldTextRefusal(f.option, *f.text, f.chars); !refusal.empty()) {
+            err << "vorta config: " << terminalText(refusal) << "\n";
             return false;
         }
     return true;
@@ -334,19 +331,12 @@ int runExport(const Options& o, std::ostream& out, std::ostream& err) {
         err << "vorta config: the output " << o.output << " is the configuration file itself.\n";
         return 1;
     }
-    switch (replaceFileContents(o.output, text)) {
-    case ReplaceProblem::None:
-        return 0;
-    case ReplaceProblem::NotRegular:
-        err << "vorta config: cannot write " << o.output << ": it is not a regular file.\n";
-        return 1;
-    case ReplaceProblem::NoFolder:
-        err << "vorta config: cannot write " << o.output << ": its folder does not exist.\n";
-        return 1;
-    default:
-        err << "vorta config: cannot write " << o.output << ".\n";
+    const std::filesystem::path inputs[] = {o.file};
+    if (const ReplaceProblem p = replaceFileContents(o.output, text, inputs); p != ReplaceProblem::None) {
+        err << "vorta config: " << outputRefusal(o.output, p) << "\n";
         return 1;
     }
+    return 0;
 }
 
 int runImport(const Options& o, std::ostream& out, std::ostream& err) {
@@ -387,6 +377,8 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 } // namespace
+
+void setConfigSaveGate(std::function<void()> gate) { saveGate() = std::move(gate); }
 
 int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
     Options o;

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "cli/commands/terminal_text.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/sys/proc_locks.hpp"
 
 namespace vorta::cli {
 
@@ -60,10 +62,21 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
         return false;
     }
     if (!source.db.openDatabase(source.path)) {
-        error = "the event database " + source.path.string() + " cannot be opened.";
+        error = eventDatabaseFailure(source.path, source.db);
         return false;
     }
     return true;
+}
+
+std::string eventDatabaseFailure(const std::filesystem::path& path, const TFDataMod& db) {
+    if (!db.lastFailureLocked())
+        return "the event database " + path.string() + " cannot be opened.";
+    const auto holder = processLocking(path, true);
+    if (!holder)
+        return "the event database " + path.string() + " is locked by another program.";
+    return "the event database " + path.string() + " is locked by " +
+           (holder->name.empty() ? std::string("another program") : terminalText(holder->name)) +
+           " (process " + std::to_string(holder->pid) + ").";
 }
 
 bool parseDay(const std::string& text, std::int64_t& out) {

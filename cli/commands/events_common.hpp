@@ -46,6 +46,10 @@ bool takeSourceOption(const Args& args, std::size_t& i, EventSourceOptions& o);
 /// Opens the database (which must exist); false with one sentence in error.
 bool openEventSource(const EventSourceOptions& o, EventSource& source, std::string& error);
 
+/// Why the event database did not open, in one sentence: locked by another program (named when the
+/// kernel's lock list names it), or cannot be opened.
+std::string eventDatabaseFailure(const std::filesystem::path& path, const TFDataMod& db);
+
 /// A day "YYYY-MM-DD" as local seconds of its midnight.
 bool parseDay(const std::string& text, std::int64_t& out);
 /// A day of a report: "YYYY-MM-DD", "today", "yesterday" or "-N" (N days before today; nothing a crontab

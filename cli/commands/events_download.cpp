@@ -100,7 +100,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     });
 
     if (!site.openEvents(ConfigOpening::Open, {}, Site::Priming::Now)) {
-        err << name << ": the event database " << site.eventDbPath() << " cannot be opened\n";
+        err << name << ": " << eventDatabaseFailure(site.eventDbPath(), site.events()) << "\n";
         return 1;
     }
     TFDataMod& db = site.events();

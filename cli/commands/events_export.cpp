@@ -1,9 +1,9 @@
 // vorta events export: every event (or those after an auto_inc) as one JSON object per line, in the order
 // they were stored.
 #include <charconv>
-#include <fstream>
 
 #include "cli/commands/events_common.hpp"
+#include "cli/commands/output_file.hpp"
 
 namespace vorta::cli {
 
@@ -44,28 +44,34 @@ int runEventsExport(const Args& args, std::ostream& out, std::ostream& err) {
         err << "vorta events export: the events cannot be read from " << src.path.string() << ".\n";
         return 1;
     }
-    std::ofstream file;
-    if (!output.empty()) {
-        file.open(output, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            err << "vorta events export: cannot write " << output << ".\n";
-            return 1;
-        }
+    const auto line = [&](const EventRow& r) {
+        return dumpJson(eventJson(r, src.moduleName(r.address),
+                                  describeEvent(r.kind, r.detail, r.user, src.names)),
+                        -1) +
+               "\n";
+    };
+    if (output.empty()) {
+        for (const EventRow& r : *rows)
+            out << line(r);
+        return 0;
     }
-    std::ostream& to = output.empty() ? out : file;
-    for (const EventRow& r : *rows)
-        to << dumpJson(
-                  eventJson(r, src.moduleName(r.address), describeEvent(r.kind, r.detail, r.user, src.names)),
-                  -1)
-           << "\n";
-    if (!output.empty()) {
-        file.close();
-        if (!file) {
-            err << "vorta events export: writing " << output << " failed.\n";
-            return 1;
-        }
-        out << rows->size() << " events written to " << output << "\n";
+    // Never onto what this command reads: the database (and its journal) and the configuration.
+    std::vector<std::filesystem::path> inputs = {src.path, src.path.string() + "-journal",
+                                                 src.path.string() + "-wal"};
+    if (!source.configPath.empty())
+        inputs.emplace_back(source.configPath);
+    SafeOutput file;
+    ReplaceProblem problem = file.open(output, inputs);
+    for (std::size_t i = 0; problem == ReplaceProblem::None && i < rows->size(); ++i)
+        if (!file.write(line((*rows)[i])))
+            problem = ReplaceProblem::Write;
+    if (problem == ReplaceProblem::None)
+        problem = file.commit();
+    if (problem != ReplaceProblem::None) {
+        err << "vorta events export: " << outputRefusal(output, problem) << "\n";
+        return 1;
     }
+    out << rows->size() << " events written to " << output << "\n";
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // vorta explain: whether a user passes a module's door at a local time, and why, rule by rule; or who
-// passes (--all-users). Exit 0 granted (someone passes), 1 denied (nobody passes), 2 error.
+// passes (--all-users). Exit 0 granted (someone passes), 1 denied (nobody passes; also a card nobody
+// holds), 2 error (also a card number that is no card).
 #include <chrono>
 
 #include "cli/commands/command.hpp"
@@ -9,6 +10,9 @@
 #include "core/schedules/access_explainer.hpp"
 #include "core/sys/json.hpp"
 #include "core/text/ids_schedules.hpp"
+#include "core/text/ids_users.hpp"
+#include "core/users/user_csv.hpp"
+#include "core/model/user_store.hpp"
 
 namespace vorta::cli {
 
@@ -102,11 +106,27 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
         return anyone ? 0 : 1;
     }
     if (!card.empty()) {
-        const auto bytes = textToCard(card);
-        const int index = c.store.userByCard(bytes);
-        if (index < 0 || (card.size() != 10 && card.size() != 11)) {
-            err << kName << ": " << trf(txt::kExpCardMissing, {card}) << "\n";
+        std::string hex;
+        bool ibutton = false;
+        if (!parseCardText(card, hex, ibutton)) {
+            err << kName << ": " << terminalText(trf(txt::kUsrCsvCardFormat, {card})) << "\n";
             return 2;
+        }
+        const int index = c.store.userByCard(textToCard(hex));
+        if (index < 0 ||
+            c.store.users()[static_cast<std::size_t>(index)].recordState() == TRecUsr::kRecordDeleted) {
+            // Nobody passes with a card nobody holds: denied, and said why.
+            err << kName << ": " << terminalText(trf(txt::kExpCardMissing, {card})) << "\n";
+            if (json)
+                out << dumpJson({{"card", card},
+                                 {"module", address},
+                                 {"at", atText},
+                                 {"granted", false},
+                                 {"error", false},
+                                 {"verdict", tr(txt::kExpDenied)},
+                                 {"steps", Json::array()}})
+                    << "\n";
+            return 1;
         }
         user = c.store.users()[static_cast<std::size_t>(index)].id();
     }

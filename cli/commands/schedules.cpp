@@ -477,11 +477,8 @@ int runSchedules(const Args& args, std::ostream& out, std::ostream& err) {
         yes, out,
         err, {}};
     const std::string op = args[i];
-    int r = 0;
-    {
-        auto modelLock = c.lock();
-        r = runOp(op, e);
-    }
+    // Each schedule operation takes the model lock itself.
+    const int r = runOp(op, e);
     if (r != 0)
         return r;
     if (!saveConfigFile(kName, path, key, c, lock, err))

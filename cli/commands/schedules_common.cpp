@@ -23,11 +23,19 @@ bool saveConfigFile(const std::string& command, const std::string& path, const s
                     Configuration& config, FileLock& lock, std::ostream& err) {
     TFileIO io(config);
     io.heldLock = &lock;
-    if (io.write(path, key.empty() ? std::string(kFixedKey) : key))
+    if (io.write(path, key.empty() ? std::string(kFixedKey) : key)) {
+        warnMissingBackup(command, path, io, err);
         return true;
+    }
     err << command << ": "
         << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
     return false;
+}
+
+void warnMissingBackup(const std::string& command, const std::string& path, const TFileIO& io,
+                       std::ostream& err) {
+    if (const std::string warning = backupWarning(path, io.lastBackup()); !warning.empty())
+        err << command << ": " << warning << "\n";
 }
 
 int parseMinutes(const std::string& text) { return timeOfDayParsed(text); }

@@ -1,5 +1,7 @@
 // vorta status: runs the worker for a while and prints what it learned of every module. When the port
-// goes away during the run, the state is printed as the last known one and the command fails.
+// goes away during the run, the state is printed as the last known one and the command fails (exit 1);
+// when no module answered it fails with exit 3.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +19,8 @@
 namespace vorta::cli {
 
 namespace {
+
+constexpr int kNoModuleAnswered = 3; ///< the exit code when no module answered during the run
 
 const char* registrationText(int v) {
     switch (v) {
@@ -227,6 +231,11 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
         err << "vorta status: the port " << terminalText(options.port) << " was lost during the run ("
             << port.how << "); the state shown is the last known\n";
         return 1;
+    }
+    const auto mods = session.modules().byAddress();
+    if (std::none_of(mods.begin(), mods.end(), [](TKloc* k) { return k->liveSnapshot().link != 0; })) {
+        err << "vorta status: no module answered\n";
+        return kNoModuleAnswered;
     }
     return 0;
 }

@@ -27,7 +27,9 @@ std::span<const CliCommand> cliCommands() {
         {"status",
          "vorta status --port P (--config F.kkd [--key K] | --modules 1,2:0A0B0C0D --system-id HEX) "
          "[--seconds N] [--json]",
-         "poll the modules for N seconds (default 5) and print their state", runStatus},
+         "poll the modules for N seconds (default 5) and print their state (exit 0 when a module answered, 1 "
+         "when the port failed, 3 when no module answered)",
+         runStatus},
         {"set-time",
          "vorta set-time --port P (--config F.kkd [--key K] | --modules LIST --system-id HEX) [--module A]",
          "write the PC's local time into the registered modules that answer", runSetTime},

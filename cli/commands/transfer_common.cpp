@@ -362,6 +362,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     }
     if (saveFailed)
         err << name << ": " << saveFailureSentence(site.path(), saves.problem) << "\n";
+    else if (const std::string warning = backupWarning(site.path(), saves.problem.backup); !warning.empty())
+        err << name << ": " << warning << "\n";
     return failed ? 1 : 0;
 }
 

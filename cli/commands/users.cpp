@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/output_file.hpp"
 #include "cli/commands/schedules_common.hpp"
 #include "cli/commands/terminal_text.hpp"
 #include "cli/commands/transfer_common.hpp"
 #include "core/app/settings_apply.hpp"
 #include "core/schedules/weekly_schedules.hpp"
+#include "core/sys/csv.hpp"
 #include "core/sys/json.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
@@ -291,11 +293,10 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
                 out << text;
                 return 0;
             }
-            std::ofstream f(o.output, std::ios::binary | std::ios::trunc);
-            f << text;
-            f.close();
-            if (!f) {
-                err << kName << ": cannot write " << o.output << "\n";
+            const std::filesystem::path inputs[] = {path};
+            if (const ReplaceProblem p = replaceFileContents(o.output, text, inputs);
+                p != ReplaceProblem::None) {
+                err << kName << ": " << outputRefusal(o.output, p) << "\n";
                 return 1;
             }
             return 0;
@@ -369,6 +370,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
                     return 0;
                 }
             }
+            modelLock.unlock(); // the import takes the model lock itself
             if (!applyUserImport(store, plan)) {
                 err << kName << ": " << terminalText(tr(txt::kUsrCsvListFull)) << "\n";
                 return 1;

@@ -235,4 +235,24 @@ std::vector<TKloc*> clearTimePatternElsewhere(const TModuleSet& modules, const T
     return changed;
 }
 
+void editModuleOptions(TKloc& module, const std::function<void(CellImage&)>& change) {
+    const auto lock = module.lockImage();
+    change(module.options());
+}
+
+void restoreDefaultOptions(TKloc& module) {
+    const auto lock = module.lockImage();
+    module.setDefaultOptions(true);
+}
+
+void setModuleName(TKloc& module, std::string_view name) {
+    const auto lock = module.lockImage();
+    module.record().setName(name);
+}
+
+void setModuleDescription(TKloc& module, std::string_view description) {
+    const auto lock = module.lockImage();
+    module.record().setDescription(description);
+}
+
 } // namespace vorta

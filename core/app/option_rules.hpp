@@ -2,8 +2,11 @@
 // Rules of the module options panel: the option identifiers of its controls, the conversions between
 // option bytes and the values shown (time-of-day pairs, schedule choices, summer-time dates, backlight,
 // keypad method, input types) and the rules between options (interlocks, options cleared by others, the
-// one time pattern of the module set). Edits go through the option catalogue and mark their cells.
+// one time pattern of the module set). Edits go through the option catalogue and mark their cells; the
+// panel's edits of a module (its options, defaults, name and description) are the operations at the end,
+// which take the model lock themselves (the functions over a CellImage expect it held).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,5 +142,14 @@ int timePatternOwner(const TModuleSet& modules, const TKloc* self);
 /// Clears the time pattern in every module but self, each under its image lock (the caller holds none);
 /// returns the modules that changed.
 std::vector<TKloc*> clearTimePatternElsewhere(const TModuleSet& modules, const TKloc* self);
+
+// --- The panel's edits of one module (each takes the model lock for its one step; the caller holds none) --
+/// One edit of the module's options page: change edits it with the functions above.
+void editModuleOptions(TKloc& module, const std::function<void(CellImage&)>& change);
+/// "Opcje domyślne": the default options, every cell marked to be written.
+void restoreDefaultOptions(TKloc& module);
+/// The module record's name and description (cut to what the record holds).
+void setModuleName(TKloc& module, std::string_view name);
+void setModuleDescription(TKloc& module, std::string_view description);
 
 } // namespace vorta

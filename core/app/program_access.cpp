@@ -7,6 +7,7 @@
 #include "core/config/file_io.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/log.hpp"
+#include "core/sys/safe_file.hpp"
 
 namespace vorta {
 
@@ -80,19 +81,13 @@ TProgramAccess::ReadResult TProgramAccess::rdPassProg() {
 
 bool TProgramAccess::wrPassProg() {
     const auto path = filePath();
-    auto tmp = path;
-    tmp += ".new";
-    auto out = openOutputFile(tmp, 0600, true);
-    if (!out) {
-        logWrite(" wrPassProg FileCreate " + path.string() + " pid:-1");
-        return false;
-    }
-    const bool ok = writeBlock(*out, kFixedKey, m_table.b) && out->close();
-    std::error_code ec;
-    if (ok)
-        std::filesystem::rename(tmp, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(tmp, ec);
+    VectorSink block;
+    // Through the safe replacement with a temporary file of its own (never a fixed ".new" name a link or a
+    // FIFO could hold), owner only.
+    if (!writeBlock(block, kFixedKey, m_table.b) ||
+        replaceFileContents(
+            path, std::string_view(reinterpret_cast<const char*>(block.bytes().data()), block.bytes().size()),
+            {}, 0600u) != ReplaceProblem::None) {
         logWrite(" wrPassProg FileCreate " + path.string() + " pid:-1");
         return false;
     }

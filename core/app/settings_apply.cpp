@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/app/settings_rules.hpp"
-#include "core/model/config_header.hpp"
+#include "core/app/worker_values.hpp"
+#include "core/model/configuration.hpp"
 
 namespace vorta {
 
@@ -81,5 +82,36 @@ void storeValues(TConfigHeader& h, const SettingsValues& v, bool storeIdentifier
 }
 
 int clampLines(int lines) { return std::max(lines, 1000); }
+
+void applySettings(Configuration& config, const SettingsValues& v, bool storeIdentifier,
+                   bool markIdentifierJob) {
+    const ModelLock lock = config.lock();
+    if (markIdentifierJob)
+        markForNewIdentifier(config.modules);
+    storeValues(config.header, v, storeIdentifier);
+}
+
+void setInformationName(Configuration& config, int index, std::string_view name) {
+    const ModelLock lock = config.lock();
+    config.infoNames.setName(index, name);
+}
+
+void clearConfigurationNames(Configuration& config) {
+    const ModelLock lock = config.lock();
+    for (int i = 0; i < 5; ++i)
+        config.infoNames.setName(i, "");
+    config.header.setName("");
+    config.header.setDescription("");
+}
+
+void setAutoDownload(Configuration& config, bool on) {
+    const ModelLock lock = config.lock();
+    config.header.b[TConfigHeader::kAutoDownload] = on ? 1 : 0;
+}
+
+void storeSelectedModule(Configuration& config, int address) {
+    const ModelLock lock = config.lock();
+    config.header.setSelectedModule(address);
+}
 
 } // namespace vorta

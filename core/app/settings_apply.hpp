@@ -1,12 +1,14 @@
 #pragma once
 // The settings window's apply rules over plain values: what is refused, what counts as a change and what
 // has to follow (identity reset, export progress reset, link reopening, the identifier job, the next
-// export time). The window asks the operator's question between checkApply() and finishApply().
+// export time). The window asks the operator's question between checkApply() and finishApply(). The edits
+// of the open configuration at the end take the model lock themselves (the caller holds none).
 #include <string>
 #include <string_view>
 
 namespace vorta {
 
+class Configuration;
 struct TConfigHeader;
 
 /// Configuration flags edited by the settings window.
@@ -67,5 +69,20 @@ void storeValues(TConfigHeader& header, const SettingsValues& v, bool storeIdent
 
 /// The value the line number field keeps when it is left: at least 1000.
 int clampLines(int lines);
+
+// --- Edits of the open configuration (each one step under the model lock it takes) ------------------------
+/// "Zastosuj": storeValues into the configuration's header. With markIdentifierJob the modules that are ours
+/// are marked for the identifier job (markForNewIdentifier) in the same step, since the worker reads the
+/// identifier at each poll.
+void applySettings(Configuration& config, const SettingsValues& v, bool storeIdentifier,
+                   bool markIdentifierJob);
+/// The name of information input index (0..4).
+void setInformationName(Configuration& config, int index, std::string_view name);
+/// The information names, the configuration's name and its description emptied (the window's reset).
+void clearConfigurationNames(Configuration& config);
+/// "Odczyt zdarzeń" (the events window's switch, the header byte the settings window shows as well).
+void setAutoDownload(Configuration& config, bool on);
+/// The module selected in the module list, kept in the header so a loaded configuration restores it.
+void storeSelectedModule(Configuration& config, int address);
 
 } // namespace vorta

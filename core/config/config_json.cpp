@@ -7,6 +7,7 @@
 
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
+#include "core/records/field_text.hpp"
 #include "core/sys/codepage.hpp"
 #include "core/sys/hex.hpp"
 
@@ -40,28 +41,6 @@ const Json* member(const Json& o, std::string_view key) {
 
 std::string indexed(const std::string& list, std::size_t i) { return list + "[" + std::to_string(i) + "]"; }
 
-/// The first character of a text that the file's code page cannot hold, or "" when every one fits.
-std::string firstUnfitCharacter(const std::string& utf8) {
-    if (toUtf8(fromUtf8(utf8)) == utf8)
-        return {};
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        std::size_t n = 1;
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xF0)
-            n = 4;
-        else if (c >= 0xE0)
-            n = 3;
-        else if (c >= 0xC0)
-            n = 2;
-        const std::string ch = utf8.substr(i, n);
-        if (toUtf8(fromUtf8(ch)) != ch)
-            return ch;
-        i += n;
-    }
-    return "?";
-}
-
 /// Moves the named fields of a record between its bytes and a JSON object, in either direction.
 class Codec {
 public:
@@ -80,10 +59,9 @@ public:
             const std::string& t = v->get_ref<const std::string&>();
             if (readPString(field) == t)
                 return; // what the record holds already (also a byte the code page leaves undefined)
-            if (const std::string bad = firstUnfitCharacter(t); !bad.empty())
-                return fail(key, "the character \"" + bad + "\" cannot be kept in the file (code page 1250)");
-            if (codePageLength(t) > field.size() - 1)
-                return fail(key, "at most " + std::to_string(field.size() - 1) + " characters");
+            const std::string at = (m_path.empty() ? std::string() : m_path + ".") + key;
+            if (const std::string refusal = fieldTextRefusal(at, t, field.size() - 1); !refusal.empty())
+                return failWhole(refusal);
             writePString(field, t);
         }
     }
@@ -170,6 +148,11 @@ public:
     void fail(const char* key, const std::string& what) {
         if (m_err != nullptr && m_err->empty())
             *m_err = (m_path.empty() ? std::string() : m_path + ".") + key + ": " + what;
+    }
+    /// A sentence that names its value itself.
+    void failWhole(const std::string& sentence) {
+        if (m_err != nullptr && m_err->empty())
+            *m_err = sentence;
     }
 
 private:
@@ -554,8 +537,8 @@ Json configToJson(const Configuration& c, std::string_view version) {
 
 namespace {
 
-bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, std::vector<TRecUsrMod>& out,
-                        std::string& err, const std::string& path) {
+bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, const std::vector<int>& modules,
+                        std::vector<TRecUsrMod>& out, std::string& err, const std::string& path) {
     const Json* list = member(owner, "modules");
     if (list == nullptr)
         return true;
@@ -574,6 +557,12 @@ bool modRecordsFromJson(const Json& owner, const TRecUsrMod& base, std::vector<T
             r.setAddress(static_cast<int>(a));
         if (!importRecord(o, r, modRecordFields, err, at))
             return false;
+        // A record of a module the file does not hold (or of the converter's address 0) is held by no
+        // module: a write would never send it and the comparison never find it.
+        if (std::find(modules.begin(), modules.end(), r.address()) == modules.end()) {
+            err = at + ".address: module " + std::to_string(r.address()) + " is not in the file";
+            return false;
+        }
         if (!seen.insert(r.address()).second) {
             err = at + ".address: a second record for module " + std::to_string(r.address());
             return false;
@@ -664,12 +653,8 @@ bool infoNamesFromJson(const Json& j, Configuration& c, std::string& err) {
         const std::string& t = n.get_ref<const std::string&>();
         if (c.infoNames.name(static_cast<int>(i)) == t)
             continue;
-        if (const std::string bad = firstUnfitCharacter(t); !bad.empty()) {
-            err = at + ": the character \"" + bad + "\" cannot be kept in the file (code page 1250)";
-            return false;
-        }
-        if (codePageLength(t) > 45) {
-            err = at + ": at most 45 characters";
+        if (const std::string refusal = fieldTextRefusal(at, t, 45); !refusal.empty()) {
+            err = refusal;
             return false;
         }
         c.infoNames.setName(static_cast<int>(i), t);
@@ -734,7 +719,8 @@ bool modulesFromJson(const Json& j, Configuration& c, std::vector<int>& addresse
     return true;
 }
 
-bool usersFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& userMods, std::string& err) {
+bool usersFromJson(const Json& j, Configuration& c, const std::vector<int>& modules,
+                   std::vector<TRecUsrMod>& userMods, std::string& err) {
     const Json* users = member(j, "users");
     if (users == nullptr)
         return true;
@@ -762,13 +748,14 @@ bool usersFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& use
         c.store.appendUser(u);
         TRecUsrMod base = blankUserMod();
         base.setUserId(u.id());
-        if (!modRecordsFromJson(o, base, userMods, err, at))
+        if (!modRecordsFromJson(o, base, modules, userMods, err, at))
             return false;
     }
     return true;
 }
 
-bool groupsFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& groupMods, std::string& err) {
+bool groupsFromJson(const Json& j, Configuration& c, const std::vector<int>& modules,
+                    std::vector<TRecUsrMod>& groupMods, std::string& err) {
     const Json* groups = member(j, "groups");
     if (groups == nullptr)
         return true;
@@ -795,7 +782,7 @@ bool groupsFromJson(const Json& j, Configuration& c, std::vector<TRecUsrMod>& gr
         c.store.groups().push_back(g);
         TRecUsrMod base = blankUserMod();
         base.setGroup(g.number());
-        if (!modRecordsFromJson(o, base, groupMods, err, at))
+        if (!modRecordsFromJson(o, base, modules, groupMods, err, at))
             return false;
     }
     return true;
@@ -821,8 +808,8 @@ bool buildFromJson(const Json& j, Configuration& c, std::string& err) {
     std::vector<int> addresses;
     std::vector<TRecUsrMod> userMods, groupMods;
     if (!headerFromJson(j, c, err) || !infoNamesFromJson(j, c, err) ||
-        !modulesFromJson(j, c, addresses, err) || !usersFromJson(j, c, userMods, err) ||
-        !groupsFromJson(j, c, groupMods, err) ||
+        !modulesFromJson(j, c, addresses, err) || !usersFromJson(j, c, addresses, userMods, err) ||
+        !groupsFromJson(j, c, addresses, groupMods, err) ||
         !hexList(member(j, "otherUserAssignments"), userMods, err, "otherUserAssignments") ||
         !hexList(member(j, "otherGroupAssignments"), groupMods, err, "otherGroupAssignments"))
         return false;

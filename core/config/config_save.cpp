@@ -17,7 +17,7 @@ bool saveConfiguration(Configuration& config, const std::filesystem::path& path,
     io.heldLock = heldLock;
     auto failed = [&] {
         if (problem != nullptr)
-            *problem = {io.lastWriteProblem(), io.lockHolder()};
+            *problem = {io.lastWriteProblem(), io.lockHolder(), io.lastBackup()};
         return false;
     };
     std::vector<std::uint8_t> bytes;
@@ -29,7 +29,10 @@ bool saveConfiguration(Configuration& config, const std::filesystem::path& path,
         wasModified = config.store.modified();
         config.store.setModified(false);
     }
-    if (io.writeBytes(path, bytes))
+    const bool written = io.writeBytes(path, bytes);
+    if (problem != nullptr)
+        problem->backup = io.lastBackup();
+    if (written)
         return true;
     failed();
     if (wasModified) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/model/configuration.hpp"
@@ -17,15 +18,18 @@ namespace vorta {
 /// Creates the output file of a save (tests inject failing or slow ones); empty: a real file.
 using OutputOpener = std::function<std::unique_ptr<OutputFile>(const std::filesystem::path&)>;
 
-/// What a save that failed found (the holder when another writer holds the file).
+/// What a save that failed found (the holder when another writer holds the file), and the backup of the
+/// replaced file (also after a save that succeeded).
 struct SaveProblem {
     WriteProblem problem = WriteProblem::None;
     LockHolder holder;
+    std::optional<BackupResult> backup;
 };
 
 /// True when the file was replaced by the configuration as it was when the save built it. heldLock: the
 /// lock the caller holds for the file (the program holds the open configuration's), else the save takes
-/// the file's lock for its write. A failed save fills problem when given.
+/// the file's lock for its write. A failed save fills problem when given; its backup is filled after
+/// every save.
 bool saveConfiguration(Configuration& config, const std::filesystem::path& path, std::string_view key,
                        const Clock& clock, const OutputOpener& openOutput = {}, FileLock* heldLock = nullptr,
                        SaveProblem* problem = nullptr);

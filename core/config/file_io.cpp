@@ -192,9 +192,10 @@ std::filesystem::path TFileIO::eventFolder(const std::filesystem::path& configPa
     return configPath.parent_path() / baseName(configPath);
 }
 
-std::filesystem::path TFileIO::backupPath(const std::filesystem::path& configPath) const {
-    return eventFolder(configPath) /
-           (configPath.stem().string() + "_" + stampText(m_clock->localNow()) + ".bck");
+std::optional<BackupResult> TFileIO::lastBackup() const {
+    if (m_backup.made || !m_backup.reason.empty())
+        return m_backup;
+    return std::nullopt;
 }
 
 int TFileIO::read(const std::filesystem::path& path, std::string_view key) {
@@ -607,6 +608,7 @@ bool TFileIO::build(std::string_view key, std::vector<std::uint8_t>& out) {
 bool TFileIO::writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     m_writeProblem = WriteProblem::None;
     m_lockHolder = {};
+    m_backup = {};
     ReplaceTarget target;
     if (!checkTarget(path, target))
         return false;
@@ -636,6 +638,12 @@ bool TFileIO::writeLocked(const std::filesystem::path& path, std::span<const std
     ReplaceTarget target;
     if (!checkTarget(path, target))
         return false;
+    if (target.readOnly)
+        return refuse(WriteProblem::ReadOnly, "err : TFileIO.write read-only " + path.string());
+    // Under the lock no other writer of this file runs: a temporary file beside it is a killed writer's.
+    if (const int n = removeLeftoverTempFiles(target.path); n > 0)
+        logWrite("TFileIO.write removed " + std::to_string(n) + " left-over temporary files of " +
+                 path.string());
     auto temp = TempFile::create(target);
     if (!temp)
         return refuse(WriteProblem::Create, "err : TFileIO.write pth" + path.string());
@@ -655,14 +663,12 @@ bool TFileIO::writeLocked(const std::filesystem::path& path, std::span<const std
         return refuse(WriteProblem::Write, "err : TFileIO.write " + path.string());
     if (!verifyWritten(temp->path(), bytes))
         return refuse(WriteProblem::Verify, "err : TFileIO.write verify " + path.string());
-    // The previous content is kept as a backup beside the event database; a failed copy does not stop
-    // the save.
+    // The previous content is kept as a backup beside the event database; a backup that cannot be made
+    // does not stop the save, but is said (lastBackup()).
     if (target.exists) {
-        std::error_code ec;
-        const auto backup = backupPath(path);
-        std::filesystem::create_directories(backup.parent_path(), ec);
-        std::filesystem::copy_file(target.path, backup, std::filesystem::copy_options::overwrite_existing,
-                                   ec);
+        m_backup = makeBackup(target.path, path, m_clock->localNow(), backupsKept());
+        if (!m_backup.made)
+            logWrite("err : TFileIO.write backup " + m_backup.folder.string() + " " + m_backup.reason);
     }
     if (!temp->commit())
         return refuse(WriteProblem::Replace, "err : TFileIO.write rename " + path.string());

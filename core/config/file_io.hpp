@@ -5,17 +5,21 @@
 // exceptional time frames, exception values. A save takes the file's lock (core/sys/file_lock.hpp),
 // checks the model against the format's limits, writes a temporary file beside the target
 // (core/sys/safe_file.hpp), reads it back and compares it with the model, keeps the previous file as a
-// time-stamped ".bck" copy in the event database folder and only then renames the new file over it.
+// time-stamped ".bck" copy in the event database folder (core/config/config_backups.hpp) and only then
+// renames the new file over it. A read-only file is not replaced; the temporary files a killed save left
+// beside the file are removed by the next save of it (under its lock).
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/config/block.hpp"
+#include "core/config/config_backups.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/sys/safe_file.hpp"
@@ -56,6 +60,7 @@ enum class WriteProblem {
     NotRegular, ///< the target is a device, folder, fifo or socket
     NoFolder,   ///< the target's folder does not exist
     Unusable,   ///< the target path cannot be examined (a link loop)
+    ReadOnly,   ///< the target is a read-only file (no write bit, or not writable by whoever saves)
     Locked,     ///< another writer holds the file (lockHolder())
     Lock,       ///< the lock file cannot be made
     Create,     ///< the temporary file cannot be made
@@ -123,6 +128,9 @@ public:
     WriteProblem lastWriteProblem() const { return m_writeProblem; }
     /// The holder named by the lock file when the last write found it Locked.
     const LockHolder& lockHolder() const { return m_lockHolder; }
+    /// The backup of the file the last write replaced (made, or why not); nullopt when the write made
+    /// none (a new file, or the write stopped before).
+    std::optional<BackupResult> lastBackup() const;
 
     /// A lock the caller holds for the file (the window holds the open configuration's); a write of the
     /// file it covers uses it, any other write takes the file's lock itself for the time of the write.
@@ -140,8 +148,6 @@ public:
     static std::string baseName(const std::filesystem::path& configPath);
     /// The event database folder of a configuration file: its folder + "/" + baseName.
     static std::filesystem::path eventFolder(const std::filesystem::path& configPath);
-    /// The backup path of a save at the given local time.
-    std::filesystem::path backupPath(const std::filesystem::path& configPath) const;
 
 private:
     int readBody(std::span<const std::uint8_t> rest, std::string_view key, int versionRank,
@@ -162,6 +168,7 @@ private:
     bool m_quiet = false; ///< no log lines while reading (the read-back of a save)
     WriteProblem m_writeProblem = WriteProblem::None;
     LockHolder m_lockHolder;
+    BackupResult m_backup;
 };
 
 } // namespace vorta

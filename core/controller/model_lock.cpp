@@ -1,7 +1,9 @@
 #include "core/controller/model_lock.hpp"
 
 #include <algorithm>
-#include <cassert>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,22 @@ std::vector<const std::mutex*>& heldList() {
 }
 
 void noteTaken(const std::mutex* m) { heldList().push_back(m); }
+
+#ifdef NDEBUG
+constexpr bool kFatalByDefault = false;
+#else
+constexpr bool kFatalByDefault = true;
+#endif
+std::atomic<bool> g_faultsFatal{kFatalByDefault};
+
+/// A broken locking rule: logged always; stops the process where faults are fatal (debug and test builds).
+void fault(const char* text) {
+    logWrite(text);
+    if (!g_faultsFatal.load(std::memory_order_relaxed))
+        return;
+    std::fprintf(stderr, "%s\n", text);
+    std::abort();
+}
 
 void noteReleased(const std::mutex* m) {
     auto& held = heldList();
@@ -60,8 +78,8 @@ void ModelLock::lock() {
     if (m_mutex == nullptr || m_owns)
         return;
     if (heldByThisThread(*m_mutex)) {
-        logWrite("ModelLock: model lock taken twice by one thread");
-        assert(!"the model lock is taken twice by one thread");
+        fault("ModelLock: model lock taken twice by one thread");
+        return; // where the program goes on it would wait for ever: the holder keeps the lock for both
     }
     m_mutex->lock();
     m_owns = true;
@@ -86,8 +104,16 @@ bool ModelLock::heldByThisThread(const std::mutex& m) {
 void ModelLock::checkNotHeldForRequest() {
     if (!heldByThisThread())
         return;
-    logWrite("ModelLock: bus request with the model lock held");
-    assert(!"a bus request is made with the model lock held");
+    fault("ModelLock: bus request with the model lock held");
 }
+
+void requireModelLock(const std::mutex& m) {
+    if (!ModelLock::heldByThisThread(m))
+        fault("ModelLock: model changed without the model lock");
+}
+
+void setModelLockFaultsFatal(bool fatal) { g_faultsFatal.store(fatal, std::memory_order_relaxed); }
+
+bool modelLockFaultsFatal() { return g_faultsFatal.load(std::memory_order_relaxed); }
 
 } // namespace vorta

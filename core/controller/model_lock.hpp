@@ -6,8 +6,10 @@
 // It is never held across a bus request, so a window never waits for the bus.
 //
 // The lock keeps, per thread, which model mutexes the thread holds: taking one the thread already holds is
-// a fault (it would wait for ever) and so is making a bus request while holding one; both are logged and
-// stop a debug build at once.
+// a fault (it would wait for ever), so is making a bus request while holding one, and so is changing the
+// model without holding it (requireModelLock, at the start of every operation that expects it held). A fault
+// is logged; it stops a debug build at once, and every test program at once (tests/model_lock_check.cpp, also
+// in a release build), while the program itself goes on (a second take then leaves the lock to its holder).
 #include <mutex>
 
 namespace vorta {
@@ -41,5 +43,15 @@ private:
     std::mutex* m_mutex = nullptr;
     bool m_owns = false;
 };
+
+/// Called first by the operations that expect the caller to hold the model lock of m: a fault when the
+/// calling thread does not hold it.
+void requireModelLock(const std::mutex& m);
+
+/// Whether a model lock fault stops the process (after the log line and a line on stderr). On by default in
+/// a debug build; every test program turns it on (the CMake option VORTA_MODEL_LOCK_CHECK); the program
+/// built for release only logs.
+void setModelLockFaultsFatal(bool fatal);
+bool modelLockFaultsFatal();
 
 } // namespace vorta

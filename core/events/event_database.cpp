@@ -125,8 +125,14 @@ void TFDataMod::dropStatements() {
     m_statements.clear();
 }
 
+bool TFDataMod::lastFailureLocked() const {
+    const int code = m_lastError.load() & 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool TFDataMod::fail(std::string_view operation, std::string_view sql) {
     const std::string why = m_db != nullptr ? sqlite3_errmsg(m_db) : "not open";
+    m_lastError = m_db != nullptr ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
     logWrite("Err: TFDataMod." + std::string(operation) + " " + std::string(sql) + " : " + why);
     resetCurrent();
     if (m_db != nullptr && sqlite3_get_autocommit(m_db) == 0)
@@ -205,8 +211,11 @@ bool TFDataMod::openDatabase(const fs::path& path) {
     if (!takeLevel())
         return false;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
+    m_lastError = SQLITE_OK;
+    if (const int rc = sqlite3_open_v2(
+            path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        rc != SQLITE_OK) {
+        m_lastError = rc;
         logWrite("Err: TFDataMod.openDatabase " + path.string() + " : " +
                  (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);

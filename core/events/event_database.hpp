@@ -128,6 +128,9 @@ public:
     double real(int column) const;
     std::string text(int column) const;
 
+    /// Whether the last failure was another connection's lock that outlasted the busy wait (SQLITE_BUSY or
+    /// SQLITE_LOCKED): the database is locked by another program, not unusable.
+    bool lastFailureLocked() const;
     /// Milliseconds SQLite waits for another connection's lock before a statement fails (default 2000).
     void setBusyTimeout(int ms);
     /// Whether this thread holds the lock through this module.
@@ -155,6 +158,7 @@ private:
 
     CMutex m_mutex;
     sqlite3* m_db = nullptr;
+    std::atomic<int> m_lastError{0}; ///< the SQLite result code of the last failure
     std::atomic<bool> m_open{false};
     std::filesystem::path m_path;
     mutable std::mutex m_infoMutex; // m_path, m_lastStatement

@@ -105,7 +105,8 @@ std::optional<std::vector<SavedFilter>> readFilters(TFDataMod& db, std::string_v
         if (!db.runQuery("SELECT idUser_Gr FROM tabUsersFiltr WHERE idFiltr=? ORDER BY rowid", {f.id}))
             return std::nullopt;
         while (db.next())
-            f.userEntries.push_back(static_cast<int>(db.int64(0)));
+            if (const std::int64_t e = db.int64(0); validUserEntry(e))
+                f.userEntries.push_back(static_cast<int>(e));
         if (!db.holdsLock())
             return std::nullopt;
         db.finishQuery();
@@ -343,6 +344,10 @@ SavedFilter toSavedFilter(const EventFilter& f, std::string_view name) {
     return s;
 }
 
+bool validUserEntry(std::int64_t e) {
+    return (e >= 1 && e <= kMaxUserEntry) || (e <= -1 && e >= -kMaxGroupEntry);
+}
+
 void applySavedFilter(const SavedFilter& s, EventFilter& f) {
     f.setMask(s.mask);
     f.modules = s.modules;
@@ -351,9 +356,11 @@ void applySavedFilter(const SavedFilter& s, EventFilter& f) {
     f.groups.clear();
     f.allUsers = s.userEntries.empty();
     for (const int e : s.userEntries) {
+        if (!validUserEntry(e))
+            continue; // names no user nor group (a crafted database): never negated
         if (e > 0)
             f.users.insert(e);
-        else if (e < 0)
+        else
             f.groups.insert(-e);
     }
 }

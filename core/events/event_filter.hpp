@@ -104,6 +104,12 @@ std::optional<SqlCondition> filterCondition(const EventFilter& filter, const Gro
 /// filter is not active.
 std::string filterSummary(const EventFilter& filter);
 
+/// A tabUsersFiltr entry names a user 1..65534 or a group as -1..-255; any other value (a crafted or
+/// damaged database) names nothing and is left out when read and applied.
+inline constexpr std::int64_t kMaxUserEntry = 65534;
+inline constexpr std::int64_t kMaxGroupEntry = 255;
+bool validUserEntry(std::int64_t entry);
+
 /// A row of tabFilters with its tabUsersFiltr rows.
 struct SavedFilter {
     std::int64_t id = 0;

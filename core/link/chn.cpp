@@ -144,6 +144,31 @@ int TChn::exchange(const std::uint8_t* wire, int wireSize, int totalMs, int inte
     std::unique_lock lock(m_mutex);
     m_inFlight = true;
     m_pending = address;
+    // wire: 00, marker (2), address, L, code, payload..., sum.
+    const bool toConverter = wire[1] == 0xDD;
+    const int code = wire[5];
+    // The converter answers its command 1E with the module marker.
+    m_pendingKey = toConverter && code != 0x1E ? 0xDDDD + code : code;
+    m_pendingEchoSize = 0;
+    switch (m_pendingKey) {
+    case 0x0A: // cell and block requests: the record address
+    case 0x0B:
+    case 0x22:
+    case 0x23:
+    case 0x20: // user requests: the user index
+    case 0x21:
+    case 0x28:
+        m_pendingEchoSize = 2;
+        break;
+    case 0x24: // the user map: the slice
+        m_pendingEchoSize = 1;
+        break;
+    default:
+        break;
+    }
+    m_pendingEchoSize = std::min(m_pendingEchoSize, wireSize - 7);
+    for (int i = 0; i < m_pendingEchoSize; ++i)
+        m_pendingEcho[static_cast<std::size_t>(i)] = wire[6 + i];
     // Bytes received before this request went out cannot belong to its answer; a stale piece of an
     // earlier answer would otherwise swallow the first bytes of this one.
     m_acc.clear();
@@ -301,6 +326,15 @@ bool keyAcceptedOnly(int key) {
 }
 } // namespace
 
+bool TChn::answersPending(const std::uint8_t* f, int size, Marker marker) const {
+    const int key = marker == Marker::Module ? f[4] : 0xDDDD + f[4];
+    if (key != m_pendingKey)
+        return false;
+    if (size < 5 + m_pendingEchoSize + 1)
+        return false;
+    return std::equal(m_pendingEcho.begin(), m_pendingEcho.begin() + m_pendingEchoSize, f + 5);
+}
+
 // Files the frame by its key; true when it was accepted as the answer.
 bool TChn::fileFrame(const std::uint8_t* f, int size, Marker marker) {
     const int code = f[4];
@@ -410,7 +444,7 @@ void TChn::onReceive(const std::uint8_t* bytes, int count) {
                 const int size = m_acc.takeFrame(m_pending, m_frame, marker, sumOk);
                 if (size == 0)
                     break;
-                if (!sumOk)
+                if (!sumOk || !answersPending(m_frame.data(), size, marker))
                     continue;
                 if (fileFrame(m_frame.data(), size, marker)) {
                     answered = m_pending;

@@ -217,6 +217,7 @@ private:
     int sendHex(std::uint8_t address, std::uint8_t code, std::span<const std::uint8_t> payload, Marker marker,
                 int totalMs, int intervalMs);
     bool fileFrame(const std::uint8_t* frame, int size, Marker marker);
+    bool answersPending(const std::uint8_t* frame, int size, Marker marker) const;
     void refreshDerived(int address);
     void pause(std::int64_t ms);
     void trace(std::string_view prefix, const std::uint8_t* bytes, int count);
@@ -242,6 +243,12 @@ private:
     std::function<void(int)> m_answerObserver;
 
     std::uint8_t m_pending = 0;
+    /// What the answer to the request in flight looks like: its key (as lastKey) and the request bytes
+    /// its payload must begin with (a record address, a user index, a slice), so that a late answer to
+    /// an earlier request, resent while its answer was on the way, never ends this exchange.
+    int m_pendingKey = -1;
+    std::array<std::uint8_t, 2> m_pendingEcho{};
+    int m_pendingEchoSize = 0;
     FrameAccumulator m_acc;
     std::array<std::uint8_t, 258> m_frame{};
     AnswerStore m_lastAnswer{};

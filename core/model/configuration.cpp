@@ -13,6 +13,7 @@ void TConfigHeader::clear() {
 }
 
 Configuration::Configuration(const Clock& clock) : modules(clock, &m_modelMutex) {
+    store.attachModelMutex(m_modelMutex);
     store.onRecordAdded = [this](TRecUsrMod& r) {
         if (TKloc* k = modules.moduleByAddress(r.address()))
             k->userRecords().push_back(&r);

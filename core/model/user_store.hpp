@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/controller/model_lock.hpp"
 #include "core/records/user_records.hpp"
 #include "core/model/user_slots.hpp"
 
@@ -125,6 +127,13 @@ public:
     bool modified() const { return m_modified; }
     void setModified(bool v) { m_modified = v; }
 
+    /// The model lock of the configuration that holds the store (a store on its own has its own): the
+    /// editing operations of users and groups (core/users) take it themselves.
+    [[nodiscard]] ModelLock lock() const { return ModelLock(m_model.get()); }
+    std::mutex& modelMutex() const { return m_model.get(); }
+    /// Makes the store share the model lock of the configuration that holds it.
+    void attachModelMutex(std::mutex& mutex) { m_model.attach(mutex); }
+
 private:
     void rebuildIndex();
     void indexRecord(std::uint32_t index);
@@ -143,6 +152,22 @@ private:
     std::vector<std::array<std::uint32_t, 256>> m_idRows;
     Asker m_ask;
     bool m_modified = false;
+
+    /// The store's model mutex: its own, or the one of the configuration that holds it. A store made by
+    /// moving gets one of its own; one moved into keeps the one it has.
+    class ModelMutex {
+    public:
+        ModelMutex() = default;
+        ModelMutex(ModelMutex&&) noexcept {}
+        ModelMutex& operator=(ModelMutex&&) noexcept { return *this; }
+        std::mutex& get() const { return m_attached != nullptr ? *m_attached : m_own; }
+        void attach(std::mutex& m) { m_attached = &m; }
+
+    private:
+        mutable std::mutex m_own;
+        std::mutex* m_attached = nullptr;
+    };
+    ModelMutex m_model;
 };
 
 /// Keypad code <-> 6 packed-decimal bytes (0xAA filler).

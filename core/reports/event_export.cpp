@@ -6,10 +6,12 @@
 #include "core/events/event_batches.hpp"
 #include "core/model/configuration.hpp"
 #include "core/events/event_texts.hpp"
-#include "core/reports/csv_writer.hpp"
 #include "core/reports/free_excel.hpp"
+#include "core/reports/report_file.hpp"
 #include "core/reports/report_names.hpp"
 #include "core/reports/xlsx_writer.hpp"
+#include "core/sys/codepage.hpp"
+#include "core/sys/csv.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_events.hpp"
@@ -123,15 +125,25 @@ namespace {
 
 class CsvSheet final : public EventExport::Sheet {
 public:
-    explicit CsvSheet(CodePage cp) : m_csv(cp) {}
-    bool open(const fs::path& path) override { return m_csv.open(path); }
-    bool add(const EventRow&, const EventLine& line) override { return m_csv.line(line); }
-    bool complete() override { return m_csv.complete(); }
-    bool commit() override { return m_csv.commit(); }
-    std::string error() const override { return m_csv.error(); }
+    explicit CsvSheet(CodePage cp) : m_codePage(cp) {}
+    bool open(const fs::path& path) override { return m_file.open(path); }
+    bool add(const EventRow&, const EventLine& line) override {
+        m_csv.row(line);
+        const std::string text = m_csv.take();
+        // ASCII needs no conversion (the usual line of numbers and dates).
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return m_file.write(fromUtf8(text, m_codePage));
+        return m_file.write(text);
+    }
+    bool complete() override { return m_file.complete(); }
+    bool commit() override { return m_file.commit(); }
+    std::string error() const override { return m_file.error(); }
 
 private:
-    CsvWriter m_csv;
+    CodePage m_codePage;
+    CsvWriter m_csv{';', "\r\n"};
+    ReportFile m_file;
 };
 
 class SylkSheet final : public EventExport::Sheet {

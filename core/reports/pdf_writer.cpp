@@ -250,44 +250,36 @@ void TPdfWriter::rect(float x, float y, float w, float h, float width) {
     stroke();
 }
 
-bool TPdfWriter::save(const fs::path& path) {
+bool TPdfWriter::save(const fs::path& path, std::span<const fs::path> inputs) {
     stroke();
     if (!ok() || m_doc == nullptr) {
         logWrite("TPdfWriter.save: except " + m_error);
         return false;
     }
-    ReplaceTarget target;
-    std::unique_ptr<TempFile> temp;
-    if (resolveTarget(path, target) == TargetCheck::Ok)
-        temp = TempFile::create(target);
-    if (!temp) {
-        m_error = "cannot write " + path.string();
-        logWrite("TPdfWriter.save: " + m_error);
-        return false;
-    }
-    // The document is made in libHaru's memory stream and copied into the temporary file.
-    const int fd = temp->takeFd();
-    bool written = HPDF_SaveToStream(doc(m_doc)) == HPDF_OK && ok();
-    if (written) {
-        const HPDF_UINT32 size = HPDF_GetStreamSize(doc(m_doc));
-        HPDF_ResetStream(doc(m_doc));
-        HPDF_UINT32 done = 0;
-        std::vector<HPDF_BYTE> buf(1 << 16);
-        while (written && done < size) {
-            HPDF_UINT32 n = static_cast<HPDF_UINT32>(buf.size());
-            const HPDF_STATUS st = HPDF_ReadFromStream(doc(m_doc), buf.data(), &n);
-            if (n == 0 || (st != HPDF_OK && st != HPDF_STREAM_EOF) || !ok()) {
-                written = false;
-                break;
+    // The document is made in libHaru's memory stream and copied through the safe replacement every file
+    // the program writes goes through: never into a device, FIFO or read-only file, never half-written.
+    SafeOutput out;
+    ReplaceProblem problem = out.open(path, inputs);
+    if (problem == ReplaceProblem::None) {
+        bool written = HPDF_SaveToStream(doc(m_doc)) == HPDF_OK && ok();
+        if (written) {
+            const HPDF_UINT32 size = HPDF_GetStreamSize(doc(m_doc));
+            HPDF_ResetStream(doc(m_doc));
+            HPDF_UINT32 done = 0;
+            std::vector<HPDF_BYTE> buf(1 << 16);
+            while (written && done < size) {
+                HPDF_UINT32 n = static_cast<HPDF_UINT32>(buf.size());
+                const HPDF_STATUS st = HPDF_ReadFromStream(doc(m_doc), buf.data(), &n);
+                written = n != 0 && (st == HPDF_OK || st == HPDF_STREAM_EOF) && ok() &&
+                          out.write(std::string_view(reinterpret_cast<const char*>(buf.data()), n));
+                done += n;
             }
-            written = writeAll(fd, std::span<const std::uint8_t>(buf.data(), n));
-            done += n;
+            written = written && done == size;
         }
-        written = written && done == size;
+        // Uncommitted, the output leaves the target as it was.
+        problem = written ? out.commit() : ReplaceProblem::Write;
     }
-    written = ::fsync(fd) == 0 && written;
-    written = ::close(fd) == 0 && written;
-    if (!written || !temp->commit()) {
+    if (problem != ReplaceProblem::None) {
         if (ok())
             m_error = "cannot write " + path.string();
         logWrite("TPdfWriter.save: " + m_error);

@@ -12,6 +12,7 @@
 // destructor (or by release()).
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,9 +95,11 @@ public:
     void line(float x1, float y1, float x2, float y2, float width = 0.5F);
     void rect(float x, float y, float w, float h, float width = 0.5F);
 
-    /// Writes the document to the file through a temporary file beside it, renamed when complete: a
-    /// failure leaves no file (and an earlier file of that name as it was). False with error() set.
-    bool save(const std::filesystem::path& path);
+    /// Writes the document to the file through the safe replacement (core/sys/safe_file.hpp): a temporary
+    /// file beside it, renamed when complete; a device, FIFO, folder, read-only file or one of inputs is
+    /// refused. A failure leaves no file (and an earlier file of that name as it was). False with error()
+    /// set.
+    bool save(const std::filesystem::path& path, std::span<const std::filesystem::path> inputs = {});
     /// Frees the document now (save() does not; the destructor does when this was not called).
     void release();
 

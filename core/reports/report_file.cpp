@@ -42,6 +42,10 @@ bool ReportFile::open(const std::filesystem::path& path) {
         failWith(ELOOP);
         return false;
     }
+    if (target.readOnly) { // as every file the program writes: a read-only file is not replaced
+        failWith(EACCES);
+        return false;
+    }
     errno = 0;
     m_temp = TempFile::create(target);
     if (!m_temp) {

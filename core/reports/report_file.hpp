@@ -21,8 +21,8 @@ public:
     ReportFile(const ReportFile&) = delete;
     ReportFile& operator=(const ReportFile&) = delete;
 
-    /// Makes the temporary file for path (a device, folder or missing folder is refused). False with
-    /// error() set.
+    /// Makes the temporary file for path (a device, folder, read-only file or missing folder is refused).
+    /// False with error() set.
     bool open(const std::filesystem::path& path);
     /// Appends bytes (buffered); false once anything failed.
     bool write(std::string_view bytes);

@@ -48,6 +48,23 @@ std::size_t weeklyOffset(int day, int w) {
     return TConfigHeader::kArea3 + (pos / 8) * kCell + pos % 8;
 }
 
+/// reorderFrames under the lock its caller holds.
+void reorder(Configuration& c) {
+    requireModelLock(c.modelMutex());
+    std::vector<FrameEntry> frames = frameList(c);
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const FrameEntry& a, const FrameEntry& b) { return a.value.start < b.value.start; });
+    std::size_t next = 0;
+    for (int s = 0; s < static_cast<int>(TimeFrameImage::kSlots); ++s) {
+        if (usableFrameSlot(s) && next < frames.size()) {
+            writeSlot(c, s, slotBytes(static_cast<std::uint8_t>(frames[next].schedule), frames[next].value));
+            ++next;
+        } else {
+            writeSlot(c, s, kFreeSlot);
+        }
+    }
+}
+
 void clearFramesOf(Configuration& c, int number) {
     for (const FrameEntry& f : frameList(c, number))
         writeSlot(c, f.slot, kFreeSlot);
@@ -64,13 +81,32 @@ void dropDaily(Configuration& c, int number) {
                 weekly.setValue(day, w, 0xFF);
                 weeklyTouched = true;
             }
-    reorderFrames(c);
+    reorder(c);
     markSchedulesChanged(
         c, static_cast<std::uint8_t>(kScheduleChangedDaily | (weeklyTouched ? kScheduleChangedWeekly : 0)));
 }
 
 bool validFrame(FrameValue v) {
     return v.start >= 0 && v.start < kDayMinutes && v.end >= 0 && v.end <= kDayMinutes;
+}
+
+/// addFrame with a value, under the lock its caller holds.
+SchedResult addFrameHeld(Configuration& c, int number, FrameValue value) {
+    if (!dailyExists(c, number))
+        return SchedResult::refused(txt::kSchDailyMissing, {number});
+    if (!validFrame(value))
+        return SchedResult::refused(txt::kSchInvalidTime);
+    const auto slot = frameCount(c) < kMaxFrames ? firstFreeSlot(c) : std::nullopt;
+    if (!slot)
+        return SchedResult::refused(txt::kSchDailyLimit);
+    writeSlot(c, *slot, slotBytes(static_cast<std::uint8_t>(number), value));
+    reorder(c);
+    markSchedulesChanged(c, kScheduleChangedDaily);
+    int ordinal = 0;
+    for (const FrameEntry& f : frameList(c, number))
+        if (f.value == value)
+            ordinal = f.ordinal;
+    return SchedResult::done(ordinal);
 }
 
 } // namespace
@@ -127,6 +163,7 @@ std::string frameCounters(const Configuration& c) {
 }
 
 SchedResult createDaily(Configuration& c, int number) {
+    const ModelLock lock = c.lock();
     if (frameCount(c) >= kMaxFrames)
         return SchedResult::refused(txt::kSchDailyLimit);
     if (number == 0) {
@@ -145,17 +182,20 @@ SchedResult createDaily(Configuration& c, int number) {
     writeSlot(c, *slot, slotBytes(static_cast<std::uint8_t>(number), {0, 30}));
     if (c.header.dailyNames().name(number).empty())
         c.header.dailyNames().setName(number, tr(txt::kSchDailyDefaultName) + std::to_string(number));
-    reorderFrames(c);
+    reorder(c);
     markSchedulesChanged(c, kScheduleChangedDaily);
     return SchedResult::done(number);
 }
 
 SchedResult renameDaily(Configuration& c, int number, const std::string& name) {
+    const ModelLock lock = c.lock();
     if (!dailyExists(c, number))
         return SchedResult::refused(txt::kSchDailyMissing, {number});
     if (c.header.dailyNames().name(number) == name)
         return SchedResult::done(number);
-    c.header.dailyNames().setName(number, name); // string[32]: longer names are cut
+    if (const SchedResult fits = nameFits(name, kScheduleNameChars); !fits.ok)
+        return fits;
+    c.header.dailyNames().setName(number, name);
     c.store.setModified(true);
     return SchedResult::done(number);
 }
@@ -185,6 +225,7 @@ std::string dailyDeletionQuestion(const Configuration& c, int number) {
 }
 
 SchedResult deleteDaily(Configuration& c, int number) {
+    const ModelLock lock = c.lock();
     if (!dailyExists(c, number))
         return SchedResult::refused(txt::kSchDailyMissing, {number});
     clearFramesOf(c, number);
@@ -226,6 +267,7 @@ std::optional<FrameValue> proposeFrame(const Configuration& c, int number) {
 }
 
 SchedResult addFrame(Configuration& c, int number) {
+    const ModelLock lock = c.lock();
     if (!dailyExists(c, number))
         return SchedResult::refused(txt::kSchDailyMissing, {number});
     if (frameCount(c) >= kMaxFrames)
@@ -233,28 +275,16 @@ SchedResult addFrame(Configuration& c, int number) {
     const auto v = proposeFrame(c, number);
     if (!v)
         return SchedResult::refused(txt::kSchFrameNotAdded);
-    return addFrame(c, number, *v);
+    return addFrameHeld(c, number, *v);
 }
 
 SchedResult addFrame(Configuration& c, int number, FrameValue value) {
-    if (!dailyExists(c, number))
-        return SchedResult::refused(txt::kSchDailyMissing, {number});
-    if (!validFrame(value))
-        return SchedResult::refused(txt::kSchInvalidTime);
-    const auto slot = frameCount(c) < kMaxFrames ? firstFreeSlot(c) : std::nullopt;
-    if (!slot)
-        return SchedResult::refused(txt::kSchDailyLimit);
-    writeSlot(c, *slot, slotBytes(static_cast<std::uint8_t>(number), value));
-    reorderFrames(c);
-    markSchedulesChanged(c, kScheduleChangedDaily);
-    int ordinal = 0;
-    for (const FrameEntry& f : frameList(c, number))
-        if (f.value == value)
-            ordinal = f.ordinal;
-    return SchedResult::done(ordinal);
+    const ModelLock lock = c.lock();
+    return addFrameHeld(c, number, value);
 }
 
 SchedResult setFrame(Configuration& c, int number, int ordinal, FrameValue value) {
+    const ModelLock lock = c.lock();
     if (!dailyExists(c, number))
         return SchedResult::refused(txt::kSchDailyMissing, {number});
     if (!validFrame(value))
@@ -272,6 +302,7 @@ SchedResult setFrame(Configuration& c, int number, int ordinal, FrameValue value
 }
 
 SchedResult removeFrame(Configuration& c, int number, int ordinal) {
+    const ModelLock lock = c.lock();
     const auto frames = frameList(c, number);
     if (frames.empty())
         return SchedResult::refused(txt::kSchDailyMissing, {number});
@@ -284,24 +315,14 @@ SchedResult removeFrame(Configuration& c, int number, int ordinal) {
         dropDaily(c, number);
         return SchedResult::done(number);
     }
-    reorderFrames(c);
+    reorder(c);
     markSchedulesChanged(c, kScheduleChangedDaily);
     return SchedResult::done(number);
 }
 
 void reorderFrames(Configuration& c) {
-    std::vector<FrameEntry> frames = frameList(c);
-    std::stable_sort(frames.begin(), frames.end(),
-                     [](const FrameEntry& a, const FrameEntry& b) { return a.value.start < b.value.start; });
-    std::size_t next = 0;
-    for (int s = 0; s < static_cast<int>(TimeFrameImage::kSlots); ++s) {
-        if (usableFrameSlot(s) && next < frames.size()) {
-            writeSlot(c, s, slotBytes(static_cast<std::uint8_t>(frames[next].schedule), frames[next].value));
-            ++next;
-        } else {
-            writeSlot(c, s, kFreeSlot);
-        }
-    }
+    const ModelLock lock = c.lock();
+    reorder(c);
 }
 
 bool frameHolds(FrameValue f, int minute) {

@@ -3,7 +3,8 @@
 // names in the header's name table. A daily schedule exists while a frame carries its number.
 //
 // Frame slots: two 4-byte slots per record; record 32 of every page is never used (half-page transfers
-// never carry it), which leaves 256 slots, the frame limit. Every operation expects the model lock held.
+// never carry it), which leaves 256 slots, the frame limit. Every operation that changes the configuration
+// takes the model lock itself (the caller does not hold it); the look-ups expect it held.
 #include <array>
 #include <optional>
 #include <string>

@@ -71,9 +71,25 @@ void renumberRows(Configuration& c) {
         c.excSchedules[i].setRow(static_cast<std::uint32_t>(i + 1));
 }
 
+/// removeExcSchedule under the lock its caller holds.
+SchedResult dropExcSchedule(Configuration& c, int number) {
+    requireModelLock(c.modelMutex());
+    if (excSchedule(c, number) == nullptr)
+        return SchedResult::refused(txt::kSchExcScheduleMissing, {number});
+    std::erase_if(c.excFrames, [&](const TRecRamkaWyj& f) { return f.schedule() == number; });
+    std::erase_if(c.excSchedules, [&](const TRecSchematWyj& s) { return s.number() == number; });
+    renumberRows(c);
+    for (TRecWartoscWyj& v : c.excValues)
+        if (v.value() == number)
+            v.set(v.weekly(), v.position(), kExcNoAccess);
+    changed(c);
+    return SchedResult::done(number);
+}
+
 } // namespace
 
 SchedResult addException(Configuration& c, int shownYear) {
+    const ModelLock lock = c.lock();
     if (static_cast<int>(c.exceptions.size()) >= kMaxExceptions)
         return SchedResult::refused(txt::kSchExceptionLimit);
     const int year = validYear(shownYear) ? shownYear : 2000;
@@ -81,6 +97,7 @@ SchedResult addException(Configuration& c, int shownYear) {
 }
 
 SchedResult createExceptionFromDays(Configuration& c, std::vector<CalDate> marked) {
+    const ModelLock lock = c.lock();
     if (marked.empty())
         return SchedResult::refused(txt::kSchNoMarkedDays);
     std::sort(marked.begin(), marked.end());
@@ -111,10 +128,14 @@ ExceptionEdit exceptionEdit(const TRecWyjatek& e) {
 }
 
 SchedResult applyException(Configuration& c, int position, const ExceptionEdit& x) {
+    const ModelLock lock = c.lock();
     if (position < 1 || position > static_cast<int>(c.exceptions.size()))
         return SchedResult::refused(txt::kSchExceptionMissing, {position});
     if (x.name.empty())
         return SchedResult::refused(txt::kSchEnterExceptionName);
+    if (x.name != c.exceptions[static_cast<std::size_t>(position - 1)].name())
+        if (const SchedResult fits = nameFits(x.name, kExceptionNameChars); !fits.ok)
+            return fits;
     // Every-year dates are checked in a leap year, so 29 February is accepted.
     const int startCheckYear = x.everyYear ? 2000 : x.startYear;
     const int endCheckYear = x.everyYear ? 2000 : x.endYear;
@@ -149,6 +170,7 @@ SchedResult applyException(Configuration& c, int position, const ExceptionEdit& 
 }
 
 SchedResult removeException(Configuration& c, int position) {
+    const ModelLock lock = c.lock();
     if (position < 1 || position > static_cast<int>(c.exceptions.size()))
         return SchedResult::refused(txt::kSchExceptionMissing, {position});
     c.exceptions.erase(c.exceptions.begin() + (position - 1));
@@ -161,6 +183,7 @@ SchedResult removeException(Configuration& c, int position) {
 }
 
 SchedResult moveException(Configuration& c, int from, int to) {
+    const ModelLock lock = c.lock();
     const int n = static_cast<int>(c.exceptions.size());
     if (from < 1 || from > n)
         return SchedResult::refused(txt::kSchExceptionMissing, {from});
@@ -244,6 +267,7 @@ std::uint8_t exceptionValue(const Configuration& c, int weekly, int position) {
 }
 
 SchedResult setExceptionValue(Configuration& c, int weekly, int position, int value) {
+    const ModelLock lock = c.lock();
     if (!weeklyExists(c, weekly))
         return SchedResult::refused(txt::kSchWeeklyMissing, {weekly});
     if (position < 1 || position > static_cast<int>(c.exceptions.size()))
@@ -298,6 +322,7 @@ std::vector<FrameValue> excFramesOf(const Configuration& c, int number) {
 }
 
 SchedResult addExcSchedule(Configuration& c) {
+    const ModelLock lock = c.lock();
     if (static_cast<int>(c.excSchedules.size()) >= kMaxExcSchedules)
         return SchedResult::refused(txt::kSchExcScheduleLimit);
     if (static_cast<int>(c.excFrames.size()) >= kMaxExcFrames)
@@ -318,8 +343,13 @@ SchedResult addExcSchedule(Configuration& c) {
 }
 
 SchedResult renameExcSchedule(Configuration& c, int number, const std::string& name) {
+    const ModelLock lock = c.lock();
     for (TRecSchematWyj& s : c.excSchedules)
         if (s.number() == number) {
+            if (s.name() == name)
+                return SchedResult::done(number);
+            if (const SchedResult fits = nameFits(name, kExceptionNameChars); !fits.ok)
+                return fits;
             s.setName(name);
             c.store.setModified(true);
             return SchedResult::done(number);
@@ -328,19 +358,12 @@ SchedResult renameExcSchedule(Configuration& c, int number, const std::string& n
 }
 
 SchedResult removeExcSchedule(Configuration& c, int number) {
-    if (excSchedule(c, number) == nullptr)
-        return SchedResult::refused(txt::kSchExcScheduleMissing, {number});
-    std::erase_if(c.excFrames, [&](const TRecRamkaWyj& f) { return f.schedule() == number; });
-    std::erase_if(c.excSchedules, [&](const TRecSchematWyj& s) { return s.number() == number; });
-    renumberRows(c);
-    for (TRecWartoscWyj& v : c.excValues)
-        if (v.value() == number)
-            v.set(v.weekly(), v.position(), kExcNoAccess);
-    changed(c);
-    return SchedResult::done(number);
+    const ModelLock lock = c.lock();
+    return dropExcSchedule(c, number);
 }
 
 SchedResult addExcFrame(Configuration& c, int number) {
+    const ModelLock lock = c.lock();
     if (excSchedule(c, number) == nullptr)
         return SchedResult::refused(txt::kSchExcScheduleMissing, {number});
     if (static_cast<int>(c.excFrames.size()) >= kMaxExcFrames)
@@ -364,6 +387,7 @@ SchedResult addExcFrame(Configuration& c, int number) {
 }
 
 SchedResult setExcFrame(Configuration& c, int number, int ordinal, FrameValue value) {
+    const ModelLock lock = c.lock();
     const auto idx = framesIndexesOf(c, number);
     if (idx.empty())
         return SchedResult::refused(txt::kSchExcScheduleMissing, {number});
@@ -377,13 +401,14 @@ SchedResult setExcFrame(Configuration& c, int number, int ordinal, FrameValue va
 }
 
 SchedResult removeExcFrame(Configuration& c, int number, int ordinal) {
+    const ModelLock lock = c.lock();
     const auto idx = framesIndexesOf(c, number);
     if (excSchedule(c, number) == nullptr)
         return SchedResult::refused(txt::kSchExcScheduleMissing, {number});
     if (ordinal < 1 || ordinal > static_cast<int>(idx.size()))
         return SchedResult::refused(txt::kSchFrameMissing, {ordinal});
     if (idx.size() == 1)
-        return removeExcSchedule(c, number);
+        return dropExcSchedule(c, number);
     c.excFrames.erase(c.excFrames.begin() +
                       static_cast<std::ptrdiff_t>(idx[static_cast<std::size_t>(ordinal - 1)]));
     changed(c);

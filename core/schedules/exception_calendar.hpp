@@ -1,7 +1,8 @@
 #pragma once
 // The exceptions calendar: exceptions in priority order, exceptional daily schedules with their frames,
 // and the value of every (weekly schedule, exception) pair. The module areas 11..13 are built from these
-// lists at every schedules write. Every operation expects the model lock held.
+// lists at every schedules write. Every operation that changes the configuration takes the model lock itself
+// (the caller does not hold it); the look-ups expect it held.
 #include <optional>
 #include <string>
 #include <vector>

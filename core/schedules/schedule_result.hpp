@@ -26,6 +26,15 @@ struct SchedResult {
     std::string text() const { return message == 0 ? std::string() : trf(message, args); }
 };
 
+/// The longest names the file keeps: daily and weekly schedules 32 characters, exceptions and exceptional
+/// daily schedules 64.
+inline constexpr std::size_t kScheduleNameChars = 32;
+inline constexpr std::size_t kExceptionNameChars = 64;
+
+/// The refusal of a name a schedule record cannot keep (longer than maxChars code-page characters, or a
+/// character the file cannot hold), with the message every editor and import gives; ok when it fits.
+SchedResult nameFits(const std::string& name, std::size_t maxChars);
+
 /// Bits of a module's PC change flags that a schedule change sets.
 inline constexpr std::uint8_t kScheduleChangedWeekly = 1; ///< weekly schedules and exception areas
 inline constexpr std::uint8_t kScheduleChangedDaily = 2;  ///< time frames

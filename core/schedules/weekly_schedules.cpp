@@ -93,6 +93,7 @@ std::string dayValueText(const Configuration& c, std::uint8_t value) {
 std::string weekdayText(int day) { return tr(txt::kSchDayMon + static_cast<TextId>(std::clamp(day, 0, 6))); }
 
 SchedResult createWeekly(Configuration& c, int number) {
+    const ModelLock lock = c.lock();
     if (number == 0)
         for (int w = 1; w <= kMaxWeekly && number == 0; ++w)
             if (!weeklyExists(c, w))
@@ -117,14 +118,20 @@ SchedResult createWeekly(Configuration& c, int number) {
 }
 
 SchedResult renameWeekly(Configuration& c, int number, const std::string& name) {
+    const ModelLock lock = c.lock();
     if (!weeklyExists(c, number))
         return SchedResult::refused(txt::kSchWeeklyMissing, {number});
+    if (c.header.weeklyNames().name(number) == name)
+        return SchedResult::done(number);
+    if (const SchedResult fits = nameFits(name, kScheduleNameChars); !fits.ok)
+        return fits;
     c.header.weeklyNames().setName(number, name);
     c.store.setModified(true);
     return SchedResult::done(number);
 }
 
 SchedResult setWeeklyDay(Configuration& c, int number, int day, int value) {
+    const ModelLock lock = c.lock();
     if (!weeklyExists(c, number))
         return SchedResult::refused(txt::kSchWeeklyMissing, {number});
     if (day < 0 || day > 6)
@@ -170,6 +177,7 @@ std::string weeklyDeletionQuestion(const Configuration& c, int weekly) {
 }
 
 SchedResult deleteWeekly(Configuration& c, int weekly) {
+    const ModelLock lock = c.lock();
     if (!weeklyExists(c, weekly))
         return SchedResult::refused(txt::kSchWeeklyMissing, {weekly});
     for (TRecUsrMod& r : c.store.userModsForEdit())
@@ -203,6 +211,7 @@ std::vector<int> weeklyOfferedToUsers(const Configuration& c) {
 }
 
 SchedResult assignUserWeekly(Configuration& c, int userId, int address, int value) {
+    const ModelLock lock = c.lock();
     TRecUsr* user = c.store.userById(userId);
     if (user == nullptr)
         return SchedResult::refused(txt::kSchUserMissing, {userId});
@@ -228,6 +237,7 @@ SchedResult assignUserWeekly(Configuration& c, int userId, int address, int valu
 }
 
 SchedResult assignGroupWeekly(Configuration& c, int group, int address, int value) {
+    const ModelLock lock = c.lock();
     if (c.store.groupByNumber(group) == nullptr)
         return SchedResult::refused(txt::kSchGroupMissing, {group});
     if (address != 0 && c.moduleByAddress(address) == nullptr)

@@ -1,7 +1,8 @@
 #pragma once
 // Weekly schedules 1..254 in the shared weekly image (area 3: days Monday..Sunday and the directory page),
 // their names, deletion with its effects on users, groups and door options, and the assignment of a
-// weekly schedule to users and groups per module. Every operation expects the model lock held.
+// weekly schedule to users and groups per module. Every operation that changes the configuration takes the
+// model lock itself (the caller does not hold it); the look-ups expect it held.
 #include <array>
 #include <optional>
 #include <string>

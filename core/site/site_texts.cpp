@@ -49,6 +49,8 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
         return "cannot write " + path + ": it is not a regular file.";
     case WriteProblem::NoFolder:
         return "cannot write " + path + ": its folder does not exist.";
+    case WriteProblem::ReadOnly:
+        return "cannot write " + path + ": the file is read-only, so it was left as it was.";
     case WriteProblem::Limits:
         return "cannot write " + path + ": the file format cannot hold this configuration" +
                (limits.empty() ? std::string(".") : " (" + limits + ").");
@@ -62,6 +64,13 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
 
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem) {
     return saveFailureSentence(path, problem.problem, problem.holder);
+}
+
+std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {
+    if (!backup || backup->made)
+        return {};
+    return "warning: no backup of " + path + " could be made in " + backup->folder.string() + " (" +
+           backup->reason + ").";
 }
 
 std::string portOpenSentence(const std::string& port) {

@@ -1,6 +1,7 @@
 #pragma once
 // The command-line tool's sentences for what opening, locking and saving a configuration and opening a port
 // found: one sentence per failure, each with its reason, whichever command met it.
+#include <optional>
 #include <string>
 
 #include "core/config/config_save.hpp"
@@ -21,6 +22,9 @@ std::string siteOpenSentence(const SiteOpened& opened, const std::string& path);
 std::string saveFailureSentence(const std::string& path, WriteProblem problem, const LockHolder& holder,
                                 const std::string& limits = {});
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem);
+/// A save that replaced the file without a backup ("warning: no backup of P could be made in F (reason)."):
+/// "" when the backup was made or none was due.
+std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup);
 /// A serial port that does not open, with the reason found when there is one (on a second line).
 std::string portOpenSentence(const std::string& port);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <utility>
 
 namespace vorta {
@@ -218,6 +219,25 @@ std::string truncateToCodePage(std::string_view utf8, std::size_t n, CodePage) {
         i += len;
     }
     return std::string(utf8.substr(0, i));
+}
+
+std::string firstUnfitCharacter(std::string_view utf8, CodePage cp) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        const char32_t c = decodeUtf8(utf8, i, len);
+        const std::string_view ch = utf8.substr(i, len);
+        if (c == 0)
+            return "U+0000";
+        if (c == kInvalid) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(utf8[i]));
+            return hex;
+        }
+        if (toUtf8(fromUtf8(ch, cp), cp) != ch)
+            return std::string(ch);
+        i += len;
+    }
+    return {};
 }
 
 std::string readPString(std::span<const std::uint8_t> field, CodePage cp) {

@@ -31,6 +31,9 @@ std::size_t codePageLength(std::string_view utf8, CodePage cp = CodePage::Cp1250
 /// The longest prefix of the UTF-8 text that fits in n code-page bytes (never splits a character).
 std::string truncateToCodePage(std::string_view utf8, std::size_t n, CodePage cp = CodePage::Cp1250);
 
+/// The first character of UTF-8 text that a string field cannot keep: one the code page lacks, a byte
+/// that is no UTF-8 (as "0xNN") or NUL (as "U+0000"); "" when every character fits.
+std::string firstUnfitCharacter(std::string_view utf8, CodePage cp = CodePage::Cp1250);
 /// Reads a string[n] field (field.size() == n + 1) as UTF-8; a length byte above n is clamped to n.
 std::string readPString(std::span<const std::uint8_t> field, CodePage cp = CodePage::Cp1250);
 /// Writes UTF-8 text into a string[n] field, cut to n code-page bytes; the bytes after the text are zeroed.

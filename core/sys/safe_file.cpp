@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <random>
 
@@ -49,6 +51,10 @@ TargetCheck resolveTarget(const fs::path& path, ReplaceTarget& out) {
         out.path = p;
         out.exists = true;
         out.mode = static_cast<unsigned>(st.st_mode) & 07777u;
+        out.uid = static_cast<unsigned>(st.st_uid);
+        out.gid = static_cast<unsigned>(st.st_gid);
+        // Root may write any file: a file without a write bit counts as read-only for it too.
+        out.readOnly = (out.mode & 0222u) == 0 || ::faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0;
         return TargetCheck::Ok;
     }
     return TargetCheck::Unusable;
@@ -88,9 +94,17 @@ std::unique_ptr<TempFile> TempFile::create(const ReplaceTarget& target) {
             return nullptr;
         }
         auto file = std::unique_ptr<TempFile>(new TempFile(path, target.path, fd));
-        // A replacement keeps the permissions of the file it replaces.
-        if (target.exists && ::fchmod(fd, static_cast<mode_t>(target.mode)) != 0)
-            return nullptr;
+        if (target.exists) {
+            // A replacement keeps the owner and group of the file it replaces where the system allows
+            // (root; the group also for an owner in it), then its permissions (a change of owner may
+            // clear set-id bits, so the mode comes last).
+            if (::fchown(fd, static_cast<uid_t>(target.uid), static_cast<gid_t>(target.gid)) != 0) {
+                [[maybe_unused]] const int group =
+                    ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(target.gid));
+            }
+            if (::fchmod(fd, static_cast<mode_t>(target.mode)) != 0)
+                return nullptr;
+        }
         return file;
     }
     return nullptr;
@@ -132,8 +146,9 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-ReplaceProblem replaceFileContents(const fs::path& path, std::string_view bytes) {
-    ReplaceTarget target;
+namespace {
+
+ReplaceProblem checkOutput(const fs::path& path, std::span<const fs::path> inputs, ReplaceTarget& target) {
     switch (resolveTarget(path, target)) {
     case TargetCheck::Ok:
         break;
@@ -144,16 +159,91 @@ ReplaceProblem replaceFileContents(const fs::path& path, std::string_view bytes)
     case TargetCheck::Unusable:
         return ReplaceProblem::Unusable;
     }
-    auto temp = TempFile::create(target);
-    if (!temp)
+    if (target.exists)
+        for (const fs::path& input : inputs)
+            if (sameFile(target.path, input))
+                return ReplaceProblem::IsInput;
+    if (target.readOnly)
+        return ReplaceProblem::ReadOnly;
+    return ReplaceProblem::None;
+}
+
+} // namespace
+
+SafeOutput::~SafeOutput() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+ReplaceProblem SafeOutput::open(const fs::path& path, std::span<const fs::path> inputs,
+                                std::optional<unsigned> exactMode) {
+    ReplaceTarget target;
+    if (const ReplaceProblem p = checkOutput(path, inputs, target); p != ReplaceProblem::None)
+        return p;
+    m_temp = TempFile::create(target);
+    if (!m_temp)
         return ReplaceProblem::Create;
-    const int fd = temp->takeFd();
-    bool ok = writeAll(fd, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
+    m_fd = m_temp->takeFd();
+    if (exactMode && ::fchmod(m_fd, static_cast<mode_t>(*exactMode)) != 0)
+        return ReplaceProblem::Create;
+    return ReplaceProblem::None;
+}
+
+bool SafeOutput::write(std::string_view bytes) {
+    if (m_fd < 0 || m_failed)
+        return false;
+    m_failed = !writeAll(m_fd, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    return !m_failed;
+}
+
+ReplaceProblem SafeOutput::commit() {
+    if (!m_temp || m_fd < 0)
+        return ReplaceProblem::Create;
+    bool ok = !m_failed && ::fsync(m_fd) == 0;
+    ok = ::close(m_fd) == 0 && ok;
+    m_fd = -1;
+    if (!ok) {
+        m_temp.reset();
         return ReplaceProblem::Write;
-    return temp->commit() ? ReplaceProblem::None : ReplaceProblem::Replace;
+    }
+    const bool renamed = m_temp->commit();
+    m_temp.reset();
+    return renamed ? ReplaceProblem::None : ReplaceProblem::Replace;
+}
+
+ReplaceProblem replaceFileContents(const fs::path& path, std::string_view bytes,
+                                   std::span<const fs::path> inputs, std::optional<unsigned> exactMode) {
+    SafeOutput out;
+    if (const ReplaceProblem p = out.open(path, inputs, exactMode); p != ReplaceProblem::None)
+        return p;
+    out.write(bytes);
+    return out.commit();
+}
+
+int removeLeftoverTempFiles(const fs::path& target) {
+    const std::string name = target.filename().string().substr(0, kMaxNamePart);
+    if (name.empty())
+        return 0;
+    const std::string prefix = "." + name + ".";
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        // Exactly the names TempFile::create makes for this target: prefix, 6 letters or digits, suffix.
+        if (n.size() != prefix.size() + 6 + kTempSuffix.size() || !n.starts_with(prefix) ||
+            !n.ends_with(kTempSuffix))
+            continue;
+        const std::string_view unique = std::string_view(n).substr(prefix.size(), 6);
+        if (!std::all_of(unique.begin(), unique.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace vorta

@@ -171,4 +171,11 @@ inline constexpr TextId kLinkClosedByIdentifier = 64164;
 inline constexpr TextId kConfigOpenElsewhere = 64165;
 inline constexpr TextId kConfigSavedElsewhere = 64166;
 inline constexpr TextId kConfigLockedUnknown = 64167;
+// Texts a configuration file field cannot keep (every editor and import of names and descriptions).
+/// %s the field, %s the character.
+inline constexpr TextId kFieldCharacterUnfit = 64280;
+/// %s the field, %d the most characters the field holds.
+inline constexpr TextId kFieldTooLong = 64281;
+/// A save made without its backup: %s the file, %s the folder, %s the reason.
+inline constexpr TextId kBackupNotMade = 64282;
 } // namespace vorta::txt

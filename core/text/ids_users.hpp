@@ -16,11 +16,11 @@ inline constexpr TextId kUsrCsvUnknownColumn = 64821;
 inline constexpr TextId kUsrCsvDuplicateColumn = 64822;
 inline constexpr TextId kUsrCsvTooManyCells = 64823;
 inline constexpr TextId kUsrCsvNotUtf8 = 64824;
-inline constexpr TextId kUsrCsvCodePage = 64825;
-inline constexpr TextId kUsrCsvTooLong = 64826;
 inline constexpr TextId kUsrCsvBadId = 64827;
 inline constexpr TextId kUsrCsvIdRepeated = 64828;
 inline constexpr TextId kUsrCsvCodeLength = 64829;
+/// %s the rows' separator, %s the header's.
+inline constexpr TextId kUsrCsvMixedSeparators = 64807;
 inline constexpr TextId kUsrCsvCardFormat = 64830;
 inline constexpr TextId kUsrCsvCardHeld = 64831;
 inline constexpr TextId kUsrCsvCardEarlier = 64832;

@@ -180,6 +180,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kConfigOpenElsewhere, "Plik %s jest otwarty w programie %s (proces %s)."},
     {txt::kConfigSavedElsewhere, "Plik %s jest właśnie zapisywany przez program %s (proces %s)."},
     {txt::kConfigLockedUnknown, "Plik %s jest właśnie zapisywany przez inny program."},
+    {txt::kFieldCharacterUnfit,
+     "%s: znaku \"%s\" nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)"},
+    {txt::kFieldTooLong, "%s: tekst dłuższy niż %d znaków"},
+    {txt::kBackupNotMade, "Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s)."},
 };
 } // namespace
 

@@ -48,6 +48,33 @@ bool recordsMatch(const TUserStore& store, int userId, int group) {
     return any;
 }
 
+int groupUserHeld(TUserStore& store, int userId) {
+    requireModelLock(store.modelMutex());
+    const TRecUsr* u = store.userById(userId);
+    if (u == nullptr || userId == 1 || (u->group() != 0 && u->group() != 255))
+        return 0;
+    int chosen = 0;
+    for (const TRecGrupa& g : store.groups())
+        if (recordsMatch(store, userId, g.number())) {
+            chosen = g.number();
+            break;
+        }
+    if (chosen == 0) {
+        const TRecGrupa* g = store.addGroup();
+        if (g == nullptr)
+            return 0;
+        chosen = g->number();
+        for (TRecUsrMod* gr : groupRecords(store, chosen)) {
+            const TRecUsrMod* r = store.userModRecord(userId, gr->address());
+            if (r == nullptr)
+                continue;
+            *gr = *r;
+            gr->setGroup(static_cast<std::uint8_t>(chosen));
+        }
+    }
+    return store.applyGroup(userId, chosen) >= 0 ? chosen : 0;
+}
+
 } // namespace
 
 std::vector<int> groupMembers(const TUserStore& store, int group) {
@@ -61,6 +88,7 @@ std::vector<int> groupMembers(const TUserStore& store, int group) {
 }
 
 CellChange toggleGroupCell(TUserStore& store, int group, int address, int column) {
+    const ModelLock lock = store.lock();
     CellChange c;
     TRecUsrMod* r = store.groupModRecord(group, address);
     if (r == nullptr) {
@@ -86,6 +114,7 @@ CellChange toggleGroupCell(TUserStore& store, int group, int address, int column
 }
 
 CellChange setGroupColumn(TUserStore& store, int group, int column, bool on) {
+    const ModelLock lock = store.lock();
     CellChange c;
     if (store.groupByNumber(group) == nullptr) {
         c.result = CellResult::NoRecord;
@@ -128,6 +157,7 @@ CellChange setGroupColumn(TUserStore& store, int group, int column, bool on) {
 }
 
 CellChange setGroupSchedule(TUserStore& store, int group, int address, std::uint8_t schedule) {
+    const ModelLock lock = store.lock();
     CellChange c;
     if (store.groupByNumber(group) == nullptr) {
         c.result = CellResult::NoRecord;
@@ -150,6 +180,7 @@ CellChange setGroupSchedule(TUserStore& store, int group, int address, std::uint
 }
 
 bool renameGroup(TUserStore& store, int group, const std::string& name) {
+    const ModelLock lock = store.lock();
     TRecGrupa* g = store.groupByNumber(group);
     if (g == nullptr || name.find_first_not_of(" \t") == std::string::npos)
         return false;
@@ -159,6 +190,7 @@ bool renameGroup(TUserStore& store, int group, const std::string& name) {
 }
 
 void setGroupRemarks(TUserStore& store, int group, const std::string& remarks) {
+    const ModelLock lock = store.lock();
     if (TRecGrupa* g = store.groupByNumber(group)) {
         g->setRemarks(remarks);
         store.setModified(true);
@@ -166,11 +198,13 @@ void setGroupRemarks(TUserStore& store, int group, const std::string& remarks) {
 }
 
 int addGroup(TUserStore& store) {
+    const ModelLock lock = store.lock();
     TRecGrupa* g = store.addGroup();
     return g == nullptr ? 0 : g->number();
 }
 
 bool deleteGroup(TUserStore& store, int group) {
+    const ModelLock lock = store.lock();
     if (store.groupByNumber(group) == nullptr)
         return false;
     store.deleteGroupMembers(group);
@@ -178,38 +212,19 @@ bool deleteGroup(TUserStore& store, int group) {
 }
 
 int groupUser(TUserStore& store, int userId) {
-    const TRecUsr* u = store.userById(userId);
-    if (u == nullptr || userId == 1 || (u->group() != 0 && u->group() != 255))
-        return 0;
-    int chosen = 0;
-    for (const TRecGrupa& g : store.groups())
-        if (recordsMatch(store, userId, g.number())) {
-            chosen = g.number();
-            break;
-        }
-    if (chosen == 0) {
-        chosen = addGroup(store);
-        if (chosen == 0)
-            return 0;
-        for (TRecUsrMod* gr : groupRecords(store, chosen)) {
-            const TRecUsrMod* r = store.userModRecord(userId, gr->address());
-            if (r == nullptr)
-                continue;
-            *gr = *r;
-            gr->setGroup(static_cast<std::uint8_t>(chosen));
-        }
-    }
-    return store.applyGroup(userId, chosen) >= 0 ? chosen : 0;
+    const ModelLock lock = store.lock();
+    return groupUserHeld(store, userId);
 }
 
 int groupAllUsers(TUserStore& store) {
+    const ModelLock lock = store.lock();
     std::vector<int> ids;
     for (const TRecUsr& u : store.users())
         if (u.id() > 1 && (u.group() == 0 || u.group() == 255))
             ids.push_back(u.id());
     int joined = 0;
     for (int id : ids)
-        if (groupUser(store, id) > 0)
+        if (groupUserHeld(store, id) > 0)
             ++joined;
     return joined;
 }

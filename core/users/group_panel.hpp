@@ -2,7 +2,9 @@
 // Groups in the users window: the group panel's cells (presence and the rights A, P and K per module, the
 // weekly schedule), the "all modules" header choices, renaming, adding and deleting groups, and grouping
 // users ("Grupuj", "Grupuj użytkowników"). After every change of a group's parameters each member follows
-// the group again. UI-free; the caller holds the model lock.
+// the group again. UI-free. Every editing operation takes the model lock (the store's lock()) for its one
+// step, so the caller does not hold it; groupMembers expects it held where another thread may change the
+// store.
 #include <cstdint>
 #include <string>
 

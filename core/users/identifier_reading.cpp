@@ -407,6 +407,7 @@ ManualCheck checkManualIdentifier(std::string_view field, int source, int userId
 }
 
 bool storeIdentifier(TUserStore& store, int userId, const ReadIdentifier& id) {
+    const ModelLock lock = store.lock();
     TRecUsr* u = store.userById(userId);
     if (u == nullptr)
         return false;

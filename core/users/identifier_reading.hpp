@@ -250,7 +250,7 @@ ManualCheck checkManualIdentifier(std::string_view field, int source, int userId
                                   const CardOwnerLookup& owners);
 
 /// Stores an accepted identifier in the user (card bytes, identifier flags bit 7) and marks the user's
-/// per-module records changed. Call with the model lock held. False when the user does not exist.
+/// per-module records changed, under the model lock it takes itself. False when the user does not exist.
 bool storeIdentifier(TUserStore& store, int userId, const ReadIdentifier& id);
 
 /// One item of the reader source list.

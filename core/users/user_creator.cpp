@@ -59,6 +59,7 @@ int usersOffered(const TUserStore& store) {
 }
 
 CreateUsersResult createUsers(TUserStore& store, const CreateUsersSpec& spec) {
+    const ModelLock lock = store.lock();
     CreateUsersResult r;
     r.asked = spec.count;
     if (spec.count < 1)

@@ -53,7 +53,8 @@ struct CreateUsersResult {
     bool stoppedAtLimit = false; ///< the 1,024-user limit ended the run early
 };
 
-/// Makes the users; a run stopped by the limit keeps what it made.
+/// Makes the users in one step under the model lock it takes itself; a run stopped by the limit keeps
+/// what it made.
 CreateUsersResult createUsers(TUserStore& store, const CreateUsersSpec& spec);
 /// The sentence for a run stopped by the limit ("Utworzono %d z %d użytkowników: ...").
 std::string createUsersStoppedText(const CreateUsersResult& r);

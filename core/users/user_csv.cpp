@@ -5,6 +5,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/records/field_text.hpp"
+#include "core/sys/csv.hpp"
 #include "core/sys/hex.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
@@ -18,73 +20,6 @@ namespace {
 constexpr const char* kColumns[] = {"id",          "surname", "first_name", "name",  "ledger",
                                     "description", "card",    "code",       "group", "modules",
                                     "schedule",    "rights",  "limit"};
-
-struct Record {
-    int line = 0;
-    std::vector<std::string> cells;
-    bool unclosed = false;
-};
-
-char detectSeparator(std::string_view text) {
-    int commas = 0, semis = 0;
-    bool quoted = false;
-    for (char ch : text) {
-        if (ch == '"')
-            quoted = !quoted;
-        else if (!quoted && (ch == '\n' || ch == '\r'))
-            break;
-        else if (!quoted && ch == ',')
-            ++commas;
-        else if (!quoted && ch == ';')
-            ++semis;
-    }
-    return semis > commas ? ';' : ',';
-}
-
-std::vector<Record> splitCsv(std::string_view text, char sep) {
-    std::vector<Record> out;
-    int line = 1;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        Record rec;
-        rec.line = line;
-        std::string cell;
-        bool quoted = false, endOfRecord = false;
-        while (i < text.size() && !endOfRecord) {
-            const char ch = text[i++];
-            if (quoted) {
-                if (ch == '"' && i < text.size() && text[i] == '"') {
-                    cell += '"';
-                    ++i;
-                } else if (ch == '"') {
-                    quoted = false;
-                } else {
-                    if (ch == '\n')
-                        ++line;
-                    cell += ch;
-                }
-            } else if (ch == '"') {
-                quoted = true;
-            } else if (ch == sep) {
-                rec.cells.push_back(std::move(cell));
-                cell.clear();
-            } else if (ch == '\n') {
-                ++line;
-                endOfRecord = true;
-            } else if (ch != '\r') {
-                cell += ch;
-            }
-        }
-        rec.cells.push_back(std::move(cell));
-        rec.unclosed = quoted;
-        const bool blank = std::all_of(rec.cells.begin(), rec.cells.end(), [](const std::string& c) {
-            return c.find_first_not_of(" \t") == std::string::npos;
-        });
-        if (!blank || rec.unclosed)
-            out.push_back(std::move(rec));
-    }
-    return out;
-}
 
 std::string trim(std::string_view s) {
     const auto a = s.find_first_not_of(" \t");
@@ -118,8 +53,6 @@ bool validUtf8(std::string_view s) {
     }
     return true;
 }
-
-bool inCodePage(std::string_view utf8) { return toUtf8(fromUtf8(utf8)) == utf8; }
 
 bool parseInt(std::string_view s, int lo, int hi, int& out) {
     if (s.empty() || s.size() > 6 ||
@@ -287,12 +220,9 @@ bool Planner::text(const std::map<std::string, std::string>& cells, const char* 
     if (it == cells.end() || it->second.empty())
         return true;
     const std::string v = it->second == "-" ? std::string() : it->second;
-    if (!inCodePage(v)) {
-        err = fail(txt::kUsrCsvCodePage, {col});
-        return false;
-    }
-    if (codePageLength(v) > limit) {
-        err = fail(txt::kUsrCsvTooLong, {col, static_cast<int>(limit)});
+    // The message every editor and import of the program gives for text the file cannot keep.
+    if (std::string refusal = fieldTextRefusal(col, v, limit); !refusal.empty()) {
+        err = std::move(refusal);
         return false;
     }
     out = v;
@@ -354,10 +284,9 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
         if (c == "-") {
             v.card = std::string();
         } else {
-            const bool ib = c[0] == '*';
-            const std::string hex = upper(ib ? c.substr(1) : c);
-            const std::string back = hex.size() == 10 ? cardToText(textToCard(hex)) : std::string();
-            if (hex.size() != 10 || !std::all_of(hex.begin(), hex.end(), isHex) || back != hex)
+            std::string hex;
+            bool ib = false;
+            if (!parseCardText(c, hex, ib))
                 return error(fail(txt::kUsrCsvCardFormat, {c}));
             v.card = hex;
             v.cardIButton = ib;
@@ -582,16 +511,16 @@ UserCsvRow Planner::row(int line, const std::map<std::string, std::string>& cell
 
 } // namespace
 
-std::string csvCell(const std::string& s) {
-    if (s.find_first_of(",;\"\r\n") == std::string::npos && trim(s) == s)
-        return s;
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + "\"";
+bool parseCardText(std::string_view text, std::string& hex, bool& ibutton) {
+    ibutton = !text.empty() && text[0] == '*';
+    const std::string digits = upper(std::string(ibutton ? text.substr(1) : text));
+    if (digits.size() != 10 || !std::all_of(digits.begin(), digits.end(), isHex))
+        return false;
+    // All zeros and all F are what a record holds without a card: they read back as no card.
+    if (cardToText(textToCard(digits)) != digits)
+        return false;
+    hex = digits;
+    return true;
 }
 
 namespace {
@@ -674,8 +603,8 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
     } else {
         text = toUtf8(fileBytes, options.encoding);
     }
-    const char sep = detectSeparator(text);
-    std::vector<Record> records = splitCsv(text, sep);
+    const CsvTable table = readCsv(text);
+    const std::vector<CsvRecord>& records = table.records;
     if (records.empty())
         return headerError(trf(txt::kUsrCsvNoHeader, {}));
     std::vector<std::string> header;
@@ -699,7 +628,7 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
             planner.reserve(id);
     }
     for (std::size_t i = 1; i < records.size(); ++i) {
-        const Record& rec = records[i];
+        const CsvRecord& rec = records[i];
         UserCsvRow row;
         row.line = rec.line;
         std::map<std::string, std::string> cells;
@@ -714,8 +643,15 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
                     ok = false;
                 }
             } else {
-                cells[header[c]] = trim(rec.cells[c]);
+                cells[header[c]] = csvUnguard(rec.cells[c]);
             }
+        }
+        // A row split by the other separator than the header's is one long cell: refused, never taken as
+        // a surname.
+        if (ok && header.size() > 1 && rec.cells.size() < header.size() && rec.otherSeparator) {
+            row.reason = trf(txt::kUsrCsvMixedSeparators, {std::string(1, table.separator == ';' ? ',' : ';'),
+                                                           std::string(1, table.separator)});
+            ok = false;
         }
         if (ok && rec.unclosed) {
             row.reason = tr(txt::kUsrCsvUnclosedQuote);
@@ -743,6 +679,7 @@ UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
 }
 
 bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
+    const ModelLock lock = store.lock();
     if (!plan.ok())
         return false;
     UserSlotAllocator slots(store);
@@ -809,10 +746,8 @@ bool applyUserImport(TUserStore& store, const UserCsvPlan& plan) {
 }
 
 std::string exportUsersCsv(const TUserStore& store, bool withCodes) {
-    std::string out;
-    for (const char* c : kColumns)
-        out += std::string(out.empty() ? "" : ",") + c;
-    out += "\n";
+    CsvWriter out;
+    out.row(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)));
     const auto all = valuesOfAll(store);
     for (const TRecUsr& u : store.users()) {
         if (u.id() == 0 || u.recordState() == TRecUsr::kRecordDeleted)
@@ -842,12 +777,9 @@ std::string exportUsersCsv(const TUserStore& store, bool withCodes) {
             sched ? scheduleText(*sched) : "",
             rights ? rightsText(static_cast<std::uint8_t>(*rights)) : "",
             limit ? limitText(*limit) : ""};
-        std::string line;
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            line += (i == 0 ? "" : ",") + csvCell(cells[i]);
-        out += line + "\n";
+        out.row(cells);
     }
-    return out;
+    return out.text();
 }
 
 std::string previewLine(const UserCsvRow& row) {

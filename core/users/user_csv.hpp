@@ -5,7 +5,8 @@
 // through the store's own operations, so per-module records and their states follow the usual rules.
 // Columns: id, surname, first_name, name, ledger, description, card ("*" before an iButton), code,
 // group, modules ("all" or "1 2 5"), schedule, rights ("APK"), limit. An empty cell keeps the value,
-// "-" clears it. The caller holds the model lock.
+// "-" clears it. applyUserImport takes the model lock itself (the store's lock()); planning and export
+// read the store under it where another thread may change it (the caller holds it).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -68,9 +69,11 @@ struct UserCsvOptions {
 /// What importing the CSV text would do; the store is not changed.
 UserCsvPlan planUserImport(const TUserStore& store, std::string_view fileBytes,
                            const UserCsvOptions& options);
-/// Carries out a plan without errors made against the same store; false (nothing changed) otherwise.
+/// Carries out a plan without errors made against the same store, in one step under the model lock (the
+/// caller does not hold it); false (nothing changed) otherwise.
 bool applyUserImport(TUserStore& store, const UserCsvPlan& plan);
-/// Every user as CSV (UTF-8, "," separated, header first); codes only with withCodes and only those the
+/// Every user as CSV (UTF-8, "," separated, header first, written as core/sys/csv.hpp writes every CSV:
+/// cells a spreadsheet would run as formulas guarded); codes only with withCodes and only those the
 /// program holds (code state 172).
 std::string exportUsersCsv(const TUserStore& store, bool withCodes);
 /// One line of the preview: "line 3: add user 7", "line 4: update user 2: surname: A -> B", ...
@@ -81,7 +84,8 @@ std::string modulesCell(const TUserStore& store, int id);
 std::string rightsText(std::uint8_t rights);
 /// The entries limit a module applies (255 = off, as when bit 0 of the limit flags is set).
 int effectiveLimit(const TRecUsrMod& r);
-/// A cell as the export writes it (quoted when it holds a separator, a quote, a line break or edge blanks).
-std::string csvCell(const std::string& s);
+/// A card number as typed: 10 hexadecimal digits, "*" before an iButton's. Neither all zeros nor all F
+/// (the values of "no card") is a card. hex gets the digits in upper case.
+bool parseCardText(std::string_view text, std::string& hex, bool& ibutton);
 
 } // namespace vorta

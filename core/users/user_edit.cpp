@@ -98,6 +98,7 @@ std::optional<std::string> proposedModuleName(const std::string& surname, const 
 }
 
 PanelStore storeUserPanel(TUserStore& store, int id, const UserPanel& panel, bool uniqueLedger) {
+    const ModelLock lock = store.lock();
     PanelStore out;
     TRecUsr* u = store.userById(id);
     if (u == nullptr) {
@@ -158,6 +159,7 @@ PanelStore storeUserPanel(TUserStore& store, int id, const UserPanel& panel, boo
 }
 
 CellChange toggleUserCell(TUserStore& store, int id, int address, int column, bool moduleIButton) {
+    const ModelLock lock = store.lock();
     CellChange c;
     TRecUsrMod* r = store.userModRecord(id, address);
     const TRecUsr* u = store.userById(id);
@@ -192,6 +194,7 @@ CellChange toggleUserCell(TUserStore& store, int id, int address, int column, bo
 }
 
 CellChange setUserColumn(TUserStore& store, int id, int column, bool on) {
+    const ModelLock lock = store.lock();
     if (store.userById(id) == nullptr)
         return CellChange{CellResult::NoRecord, false, ReaderMismatch::None};
     if (!isToggleColumn(column))
@@ -219,6 +222,7 @@ CellChange setUserColumn(TUserStore& store, int id, int column, bool on) {
 }
 
 CellChange setUserSchedule(TUserStore& store, int id, int address, std::uint8_t schedule) {
+    const ModelLock lock = store.lock();
     if (store.userById(id) == nullptr)
         return CellChange{CellResult::NoRecord, false, ReaderMismatch::None};
     bool changed = false;
@@ -233,6 +237,7 @@ CellChange setUserSchedule(TUserStore& store, int id, int address, std::uint8_t 
 }
 
 CellChange setUserLimit(TUserStore& store, int id, int address, std::uint8_t limit) {
+    const ModelLock lock = store.lock();
     if (store.userById(id) == nullptr)
         return CellChange{CellResult::NoRecord, false, ReaderMismatch::None};
     bool changed = false;
@@ -249,6 +254,7 @@ CellChange setUserLimit(TUserStore& store, int id, int address, std::uint8_t lim
 }
 
 CellChange applyMustChangeCode(TUserStore& store, int id) {
+    const ModelLock lock = store.lock();
     if (store.userById(id) == nullptr)
         return CellChange{CellResult::NoRecord, false, ReaderMismatch::None};
     bool changed = false;
@@ -270,6 +276,7 @@ bool mustChangeCode(const TUserStore& store, int id) {
 }
 
 int deleteUsers(TUserStore& store, const std::vector<int>& ids) {
+    const ModelLock lock = store.lock();
     int removed = 0;
     for (int id : ids) {
         if (id <= 1 || store.userById(id) == nullptr)
@@ -279,6 +286,40 @@ int deleteUsers(TUserStore& store, const std::vector<int>& ids) {
             ++removed;
     }
     return removed;
+}
+
+int setUserGroup(TUserStore& store, int id, int group) {
+    const ModelLock lock = store.lock();
+    return store.applyGroup(id, group);
+}
+
+int moveUsersToGroup(TUserStore& store, const std::vector<int>& ids, int group) {
+    const ModelLock lock = store.lock();
+    int moved = 0;
+    for (int id : ids)
+        if (store.applyGroup(id, group) > 0)
+            ++moved;
+    return moved;
+}
+
+bool removeUserCard(TUserStore& store, int id) {
+    const ModelLock lock = store.lock();
+    TRecUsr* u = store.userById(id);
+    if (u == nullptr || cardToText(u->card()).empty())
+        return false;
+    std::fill(u->card().begin(), u->card().end(), std::uint8_t{0});
+    store.markUserDataChanged(id, false);
+    return true;
+}
+
+bool storeUserPhoto(TUserStore& store, int id, const std::string& path) {
+    const ModelLock lock = store.lock();
+    TRecUsr* u = store.userById(id);
+    if (u == nullptr)
+        return false;
+    u->setPhoto(path);
+    store.setModified(true);
+    return true;
 }
 
 } // namespace vorta

@@ -1,9 +1,12 @@
 #pragma once
 // Editing one user in the users window: storing the user panel (names, ledger number, description,
 // code), the cells of the modules grid (presence, the rights A, P and K, the weekly schedule, the entries
-// limit), the "all modules" header choices, the must-change-code command and deleting users. UI-free; the
-// caller holds the model lock. Every change that reaches a module leaves a per-module record in a state
-// the write job acts on; a refused change stores nothing.
+// limit), the "all modules" header choices, the must-change-code command, the group a user joins, the card
+// removed, the photo path and deleting users. UI-free. Every editing operation takes the model lock (the
+// store's lock()) for its one step, so the caller does not hold it; the checks and look-ups (checkCode,
+// ledgerTaken, mustChangeCode) expect it held where another thread may change the store. Every change that
+// reaches a module leaves a per-module record in a state the write job acts on; a refused change stores
+// nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -107,5 +110,16 @@ bool mustChangeCode(const TUserStore& store, int id);
 /// Deletes users (never 0 and 1): withdrawn from every module, removed at once when no module holds
 /// them. Returns how many were removed from the list.
 int deleteUsers(TUserStore& store, const std::vector<int>& ids);
+
+/// The user joins group (0: leaves its group) and takes the group's parameters: TUserStore::applyGroup's
+/// 1 changed, 0 unchanged, -1 refused (no such user or group).
+int setUserGroup(TUserStore& store, int id, int group);
+/// Users dragged onto a group (0: none): how many changed group.
+int moveUsersToGroup(TUserStore& store, const std::vector<int>& ids, int group);
+/// The card row's "Usuń": the user's card or iButton is cleared and marked for writing where the user is
+/// present; false when the user is gone or has none.
+bool removeUserCard(TUserStore& store, int id);
+/// Stores the photo path the photo panel settled on; false when the user is gone (nothing stored).
+bool storeUserPhoto(TUserStore& store, int id, const std::string& path);
 
 } // namespace vorta

@@ -144,6 +144,7 @@ bool anyCodeCollision(const TUserStore& store) {
 }
 
 void sortUsers(TUserStore& store, UserOrder order) {
+    const ModelLock lock = store.lock();
     auto& users = store.users();
     std::vector<std::pair<std::string, std::size_t>> keys;
     keys.reserve(users.size());

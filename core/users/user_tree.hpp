@@ -1,7 +1,8 @@
 #pragma once
 // The users window's tree as plain rows: the all-users list with running numbers, the users without a
 // group, the groups with their members and the filter result; the node colour of each user; the four
-// orders of the user list; the filter. UI-free; the caller holds the model lock.
+// orders of the user list; the filter. UI-free; the caller holds the model lock, except around sortUsers,
+// which changes the list and takes it itself.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ UserColour userColour(const TUserStore& store, int id);
 /// Whether any user carries the code-collision mark (code state 173): the warning window shows then.
 bool anyCodeCollision(const TUserStore& store);
 /// Reorders the user list itself (not a modification of the configuration). Names compare upper-cased
-/// over their first 16 characters; equal names put the larger identifier first.
+/// over their first 16 characters; equal names put the larger identifier first. Takes the model lock.
 void sortUsers(TUserStore& store, UserOrder order);
 
 } // namespace vorta

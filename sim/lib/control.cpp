@@ -1,5 +1,7 @@
 #include "sim/lib/control.hpp"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -228,9 +230,9 @@ bool ControlServer::start(const std::string& path, std::string& error) {
     addr.sun_family = AF_UNIX;
     std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
     ::unlink(path.c_str());
-    m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_listen, 4) != 0 || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::listen(m_listen, SOMAXCONN) != 0 || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         error = "cannot listen on " + path;
         stop();
         return false;
@@ -260,38 +262,86 @@ void ControlServer::stop() {
 }
 
 void ControlServer::serve() {
+    // Every client is served as its lines arrive, none waits for another: one poll over the listening
+    // socket and all clients. A client silent for kIdleMs, one that sends more than kMaxLine bytes without a
+    // line end or one that leaves more than kMaxUnsent bytes of replies unread is closed; a client gone
+    // before its reply costs nothing (MSG_NOSIGNAL: no SIGPIPE).
+    constexpr int kIdleMs = 2000;
+    constexpr std::size_t kMaxLine = 4096;
+    constexpr std::size_t kMaxUnsent = 1 << 16;
+    constexpr std::size_t kMaxClients = 1000;
+    struct Client {
+        int fd;
+        std::string in, out;
+        std::chrono::steady_clock::time_point lastActive;
+        bool ended = false; ///< the client sent all it will send; replies still go out
+    };
+    std::vector<Client> clients;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
     while (!m_stop.load()) {
-        pollfd p[2] = {{m_listen, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(p, 2, 500) <= 0 || m_stop.load() || (p[0].revents & POLLIN) == 0)
-            continue;
-        const int c = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (c < 0)
-            continue;
-        std::string buf;
-        char chunk[512];
-        // One client at a time; a silent client is dropped after 2 s.
-        for (;;) {
-            pollfd q[2] = {{c, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-            if (::poll(q, 2, 2000) <= 0 || m_stop.load() || (q[0].revents & (POLLIN | POLLHUP)) == 0)
-                break;
-            const ssize_t n = ::read(c, chunk, sizeof chunk);
-            if (n <= 0)
-                break;
-            buf.append(chunk, static_cast<std::size_t>(n));
-            std::size_t nl = 0;
-            while ((nl = buf.find('\n')) != std::string::npos) {
-                std::string line = buf.substr(0, nl);
-                buf.erase(0, nl + 1);
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                const std::string reply = controlCommand(m_bus, m_faults, m_pty, line) + "\n";
-                [[maybe_unused]] const auto w = ::write(c, reply.data(), reply.size());
+        std::vector<pollfd> p;
+        p.push_back({m_wake[0], POLLIN, 0});
+        p.push_back({m_listen, static_cast<short>(clients.size() < kMaxClients ? POLLIN : 0), 0});
+        for (const Client& c : clients)
+            p.push_back(
+                {c.fd, static_cast<short>((c.ended ? 0 : POLLIN) | (c.out.empty() ? 0 : POLLOUT)), 0});
+        if (::poll(p.data(), p.size(), clients.empty() ? 500 : 100) < 0 && errno != EINTR)
+            break;
+        if (m_stop.load())
+            break;
+        const auto t = now();
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            Client& c = clients[i];
+            const short ev = p[i + 2].revents;
+            bool close = false;
+            if (!c.ended && (ev & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                char chunk[512];
+                const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, MSG_DONTWAIT);
+                if (n > 0) {
+                    c.in.append(chunk, static_cast<std::size_t>(n));
+                    c.lastActive = t;
+                    std::size_t nl = 0;
+                    while ((nl = c.in.find('\n')) != std::string::npos) {
+                        std::string line = c.in.substr(0, nl);
+                        c.in.erase(0, nl + 1);
+                        if (!line.empty() && line.back() == '\r')
+                            line.pop_back();
+                        c.out += controlCommand(m_bus, m_faults, m_pty, line) + "\n";
+                    }
+                    close = c.in.size() > kMaxLine || c.out.size() > kMaxUnsent;
+                } else if (n == 0) {
+                    c.ended = true;
+                } else if (errno != EAGAIN && errno != EINTR) {
+                    close = true;
+                }
             }
-            if (buf.size() > 4096)
-                break;
+            if (!close && !c.out.empty()) {
+                const ssize_t n = ::send(c.fd, c.out.data(), c.out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+                if (n > 0) {
+                    c.out.erase(0, static_cast<std::size_t>(n));
+                    c.lastActive = t;
+                } else if (n < 0 && errno != EAGAIN && errno != EINTR) {
+                    close = true;
+                }
+            }
+            if (close || (c.ended && c.out.empty()) ||
+                t - c.lastActive > std::chrono::milliseconds(kIdleMs)) {
+                ::close(c.fd);
+                c.fd = -1;
+            }
         }
-        ::close(c);
+        std::erase_if(clients, [](const Client& c) { return c.fd < 0; });
+        if ((p[1].revents & POLLIN) != 0) {
+            while (clients.size() < kMaxClients) {
+                const int c = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (c < 0)
+                    break;
+                clients.push_back({c, {}, {}, t});
+            }
+        }
     }
+    for (const Client& c : clients)
+        ::close(c.fd);
 }
 
 std::string sendControlLine(const std::string& path, const std::string& line) {
@@ -307,7 +357,7 @@ std::string sendControlLine(const std::string& path, const std::string& line) {
         return "error: cannot reach " + path;
     }
     const std::string out = line + "\n";
-    [[maybe_unused]] const auto w = ::write(s, out.data(), out.size());
+    [[maybe_unused]] const auto w = ::send(s, out.data(), out.size(), MSG_NOSIGNAL);
     std::string reply;
     char chunk[512];
     for (;;) {

@@ -1,8 +1,10 @@
 #include "sim/lib/pty_sim.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -85,13 +87,11 @@ void PtySimulator::sendAnswer(const std::vector<std::vector<std::uint8_t>>& piec
                               std::int64_t requestBytes) {
     const bool pace = m_pace.load();
     const std::int64_t byteNs = 10'000'000'000LL / std::max(1, m_options.baud);
-    const Faults f = m_faults.get();
     std::int64_t t = nowNs();
     if (pace) {
         // The request occupied the wire first.
         t = std::max(t, m_wireFreeNs) + requestBytes * byteNs;
     }
-    t += static_cast<std::int64_t>(f.delayMs) * 1'000'000;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const auto& piece = pieces[i];
         std::size_t done = 0;
@@ -122,11 +122,27 @@ void PtySimulator::sendAnswer(const std::vector<std::vector<std::uint8_t>>& piec
 }
 
 void PtySimulator::serve() {
+    // An answer's delay is latency, as a gateway adds it: each answer leaves its delay after its own
+    // request, while the requests behind it are read and answered on time, never one delay after another.
+    struct Pending {
+        std::int64_t dueNs;
+        std::vector<std::vector<std::uint8_t>> pieces;
+        std::int64_t requestBytes;
+    };
+    std::deque<Pending> pending;
     RequestParser parser;
     std::uint8_t buf[1024];
     while (!m_stop.load()) {
+        while (!pending.empty() && pending.front().dueNs <= nowNs() && !m_stop.load()) {
+            sendAnswer(pending.front().pieces, pending.front().requestBytes);
+            pending.pop_front();
+        }
+        int waitMs = 500;
+        if (!pending.empty())
+            waitMs = static_cast<int>(
+                std::clamp<std::int64_t>((pending.front().dueNs - nowNs() + 999'999) / 1'000'000, 0, 500));
         pollfd p[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        const int r = ::poll(p, 2, 500);
+        const int r = ::poll(p, 2, waitMs);
         if (m_stop.load())
             return;
         if (r <= 0 || (p[0].revents & POLLIN) == 0)
@@ -137,7 +153,9 @@ void PtySimulator::serve() {
         for (const auto& frame : parser.feed(buf, static_cast<int>(n))) {
             ++m_requests;
             const auto answer = m_bus.handle(frame);
-            sendAnswer(m_faults.shape(answer), static_cast<std::int64_t>(frame.size()) + 1);
+            const std::int64_t delayNs = static_cast<std::int64_t>(m_faults.get().delayMs) * 1'000'000;
+            pending.push_back(
+                {nowNs() + delayNs, m_faults.shape(answer), static_cast<std::int64_t>(frame.size()) + 1});
         }
     }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sqlite3.h>
 
 #include "cli/commands/command.hpp"
 #include "cli/commands/events_common.hpp"
@@ -175,6 +178,57 @@ TEST_F(EventsCommand, ExportWritesOneObjectPerRowInStoredOrder) {
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_EQ(lines(r.out).size(), 5u);
     EXPECT_NE(lines(r.out)[0].find("\"user\":\"Kowalski Jan 'Szef' (JK 100_)\""), std::string::npos) << r.out;
+}
+
+TEST_F(EventsCommand, ExportNeverWritesOntoWhatItReadsNorOntoWhatIsNoFile) {
+    const std::string kkd = test::readFile(config), s3db = test::readFile(db);
+    fs::create_directory(dir.path() / "folder.jsonl");
+    const fs::path readOnly = dir.path() / "kept.jsonl";
+    std::ofstream(readOnly) << "mine\n";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink(db, dir.path() / "db-link.jsonl");
+    const struct {
+        cli::Args args;
+        std::string says;
+    } rows[] = {
+        {{"--config", config.string(), "-o", db.string()}, "it is a file this command reads"},
+        {{"--config", config.string(), "-o", config.string()}, "it is a file this command reads"},
+        {{"--db", db.string(), "-o", (dir.path() / "db-link.jsonl").string()},
+         "it is a file this command reads"},
+        {{"--db", db.string(), "-o", "/dev/null"}, "it is not a regular file"},
+        {{"--db", db.string(), "-o", (dir.path() / "folder.jsonl").string()}, "it is not a regular file"},
+        {{"--db", db.string(), "-o", readOnly.string()}, "the file is read-only"},
+        {{"--db", db.string(), "-o", (dir.path() / "none" / "x.jsonl").string()},
+         "its folder does not exist"},
+    };
+    for (const auto& row : rows) {
+        cli::Args args = {"events", "export"};
+        args.insert(args.end(), row.args.begin(), row.args.end());
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 1) << row.args.back();
+        EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.out, "") << r.out;
+    }
+    EXPECT_EQ(test::readFile(config), kkd);
+    EXPECT_EQ(test::readFile(db), s3db);
+    EXPECT_EQ(test::readFile(readOnly), "mine\n");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(run({"events", "list", "--config", config.string()}).code, 0);
+}
+
+TEST_F(EventsCommand, ADatabaseLockedByAnotherProgramIsSaidToBeLocked) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const CliRun r = run({"events", "list", "--db", db.string()});
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("vorta events list: the event database " + db.string() + " is locked by ", 0), 0u)
+        << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(run({"events", "list", "--db", db.string()}).code, 0);
 }
 
 TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {

@@ -175,3 +175,85 @@ TEST_F(SchedulesCommand, ExplainExitsByTheVerdictAndListsWhoPasses) {
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "module 1: nobody passes\nmodule 2: 1\n");
 }
+
+TEST_F(SchedulesCommand, ExplainByCardAnswersForItsHolderOnly) {
+    ASSERT_EQ(edit({"daily-add"}).code, 0);
+    ASSERT_EQ(edit({"frame-set", "1", "1", "08:00", "16:00"}).code, 0);
+    ASSERT_EQ(edit({"weekly-add"}).code, 0);
+    ASSERT_EQ(edit({"weekly-set", "1", "all", "1"}).code, 0);
+    // User 1 (no card) passes at 08:00; user 2 holds card 0A0B0C0D0E and passes too.
+    ASSERT_EQ(edit({"assign", "--user", "1", "--module", "1", "--weekly", "1"}).code, 0);
+    ASSERT_EQ(run({"users", "add", file, "--surname", "Karta", "--card", "0A0B0C0D0E", "--modules", "all",
+                   "--schedule", "1", "--rights", "AK"})
+                  .code,
+              0);
+    const struct {
+        const char* card;
+        int code;
+        const char* says;
+    } rows[] = {
+        {"GGGGGGGGGG", 2, "Niepoprawny numer karty \"GGGGGGGGGG\""},
+        {"0000000000", 2, "Niepoprawny numer karty"}, // what a record holds without a card
+        {"FFFFFFFFFF", 2, "Niepoprawny numer karty"},
+        {"0A0B0C0D", 2, "Niepoprawny numer karty"},
+        {"0102030405", 1, "Karta 0102030405 nie należy do żadnego użytkownika"},
+        {"0a0b0c0d0e", 0, ""},
+        {"*0A0B0C0D0E", 0, ""},
+    };
+    for (const auto& row : rows) {
+        const CliRun r = run(
+            {"explain", "--config", file, "--card", row.card, "--module", "1", "--at", "2026-12-14 08:00"});
+        EXPECT_EQ(r.code, row.code) << row.card << "\n" << r.out << r.err;
+        if (*row.says != '\0')
+            EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
+        else
+            EXPECT_NE(r.out.find("verdict: "), std::string::npos) << r.out;
+    }
+    const CliRun json = run({"explain", "--config", file, "--card", "0A0B0C0D0E", "--module", "1", "--at",
+                             "2026-12-14 08:00", "--json"});
+    ASSERT_EQ(json.code, 0) << json.err;
+    Json j;
+    std::string error;
+    ASSERT_TRUE(parseJson(json.out, j, error)) << error;
+    EXPECT_EQ(j["user"], 2);
+}
+
+TEST_F(SchedulesCommand, NamesTheFileCannotKeepAreRefusedWithTheMessageOfEveryOtherEditor) {
+    ASSERT_EQ(edit({"daily-add"}).code, 0);
+    ASSERT_EQ(edit({"weekly-add"}).code, 0);
+    ASSERT_EQ(edit({"exception-add", "Święto", "01.05"}).code, 0);
+    const std::string before = fileText(file);
+    const struct {
+        std::string text;
+        const char* says;
+    } texts[] = {
+        {"Праздник", "znaku \"П\" nie można zapisać w pliku konfiguracyjnym"},
+        {"Biuro \xF0\x9F\x98\x80", "znaku \"\xF0\x9F\x98\x80\" nie można zapisać w pliku konfiguracyjnym"},
+    };
+    for (const auto& t : texts) {
+        const CliRun runs[] = {
+            edit({"daily-rename", "1", t.text}),
+            edit({"weekly-rename", "1", t.text}),
+            edit({"exception-edit", "1", t.text, "01.05"}),
+            edit({"exception-add", t.text, "02.05"}),
+            edit({"exc-daily-add"}).code == 0 ? edit({"exc-daily-rename", "1", t.text}) : CliRun{},
+            run({"users", "add", file, "--surname", t.text}),
+            run({"config", "new", (dir / "n.kkd").string(), "--name", t.text, "--id", "ABCD01"}),
+        };
+        for (const CliRun& r : runs) {
+            EXPECT_NE(r.code, 0) << r.err; // 1, and 2 (bad arguments) for config new
+            EXPECT_NE(r.err.find(t.says), std::string::npos) << r.err;
+        }
+        ASSERT_EQ(edit({"exc-daily-remove", "1"}).code, 0);
+    }
+    // Too long: never cut.
+    const CliRun longer[] = {edit({"daily-rename", "1", std::string(33, 'd')}),
+                             edit({"exception-edit", "1", std::string(65, 'e'), "01.05"}),
+                             edit({"weekly-rename", "1", std::string(200, 'w')})};
+    for (const CliRun& r : longer) {
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find("tekst dłuższy niż"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(fileText(file), before);
+    EXPECT_FALSE(fs::exists(dir / "n.kkd"));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,6 +142,34 @@ TEST_F(UsersCommand, ExportThenImportIsUnchangedAndAFailingImportLeavesTheFile) 
     EXPECT_NE(r.err.find("wiersz 3"), std::string::npos) << r.err;
     EXPECT_EQ(fileText(file), before);
     EXPECT_EQ(load()->store.userById(2)->surname(), "Kowalski");
+}
+
+TEST_F(UsersCommand, ExportNeverWritesOntoItsConfigurationNorOntoWhatIsNoFile) {
+    ASSERT_EQ(run({"users", "add", file, "--surname", "Nowak"}).code, 0);
+    const std::string before = fileText(file);
+    fs::create_symlink(file, dir / "link.csv");
+    fs::create_directory(dir / "folder.csv");
+    const struct {
+        std::string output;
+        std::string says;
+    } rows[] = {
+        {file, "it is a file this command reads"},
+        {(dir / "link.csv").string(), "it is a file this command reads"},
+        {"/dev/null", "it is not a regular file"},
+        {(dir / "folder.csv").string(), "it is not a regular file"},
+    };
+    for (const auto& row : rows) {
+        const CliRun r = run({"users", "export", file, "-o", row.output});
+        EXPECT_EQ(r.code, 1) << row.output;
+        EXPECT_NE(r.err.find("vorta users: cannot write " + row.output + ": " + row.says), std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_EQ(fileText(file), before);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    const CliRun ok = run({"users", "export", file, "-o", (dir / "users.csv").string()});
+    ASSERT_EQ(ok.code, 0) << ok.err;
+    EXPECT_NE(fileText(dir / "users.csv").find("Nowak"), std::string::npos);
 }
 
 TEST_F(UsersCommand, ListOfAModuleShowsOnlyItsUsersWithStateNames) {

@@ -114,7 +114,7 @@ TEST_F(ConfigWriters, TwoImportsAtOnceLeaveOneWholeFileOneSuccessAndTheLockSente
     const fs::path gate = dir / "gate";
     setenv("VORTA_TEST_SAVE_GATE", gate.c_str(), 1);
     const std::string target = p("site.kkd");
-    const std::string refusedStart = "vorta config: " + target + " is being saved by vorta (process ";
+    const std::string refusedStart = "vorta config: " + target + " is being saved by vorta-gated (process ";
     int winsOfA = 0;
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -126,6 +126,7 @@ TEST_F(ConfigWriters, TwoImportsAtOnceLeaveOneWholeFileOneSuccessAndTheLockSente
         std::unique_ptr<test::VortaProcess> a, b;
         auto start = [&](bool isA) {
             auto proc = std::make_unique<test::VortaProcess>(
+                test::gatedVortaProgram(),
                 std::vector<std::string>{"config", "import", p(isA ? "a.json" : "b.json"), "-o", target});
             (isA ? a : b) = std::move(proc);
         };
@@ -227,4 +228,13 @@ TEST_F(ConfigWriters, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     }
     RecordProperty("killedInsideTheWrite", leftBehind);
     RecordProperty("wholeRunMs", span);
+}
+
+TEST(ReleaseProgram, HasNoSaveGateOnlyTheTestProgramHas) {
+    // The gate's variable is read only by a program that holds its name.
+    const auto holds = [](const fs::path& program) {
+        return fileText(program).find("VORTA_TEST_SAVE_GATE") != std::string::npos;
+    };
+    EXPECT_FALSE(holds(test::vortaProgram()));
+    EXPECT_TRUE(holds(test::gatedVortaProgram()));
 }

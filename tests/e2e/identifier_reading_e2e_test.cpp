@@ -103,10 +103,7 @@ TEST_F(IdentifierReadingE2E, ACardPresentedRemovedAndPresentedAgainReachesTheUse
               (std::vector<std::string>{"card 1 A 0A1B2C3D4E", "card 1 A off", "card 1 A 0A1B2C3D4E"}));
     const auto id = reading.accepted();
     ASSERT_TRUE(id.has_value());
-    {
-        const auto lock = cfg.lock();
-        ASSERT_TRUE(storeIdentifier(cfg.store, 7, *id));
-    }
+    ASSERT_TRUE(storeIdentifier(cfg.store, 7, *id)); // takes the model lock itself
     ASSERT_TRUE(io.write(file, kFixedKey));
 
     // A search reading with the card on the reader names its owner.

@@ -23,6 +23,11 @@ inline std::filesystem::path vortaProgram() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cli" / "vorta";
 }
 
+/// vorta with the test seams (tests/programs/vorta_gated.cpp), beside the test programs.
+inline std::filesystem::path gatedVortaProgram() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "vorta-gated";
+}
+
 inline std::filesystem::path simProgram() {
     return vortaProgram().parent_path().parent_path() / "sim" / "vorta-sim";
 }

@@ -1,6 +1,8 @@
 // The vorta-sim program's command line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/e2e/run_vorta.hpp"
 
 using vorta::test::runProgram;
@@ -28,4 +30,28 @@ TEST(SimCli, FaultValuesOutsideTheirRangeAreRefusedBeforeStarting) {
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("device "), std::string::npos) << r.out; // never started
     }
+}
+
+TEST(SimCli, AModuleGivenTwiceIsRefusedBeforeStarting) {
+    const char* modulesFile = "/tmp/vorta_sim_twice.txt";
+    {
+        std::FILE* f = std::fopen(modulesFile, "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("5\n7,fw=v2.05\n5,factory\n", f);
+        std::fclose(f);
+    }
+    const std::vector<std::vector<std::string>> cases = {
+        {"--module", "1", "--module", "1"},
+        {"--module", "3", "--module", "3,factory"},
+        {"--modules", modulesFile},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--no-alias"};
+        args.insert(args.end(), c.begin(), c.end());
+        const auto r = runProgram(simProgram(), args);
+        EXPECT_EQ(r.exitCode, 2) << r.out;
+        EXPECT_NE(r.out.find("is given twice"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("device "), std::string::npos) << r.out;
+    }
+    std::remove(modulesFile);
 }

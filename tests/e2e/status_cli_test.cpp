@@ -289,3 +289,19 @@ TEST(PortHold, ASecondProgramIsRefusedWithTheHoldersNameAndAKilledHolderLeavesNo
     const RunResult after = runVorta(status);
     EXPECT_EQ(after.exitCode, 0) << after.out;
 }
+
+TEST(StatusCli, ExitsWith3WhenNoModuleAnswered) {
+    vorta::sim::SimOnPty sim({"12,serial=0A0B0C12,sysid=ABCD000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const struct {
+        const char* modules;
+        int exitCode;
+    } rows[] = {{"40,41", 3}, {"12:0A0B0C12,40", 0}};
+    for (const auto& row : rows) {
+        const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", row.modules,
+                                      "--system-id", "ABCD000001", "--seconds", "0"});
+        EXPECT_EQ(r.exitCode, row.exitCode) << row.modules << "\n" << r.out;
+        EXPECT_EQ(r.out.find("vorta status: no module answered") != std::string::npos, row.exitCode == 3)
+            << r.out;
+    }
+}

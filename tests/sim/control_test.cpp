@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "core/link/chn.hpp"
@@ -140,4 +146,63 @@ TEST_F(ControlFixture, PokeChangesOneRecordAndPassDecidesFromTheModulesMemory) {
                             "poke 3 1 33 0000000000000000", "poke 3 1 0 00"})
         EXPECT_EQ(run(bad).rfind("error", 0), 0u) << bad;
     EXPECT_EQ(bus.module(3)->eventCount(), 2);
+}
+
+namespace {
+/// A client of the control socket that the test drives by hand.
+int connectTo(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+std::string socketPath(const char* what) {
+    return (std::filesystem::temp_directory_path() /
+            ("vorta-ctl-" + std::string(what) + "-" + std::to_string(getpid()) + ".sock"))
+        .string();
+}
+} // namespace
+
+TEST_F(ControlFixture, ClientsAreAnsweredIndependentlyOfASilentOneAndOfOnesGoneBeforeTheirReply) {
+    const std::string path = socketPath("many");
+    ControlServer server(bus, faults, nullptr);
+    std::string err;
+    ASSERT_TRUE(server.start(path, err)) << err;
+    // A client that connects and says nothing, one that stops in the middle of a line, and five that go
+    // away before their reply is written (a write to them would raise SIGPIPE in this process).
+    const int silent = connectTo(path);
+    const int halfLine = connectTo(path);
+    ASSERT_GE(silent, 0);
+    ASSERT_GE(halfLine, 0);
+    ASSERT_EQ(::send(halfLine, "lis", 3, MSG_NOSIGNAL), 3);
+    for (int i = 0; i < 5; ++i) {
+        const int gone = connectTo(path);
+        ASSERT_GE(gone, 0);
+        const std::string many = "list\nlist\nlist\n";
+        ASSERT_EQ(::send(gone, many.data(), many.size(), MSG_NOSIGNAL), static_cast<ssize_t>(many.size()));
+        ::close(gone);
+    }
+    // 200 clients at once, each waiting for its reply as long as sendControlLine does.
+    std::vector<std::string> replies(200);
+    std::vector<std::thread> clients;
+    for (std::size_t i = 0; i < replies.size(); ++i)
+        clients.emplace_back([&, i] { replies[i] = sendControlLine(path, "list"); });
+    for (auto& t : clients)
+        t.join();
+    const auto answered = std::count(replies.begin(), replies.end(), "3 5A100003 v3.01;9 5A100009 v2.05;");
+    EXPECT_EQ(answered, 200);
+    // The silent client is let go in the end: it reads the end of the connection.
+    pollfd p{silent, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 30000), 1);
+    char c = 0;
+    EXPECT_EQ(::recv(silent, &c, 1, 0), 0);
+    ::close(silent);
+    ::close(halfLine);
+    server.stop();
 }

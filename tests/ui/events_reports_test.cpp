@@ -142,7 +142,14 @@ private slots:
         QCOMPARE(boxes.shown().size(), std::size_t(1));
         QVERIFY(boxes.shown()[0].text.startsWith(
             QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF\n")));
-        QVERIFY(boxes.shown()[0].text.endsWith("_Biuro_1.pdf"));
+        // The free name beside the first report of that second ("_1"), or a new second's name when the clock
+        // moved on meanwhile (the window reads the real clock).
+        const QString named = boxes.shown()[0].text.section(QLatin1Char('\n'), -1);
+        const fs::path second = named.toStdString();
+        QVERIFY(fs::is_regular_file(second));
+        QVERIFY(second != pdf);
+        QVERIFY(second.filename() == pdf.stem().string() + "_1.pdf" ||
+                second.filename().string().ends_with("_Biuro.pdf"));
         setPdfViewer(previous);
     }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -440,6 +441,25 @@ private slots:
         QVERIFY(!io.write(target, kFixedKey)); // the one now open is held
         QVERIFY(m_win->closeConfiguration(false));
         QVERIFY(io.write(target, kFixedKey));
+    }
+
+    void aSaveWithoutRoomForItsBackupSavesAndSaysSo() {
+        const std::string path = makeConfig("Kopia", std::string(kFixedKey));
+        loginAndOpen(path);
+        // Where the event folder would be lies a file: no backup can be made there.
+        const fs::path events = TFileIO::eventFolder(path);
+        fs::remove_all(events);
+        { std::ofstream(events) << "x"; }
+        const std::size_t shown = m_boxes->shown().size();
+        QVERIFY(m_win->save());
+        QCOMPARE(m_boxes->shown().size(), shown + 1);
+        QCOMPARE(lastKind(), QStringLiteral("warning"));
+        QVERIFY(
+            lastText().startsWith(QString::fromStdString("Plik " + path + " zapisano, ale kopii zapasowej")));
+        fs::remove(events);
+        fs::create_directory(events);
+        QVERIFY(m_win->save());
+        QCOMPARE(m_boxes->shown().size(), shown + 1); // with its backup: nothing to say
     }
 
     void aLoginAfterTheLockScreenClosesTheConfigurationAndFreesItsFile() {

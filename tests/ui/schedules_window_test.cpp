@@ -202,13 +202,10 @@ private slots:
 
     void theDetailsShowAndSetTheValuesOfWeeklySchedulesAndExceptions() {
         ScriptedMessageBoxes boxes;
-        {
-            auto lock = m_cfg->lock();
-            QVERIFY(createWeekly(*m_cfg, 1).ok);
-            QVERIFY(createWeekly(*m_cfg, 4).ok);
-            QVERIFY(addException(*m_cfg, 2026).ok);
-            QVERIFY(addException(*m_cfg, 2026).ok);
-        }
+        QVERIFY(createWeekly(*m_cfg, 1).ok); // each takes the model lock
+        QVERIFY(createWeekly(*m_cfg, 4).ok);
+        QVERIFY(addException(*m_cfg, 2026).ok);
+        QVERIFY(addException(*m_cfg, 2026).ok);
         SchedulesWindow harmon(*m_cfg, m_queue);
         harmon.weeklyGrid()->setCurrentCell(1, 0);
         QVERIFY(harmon.button("ButExceptionDetails")->isEnabled());

@@ -1095,6 +1095,11 @@ bool MainWindow::save() {
                                    : q(trf(txt::kFileSaveFailed, {path})));
         return false;
     }
+    // The file is saved; a backup that could not be made is said (the log has it too).
+    if (problem.backup && !problem.backup->made)
+        messageBoxes().warning(
+            this, caption(),
+            q(trf(txt::kBackupNotMade, {path, problem.backup->folder.string(), problem.backup->reason})));
     m_cmds.save = false;
     applyCommands();
     pushRecent();

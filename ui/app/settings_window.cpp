@@ -187,9 +187,7 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
         m_info[i]->setMaxLength(45);
         inLay->addRow(q(trf(txt::kInformationN, {i + 1})), m_info[i]);
         connect(m_info[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            Configuration& c = m_shell.site().configuration();
-            const auto lock = c.lock();
-            c.infoNames.setName(i, s(t.left(45)));
+            setInformationName(m_shell.site().configuration(), i, s(t.left(45)));
         });
     }
     m_stack->addWidget(inputs);
@@ -439,14 +437,8 @@ bool SettingsWindow::apply() {
     SettingsValues toStore = w;
     if (!plan.identifierChanged)
         toStore.identifier = m_stored.identifier;
-    {
-        // The worker reads the identifier at each poll: the modules that are ours now are marked for the
-        // identifier job together with the change.
-        const auto lock = c.lock();
-        if (plan.queueIdentifierJob)
-            markForNewIdentifier(c.modules);
-        storeValues(c.header, toStore, plan.identifierChanged);
-    }
+    // The modules that are ours now are marked for the identifier job in the step that stores it.
+    applySettings(c, toStore, plan.identifierChanged, plan.queueIdentifierJob);
     m_shell.site().setWriteOnlyChanges(w.saveOnlyChanges);
     const bool portChanged = w.portName != m_stored.portName;
     m_shell.setPortName(w.portName);
@@ -484,14 +476,7 @@ void SettingsWindow::resetSettings() {
     for (QLineEdit* f : m_info)
         f->clear();
     m_description->clear();
-    Configuration& c = m_shell.site().configuration();
-    {
-        const auto lock = c.lock();
-        for (int i = 0; i < 5; ++i)
-            c.infoNames.setName(i, "");
-        c.header.setName("");
-        c.header.setDescription("");
-    }
+    clearConfigurationNames(m_shell.site().configuration());
     hide();
 }
 

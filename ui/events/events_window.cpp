@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/app/settings_apply.hpp"
 #include "core/model/configuration.hpp"
 #include "core/controller/model_lock.hpp"
 #include "core/events/event_database.hpp"
@@ -269,10 +270,7 @@ void TFEv::onReadoutToggled(bool on) {
     m_spyEv->setEnabled(on);
     if (m_syncing || m_ctx.config == nullptr)
         return;
-    {
-        const ModelLock lock = m_ctx.config->lock();
-        m_ctx.config->header.b[TConfigHeader::kAutoDownload] = on ? 1 : 0;
-    }
+    setAutoDownload(*m_ctx.config, on);
     if (m_ctx.configChanged)
         m_ctx.configChanged();
 }

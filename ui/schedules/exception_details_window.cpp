@@ -256,11 +256,7 @@ void ExceptionDetailsWindow::report(const SchedResult& r) {
 void ExceptionDetailsWindow::addSchedule() {
     if (readOnly())
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = addExcSchedule(m_config);
-    }
+    const SchedResult r = addExcSchedule(m_config);
     report(r);
     refresh();
 }
@@ -272,11 +268,7 @@ void ExceptionDetailsWindow::removeSchedule() {
     if (messageBoxes().question(this, windowTitle(), tx(txt::kSchDeleteExcDaily),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = removeExcSchedule(m_config, n);
-    }
+    const SchedResult r = removeExcSchedule(m_config, n);
     report(r);
     refresh();
 }
@@ -285,11 +277,7 @@ void ExceptionDetailsWindow::addFrame() {
     const int n = selectedSchedule();
     if (readOnly() || n == 0)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = addExcFrame(m_config, n);
-    }
+    const SchedResult r = addExcFrame(m_config, n);
     report(r);
     refresh();
 }
@@ -299,11 +287,7 @@ void ExceptionDetailsWindow::removeFrame() {
     const int row = m_frames->currentRow();
     if (readOnly() || n == 0 || row < 0)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = removeExcFrame(m_config, n, row + 1); // the selected frame
-    }
+    const SchedResult r = removeExcFrame(m_config, n, row + 1); // the selected frame
     report(r);
     refresh();
 }
@@ -314,11 +298,7 @@ void ExceptionDetailsWindow::setRowValue(int row, int value) {
     const int key = m_rowKeys[static_cast<std::size_t>(row)];
     const int w = m_perWeekly ? m_weekly : key;
     const int p = m_perWeekly ? key : m_exception;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = setExceptionValue(m_config, w, p, value);
-    }
+    const SchedResult r = setExceptionValue(m_config, w, p, value);
     report(r);
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
@@ -327,11 +307,7 @@ void ExceptionDetailsWindow::scheduleEdited(QTableWidgetItem* item) {
     if (m_filling || item == nullptr || item->column() != 1)
         return;
     const int n = m_scheduleRows[static_cast<std::size_t>(item->row())];
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = renameExcSchedule(m_config, n, item->text().left(64).toStdString());
-    }
+    const SchedResult r = renameExcSchedule(m_config, n, item->text().toStdString());
     report(r);
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
@@ -344,11 +320,7 @@ void ExceptionDetailsWindow::frameEdited(QTableWidgetItem* item) {
     const int start = timeOfDayParsed(m_frames->item(row, 1)->text().toStdString());
     const int end = timeOfDayParsed(m_frames->item(row, 2)->text().toStdString());
     if (start >= 0 && start < kDayMinutes && end >= 0 && end <= kDayMinutes) {
-        SchedResult r;
-        {
-            auto lock = m_config.lock();
-            r = setExcFrame(m_config, n, row + 1, {start, end});
-        }
+        const SchedResult r = setExcFrame(m_config, n, row + 1, {start, end});
         if (r.ok)
             emit configurationChanged();
     }

@@ -302,11 +302,7 @@ void ExceptionsWindow::report(const SchedResult& r) {
 void ExceptionsWindow::addException() {
     if (m_readOnly)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = vorta::addException(m_config, m_year);
-    }
+    const SchedResult r = vorta::addException(m_config, m_year);
     report(r);
     if (r.ok)
         m_list->setCurrentRow(-1);
@@ -319,11 +315,7 @@ void ExceptionsWindow::removeException() {
     const int p = selected();
     if (m_readOnly || p < 1)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = vorta::removeException(m_config, p);
-    }
+    const SchedResult r = vorta::removeException(m_config, p);
     report(r);
     refresh();
 }
@@ -332,12 +324,8 @@ void ExceptionsWindow::moveUp() {
     const int p = selected();
     if (m_readOnly || p <= 1)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = moveException(m_config, p, p - 1);
-    }
-    report(r); // outside the lock: the listeners read the model
+    const SchedResult r = moveException(m_config, p, p - 1);
+    report(r);
     refresh();
     m_list->setCurrentRow(p - 2);
 }
@@ -346,12 +334,8 @@ void ExceptionsWindow::moveDown() {
     const int p = selected();
     if (m_readOnly || p < 1 || p >= m_list->count())
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = moveException(m_config, p, p + 1);
-    }
-    report(r); // outside the lock: the listeners read the model
+    const SchedResult r = moveException(m_config, p, p + 1);
+    report(r);
     refresh();
     m_list->setCurrentRow(p);
 }
@@ -370,11 +354,7 @@ void ExceptionsWindow::applyEditor() {
         e.startMonth = 0; // refused as an invalid date
     if (!e.oneDay && !dayMonth(m_end->text(), e.endDay, e.endMonth))
         e.endMonth = 0;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = applyException(m_config, p, e);
-    }
+    const SchedResult r = applyException(m_config, p, e);
     report(r);
     if (!r.ok && r.message == txt::kSchEnterExceptionName)
         m_name->setFocus();
@@ -403,11 +383,7 @@ void ExceptionsWindow::createFromMarks() {
     std::vector<CalDate> days;
     for (int key : m_marked)
         days.push_back({m_year, key / 100, key % 100});
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = createExceptionFromDays(m_config, days);
-    }
+    const SchedResult r = createExceptionFromDays(m_config, days);
     report(r);
     if (r.ok) {
         m_marked.clear();

@@ -376,11 +376,7 @@ void SchedulesWindow::addWeekly() {
         return;
     const QString typed = m_weeklyNumber->text().trimmed();
     const int number = typed.isEmpty() ? 0 : (typedNumber(typed) > 0 ? typedNumber(typed) : -1);
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = createWeekly(m_config, number);
-    }
+    const SchedResult r = createWeekly(m_config, number);
     if (!report(r)) {
         m_weeklyNumber->clear();
         m_weeklyNumber->setFocus();
@@ -406,11 +402,7 @@ void SchedulesWindow::removeWeekly() {
     if (messageBoxes().question(this, tx(txt::kSchAttention), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = deleteWeekly(m_config, w);
-    }
+    const SchedResult r = deleteWeekly(m_config, w);
     report(r);
     refresh();
 }
@@ -420,11 +412,7 @@ void SchedulesWindow::addDaily() {
         return;
     const QString typed = m_dailyNumber->text().trimmed();
     const int number = typed.isEmpty() ? 0 : (typedNumber(typed) > 0 ? typedNumber(typed) : -1);
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = createDaily(m_config, number);
-    }
+    const SchedResult r = createDaily(m_config, number);
     m_dailyNumber->clear();
     if (!report(r))
         return;
@@ -447,11 +435,7 @@ void SchedulesWindow::removeDaily() {
     if (messageBoxes().question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = deleteDaily(m_config, n);
-    }
+    const SchedResult r = deleteDaily(m_config, n);
     report(r);
     refresh();
 }
@@ -460,11 +444,7 @@ void SchedulesWindow::addFrame() {
     const int n = selectedDaily();
     if (m_readOnly || n == 0)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = vorta::addFrame(m_config, n);
-    }
+    const SchedResult r = vorta::addFrame(m_config, n);
     report(r);
     refresh();
 }
@@ -487,11 +467,7 @@ void SchedulesWindow::removeFrame() {
                                     QMessageBox::No) != QMessageBox::Yes)
             return;
     }
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = vorta::removeFrame(m_config, n, ordinal);
-    }
+    const SchedResult r = vorta::removeFrame(m_config, n, ordinal);
     report(r);
     refresh();
 }
@@ -564,11 +540,7 @@ void SchedulesWindow::setDayValue(int row, int day, int value) {
     const int w = weeklyOfRow(row);
     if (m_readOnly || w == 0)
         return;
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = setWeeklyDay(m_config, w, day, value);
-    }
+    const SchedResult r = setWeeklyDay(m_config, w, day, value);
     report(r);
     refresh();
 }
@@ -633,11 +605,7 @@ void SchedulesWindow::weeklyEdited(QTableWidgetItem* item) {
         return;
     const int w = weeklyOfRow(item->row());
     if (item->column() == 1) {
-        SchedResult r;
-        {
-            auto lock = m_config.lock();
-            r = renameWeekly(m_config, w, item->text().left(32).toStdString());
-        }
+        const SchedResult r = renameWeekly(m_config, w, item->text().toStdString());
         report(r);
         QTimer::singleShot(0, this, [this] { refresh(); });
         return;
@@ -658,11 +626,7 @@ void SchedulesWindow::dailyEdited(QTableWidgetItem* item) {
     if (m_filling || item == nullptr || item->column() != 1)
         return;
     const int n = m_dailyRows[static_cast<std::size_t>(item->row())];
-    SchedResult r;
-    {
-        auto lock = m_config.lock();
-        r = renameDaily(m_config, n, item->text().left(32).toStdString());
-    }
+    const SchedResult r = renameDaily(m_config, n, item->text().toStdString());
     report(r);
     QTimer::singleShot(0, this, [this] { refresh(); });
 }
@@ -677,11 +641,7 @@ void SchedulesWindow::frameEdited(QTableWidgetItem* item) {
     const int end = timeOfDayParsed(m_frames->item(row, 2)->text().toStdString());
     // Invalid times are ignored: the row shows the stored frame again.
     if (start >= 0 && start < kDayMinutes && end >= 0 && end <= kDayMinutes) {
-        SchedResult r;
-        {
-            auto lock = m_config.lock();
-            r = setFrame(m_config, n, ordinal, {start, end});
-        }
+        const SchedResult r = setFrame(m_config, n, ordinal, {start, end});
         if (r.ok)
             emit configurationChanged();
     }

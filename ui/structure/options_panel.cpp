@@ -72,19 +72,13 @@ ModuleOptionsPanel::ModuleOptionsPanel(QWidget* parent) : QWidget(parent) {
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_module != nullptr && !m_filling) {
-            {
-                const auto lock = m_module->lockImage();
-                m_module->record().setName(text.left(32).toStdString());
-            }
+            setModuleName(*m_module, text.left(32).toStdString());
             emit recordEdited();
         }
     });
     connect(m_description, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_module != nullptr && !m_filling) {
-            {
-                const auto lock = m_module->lockImage();
-                m_module->record().setDescription(text.left(255).toStdString());
-            }
+            setModuleDescription(*m_module, text.left(255).toStdString());
             emit recordEdited();
         }
     });
@@ -401,10 +395,7 @@ QWidget* ModuleOptionsPanel::buildSummer() {
 void ModuleOptionsPanel::edit(const std::function<void(CellImage&)>& change) {
     if (m_filling || m_module == nullptr)
         return;
-    {
-        const auto lock = m_module->lockImage();
-        change(m_module->options());
-    }
+    editModuleOptions(*m_module, change);
     emit optionsEdited();
     refill();
 }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "core/app/option_rules.hpp"
 #include "core/model/configuration.hpp"
 #include "core/config/module_copy.hpp"
 #include "core/sys/log.hpp"
@@ -294,10 +295,7 @@ void TLstDev::defaultsSelected() {
     logWrite("ButDefClick");
     if (!ask(txt::kAskDefaults))
         return;
-    {
-        const auto lock = k->lockImage();
-        k->setDefaultOptions(true);
-    }
+    restoreDefaultOptions(*k);
     k->pcChanges(true);
     fillOptions();
     emit moduleSetChanged();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/app/settings_apply.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
@@ -159,10 +160,8 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
 
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] {
         // The selected address lives in the configuration header, so a loaded configuration restores it.
-        if (TKloc* k = selectedModule()) {
-            const auto lock = m_config.lock();
-            m_config.header.setSelectedModule(k->address());
-        }
+        if (TKloc* k = selectedModule())
+            storeSelectedModule(m_config, k->address());
         fillOptions();
         refresh();
     });

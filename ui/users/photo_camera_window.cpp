@@ -1,5 +1,6 @@
 #include "ui/users/photo_camera_window.hpp"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/sys/log.hpp"
+#include "core/sys/safe_file.hpp"
 #include "core/sys/settings.hpp"
 #include "core/text/ids_users.hpp"
 #include "ui/common/file_dialogs.hpp"
@@ -366,7 +368,15 @@ bool PhotoCameraWindow::apply() {
         image = m_still.copy(r.left - kPreviewLeft, r.top - kPreviewTop, r.width(), r.height());
     }
     const bool bitmap = photoFormatOf(p) == PhotoFormat::Bitmap;
-    if (!image.save(path, bitmap ? "BMP" : "JPG", bitmap ? -1 : 90)) {
+    // Made in memory and written through the safe replacement: never into a device or a FIFO, never a
+    // half-written picture.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool encoded =
+        buffer.open(QIODevice::WriteOnly) && image.save(&buffer, bitmap ? "BMP" : "JPG", bitmap ? -1 : 90);
+    if (!encoded ||
+        replaceFileContents(p, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) !=
+            ReplaceProblem::None) {
         logWrite("TFFoto: the picture could not be written");
         messageBoxes().warning(this, tx(txt::kPhCameraTitle), tx(txt::kPhFileError));
         return false;

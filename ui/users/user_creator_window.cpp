@@ -118,11 +118,7 @@ CreateUsersResult UserCreatorWindow::create() {
     spec.digits = m_digits->value();
     spec.mustChangeCode = spec.code != NewCodeKind::None && m_mustChange->isChecked();
     spec.random = m_random;
-    CreateUsersResult r;
-    {
-        const auto lock = m_config.lock();
-        r = createUsers(m_config.store, spec);
-    }
+    const CreateUsersResult r = createUsers(m_config.store, spec);
     logWrite("FUserCreator: users made");
     if (r.stoppedAtLimit)
         messageBoxes().warning(this, windowTitle(), q(createUsersStoppedText(r)));

@@ -6,6 +6,7 @@
 #include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
 #include "core/text/ids_users.hpp"
+#include "core/users/user_edit.hpp"
 #include "core/model/user_store.hpp"
 #include "ui/common/ui_text.hpp"
 #include "ui/users/photo_camera_window.hpp"
@@ -51,15 +52,9 @@ void UserPhotoWindow::openCamera() {
 }
 
 void UserPhotoWindow::store(const QString& path) {
-    {
-        const auto lock = m_config.lock();
-        TRecUsr* u = m_config.store.userById(m_userId);
-        if (u == nullptr) {
-            logWrite("FUserPhoto: the user is gone; the photo path is not stored");
-            return;
-        }
-        u->setPhoto(path.toStdString());
-        m_config.store.setModified(true);
+    if (!storeUserPhoto(m_config.store, m_userId, path.toStdString())) {
+        logWrite("FUserPhoto: the user is gone; the photo path is not stored");
+        return;
     }
     emit photoStored(m_userId);
 }

@@ -394,12 +394,7 @@ QWidget* UsersWindow::buildGroupPage() {
     connect(m_groupName, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_readOnly)
             return;
-        bool ok = false;
-        {
-            auto lock = m_config.lock();
-            ok = renameGroup(m_config.store, m_group, text.toStdString());
-        }
-        if (!ok)
+        if (!renameGroup(m_config.store, m_group, text.toStdString()))
             return;
         emit configurationChanged();
         m_title->setText(tx(txt::kUfTitleGroup) + " " + text);
@@ -411,10 +406,7 @@ QWidget* UsersWindow::buildGroupPage() {
             return;
         messageBoxes().warning(this, windowTitle(), tx(txt::kUfBadGroupName));
         m_groupName->setText(m_groupNameShown);
-        {
-            auto lock = m_config.lock();
-            renameGroup(m_config.store, m_group, m_groupNameShown.toStdString());
-        }
+        renameGroup(m_config.store, m_group, m_groupNameShown.toStdString());
         m_groupName->setFocus();
     });
     form->addRow(tx(txt::kUfName), m_groupName);
@@ -424,10 +416,7 @@ QWidget* UsersWindow::buildGroupPage() {
     connect(m_groupRemarks, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_readOnly)
             return;
-        {
-            auto lock = m_config.lock();
-            setGroupRemarks(m_config.store, m_group, text.toStdString());
-        }
+        setGroupRemarks(m_config.store, m_group, text.toStdString());
         emit configurationChanged();
     });
     form->addRow(tx(txt::kUfRemarks), m_groupRemarks);
@@ -859,12 +848,15 @@ bool UsersWindow::storePanel() {
     UserPanel p{field("EdSurname")->text().toStdString(),   field("EdFirstName")->text().toStdString(),
                 field("EdName")->text().toStdString(),      field("EdLedger")->text().toStdString(),
                 m_description->toPlainText().toStdString(), m_code->text().toStdString()};
-    PanelStore r;
+    bool unique = false;
+    {
+        auto lock = m_config.lock();
+        unique = (m_config.header.u16(TConfigHeader::kFlags) & kFlagUniqueLedger) != 0;
+    }
+    const PanelStore r = storeUserPanel(m_config.store, m_user, p, unique);
     std::string storedName, storedLedger, storedCode;
     {
         auto lock = m_config.lock();
-        const bool unique = (m_config.header.u16(TConfigHeader::kFlags) & kFlagUniqueLedger) != 0;
-        r = storeUserPanel(m_config.store, m_user, p, unique);
         if (const TRecUsr* u = m_config.store.userById(m_user)) {
             storedName = u->moduleName();
             storedLedger = u->ledger();
@@ -918,12 +910,7 @@ void UsersWindow::groupChosen(int index) {
         return;
     const int g = m_groupCombo->itemData(index).toInt();
     storePanel();
-    int result = -1;
-    {
-        auto lock = m_config.lock();
-        result = m_config.store.applyGroup(m_user, g);
-    }
-    if (result < 0) {
+    if (setUserGroup(m_config.store, m_user, g) < 0) {
         showUser();
         return;
     }
@@ -938,11 +925,7 @@ void UsersWindow::groupChosen(int index) {
 void UsersWindow::groupUser() {
     if (m_readOnly || m_kind != kUser || !storePanel())
         return;
-    int g = 0;
-    {
-        auto lock = m_config.lock();
-        g = vorta::groupUser(m_config.store, m_user);
-    }
+    const int g = vorta::groupUser(m_config.store, m_user);
     if (g == 0)
         return;
     emit configurationChanged();
@@ -952,11 +935,7 @@ void UsersWindow::groupUser() {
 void UsersWindow::applyMustChangeCode() {
     if (m_readOnly || m_kind != kUser || !m_mustChange->isChecked() || !storePanel())
         return;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = vorta::applyMustChangeCode(m_config.store, m_user);
-    }
+    const CellChange c = vorta::applyMustChangeCode(m_config.store, m_user);
     changed(c, false);
 }
 
@@ -975,13 +954,8 @@ void UsersWindow::removeCard() {
     if (messageBoxes().question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    {
-        auto lock = m_config.lock();
-        if (TRecUsr* u = m_config.store.userById(m_user)) {
-            std::fill(u->card().begin(), u->card().end(), std::uint8_t{0});
-            m_config.store.markUserDataChanged(m_user, false);
-        }
-    }
+    if (!removeUserCard(m_config.store, m_user))
+        return;
     emit configurationChanged();
     rebuildTree();
 }
@@ -992,11 +966,8 @@ void UsersWindow::takeCard(int userId, const std::vector<std::uint8_t>& card, bo
     ReadIdentifier id;
     std::copy(card.begin(), card.end(), id.bytes.begin());
     id.iButton = iButton;
-    {
-        auto lock = m_config.lock();
-        if (!storeIdentifier(m_config.store, userId, id))
-            return;
-    }
+    if (!storeIdentifier(m_config.store, userId, id))
+        return;
     emit configurationChanged();
     rebuildTree();
 }
@@ -1069,12 +1040,12 @@ void UsersWindow::gridCellClicked(int row, int column) {
         return;
     m_lastColumn = column;
     const int address = m_rows[static_cast<std::size_t>(row)];
-    CellChange c;
+    bool iButtons = false;
     {
         auto lock = m_config.lock();
-        c = toggleUserCell(m_config.store, m_user, address, column, moduleReadsIButtons(m_config, address));
+        iButtons = moduleReadsIButtons(m_config, address);
     }
-    changed(c, false);
+    changed(toggleUserCell(m_config.store, m_user, address, column, iButtons), false);
 }
 
 void UsersWindow::groupCellClicked(int row, int column) {
@@ -1087,70 +1058,49 @@ void UsersWindow::groupCellClicked(int row, int column) {
     if (!isToggleColumn(column))
         return;
     m_lastGroupColumn = column;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = toggleGroupCell(m_config.store, m_group, m_groupRows[static_cast<std::size_t>(row)], column);
-    }
+    const CellChange c =
+        toggleGroupCell(m_config.store, m_group, m_groupRows[static_cast<std::size_t>(row)], column);
     changed(c, false);
 }
 
 void UsersWindow::setColumnAll(int column, bool on) {
     if (m_readOnly || m_kind != kUser)
         return;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = setUserColumn(m_config.store, m_user, column, on);
-    }
+    const CellChange c = setUserColumn(m_config.store, m_user, column, on);
     changed(c, false);
 }
 
 void UsersWindow::setGroupColumnAll(int column, bool on) {
     if (m_readOnly || m_kind != kGroup)
         return;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = setGroupColumn(m_config.store, m_group, column, on);
-    }
+    const CellChange c = setGroupColumn(m_config.store, m_group, column, on);
     changed(c, false);
 }
 
 void UsersWindow::chooseSchedule(int row, int schedule) {
     if (m_readOnly || m_kind != kUser || row >= static_cast<int>(m_rows.size()))
         return;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = setUserSchedule(m_config.store, m_user, row < 0 ? 0 : m_rows[static_cast<std::size_t>(row)],
-                            static_cast<std::uint8_t>(schedule));
-    }
+    const CellChange c =
+        setUserSchedule(m_config.store, m_user, row < 0 ? 0 : m_rows[static_cast<std::size_t>(row)],
+                        static_cast<std::uint8_t>(schedule));
     changed(c, false);
 }
 
 void UsersWindow::chooseGroupSchedule(int row, int schedule) {
     if (m_readOnly || m_kind != kGroup || row >= static_cast<int>(m_groupRows.size()))
         return;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = setGroupSchedule(m_config.store, m_group,
-                             row < 0 ? 0 : m_groupRows[static_cast<std::size_t>(row)],
-                             static_cast<std::uint8_t>(schedule));
-    }
+    const CellChange c =
+        setGroupSchedule(m_config.store, m_group, row < 0 ? 0 : m_groupRows[static_cast<std::size_t>(row)],
+                         static_cast<std::uint8_t>(schedule));
     changed(c, false);
 }
 
 void UsersWindow::chooseLimit(int row, int limit) {
     if (m_readOnly || m_kind != kUser || row >= static_cast<int>(m_rows.size()) || limit < 1 || limit > 255)
         return;
-    CellChange c;
-    {
-        auto lock = m_config.lock();
-        c = setUserLimit(m_config.store, m_user, row < 0 ? 0 : m_rows[static_cast<std::size_t>(row)],
-                         static_cast<std::uint8_t>(limit));
-    }
+    const CellChange c =
+        setUserLimit(m_config.store, m_user, row < 0 ? 0 : m_rows[static_cast<std::size_t>(row)],
+                     static_cast<std::uint8_t>(limit));
     changed(c, false);
 }
 
@@ -1299,11 +1249,7 @@ void UsersWindow::limitCell(int row, int column) {
 void UsersWindow::addGroup() {
     if (m_readOnly || !storePanel())
         return;
-    int g = 0;
-    {
-        auto lock = m_config.lock();
-        g = vorta::addGroup(m_config.store);
-    }
+    const int g = vorta::addGroup(m_config.store);
     if (g == 0)
         return;
     emit configurationChanged();
@@ -1313,11 +1259,7 @@ void UsersWindow::addGroup() {
 void UsersWindow::groupAllUsers() {
     if (m_readOnly || !storePanel())
         return;
-    int joined = 0;
-    {
-        auto lock = m_config.lock();
-        joined = vorta::groupAllUsers(m_config.store);
-    }
+    const int joined = vorta::groupAllUsers(m_config.store);
     if (joined > 0)
         emit configurationChanged();
     m_expanded[2] = true;
@@ -1330,11 +1272,7 @@ void UsersWindow::removeGroup() {
     if (messageBoxes().question(this, windowTitle(), tx(txt::kUfAskRemoveGroup),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    bool done = false;
-    {
-        auto lock = m_config.lock();
-        done = deleteGroup(m_config.store, m_group);
-    }
+    const bool done = deleteGroup(m_config.store, m_group);
     if (done)
         emit configurationChanged();
     selectNode(kGroups);
@@ -1358,10 +1296,7 @@ void UsersWindow::removeUsers() {
     if (messageBoxes().question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return;
-    {
-        auto lock = m_config.lock();
-        deleteUsers(m_config.store, ids);
-    }
+    deleteUsers(m_config.store, ids);
     logWrite("TFUsers.UsunUzytkownika");
     emit configurationChanged();
     m_kind = kAll;
@@ -1448,24 +1383,14 @@ void UsersWindow::writeUsers() {
 void UsersWindow::sortBy(int order) {
     if (order < 0 || order > 3 || !storePanel())
         return;
-    {
-        auto lock = m_config.lock();
-        sortUsers(m_config.store, static_cast<UserOrder>(order));
-    }
+    sortUsers(m_config.store, static_cast<UserOrder>(order));
     rebuildTree();
 }
 
 void UsersWindow::moveUsersToGroup(const std::vector<int>& ids, int group) {
     if (m_readOnly || !storePanel())
         return;
-    bool any = false;
-    {
-        auto lock = m_config.lock();
-        for (int id : ids)
-            if (m_config.store.applyGroup(id, group) > 0)
-                any = true;
-    }
-    if (any)
+    if (vorta::moveUsersToGroup(m_config.store, ids, group) > 0)
         emit configurationChanged();
     rebuildTree();
 }

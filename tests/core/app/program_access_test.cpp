@@ -93,3 +93,20 @@ TEST_F(ProgramAccessTest, ChangedKeyStaysUnderTheFixedKeyAndDamageKeepsTheTable)
     EXPECT_FALSE(TProgramAccess::checkNewPassword("abcd", "abcd"));
     EXPECT_FALSE(TProgramAccess::checkNewPassword("abcde", "abcdf"));
 }
+
+TEST_F(ProgramAccessTest, ASaveNeverWritesThroughALinkOrAFifoBesideTheFileAndKeepsItOwnerOnly) {
+    // Names an earlier save used for its temporary file, now a link to another file and a FIFO.
+    std::ofstream(dir / "victim") << "mine";
+    fs::create_symlink(dir / "victim", dir / "dt.cf.new");
+    TProgramAccess pa(dir);
+    pa.prepare();
+    ASSERT_TRUE(pa.wrPassProg());
+    EXPECT_EQ(fileBytes(dir / "victim"), (std::vector<std::uint8_t>{'m', 'i', 'n', 'e'}));
+    fs::permissions(dir / "dt.cf", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                       fs::perms::others_read);
+    ASSERT_TRUE(pa.wrPassProg());
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "dt.cf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(fileBytes(dir / "dt.cf").size(), 9000u);
+}

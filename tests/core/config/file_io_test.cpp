@@ -228,35 +228,45 @@ TEST_F(FileIoTest, AWriterThatFailsMidwayLeavesTheOriginalUntouched) {
     EXPECT_EQ(entries(dir), std::vector<std::string>{"biuro.kkd"});
 }
 
-TEST_F(FileIoTest, SavesKeepABackupBesideTheEventDatabaseOnePerSecond) {
+TEST_F(FileIoTest, EverySaveKeepsThePreviousVersionAsABackupBesideTheEventDatabase) {
     Configuration c;
     buildSample(c);
     const auto path = dir / "my conf.v2.kkd";
     clock.setLocal({2026, 3, 4, 5, 6, 7});
     TFileIO io(c, clock);
     ASSERT_TRUE(io.write(path, kFixedKey)); // new file: nothing to back up
+    EXPECT_FALSE(io.lastBackup().has_value());
     const auto folder = dir / "my_conf";
     EXPECT_FALSE(fs::exists(folder));
     const auto firstSave = fileBytes(path);
-    c.header.setName("Druga");
-    ASSERT_TRUE(io.write(path, kFixedKey));
-    c.header.setName("Trzecia");
-    ASSERT_TRUE(io.write(path, kFixedKey));
-    std::vector<fs::path> backups;
+    // Three saves within one second: each keeps the version before it, none overwrites another.
+    for (const char* name : {"Druga", "Trzecia", "Czwarta"}) {
+        c.header.setName(name);
+        ASSERT_TRUE(io.write(path, kFixedKey));
+        ASSERT_TRUE(io.lastBackup().has_value() && io.lastBackup()->made);
+    }
+    std::vector<std::string> backups;
     for (const auto& e : fs::directory_iterator(folder))
-        backups.push_back(e.path().filename());
-    ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(backups[0], "my conf.v2_2026_3_4_5_6_7.bck");
-    Configuration b;
-    TFileIO rd(b);
-    ASSERT_EQ(rd.read(folder / backups[0], kFixedKey), kReadOk);
-    EXPECT_EQ(b.header.name(), "Druga");
+        backups.push_back(e.path().filename().string());
+    std::sort(backups.begin(), backups.end());
+    EXPECT_EQ(backups,
+              (std::vector<std::string>{"my conf.v2_2026_3_4_5_6_7.bck", "my conf.v2_2026_3_4_5_6_7_2.bck",
+                                        "my conf.v2_2026_3_4_5_6_7_3.bck"}));
+    EXPECT_EQ(fileBytes(folder / backups[0]), firstSave);
+    const std::pair<const char*, const char*> held[] = {{"my conf.v2_2026_3_4_5_6_7_2.bck", "Druga"},
+                                                        {"my conf.v2_2026_3_4_5_6_7_3.bck", "Trzecia"}};
+    for (const auto& [file, name] : held) {
+        Configuration b;
+        TFileIO rd(b);
+        ASSERT_EQ(rd.read(folder / file, kFixedKey), kReadOk);
+        EXPECT_EQ(b.header.name(), name) << file;
+    }
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     clock.advanceMs(1000);
     ASSERT_TRUE(io.write(path, kFixedKey));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 2);
-    (void)firstSave;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 4);
+    EXPECT_TRUE(fs::exists(folder / "my conf.v2_2026_3_4_5_6_8.bck"));
 }
 
 TEST_F(FileIoTest, ConsecutiveDuplicateUsersAreDroppedAndLogged) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <sqlite3.h>
 
 #include "core/events/event_database.hpp"
@@ -267,6 +269,36 @@ TEST_F(EventFilterDb, ApostropheAndPercentSavedLoadedAndApplied) {
     applySavedFilter(*found, loaded);
     EXPECT_EQ(loaded, f);
     EXPECT_EQ(selected(loaded), (std::vector<std::int64_t>{1, 2}));
+}
+
+TEST_F(EventFilterDb, CraftedUserEntriesThatNameNoUserNorGroupAreLeftOut) {
+    EventFilter f;
+    f.allUsers = false;
+    f.users = {12};
+    f.groups = {3};
+    const auto id = saveFilter(db, toSavedFilter(f, "A"));
+    ASSERT_TRUE(id);
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open((dir.path() / "ev.s3db").c_str(), &h), SQLITE_OK);
+        for (const char* v : {"-2147483648", "-9223372036854775808", "4294967308", "-300", "70000", "0"})
+            ASSERT_EQ(sqlite3_exec(h,
+                                   ("INSERT INTO tabUsersFiltr (idFiltr,idUser_Gr) VALUES(" +
+                                    std::to_string(*id) + "," + v + ")")
+                                       .c_str(),
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        sqlite3_close(h);
+    }
+    const auto loaded = loadSavedFilter(db, *id);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->userEntries, (std::vector<int>{12, -3}));
+    SavedFilter crafted = *loaded;
+    crafted.userEntries.push_back(std::numeric_limits<int>::min());
+    EventFilter applied;
+    applySavedFilter(crafted, applied);
+    EXPECT_EQ(applied.users, (std::set<int>{12}));
+    EXPECT_EQ(applied.groups, (std::set<int>{3}));
 }
 
 TEST_F(EventFilterDb, SaveUpdateListDelete) {

@@ -202,7 +202,7 @@ TEST_F(LinkFixture, RdIdentWithBadComplementsGivesTimeoutAndZeroIdentity) {
     EXPECT_EQ(id[7], 0x87);
 }
 
-TEST_F(LinkFixture, RdUserWithAForeignIndexIsAnsweredButFails) {
+TEST_F(LinkFixture, RdUserAnswerWithAForeignIndexDoesNotEndTheWaitAndTheReadFails) {
     answerWith([](const Bytes&) {
         Bytes pl = {0x00, 0x08};
         pl.resize(40, 0x11);
@@ -213,9 +213,56 @@ TEST_F(LinkFixture, RdUserWithAForeignIndexIsAnsweredButFails) {
     std::array<std::uint8_t, 38> allFF{};
     allFF.fill(0xFF);
     EXPECT_EQ(rec, allFF);
-    EXPECT_EQ(chn->counters(4).accepted, 1);
+    EXPECT_EQ(chn->counters(4).accepted, 0);
     EXPECT_EQ(chn->rdUser(4, 8, rec), SND_OK);
     EXPECT_EQ(rec[0], 0x11);
+}
+
+// A gateway between the PC and the bus delays every answer: an answer to a request resent while the first
+// answer was on the way arrives during the next exchange. It is not that exchange's answer, whatever
+// command or record it asked, and never ends it.
+TEST_F(LinkFixture, LateAnswerToAnEarlierRequestNeverEndsTheNextExchange) {
+    struct Case {
+        const char* what;
+        Bytes late; // arrives first, before the answer to the request in flight
+        std::function<int(TChn&)> request;
+        Bytes answer;
+    };
+    std::array<std::uint8_t, 8> cell{};
+    std::array<std::uint8_t, 8> ident{};
+    std::array<std::uint8_t, 128> block{};
+    Bytes cellA = {0x00, 0x0F}, cellB = {0x00, 0x10};
+    for (int i = 0; i < 8; ++i) {
+        cellA.push_back(0xA0);
+        cellB.push_back(0xB0);
+    }
+    Bytes blockA = {0x2C, 0x40}, blockB = {0x2C, 0x41};
+    blockA.resize(130, 0xA1);
+    blockB.resize(130, 0xB1);
+    const Case cases[] = {
+        {"a cell read of another record", buildFrame(Marker::Module, 5, 0x0A, cellA),
+         [&](TChn& c) { return c.rdCell(5, 0, 16, cell, 50, 320); },
+         buildFrame(Marker::Module, 5, 0x0A, cellB)},
+        {"another command", buildFrame(Marker::Module, 5, 0x0A, cellB),
+         [&](TChn& c) { return c.rdIdent(5, ident, 100, 320); },
+         buildFrame(Marker::Module, 5, 0x05, {0x12, 0x34, 0x56, 0x78, 0xED, 0xCB, 0xA9, 0x87})},
+        {"a block read of the other half", buildFrame(Marker::Module, 5, 0x23, blockA),
+         [&](TChn& c) { return c.rdBlock(5, 300, 1, block); }, buildFrame(Marker::Module, 5, 0x23, blockB)},
+    };
+    for (const Case& c : cases) {
+        int requests = 0;
+        port->responder = [&](const Bytes&) {
+            if (requests++ == 0) {
+                port->inject(c.late);
+                port->inject(c.answer);
+            }
+        };
+        EXPECT_EQ(c.request(*chn), SND_OK) << c.what;
+        EXPECT_EQ(requests, 1) << c.what; // answered by the first send, no resend needed
+    }
+    EXPECT_EQ(cell[0], 0xB0);
+    EXPECT_EQ(ident[0], 0x12);
+    EXPECT_EQ(block[0], 0xB1);
 }
 
 TEST_F(LinkFixture, RdCardToASilentModuleIsTrueButToTheConverterFalse) {

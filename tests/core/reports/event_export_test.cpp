@@ -6,12 +6,13 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
-#include "core/reports/csv_writer.hpp"
 #include "core/reports/event_export.hpp"
 #include "core/reports/free_excel.hpp"
 #include "core/reports/report_names.hpp"
 #include "core/reports/xlsx_writer.hpp"
+#include "core/sys/csv.hpp"
 #include "core/text/ids_reports.hpp"
 #include "report_test_support.hpp"
 
@@ -82,7 +83,7 @@ TEST(EventLine, ElevenValuesWithThreeDigitKinds) {
     EXPECT_EQ(b[10], "255");
 }
 
-TEST(CsvValue, QuotesSeparatorsAndQuotesAndGuardsFormulas) {
+TEST(CsvCell, QuotesSeparatorsAndQuotesAndGuardsFormulas) {
     struct Case {
         const char* in;
         const char* out;
@@ -93,17 +94,18 @@ TEST(CsvValue, QuotesSeparatorsAndQuotesAndGuardsFormulas) {
         {"a;b", "\"a;b\""},
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
         {"two\r\nlines", "\"two\r\nlines\""},
-        {"a,b", "a,b"},
+        {"a,b", "\"a,b\""}, // the other separator is quoted too: a reader that guesses it splits nothing
         {"=1+2", "'=1+2"},
         {"+48 600", "'+48 600"},
         {"-5", "'-5"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\tx", "'\tx"},
-        {"'quoted", "''quoted"},
+        {"'quoted", "'quoted"},    // an apostrophe before no formula character reads back as it is
+        {"'=quoted", "''=quoted"}, // before one it is doubled: the reader takes one off
         {"=A1;B1", "\"'=A1;B1\""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(csvValue(c.in), c.out) << c.in;
+        EXPECT_EQ(csvCell(c.in, ';'), c.out) << c.in;
         // A reader that removes the guard gets the value back.
         std::string cell = c.out;
         if (cell.size() >= 2 && cell.front() == '"')
@@ -206,8 +208,7 @@ TEST_F(ExportTest, CsvReadsBackInPythonAndSplitsIntoThreeParts) {
     for (const EventRow& r : rows) {
         std::vector<std::string> cells = lineOf(r);
         for (auto& c : cells)
-            if (csvUnguard("'" + c) == c) // a cell a spreadsheet would take for a formula
-                c = "'" + c;
+            c = csvGuard(c); // a cell a spreadsheet would take for a formula gets its apostrophe
         expected += joined(cells);
     }
     const std::string got =
@@ -302,6 +303,22 @@ TEST_F(ExportTest, AFailedWriteLeavesNoFileOfAnyPart) {
     }
 }
 
+TEST_F(ExportTest, AReadOnlyFileIsNotReplaced) {
+    for (ExportFormat f : {ExportFormat::Csv, ExportFormat::Sylk, ExportFormat::Xlsx}) {
+        SCOPED_TRACE(exportExtension(f));
+        const fs::path path = dir.path() / (std::string("ro.") + exportExtension(f));
+        { std::ofstream(path) << "keep"; }
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EventExport out(f, path);
+        const bool ok = out.add(trickyRows(1)[0], names()) && out.finish();
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(out.error().empty());
+        EXPECT_EQ(readFile(path), "keep");
+        EXPECT_EQ(namesIn(dir.path()).size(), 1u) << "a temporary file was left";
+        fs::remove(path);
+    }
+}
+
 TEST(ExportEvents, TheViewsRowsInItsOrderWithProgressEveryTenRows) {
     ReportDb d;
     d.add(35);
@@ -326,7 +343,7 @@ TEST(ExportEvents, TheViewsRowsInItsOrderWithProgressEveryTenRows) {
             const EventLine l = eventLine(sampleRow(i));
             std::vector<std::string> cells(l.begin(), l.end());
             for (std::size_t c = 0; c < cells.size(); ++c)
-                expected += (c ? ";" : "") + csvValue(cells[c]);
+                expected += (c ? ";" : "") + csvCell(cells[c], ';');
             expected += "\r\n";
         }
     EXPECT_EQ(toUtf8(readFile(job.path)), expected);

@@ -15,15 +15,14 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
     {
         ReportThread t;
         ASSERT_TRUE(t.start([&](const std::atomic<bool>& stop) {
+            ++rows; // a row before the owner may ask for the stop, however the threads are scheduled
             {
                 std::lock_guard l(m);
                 started = true;
             }
             cv.notify_all();
-            // At least one row: the owner may ask for the stop before this thread runs again.
-            do
+            while (!stop)
                 ++rows;
-            while (!stop);
             ended = true;
         }));
         std::unique_lock l(m);
@@ -32,7 +31,7 @@ TEST(ReportThread, OneWorkAtATimeAndTheOwnerWaitsForItsStop) {
         EXPECT_FALSE(t.start([](const std::atomic<bool>&) {})); // refused while the first runs
     } // the destructor stops the work and waits for it
     EXPECT_GT(rows.load(), 0);
-    EXPECT_TRUE(ended.load());
+    EXPECT_TRUE(ended.load()); // the work had ended when its owner was gone
     ReportThread again;
     int runs = 0;
     for (int i = 0; i < 3; ++i) {

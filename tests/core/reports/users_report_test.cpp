@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -113,6 +114,21 @@ TEST(UsersReport, PdfIsWrittenOverSeveralPagesAndFailuresAreReported) {
     EXPECT_GT(pages, 1u);
     fs::remove(out);
     EXPECT_FALSE(writeUsersReportPdf(r, "/nonexistent-dir/x.pdf"));
+    // Never into a device or a FIFO (which would block the window), nor over a read-only file.
+    EXPECT_FALSE(writeUsersReportPdf(r, "/dev/null"));
+    const fs::path fifo = f.temp("vorta_users_report_fifo.pdf");
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(writeUsersReportPdf(r, fifo.string()));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    fs::remove(fifo);
+    const fs::path readOnly = f.temp("vorta_users_report_ro.pdf");
+    fs::remove(readOnly);
+    std::ofstream(readOnly) << "mine";
+    fs::permissions(readOnly, fs::perms::owner_read);
+    EXPECT_FALSE(writeUsersReportPdf(r, readOnly.string()));
+    EXPECT_EQ(fs::file_size(readOnly), 4u);
+    fs::remove(readOnly);
     EXPECT_FALSE(
         writeUsersReportPdf(r, f.temp("vorta_users_report_nofont.pdf").string(), "/nonexistent.ttf"));
 }

@@ -2,7 +2,7 @@
 // Fills a configuration with many schedules for the write and read tests: 70 daily frames (14 daily
 // schedules of 5 frames), weekly schedules 1..3 using them, 40 exceptions (every fifth every year, every
 // third two days long) and 70 exceptional frames (10 exceptional schedules of 7 frames), with a value for
-// every (weekly schedule, exception). The caller holds the model lock or owns the configuration.
+// every (weekly schedule, exception). Called without the model lock: each operation takes it.
 #include "core/model/configuration.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/exception_calendar.hpp"

@@ -193,3 +193,57 @@ TEST(DailySchedules, NamelessSchedulesReadFromAModuleGetTheDefaultName) {
     ASSERT_TRUE(renameDaily(*c, 12, "Biuro").ok);
     EXPECT_EQ(dailyName(*c, 12), "Biuro");
 }
+
+TEST(DailySchedules, NamesTheFileCannotKeepAreRefusedAndNothingIsCut) {
+    auto c = scheduleConfig();
+    makeDaily(*c, 3, {{1, 2}});
+    ASSERT_TRUE(createWeekly(*c, 4).ok);
+    ASSERT_TRUE(addException(*c, 2026).ok);
+    ASSERT_TRUE(addExcSchedule(*c).ok);
+    const int excSchedule = c->excSchedules.front().number();
+    settleChanges(*c);
+    const std::string dailyBefore = dailyName(*c, 3), weeklyBefore = weeklyName(*c, 4);
+    const std::string excBefore = c->exceptions.front().name();
+    const std::string excScheduleBefore = excScheduleName(*c, excSchedule);
+    struct Row {
+        std::string name;
+        bool longName; // 33..64 characters: too long only for daily and weekly schedules
+        const char* says;
+    };
+    const Row rows[] = {
+        {std::string(33, 'd'), true, "tekst dłuższy niż 32 znaków"},
+        {std::string(65, 'e'), false, "tekst dłuższy niż"},
+        {std::string(200, 'f'), false, "tekst dłuższy niż"},
+        {"Праздник", false, "znaku \"П\" nie można zapisać"},
+        {"Święto \xF0\x9F\x8E\x89", false, "nie można zapisać"},
+        {std::string("Pr\0zerwa", 8), false, "znaku \"U+0000\""},
+    };
+    for (const Row& r : rows) {
+        const SchedResult results[] = {renameDaily(*c, 3, r.name), renameWeekly(*c, 4, r.name)};
+        for (const SchedResult& x : results) {
+            EXPECT_FALSE(x.ok) << r.name;
+            EXPECT_NE(x.text().find(r.says), std::string::npos) << x.text();
+        }
+        ExceptionEdit e = exceptionEdit(c->exceptions.front());
+        e.name = r.name;
+        const SchedResult exc[] = {applyException(*c, 1, e), renameExcSchedule(*c, excSchedule, r.name)};
+        for (const SchedResult& x : exc) {
+            EXPECT_EQ(x.ok, r.longName) << r.name;
+            if (!r.longName) {
+                EXPECT_NE(x.text().find(r.says), std::string::npos) << x.text();
+            }
+        }
+        if (r.longName) { // fits the 64 characters of an exception: taken back for the next row
+            e.name = excBefore;
+            ASSERT_TRUE(applyException(*c, 1, e).ok);
+            ASSERT_TRUE(renameExcSchedule(*c, excSchedule, excScheduleBefore).ok);
+        }
+    }
+    EXPECT_EQ(dailyName(*c, 3), dailyBefore);
+    EXPECT_EQ(weeklyName(*c, 4), weeklyBefore);
+    EXPECT_EQ(c->exceptions.front().name(), excBefore);
+    EXPECT_EQ(excScheduleName(*c, excSchedule), excScheduleBefore);
+    // The longest names that fit are kept whole.
+    ASSERT_TRUE(renameDaily(*c, 3, std::string(31, 'x') + "ż").ok);
+    EXPECT_EQ(dailyName(*c, 3), std::string(31, 'x') + "ż");
+}

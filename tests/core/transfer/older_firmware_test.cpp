@@ -94,11 +94,9 @@ TEST_P(OlderFirmware, WriteAllThenReadAllGivesCopiesEqualToThePcImages) {
 }
 
 TEST_P(OlderFirmware, ManySchedulesWrittenAndReadBackCompareEqual) {
-    {
-        auto lock = config.lock();
-        ASSERT_TRUE(deleteDaily(config, 2).ok); // the fixture's frame
-        ASSERT_TRUE(test::fillBigSchedules(config));
-    }
+    // Each schedule operation takes the model lock itself.
+    ASSERT_TRUE(deleteDaily(config, 2).ok); // the fixture's frame
+    ASSERT_TRUE(test::fillBigSchedules(config));
     fillTransferEnv(env, config, users);
     env.pause = [this](int ms) { clock.advanceMs(ms); };
     TKlocTransfer t(module(), *link, env, progress);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sys/codepage.hpp"
+#include "core/sys/csv.hpp"
 #include "core/users/user_csv.hpp"
 #include "core/model/user_store.hpp"
 
@@ -65,6 +66,7 @@ TEST(UserCsv, EachDefectIsRefusedWithItsLineAndReasonAndNothingIsApplied) {
         {",Nowak,,,,,,,,,300", "Niepoprawny limit"},
         {",Новак,,,,,,,,,", "strony kodowej"},
         {",Nowak,,01234567890123456,,,,,,,", "dłuższy niż 16"},
+        {std::string(",Ko\0wal,,,,,,,,,", 16), "surname: znaku \"U+0000\""},
         {"0,Nowak,,,,,,,,,", "Niepoprawny identyfikator"},
         {"1,,,,,,,2,,,", "00001"},
         {"1,,,,,,,,,P,", "00001"},
@@ -228,4 +230,69 @@ TEST(UserCsv, ExportThenImportChangesNothingAndCp1250IsRead) {
     EXPECT_EQ(p.rows[0].changes.front().after, "Ślęzak");
     const UserCsvPlan bad = f.plan(fromUtf8("surname\nŚlęzak\n"));
     EXPECT_NE(bad.rows[0].reason.find("UTF-8"), std::string::npos);
+}
+
+TEST(UserCsv, FormulaCellsAreWrittenGuardedAndReadBackExactly) {
+    Fixture f;
+    const std::string formulas[] = {"=HYPERLINK(\"http://x.example\";\"Kliknij\")", "+cmd|' /C calc'!A0",
+                                    "@SUM(A1)", "-2+3", "'t Hooft"};
+    std::string csv = kHeader;
+    for (const std::string& v : formulas) {
+        std::string cell = "\"";
+        for (char c : v)
+            cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+        csv += "," + cell + "\",,,,,,,,,\n";
+    }
+    // The file's cells as an import takes them: "=..." is a value like any other (an apostrophe of the
+    // writer's guard would be taken off; these have none).
+    const UserCsvPlan p = f.plan(csv);
+    ASSERT_TRUE(p.ok()) << previewLine(p.rows[0]);
+    ASSERT_TRUE(applyUserImport(f.store, p));
+    // A stored value that itself begins with an apostrophe before a formula character.
+    f.store.userById(2)->setSurname("'=1");
+    f.store.userById(2)->setFirstName("''");
+    const std::string exported = exportUsersCsv(f.store, false);
+    // Written: no cell of the file begins with a character a spreadsheet runs as a formula.
+    for (const CsvRecord& rec : readCsv(exported).records)
+        for (const std::string& cell : rec.cells)
+            EXPECT_TRUE(cell.empty() || cell == "-" ||
+                        std::string("=+-@\t\r").find(cell[0]) == std::string::npos)
+                << cell;
+    EXPECT_NE(exported.find(",\"'=HYPERLINK(\"\"http://x.example\"\";\"\"Kliknij\"\")\","), std::string::npos)
+        << exported;
+    EXPECT_NE(exported.find(",'+cmd|' /C calc'!A0,"), std::string::npos) << exported;
+    EXPECT_NE(exported.find(",''=1,''',"), std::string::npos) << exported;
+    EXPECT_NE(exported.find(",'t Hooft,"), std::string::npos) << exported;
+    // Read back into the store it came from: nothing changes.
+    const UserCsvPlan back = f.plan(exported);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.adds + back.updates, 0);
+    for (const std::string& v : formulas)
+        EXPECT_TRUE(std::any_of(f.store.users().begin(), f.store.users().end(), [&](const TRecUsr& u) {
+            return u.surname() == v;
+        })) << v;
+    // A hand-made cell with the apostrophe before a formula character is read as a spreadsheet shows it.
+    const UserCsvPlan hand = f.plan("id,surname\n2,'=2\n");
+    ASSERT_TRUE(hand.ok());
+    EXPECT_EQ(*hand.rows[0].values.surname, "=2");
+}
+
+TEST(UserCsv, RowsSplitByAnotherSeparatorThanTheHeaderAreRefusedAndCrOnlyLinesAreRead) {
+    Fixture f;
+    const UserCsvPlan mixed = f.plan("surname;first_name;ledger\nNowak;Jan;1\n7,Kowalski,Jan\n");
+    ASSERT_EQ(mixed.rows.size(), 2u);
+    EXPECT_EQ(mixed.rows[0].kind, UserCsvRow::Kind::Add);
+    EXPECT_EQ(mixed.rows[1].kind, UserCsvRow::Kind::Error);
+    EXPECT_EQ(mixed.rows[1].reason, "Wiersz rozdzielony znakiem \",\", a nagłówek znakiem \";\"");
+    const UserCsvPlan other = f.plan("surname,first_name\nNowak;Jan\n");
+    ASSERT_EQ(other.rows.size(), 1u);
+    EXPECT_EQ(other.rows[0].kind, UserCsvRow::Kind::Error);
+    // A quoted separator is a part of the value.
+    EXPECT_TRUE(f.plan("surname,first_name\n\"Nowak;Kowalski\",Jan\n").ok());
+
+    const UserCsvPlan cr = f.plan("surname,first_name\rNowak,Jan\rKowalska,Anna\r");
+    ASSERT_EQ(cr.rows.size(), 2u);
+    EXPECT_TRUE(cr.ok());
+    EXPECT_EQ(cr.rows[1].line, 3);
+    EXPECT_EQ(*cr.rows[1].values.surname, "Kowalska");
 }

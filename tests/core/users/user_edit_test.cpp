@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/users/group_panel.hpp"
 #include "core/users/user_edit.hpp"
 #include "core/model/user_store.hpp"
@@ -368,4 +371,41 @@ TEST(Groups, RenamingRefusesAnEmptyName) {
     EXPECT_EQ(u.s.groupByNumber(g)->name(), "Nowa grupa 1");
     EXPECT_TRUE(renameGroup(u.s, g, "Serwis"));
     EXPECT_EQ(u.s.groupByNumber(g)->name(), "Serwis");
+}
+
+TEST(Groups, DraggedUsersJoinTheGroupAndOnlyThoseThatMovedCount) {
+    Users u;
+    const int g = addGroup(u.s);
+    EXPECT_EQ(setUserGroup(u.s, 7, g), 1);
+    EXPECT_EQ(moveUsersToGroup(u.s, {7, 8, 99}, g), 1); // 7 is a member already, 99 does not exist
+    EXPECT_EQ(u.s.userById(8)->group(), g);
+    EXPECT_EQ(setUserGroup(u.s, 8, 0), 1);
+    EXPECT_EQ(u.s.userById(8)->group(), 0);
+    EXPECT_EQ(setUserGroup(u.s, 7, 77), -1); // no such group: 7 stays
+    EXPECT_EQ(u.s.userById(7)->group(), g);
+}
+
+TEST(UserCard, RemovingACardClearsItAndMarksTheUsersRecordsForWriting) {
+    Users u;
+    const std::array<std::uint8_t, 5> card{0x0A, 0x1B, 0x2C, 0x3D, 0x4E};
+    std::copy(card.begin(), card.end(), u.s.userById(7)->card().begin());
+    EXPECT_FALSE(removeUserCard(u.s, 8));  // Kowal has none
+    EXPECT_FALSE(removeUserCard(u.s, 99)); // nobody
+    EXPECT_FALSE(u.s.modified());
+    ASSERT_TRUE(removeUserCard(u.s, 7));
+    EXPECT_TRUE(cardToText(u.s.userById(7)->card()).empty());
+    for (int a : {1, 2})
+        EXPECT_EQ(u.rec(7, a).state(), kEdit) << a;
+    EXPECT_TRUE(u.s.modified());
+    EXPECT_FALSE(removeUserCard(u.s, 7)); // removed already
+}
+
+TEST(UserPhoto, APathIsStoredOnlyInAUserThatExistsAndReachesNoModule) {
+    Users u;
+    EXPECT_FALSE(storeUserPhoto(u.s, 99, "/p/x.jpg"));
+    EXPECT_FALSE(u.s.modified());
+    ASSERT_TRUE(storeUserPhoto(u.s, 7, "/p/nowak.jpg"));
+    EXPECT_EQ(u.s.userById(7)->photo(), "/p/nowak.jpg");
+    EXPECT_TRUE(u.s.modified());
+    EXPECT_EQ(u.rec(7, 1).state(), kSynced);
 }
