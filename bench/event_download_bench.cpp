@@ -2,7 +2,7 @@
 // with the program's download procedures and stored by the import thread, against the simulator paced at
 // 38,400 baud on a real pseudo-terminal; the time from the first step until the module is read to its end
 // and every event is stored, against the wire time of the bytes put on the bus meanwhile (polling
-// included). Target: wire_fraction >= 0.85.
+// included). Target: wire_fraction >= 0.95.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -153,6 +153,7 @@ void BM_DownloadFullMemory(benchmark::State& state) {
     state.counters["download_ms"] = ms;
     state.counters["wire_ms"] = wireMs;
     state.counters["wire_fraction"] = ms > 0 ? wireMs / ms : 0;
+    state.counters["target_fraction"] = 0.95;
     state.counters["passes"] = passCount;
     for (const auto& [code, n] : requests) {
         char name[16];

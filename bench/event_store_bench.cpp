@@ -1,6 +1,6 @@
 // Event store figures: rows per second that the batch INSERT (one prepared statement, 10,000 rows per
 // transaction, as the import stores them) puts into a database already holding 1,000,000 rows.
-// Target: >= 200,000 rows/s.
+// Target: >= 500,000 rows/s.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,6 +80,7 @@ void BM_StoreMillionIntoMillion(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(dir, ec);
     state.counters["rows_per_s"] = seconds > 0 ? static_cast<double>(kRows) / seconds : 0;
+    state.counters["target_rows_per_s"] = 500'000;
 }
 BENCHMARK(BM_StoreMillionIntoMillion)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 

@@ -3,8 +3,9 @@
 // The database is built once and kept beside this program (event_window_bench.s3db; VORTA_BENCH_DB names
 // another file); a kept file with the full row count is reused.
 // Printed in milliseconds: setting a view (whole table, one module, one kind; target <= 5 s) and a reload
-// with its page (the refresh thread's work after rows arrived: the new rows taken in, then the page read;
-// target <= 100 ms) at the first, a middle and the last page of the whole table and of one module.
+// with its page (the refresh thread's work after rows arrived: the new rows taken in, then the page read)
+// at the first, a middle and the last page of the whole table (target <= 100 ms) and of one module
+// (target <= 20 ms).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -132,6 +133,9 @@ void BM_EventWindowSite(benchmark::State& state) {
                 state.counters["set_kind_ms"] = ms([&] { return view.setView(*filterCondition(kind)); }, ok);
                 state.counters["kind_total"] = static_cast<double>(view.total());
                 state.counters["kind_middle_ms"] = reloadPage(EventView::pageStartOf(view.total() / 2));
+                state.counters["target_set_ms"] = 5'000;
+                state.counters["target_all_page_ms"] = 100;
+                state.counters["target_module_page_ms"] = 20;
                 if (!ok)
                     state.SkipWithError("a read failed");
             }

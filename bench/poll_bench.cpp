@@ -1,5 +1,7 @@
 // One polling pass of the worker over 32 and 255 simulated modules, paced at 38,400 baud on a real
-// pseudo-terminal, against the wire time of the bytes the pass put on the bus (requests and answers).
+// pseudo-terminal, against the wire time of the bytes the pass put on the bus (requests and answers), and
+// against that wire time plus the pauses the worker is designed to make (10 ms before each module, the
+// cycle's own): what the PC itself adds is the rest.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,6 +21,20 @@ using namespace vorta;
 namespace {
 
 using bench::ByteCounter;
+
+/// The worker's real pauses, summed as asked for.
+class CountingPause final : public WorkerPause {
+public:
+    void pause(std::int64_t ms) override {
+        asked += ms;
+        m_real.pause(ms);
+    }
+    void wake() override { m_real.wake(); }
+    std::int64_t asked = 0;
+
+private:
+    RealPause m_real;
+};
 using bench::QuietLog;
 
 void pollingPass(benchmark::State& state) {
@@ -57,7 +73,8 @@ void pollingPass(benchmark::State& state) {
     TKolejka queue;
     JobProcedures procs;
     WorkerShared shared;
-    TMyThr worker(set, queue, link, procs, shared, systemClock());
+    CountingPause pauses;
+    TMyThr worker(set, queue, link, procs, shared, systemClock(), &pauses);
     WorkerConfig cfg;
     const char* id = "ABCD000001";
     for (int i = 0; i < 10; ++i)
@@ -68,14 +85,16 @@ void pollingPass(benchmark::State& state) {
     worker.runCycle(); // the first extended status pass reads every clock
     ByteCounter counter;
     chn.setTraceObserver(&counter);
-    double passMs = 0, wireMs = 0;
+    double passMs = 0, wireMs = 0, pauseMs = 0;
     for (auto _ : state) {
         counter.bytes = 0;
+        pauses.asked = 0;
         const auto t0 = std::chrono::steady_clock::now();
         worker.runCycle();
         const auto t1 = std::chrono::steady_clock::now();
         passMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
         wireMs = static_cast<double>(counter.bytes.load()) * 10.0 * 1000.0 / 38400.0;
+        pauseMs = static_cast<double>(pauses.asked);
     }
     chn.setTraceObserver(nullptr);
     chn.Close();
@@ -83,6 +102,8 @@ void pollingPass(benchmark::State& state) {
     state.counters["pass_ms"] = passMs;
     state.counters["wire_ms"] = wireMs;
     state.counters["wire_fraction"] = passMs > 0 ? wireMs / passMs : 0;
+    state.counters["pauses_ms"] = pauseMs;
+    state.counters["wire_pauses_fraction"] = passMs > 0 ? (wireMs + pauseMs) / passMs : 0;
     state.counters["all_answered"] = worker.lastPassAllAnswered() ? 1 : 0;
     setLogSink(oldLog);
 }

@@ -1,14 +1,38 @@
 #!/usr/bin/env bash
-# run.sh: builds the benchmarks (Release, in build-bench/) and prints one table of every benchmark's figures.
-# Every bench/*_bench.cpp becomes one program; each adds its rows to the table.
+# run.sh: builds the benchmarks and prints one table of every benchmark's figures. Every bench/*_bench.cpp
+# becomes one program; each adds its rows to the table.
+#
+# An existing optimised build is reused (VORTA_BENCH_BUILD names one; else build-bench/, then build/ when it
+# is a Release or RelWithDebInfo build without sanitizers); one configured without the benchmarks gets them
+# (that only adds targets). Without one, build-bench/ is made (Release).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-dir="$root/build-bench"
-if [ ! -f "$dir/build.ninja" ]; then
+usable() {
+  local cache="$1/CMakeCache.txt"
+  [ -f "$1/build.ninja" ] && grep -Eq '^CMAKE_BUILD_TYPE:STRING=(Release|RelWithDebInfo)$' "$cache" &&
+    ! grep -Eq '^VORTA_(SANITIZE|TSAN):BOOL=ON$' "$cache"
+}
+dir=""
+if [ -n "${VORTA_BENCH_BUILD:-}" ]; then
+  dir=$(cd "$VORTA_BENCH_BUILD" && pwd)
+  usable "$dir" || { echo "run.sh: $dir is no optimised build without sanitizers" >&2; exit 2; }
+else
+  for d in "$root/build-bench" "$root/build"; do
+    if usable "$d"; then
+      dir=$d
+      break
+    fi
+  done
+fi
+if [ -z "$dir" ]; then
+  dir="$root/build-bench"
   # -O2: GCC 12 reports false -Wrestrict errors in std::string code at -O3.
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DVORTA_BUILD_UI=OFF -DVORTA_BUILD_BENCH=ON >/dev/null
+elif ! grep -q '^VORTA_BUILD_BENCH:BOOL=ON$' "$dir/CMakeCache.txt"; then
+  cmake -S "$root" -B "$dir" -DVORTA_BUILD_BENCH=ON >/dev/null
 fi
+echo "run.sh: the benchmarks of $dir" >&2
 targets=()
 for src in "$root"/bench/*_bench.cpp; do
   targets+=("$(basename "$src" .cpp)")

@@ -21,6 +21,7 @@ set(VORTA_UNITY_ALONE
   "vorta_app:schedule_meaning.cpp"     # twoDigits (option_rules.cpp)
   "vorta_app:worker_values.cpp"        # kFlagUserSync (settings_apply.hpp)
   "vorta_events:event_texts.cpp"       # trimmed (event_filter.cpp); using namespace txt
+  "vorta_events:central_store.cpp"     # kColumns (event_store.cpp)
   "vorta_cli:schedules.cpp"            # kName, kUsage (explain.cpp), kUsageError
   "vorta_cli:events_report.cpp"        # toNumber (events_list.cpp)
   "vorta_cli:users.cpp"                # kName, kUsage (explain.cpp), Options, parseOptions (config.cpp)
@@ -30,11 +31,13 @@ set(VORTA_UNITY_ALONE
   "test_config:backups_test.cpp"      # CaptureLog, entries (file_io_test.cpp)
   "test_config:file_save_test.cpp"     # CaptureLog, fileBytes, entries, putBytes (file_io_test.cpp)
   "test_config:golden_file_test.cpp"   # fileBytes (file_io_test.cpp)
+  "test_e2e:alarms_cli_test.cpp"       # Json: its nlohmann::json hides vorta::Json of the files after it
   "test_e2e:hostile_input_test.cpp"   # Row (events_download_test.cpp), fileText, put (config_writers_)
   "test_e2e:transfer_cli_test.cpp"     # Result (events_download_test.cpp)
   "test_e2e:users_sync_test.cpp"       # fileBytes (users_cli_test.cpp)
   "test_events:event_decoding_test.cpp" # at (event_database_test.cpp)
   "test_events:event_filter_test.cpp"  # at (event_database_test.cpp)
+  "test_site:site_push_test.cpp"       # QuietLog (site_test.cpp)
   "test_users:user_csv_test.cpp"       # Fixture (identifier_reading_test.cpp)
   "test_users:user_store_test.cpp"     # storeWithModules (user_creator_test.cpp)
   "test_worker:my_thr_test.cpp"        # QuietLog, kId (download_pass_test.cpp)

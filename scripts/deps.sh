@@ -11,6 +11,7 @@ packages=(
   fonts-liberation xvfb xauth poppler-utils gnumeric
   dpkg-dev file desktop-file-utils lintian help2man
   util-linux passwd acl
+  postgresql libpq-dev openssl
 )
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${packages[@]}"

@@ -1,12 +1,15 @@
 // vorta config new | info | export | import: configuration files from the command line.
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "cli/commands/command.hpp"
 #include "cli/commands/output_file.hpp"
+#include "cli/commands/say.hpp"
 #include "cli/commands/schedules_common.hpp"
 #include "cli/commands/terminal_text.hpp"
 #include "core/config/config_json.hpp"
@@ -19,19 +22,12 @@
 #include "core/sys/json.hpp"
 #include "core/sys/safe_file.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/text/text.hpp"
 
 namespace vorta::cli {
 
 namespace {
-
-constexpr const char* kConfigUsage = "usage: vorta config new F.kkd --name N --id ID [--description D] "
-                                     "[--port COM3] [--modules 1,2,5] [--key K]\n"
-                                     "       vorta config set F.kkd [--id ID] [--name N] [--description D] "
-                                     "[--port P] [--key K]\n"
-                                     "       vorta config info F.kkd [--key K] [--json]\n"
-                                     "       vorta config export F.kkd [--key K] [-o F.json]\n"
-                                     "       vorta config import F.json -o F.kkd [--key K]\n";
 
 struct Options {
     std::string file;
@@ -39,7 +35,18 @@ struct Options {
     std::string key{kFixedKey};
     bool json = false;
     bool nameGiven = false, idGiven = false, descriptionGiven = false, portGiven = false;
+    std::optional<std::string> alarmSound;
+    std::optional<bool> popupAlarms, soundAlarms;
 };
+
+/// "on" or "off"; nothing otherwise.
+std::optional<bool> onOff(const std::string& v) {
+    if (v == "on")
+        return true;
+    if (v == "off")
+        return false;
+    return std::nullopt;
+}
 
 bool parseOptions(const Args& args, Options& o) {
     if (args.size() < 2)
@@ -68,7 +75,14 @@ bool parseOptions(const Args& args, Options& o) {
             o.key = args[++i];
         else if (a == "-o" && hasValue)
             o.output = args[++i];
-        else
+        else if (a == "--alarm-sound" && hasValue)
+            o.alarmSound = args[++i];
+        else if ((a == "--popup-alarms" || a == "--sound-alarms") && hasValue) {
+            const auto v = onOff(args[++i]);
+            if (!v)
+                return false;
+            (a == "--popup-alarms" ? o.popupAlarms : o.soundAlarms) = *v;
+        } else
             return false;
     }
     return true;
@@ -76,22 +90,26 @@ bool parseOptions(const Args& args, Options& o) {
 
 /// Takes the lock of a configuration file for a command that reads and writes it; false with the
 /// sentence said when another writer holds it or it cannot be made.
+/// "vorta config: <sentence>" on err.
+void refuse(std::ostream& err, const std::string& sentence) {
+    Say(err) << "vorta config: " << sentence << '\n';
+}
+
 bool takeLock(FileLock& lock, const std::string& path, std::ostream& err) {
     switch (lock.take(path, LockHolder::Use::Save)) {
     case FileLock::Result::Taken:
         return true;
     case FileLock::Result::Held:
-        err << "vorta config: " << lockSentence(path, lock.holder()) << "\n";
+        refuse(err, lockSentence(path, lock.holder()));
         return false;
     case FileLock::Result::Failed:
         break;
     }
     ReplaceTarget target;
     if (resolveTarget(path, target) == TargetCheck::NoFolder)
-        err << "vorta config: cannot write " << path << ": its folder does not exist.\n";
+        refuse(err, trf(txt::kToolSaveNoFolder, {path}));
     else
-        err << "vorta config: cannot write " << path << ": its lock file "
-            << FileLock::lockPathOf(path).string() << " cannot be made.\n";
+        refuse(err, trf(txt::kToolSaveLockFile, {path, FileLock::lockPathOf(path).string()}));
     return false;
 }
 
@@ -110,21 +128,20 @@ bool save(Configuration& c, const std::string& path, const std::string& key, Fil
         warnMissingBackup("vorta config", path, io, err);
         return true;
     }
-    err << "vorta config: "
-        << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
+    refuse(err, saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()));
     return false;
 }
 
 int load(const Options& o, Configuration& c, std::string& version, std::ostream& err,
          std::uint64_t* extraBytes = nullptr) {
     if (!isUsableKey(o.key) || o.key.empty()) {
-        err << "vorta config: the key must have at least two characters.\n";
+        refuse(err, tr(txt::kToolKeyTooShort));
         return 2;
     }
     TFileIO io(c);
     const int r = io.read(o.file, o.key);
     if (r != kReadOk) {
-        err << "vorta config: " << readFailureSentence(r, io.lastReadDetail(), o.file) << "\n";
+        refuse(err, readFailureSentence(r, io.lastReadDetail(), o.file));
         return 1;
     }
     version = io.lastVersion();
@@ -157,8 +174,7 @@ bool parseModules(const std::string& text, std::vector<int>& out) {
 bool takeIdentifier(const std::string& text, SystemIdBytes& id, std::ostream& err) {
     const auto typed = typedIdentifier(text);
     if (!typed) {
-        err << "vorta config: " << tr(txt::kEnterValidId)
-            << " (--id: 4 to 10 hexadecimal digits, stored as typed in upper case)\n";
+        refuse(err, tr(txt::kToolIdTyped));
         return false;
     }
     id = *typed;
@@ -167,11 +183,11 @@ bool takeIdentifier(const std::string& text, SystemIdBytes& id, std::ostream& er
 
 bool checkTexts(const Options& o, std::ostream& err) {
     if (o.nameGiven && o.name.empty()) {
-        err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
+        refuse(err, tr(txt::kToolNameLength));
         return false;
     }
     if (o.port.empty()) {
-        err << "vorta config: the port name must have 1 to 5 characters (for example COM3).\n";
+        refuse(err, tr(txt::kToolPortNameLength));
         return false;
     }
     // The message every editor and import gives for text the file cannot keep.
@@ -182,7 +198,7 @@ bool checkTexts(const Options& o, std::ostream& err) {
     } fields[] = {{"--name", &o.name, 64}, {"--description", &o.description, 128}, {"--port", &o.port, 5}};
     for (const auto& f : fields)
         if (const std::string refusal = fieldTextRefusal(f.option, *f.text, f.chars); !refusal.empty()) {
-            err << "vorta config: " << terminalText(refusal) << "\n";
+            refuse(err, refusal);
             return false;
         }
     return true;
@@ -191,20 +207,31 @@ bool checkTexts(const Options& o, std::ostream& err) {
 /// The identifier text for people: as typed, or the bytes when they are no such text.
 std::string identifierShown(std::span<const std::uint8_t> id) {
     const std::string text = identifierText(id);
-    return text.size() >= kSystemIdMinDigits ? text : "(bytes " + toHexDigits(id) + ")";
+    return text.size() >= kSystemIdMinDigits ? text : trf(txt::kToolIdAsBytes, {toHexDigits(id)});
 }
 
 void warnIdentifier(const Configuration& c, const std::string& file, std::ostream& err) {
     if (identifierValidForLink(c.header.systemId()))
         return;
-    err << "vorta config: warning: the system identifier " << identifierShown(c.header.systemId())
-        << " does not begin with four letters or digits, so VortaLight will not open the link with this "
-        << "configuration; mend it with \"vorta config set " << file << " --id ID\".\n";
+    refuse(err, trf(txt::kToolIdNoLink, {identifierShown(c.header.systemId()), file}));
+}
+
+/// The characters of a UTF-8 text.
+std::size_t characterCount(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+/// "3 moduły, 1 użytkownik".
+std::string countsText(const Configuration& c) {
+    const auto modules = static_cast<long long>(c.modules.count());
+    const auto users = static_cast<long long>(c.store.users().size());
+    return trn(txt::kToolModulesCount, modules, {modules}) + ", " + trn(txt::kToolUsersCount, users, {users});
 }
 
 int runNew(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.nameGiven) {
-        err << "vorta config: the system name must have 1 to 64 characters (--name).\n";
+        refuse(err, tr(txt::kToolNameLength));
         return 2;
     }
     SystemIdBytes id{};
@@ -212,36 +239,42 @@ int runNew(const Options& o, std::ostream& out, std::ostream& err) {
         return 2;
     std::vector<int> modules;
     if (!parseModules(o.modules, modules)) {
-        err << "vorta config: --modules takes different addresses 1..255 separated by commas.\n";
+        refuse(err, tr(txt::kToolModulesDistinct));
         return 2;
     }
     if (!isUsableKey(o.key) || o.key.empty()) {
-        err << "vorta config: the key must have at least two characters.\n";
+        refuse(err, tr(txt::kToolKeyTooShort));
         return 2;
     }
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(o.file, ec))) {
-        err << "vorta config: " << o.file << " already exists; choose another name.\n";
+        refuse(err, trf(txt::kToolFileExists, {o.file}));
         return 1;
     }
     FileLock lock;
     if (!takeLock(lock, o.file, err))
         return 1;
     if (std::filesystem::exists(std::filesystem::symlink_status(o.file, ec))) {
-        err << "vorta config: " << o.file << " already exists; choose another name.\n";
+        refuse(err, trf(txt::kToolFileExists, {o.file}));
         return 1;
     }
     Configuration c;
     c.makeNew(o.name, o.description, o.port, id, modules);
     if (!save(c, o.file, o.key, &lock, err))
         return 1;
-    out << o.file << ": " << c.modules.count() << " modules, " << c.store.users().size() << " users\n";
+    Say(out) << o.file << ": " << countsText(c) << '\n';
     return 0;
 }
 
 int runSet(const Options& o, std::ostream& out, std::ostream& err) {
-    if (!o.nameGiven && !o.idGiven && !o.descriptionGiven && !o.portGiven) {
-        err << "vorta config set: nothing to change (give --id, --name, --description or --port).\n";
+    if (!o.nameGiven && !o.idGiven && !o.descriptionGiven && !o.portGiven && !o.alarmSound &&
+        !o.popupAlarms && !o.soundAlarms) {
+        refuse(err, tr(txt::kToolNothingToSet));
+        return 2;
+    }
+    if (o.alarmSound &&
+        (codePageLength(*o.alarmSound) > 255 || toUtf8(fromUtf8(*o.alarmSound)) != *o.alarmSound)) {
+        refuse(err, tr(txt::kToolAlarmSoundPath));
         return 2;
     }
     SystemIdBytes id{};
@@ -263,9 +296,16 @@ int runSet(const Options& o, std::ostream& out, std::ostream& err) {
         c.header.setPortName(o.port);
     if (o.idGiven)
         std::copy(id.begin(), id.end(), c.header.systemId().begin());
+    if (o.alarmSound)
+        c.header.setAlarmSound(*o.alarmSound);
+    if (o.popupAlarms)
+        c.header.b[TConfigHeader::kPopupAlarms] = *o.popupAlarms ? 1 : 0;
+    if (o.soundAlarms)
+        c.header.b[TConfigHeader::kSoundAlarms] = *o.soundAlarms ? 1 : 0;
     if (!save(c, o.file, o.key, &lock, err))
         return 1;
-    out << o.file << ": changed (system identifier " << identifierShown(c.header.systemId()) << ")\n";
+    Say(out) << o.file << ": " << trf(txt::kToolConfigChanged, {identifierShown(c.header.systemId())})
+             << '\n';
     warnIdentifier(c, o.file, err);
     return 0;
 }
@@ -300,19 +340,33 @@ int runInfo(const Options& o, std::ostream& out, std::ostream& err) {
         out << dumpJson(j) << "\n";
         return 0;
     }
-    out << "version:     " << version << "\n"
-        << "name:        " << c.header.name() << "\n"
-        << "description: " << c.header.description() << "\n"
-        << "system id:   " << identifierShown(c.header.systemId()) << "\n"
-        << "port:        " << c.header.portName() << "\n"
-        << "modules:     " << c.modules.count() << "\n";
+    Say say(out);
+    // The values line up after the longest label.
+    std::size_t width = 0;
+    for (const TextId id :
+         {txt::kToolInfoVersion, txt::kToolInfoName, txt::kToolInfoDescription, txt::kToolInfoSystemId,
+          txt::kToolInfoPort, txt::kToolInfoModules, txt::kToolInfoUsers, txt::kToolInfoGroups,
+          txt::kToolInfoExceptions, txt::kToolInfoExtra})
+        width = std::max(width, characterCount(tr(id)));
+    const auto field = [&](TextId label, const std::string& value) {
+        const std::string text = tr(label) + ":";
+        say << text << std::string(width + 2 - characterCount(text), ' ') << value << '\n';
+    };
+    field(txt::kToolInfoVersion, version);
+    field(txt::kToolInfoName, c.header.name());
+    field(txt::kToolInfoDescription, c.header.description());
+    field(txt::kToolInfoSystemId, identifierShown(c.header.systemId()));
+    field(txt::kToolInfoPort, c.header.portName());
+    field(txt::kToolInfoModules, std::to_string(c.modules.count()));
     for (const TKloc* k : c.modules.byAddress())
-        out << "  " << k->address() << "  " << k->record().name() << "\n";
-    out << "users:       " << c.store.users().size() << " (" << present << " module assignments present)\n"
-        << "groups:      " << c.store.groups().size() << "\n"
-        << "exceptions:  " << c.exceptions.size() << "\n";
+        say << "  " << k->address() << "  " << k->record().name() << '\n';
+    field(txt::kToolInfoUsers, trf(txt::kToolInfoUsersValue, {static_cast<long long>(c.store.users().size()),
+                                                              static_cast<long long>(present)}));
+    field(txt::kToolInfoGroups, std::to_string(c.store.groups().size()));
+    field(txt::kToolInfoExceptions, std::to_string(c.exceptions.size()));
     if (extra > 0)
-        out << "extra bytes: " << extra << " after the last block (not read)\n";
+        field(txt::kToolInfoExtra,
+              trn(txt::kToolInfoExtraValue, static_cast<long long>(extra), {static_cast<long long>(extra)}));
     warnIdentifier(c, o.file, err);
     return 0;
 }
@@ -328,33 +382,31 @@ int runExport(const Options& o, std::ostream& out, std::ostream& err) {
         return 0;
     }
     if (sameFile(o.file, o.output)) {
-        err << "vorta config: the output " << o.output << " is the configuration file itself.\n";
+        refuse(err, trf(txt::kToolOutputIsInput, {o.output}));
         return 1;
     }
     const std::filesystem::path inputs[] = {o.file};
     if (const ReplaceProblem p = replaceFileContents(o.output, text, inputs); p != ReplaceProblem::None) {
-        err << "vorta config: " << outputRefusal(o.output, p) << "\n";
+        refuse(err, outputRefusal(o.output, p));
         return 1;
     }
     return 0;
 }
 
 int runImport(const Options& o, std::ostream& out, std::ostream& err) {
-    if (o.output.empty()) {
-        err << kConfigUsage;
-        return 2;
-    }
+    if (o.output.empty())
+        return usageError(err, "config");
     if (!isUsableKey(o.key) || o.key.empty()) {
-        err << "vorta config: the key must have at least two characters.\n";
+        refuse(err, tr(txt::kToolKeyTooShort));
         return 2;
     }
     std::ifstream in(o.file, std::ios::binary);
     if (!in) {
-        err << "vorta config: cannot open " << o.file << ".\n";
+        refuse(err, trf(txt::kToolCannotOpen, {o.file}));
         return 1;
     }
     if (sameFile(o.file, o.output)) {
-        err << "vorta config: the output " << o.output << " is the JSON file itself.\n";
+        refuse(err, trf(txt::kToolOutputIsInput, {o.output}));
         return 1;
     }
     std::ostringstream ss;
@@ -362,17 +414,17 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
     std::string perr;
     Json json;
     if (!parseJson(ss.str(), json, perr)) {
-        err << "vorta config: " << o.file << " is not valid JSON (" << perr << ").\n";
+        refuse(err, trf(txt::kToolNotJson, {o.file, perr}));
         return 1;
     }
     Configuration c;
     if (!configFromJson(json, c, perr)) {
-        err << "vorta config: " << o.file << " is not a valid configuration (" << perr << ").\n";
+        refuse(err, trf(txt::kToolNotConfiguration, {o.file, perr}));
         return 1;
     }
     if (!save(c, o.output, o.key, nullptr, err))
         return 1;
-    out << o.output << ": " << c.modules.count() << " modules, " << c.store.users().size() << " users\n";
+    Say(out) << o.output << ": " << countsText(c) << '\n';
     return 0;
 }
 
@@ -382,10 +434,8 @@ void setConfigSaveGate(std::function<void()> gate) { saveGate() = std::move(gate
 
 int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
     Options o;
-    if (args.empty() || !parseOptions(args, o)) {
-        err << kConfigUsage;
-        return 2;
-    }
+    if (args.empty() || !parseOptions(args, o))
+        return usageError(err, "config");
     const std::string& sub = args[0];
     if (sub == "new")
         return runNew(o, out, err);
@@ -397,8 +447,7 @@ int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
         return runExport(o, out, err);
     if (sub == "import")
         return runImport(o, out, err);
-    err << kConfigUsage;
-    return 2;
+    return usageError(err, "config", trf(txt::kToolUnknownSubcommand, {sub}));
 }
 
 } // namespace vorta::cli

@@ -2,7 +2,9 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/say.hpp"
 #include "core/site/bus_session.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -10,41 +12,36 @@ int runDoor(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
     std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error)) {
-        err << "vorta door: " << error << "\n";
-        return 2;
-    }
+    if (!parseBusOptions(args, options, rest, error))
+        return usageError(err, "door", error);
     int address = 0;
     int type = -1;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == "--module" && i + 1 < rest.size()) {
             std::istringstream in(rest[++i]);
-            if (!(in >> address) || address < kMinAddress || address > kMaxAddress) {
-                err << "vorta door: --module takes an address 1..255\n";
-                return 2;
-            }
+            if (!(in >> address) || address < kMinAddress || address > kMaxAddress)
+                return usageError(err, "door", tr(txt::kToolModuleRange));
         } else if (rest[i] == "--unblock") {
             type = kJobDoorUnblockOn;
         } else if (rest[i] == "--end") {
             type = kJobDoorUnblockOff;
         } else {
-            err << "vorta door: unknown option \"" << rest[i] << "\"\n";
-            return 2;
+            return usageError(err, "door", trf(txt::kToolUnknownOption, {rest[i]}));
         }
     }
-    if (address == 0 || type < 0) {
-        err << "vorta door: give --module A and either --unblock or --end\n";
-        return 2;
-    }
+    if (address == 0 || type < 0)
+        return usageError(err, "door", tr(txt::kToolDoorWhat));
+    Say say(out), complain(err);
     BusSession session;
     if (!session.open(options, error)) {
-        err << "vorta door: " << error << "\n";
+        complain << "vorta door: ";
+        complain.lines(error);
         return 1;
     }
     TKloc* k = session.modules().moduleByAddress(address);
     if (k == nullptr) {
         session.close();
-        err << "vorta door: module " << address << " is not in the module list\n";
+        complain << "vorta door: " << trf(txt::kToolDoorNoModule, {address}) << '\n';
         return 1;
     }
     session.waitPasses(1, 30000);
@@ -53,9 +50,11 @@ int runDoor(const Args& args, std::ostream& out, std::ostream& err) {
     const auto result = session.waitJob(static_cast<std::uint8_t>(type), 30000);
     session.close();
     const bool ok = result.value_or(false);
-    out << "module " << address << ": door unblocking " << (type == kJobDoorUnblockOn ? "on" : "off") << " "
-        << (ok ? "done" : "failed")
-        << "; door unblocked: " << (k->liveSnapshot().doorUnblocked != 0 ? "yes" : "no") << "\n";
+    const bool unblocked = k->liveSnapshot().doorUnblocked != 0;
+    const TextId what = type == kJobDoorUnblockOn ? (ok ? txt::kToolDoorOnDone : txt::kToolDoorOnFailed)
+                                                  : (ok ? txt::kToolDoorOffDone : txt::kToolDoorOffFailed);
+    say << trf(what, {address}) << ' '
+        << tr(unblocked ? txt::kToolDoorNowUnblocked : txt::kToolDoorNowNotUnblocked) << '\n';
     return ok ? 0 : 1;
 }
 

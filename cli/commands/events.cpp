@@ -21,21 +21,10 @@ int runEvents(const Args& args, std::ostream& out, std::ostream& err) {
             return runEventsReport(rest, out, err);
         if (args[0] == "archive")
             return runEventsArchive(rest, out, err);
+        if (args[0] == "push")
+            return runEventsPush(rest, out, err);
     }
-    err << "usage: vorta events list (--config F.kkd [--key K] | --db F.s3db) [--module A] [--from "
-           "YYYY-MM-DD] "
-           "[--to YYYY-MM-DD] [--filter NAME] [--limit N] [--json]\n"
-           "       vorta events filters (--config F.kkd [--key K] | --db F.s3db) [--json]\n"
-           "       vorta events export (--config F.kkd [--key K] | --db F.s3db) [--after AUTO_INC] [-o F]\n"
-           "       vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n"
-           "       vorta events download --port P --config F.kkd [--key K] [--module A] [--seconds N] "
-           "[--json]\n"
-           "       vorta events report (--config F.kkd [--key K] | --db F.s3db) (--pdf|--csv|--slk|--xlsx) "
-           "[-o FILE] "
-           "[--module A] [--from D] [--to D] [--filter NAME] [--split N] [--json]\n"
-           "         (D: YYYY-MM-DD, today, yesterday or -N days)\n"
-           "       vorta events archive --config F.kkd [--key K] [--prm X] [--json]\n";
-    return 2;
+    return usageError(err, "events");
 }
 
 } // namespace vorta::cli

@@ -1,5 +1,7 @@
 #include "cli/commands/events_common.hpp"
 
+#include <charconv>
+
 #include <cstdio>
 
 #include "cli/commands/terminal_text.hpp"
@@ -7,6 +9,7 @@
 #include "core/config/file_io.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/sys/proc_locks.hpp"
 
 namespace vorta::cli {
@@ -36,7 +39,7 @@ bool takeSourceOption(const Args& args, std::size_t& i, EventSourceOptions& o) {
 
 bool openEventSource(const EventSourceOptions& o, EventSource& source, std::string& error) {
     if (o.configPath.empty() == o.dbPath.empty()) {
-        error = "give either --config F.kkd or --db F.s3db.";
+        error = tr(txt::kToolConfigOrDb);
         return false;
     }
     std::error_code ec;
@@ -58,7 +61,7 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
         source.path = o.dbPath;
     }
     if (!fs::is_regular_file(source.path, ec)) {
-        error = "there is no event database " + source.path.string() + ".";
+        error = trf(txt::kToolNoEventDb, {source.path.string()});
         return false;
     }
     if (!source.db.openDatabase(source.path)) {
@@ -70,13 +73,18 @@ bool openEventSource(const EventSourceOptions& o, EventSource& source, std::stri
 
 std::string eventDatabaseFailure(const std::filesystem::path& path, const TFDataMod& db) {
     if (!db.lastFailureLocked())
-        return "the event database " + path.string() + " cannot be opened.";
+        return trf(txt::kToolEventDbNotOpened, {path.string()});
     const auto holder = processLocking(path, true);
     if (!holder)
-        return "the event database " + path.string() + " is locked by another program.";
-    return "the event database " + path.string() + " is locked by " +
-           (holder->name.empty() ? std::string("another program") : terminalText(holder->name)) +
-           " (process " + std::to_string(holder->pid) + ").";
+        return trf(txt::kToolEventDbLocked, {path.string(), tr(txt::kToolAnotherProgram)});
+    const std::string who = holder->name.empty() ? tr(txt::kToolAnotherProgram) : holder->name;
+    return trf(txt::kToolEventDbLocked,
+               {path.string(), trf(txt::kToolProgramProcess, {who, static_cast<long long>(holder->pid)})});
+}
+
+bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi) {
+    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
 }
 
 bool parseDay(const std::string& text, std::int64_t& out) {

@@ -23,6 +23,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsFilters(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsReport(const Args& args, std::ostream& out, std::ostream& err);
 int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err);
+int runEventsPush(const Args& args, std::ostream& out, std::ostream& err);
 
 /// --config F.kkd [--key K] | --db F.s3db
 struct EventSourceOptions {
@@ -52,6 +53,9 @@ std::string eventDatabaseFailure(const std::filesystem::path& path, const TFData
 
 /// A day "YYYY-MM-DD" as local seconds of its midnight.
 bool parseDay(const std::string& text, std::int64_t& out);
+
+/// A whole decimal number in [lo, hi] (an option's value); false for anything else.
+bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi);
 /// A day of a report: "YYYY-MM-DD", "today", "yesterday" or "-N" (N days before today; nothing a crontab
 /// would take for a special character), as local seconds of its midnight.
 bool parseReportDay(const std::string& text, const LocalDateTime& today, std::int64_t& out);

@@ -2,8 +2,11 @@
 #include <cctype>
 
 #include "cli/commands/events_common.hpp"
+#include "cli/commands/say.hpp"
 #include "core/events/event_decoding.hpp"
+#include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -42,15 +45,11 @@ int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err) {
         } else if (!haveRecord && parseRecord(a, record)) {
             haveRecord = true;
         } else {
-            err << "vorta events decode: \"" << a
-                << "\" is not understood (the record is 16 hexadecimal digits; --now YYYY-MM-DD)\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolDecodeNotUnderstood, {a}));
         }
     }
-    if (!haveRecord) {
-        err << "usage: vorta events decode HEX16 [--now YYYY-MM-DD] [--old-year-code] [--json]\n";
-        return 2;
-    }
+    if (!haveRecord)
+        return usageError(err, "events");
     const EventFields f = eventFields(record);
     EventRow row;
     row.data = eventTime(record, year, oldYearCode);
@@ -72,23 +71,26 @@ int runEventsDecode(const Args& args, std::ostream& out, std::ostream& err) {
         out << dumpJson(j) << "\n";
         return 0;
     }
-    char fields[160];
-    std::snprintf(
-        fields, sizeof fields,
-        "kind %d (folded %d)%s, year code %d, month %d, day %d, %02d:%02d:%02d, user %d, detail %d (0x%02X)",
-        f.kind, foldKind(f.kind), carriesUser(f.kind) ? " with a user" : "", f.yearCode, f.month, f.day,
-        f.hour, f.minute, f.second, f.user, f.detail, f.detail);
-    out << "record:       " << fields << "\n";
-    out << "time:         "
-        << (row.data != 0 ? eventTimeText(row.data) : std::string("invalid date (stored as 0)"))
-        << (oldYearCode ? "  (old year encoding)" : "") << "\n";
-    out << "ordering key: " << row.orderKey << " (the module's next key when above its last one)\n";
+    Say say(out);
+    const auto field = [&](TextId label, const std::string& value) {
+        say << tr(label) << ": " << value << '\n';
+    };
+    field(txt::kToolDecodeRecord,
+          trf(carriesUser(f.kind) ? txt::kToolDecodeFieldsUser : txt::kToolDecodeFields,
+              {f.kind, foldKind(f.kind), f.yearCode, f.month, f.day,
+               formatText("%00.2d:%00.2d:%00.2d", {f.hour, f.minute, f.second}), f.user, f.detail,
+               formatText("%00.2X", {f.detail})}));
+    field(txt::kToolDecodeTime,
+          row.data != 0 ? eventTimeText(row.data) + (oldYearCode ? " " + tr(txt::kToolDecodeOldYear) : "")
+                        : tr(txt::kToolDecodeInvalidDate));
+    field(txt::kToolDecodeOrderKey,
+          trf(txt::kToolDecodeOrderKeyValue, {static_cast<long long>(row.orderKey)}));
     if (!row.userText.empty())
-        out << "user:         " << row.userText << "\n";
-    out << "description:  \"" << texts.description << "\"\n";
-    out << "details:      \"" << texts.details << "\"\n";
+        field(txt::kToolDecodeUser, row.userText);
+    field(txt::kToolDecodeDescription, "„" + texts.description + "”");
+    field(txt::kToolDecodeDetails, "„" + texts.details + "”");
     if (dropped)
-        out << "not stored:   the program drops records of this kind\n";
+        field(txt::kToolDecodeNotStored, tr(txt::kToolDecodeDropped));
     return 0;
 }
 

@@ -5,15 +5,20 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "cli/commands/events_common.hpp"
 #include "cli/commands/interrupt_watch.hpp"
-#include "cli/commands/terminal_text.hpp"
+#include "cli/commands/say.hpp"
+#include "core/controller/module_state.hpp"
 #include "core/events/event_jobs.hpp"
 #include "core/events/event_store.hpp"
 #include "core/site/site.hpp"
+#include "core/text/ids_tool.hpp"
+#include "core/site/site_texts.hpp"
 
 namespace vorta::cli {
 
@@ -34,6 +39,24 @@ struct ModuleReport {
     std::string result;
 };
 
+/// Why a module was not read to its end, for a person (the JSON keeps the word).
+std::string resultText(const std::string& result) {
+    static const std::pair<const char*, TextId> kWords[] = {
+        {"no answer", txt::kToolDlNoAnswer},
+        {"firmware too old", txt::kToolDlFirmwareTooOld},
+        {"not registered in this system", txt::kToolDlNotRegistered},
+        {"not stored", txt::kToolDlNotStored},
+        {"interrupted", txt::kToolDlInterrupted},
+        {"time limit", txt::kToolDlTimeLimit},
+        {"port closed", txt::kToolDlPortClosed},
+        {"not read", txt::kToolDlNotRead},
+    };
+    for (const auto& [word, id] : kWords)
+        if (result == word)
+            return tr(id);
+    return result;
+}
+
 } // namespace
 
 int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
@@ -52,31 +75,25 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
             key = args[++i];
         } else if (args[i] == "--module" && hasValue) {
             std::istringstream in(args[++i]);
-            if (!(in >> only) || only < 1 || only > 255) {
-                err << name << ": --module takes an address 1..255\n";
-                return 2;
-            }
+            if (!(in >> only) || only < 1 || only > 255)
+                return usageError(err, "events", tr(txt::kToolModuleRange));
         } else if (args[i] == "--seconds" && hasValue) {
             std::istringstream in(args[++i]);
-            if (!(in >> seconds) || seconds < 1) {
-                err << name << ": --seconds takes a number of seconds above 0\n";
-                return 2;
-            }
+            if (!(in >> seconds) || seconds < 1)
+                return usageError(err, "events", tr(txt::kToolSecondsAbove0));
         } else if (args[i] == "--json") {
             json = true;
         } else {
-            err << name << ": unknown option \"" << args[i] << "\"\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOption, {args[i]}));
         }
     }
-    if (port.empty() || configPath.empty()) {
-        err << name << ": --port and --config are required\n";
-        return 2;
-    }
+    if (port.empty() || configPath.empty())
+        return usageError(err, "events", tr(txt::kToolPortConfigRequired));
+    Say say(out), complain(err);
     Site site;
     site.setKey(key.empty() ? std::string(kFixedKey) : key);
     if (const SiteOpened opened = site.open(configPath, SiteLock::None); !opened) {
-        err << name << ": " << siteOpenSentence(opened, configPath) << "\n";
+        complain << name << ": " << siteOpenSentence(opened, configPath) << '\n';
         return 1;
     }
     Configuration& config = site.configuration();
@@ -84,11 +101,9 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     for (TKloc* k : config.modules.byAddress())
         if (only == 0 || k->address() == only)
             selected.push_back(k);
-    if (selected.empty()) {
-        err << name << ": the configuration has no module" << (only != 0 ? " " + std::to_string(only) : "")
-            << "\n";
-        return 2;
-    }
+    if (selected.empty())
+        return usageError(err, "events",
+                          only != 0 ? trf(txt::kToolNoSuchModule, {only}) : tr(txt::kToolNoModules));
 
     // Created before any other thread, so Ctrl+C reaches only the watcher.
     std::mutex waitMutex;
@@ -100,7 +115,7 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     });
 
     if (!site.openEvents(ConfigOpening::Open, {}, Site::Priming::Now)) {
-        err << name << ": " << eventDatabaseFailure(site.eventDbPath(), site.events()) << "\n";
+        complain << name << ": " << eventDatabaseFailure(site.eventDbPath(), site.events()) << '\n';
         return 1;
     }
     TFDataMod& db = site.events();
@@ -111,10 +126,28 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
             {k->address(), downloadModuleOf(*k).name, countModuleEvents(db, k->address()), 0, 0, {}});
     site.setPortName(port);
     if (!site.openPort()) {
-        err << name << ": " << portOpenSentence(port) << "\n";
+        complain << name << ": ";
+        complain.lines(portOpenSentence(port));
         return 1;
     }
     TChn& chn = site.chn();
+    std::mutex overrunMutex;
+    std::vector<std::pair<int, int>> overruns; // address, events lost: found by the worker, said here
+    downloader.setOnOverrun([&](int address, int lost) {
+        std::lock_guard g(overrunMutex);
+        overruns.emplace_back(address, lost);
+    });
+    std::map<int, int> lostOf;
+    const auto tellOverruns = [&] {
+        std::lock_guard g(overrunMutex);
+        for (const auto& [a, lost] : overruns) {
+            lostOf[a] += lost;
+            if (!json)
+                out << a << ": " << trn(txt::kToolOverwritten, lost, {lost}) << '\n' << std::flush;
+        }
+        overruns.clear();
+    };
+    std::optional<SqlError> storeFailure;
     PassCounter passes;
     site.setWorkerObserver(&passes);
     site.startWorker(WorkerRole::Download, only);
@@ -128,10 +161,13 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
             std::unique_lock g(waitMutex);
             wake.wait_for(g, std::chrono::milliseconds(250), [&] { return interrupted.load(); });
         }
+        tellOverruns();
         if (interrupted)
             break;
         if (!chn.isOpen() || !site.workerRunning())
             break;
+        if ((storeFailure = site.eventImport().lastingFailure()))
+            break; // the database takes no events: reading on would only fill the queue
         if (!json)
             for (TKloc* k : selected) {
                 const int a = k->address();
@@ -141,7 +177,8 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
                 const int n = downloader.eventsToRead(a) + downloader.storeQueue().pendingCount(a);
                 if (shown.count(a) == 0 || shown[a] != n) {
                     shown[a] = n;
-                    out << a << ": " << n << " events to read\n" << std::flush;
+                    say << a << ": " << trn(txt::kToolToRead, n, {n}) << '\n';
+                    say.flush();
                 }
             }
         const bool settled = passes.passes.load() >= 3;
@@ -158,6 +195,10 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     site.stopWorker();
     site.eventImport().stop(); // stores everything read
     site.setWorkerObserver(nullptr);
+    downloader.setOnOverrun({});
+    tellOverruns();
+    if (!storeFailure)
+        storeFailure = site.eventImport().lastingFailure();
     const bool portLost = !chn.isOpen();
     chn.Close();
 
@@ -167,7 +208,10 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
         const std::int64_t after = countModuleEvents(db, r.address);
         r.stored = after >= 0 ? after - r.before : 0;
         r.toRead = downloader.eventsToRead(r.address);
-        if (k == nullptr || k->link() != 1)
+        if (k != nullptr &&
+            static_cast<FirmwareCheck>(k->liveSnapshot().firmwareNotice) == FirmwareCheck::TooOld)
+            r.result = "firmware too old";
+        else if (k == nullptr || k->link() != 1)
             r.result = "no answer";
         else if (k->identity() != kIdMatches)
             r.result = "not registered in this system";
@@ -188,6 +232,10 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
     }
     const std::string dbPath = site.eventDbPath();
     site.closeEvents(false);
+    if (storeFailure) {
+        complain << name << ": " << eventStoreSentence(dbPath, *storeFailure) << '\n';
+        return 1;
+    }
     if (json) {
         Json j = Json::object();
         j["database"] = dbPath;
@@ -197,17 +245,19 @@ int runEventsDownload(const Args& args, std::ostream& out, std::ostream& err) {
                                {"name", r.name},
                                {"stored", r.stored},
                                {"toRead", r.toRead},
+                               {"overwritten", lostOf.count(r.address) != 0 ? lostOf[r.address] : 0},
                                {"result", r.result}});
         j["modules"] = std::move(modules);
         j["interrupted"] = interrupted.load();
         out << dumpJson(j, -1) << "\n";
     } else {
         for (const ModuleReport& r : reports) {
-            out << r.address << ": " << terminalText(r.name) << ": " << r.stored << " events stored, ";
+            const auto stored = static_cast<long long>(r.stored);
+            say << r.address << ": " << r.name << ": " << trn(txt::kToolStored, stored, {stored}) << ", ";
             if (r.result == "read")
-                out << "read to the end\n";
+                say << tr(txt::kToolReadToEnd) << '\n';
             else
-                out << "not read to the end (" << r.result << "), " << r.toRead << " events to read\n";
+                say << trn(txt::kToolNotReadToEnd, r.toRead, {resultText(r.result), r.toRead}) << '\n';
         }
     }
     return allOk ? 0 : 1;

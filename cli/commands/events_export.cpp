@@ -4,6 +4,8 @@
 
 #include "cli/commands/events_common.hpp"
 #include "cli/commands/output_file.hpp"
+#include "cli/commands/say.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -21,27 +23,25 @@ int runEventsExport(const Args& args, std::ostream& out, std::ostream& err) {
             const std::string& s = args[++i];
             std::int64_t v = 0;
             const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            if (ec != std::errc() || p != s.data() + s.size() || v < 0) {
-                err << "vorta events export: --after takes a row number (auto_inc) 0 or above\n";
-                return 2;
-            }
+            if (ec != std::errc() || p != s.data() + s.size() || v < 0)
+                return usageError(err, "events", tr(txt::kToolAfterRange));
             sel.afterAutoInc = v;
         } else if (a == "-o" && hasValue) {
             output = args[++i];
         } else {
-            err << "vorta events export: unknown or incomplete option \"" << a << "\"\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOrIncomplete, {a}));
         }
     }
     EventSource src;
     std::string error;
+    Say complain(err);
     if (!openEventSource(source, src, error)) {
-        err << "vorta events export: " << error << "\n";
+        complain << "vorta events export: " << error << '\n';
         return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
     }
     const auto rows = readEventRows(src.db, sel);
     if (!rows) {
-        err << "vorta events export: the events cannot be read from " << src.path.string() << ".\n";
+        complain << "vorta events export: " << trf(txt::kToolEventsNotRead, {src.path.string()}) << '\n';
         return 1;
     }
     const auto line = [&](const EventRow& r) {
@@ -68,10 +68,11 @@ int runEventsExport(const Args& args, std::ostream& out, std::ostream& err) {
     if (problem == ReplaceProblem::None)
         problem = file.commit();
     if (problem != ReplaceProblem::None) {
-        err << "vorta events export: " << outputRefusal(output, problem) << "\n";
+        complain << "vorta events export: " << outputRefusal(output, problem) << '\n';
         return 1;
     }
-    out << rows->size() << " events written to " << output << "\n";
+    const auto count = static_cast<long long>(rows->size());
+    Say(out) << trn(txt::kToolEventsWritten, count, {count, output}) << '\n';
     return 0;
 }
 

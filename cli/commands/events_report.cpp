@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/commands/events_common.hpp"
+#include "cli/commands/say.hpp"
 #include "core/config/file_io.hpp"
 #include "core/events/event_filter.hpp"
 #include "core/reports/event_archive.hpp"
@@ -15,17 +16,13 @@
 #include "core/sys/safe_file.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_events.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool toNumber(const std::string& s, std::int64_t& v, std::int64_t lo, std::int64_t hi) {
-    const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && v >= lo && v <= hi;
-}
 
 EventGridNames gridNames(const EventSource& src) {
     EventGridNames n;
@@ -105,20 +102,16 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
             split = v;
             ++i;
         } else {
-            err << "vorta events report: unknown or incomplete option \"" << a
-                << "\" (--pdf|--csv|--slk|--xlsx, -o FILE, --module 0..255, --from/--to YYYY-MM-DD, today, "
-                   "yesterday or -N, --filter NAME, --split N)\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOrIncomplete, {a}));
         }
     }
-    if (formats != 1) {
-        err << "vorta events report: give one of --pdf, --csv, --slk and --xlsx.\n";
-        return 2;
-    }
+    if (formats != 1)
+        return usageError(err, "events", tr(txt::kToolReportOneFormat));
+    Say complain(err);
     EventSource src;
     std::string error;
     if (!openEventSource(source, src, error)) {
-        err << "vorta events report: " << error << "\n";
+        complain << "vorta events report: " << error << '\n';
         return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
     }
     // The rows `vorta events list` selects, in the events window's order.
@@ -127,8 +120,8 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
     if (filterName) {
         const auto saved = findSavedFilter(src.db, *filterName);
         if (!saved) {
-            err << "vorta events report: there is no saved filter \"" << *filterName << "\" in "
-                << src.path.string() << ".\n";
+            complain << "vorta events report: "
+                     << trf(txt::kToolNoSavedFilter, {*filterName, src.path.string()}) << '\n';
             return 1;
         }
         EventFilter filter;
@@ -136,7 +129,7 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
         const auto where =
             filterCondition(filter, src.config ? groupMembersOf(src.config->store) : GroupMembers{});
         if (!where) {
-            err << "vorta events report: the filter \"" << *filterName << "\" selects no kind of event.\n";
+            complain << "vorta events report: " << trf(txt::kToolFilterSelectsNothing, {*filterName}) << '\n';
             return 1;
         }
         condition = *where;
@@ -157,7 +150,7 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
     for (const fs::path& input :
          {src.path, fs::path(src.path.string() + "-journal"), fs::path(source.configPath)})
         if (!input.empty() && (sameFile(path, input) || path == input)) {
-            err << "vorta events report: " << path.string() << " is one of the files this command reads.\n";
+            complain << "vorta events report: " << trf(txt::kToolOutputIsInput, {path.string()}) << '\n';
             return 1;
         }
     std::vector<fs::path> files;
@@ -177,7 +170,7 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
         job.splitRows = split;
         const EventsReportResult r = writeEventsReport(job);
         if (r.outcome != EventsReportResult::Outcome::Written) {
-            err << "vorta events report: " << eventsReportProblem(r, path) << "\n";
+            complain << "vorta events report: " << eventsReportProblem(r, path) << '\n';
             return 1;
         }
         files = r.files;
@@ -193,7 +186,8 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
         job.linesPerFile = split;
         const EventExportResult r = exportEvents(job);
         if (r.outcome == EventExportResult::Outcome::Failed) {
-            err << "vorta events report: " << path.string() << " cannot be written (" << r.error << ").\n";
+            complain << "vorta events report: " << trf(txt::kToolReportCannotWrite, {path.string(), r.error})
+                     << '\n';
             return 1;
         }
         files = r.files;
@@ -206,11 +200,13 @@ int runEventsReport(const Args& args, std::ostream& out, std::ostream& err) {
         j["pages"] = pages;
         out << dumpJson(j) << "\n";
     } else if (files.empty()) {
-        out << "no events to report: no file written\n";
+        Say(out).line(tr(txt::kToolReportNothing));
     } else {
+        Say say(out);
         for (const fs::path& f : files)
-            out << f.string() << "\n";
-        out << rows << " events" << (pdf ? " on " + std::to_string(pages) + " pages" : std::string()) << "\n";
+            say.line(f.string());
+        say.line(trn(txt::kToolReportRows, rows, {rows}) +
+                 (pdf ? " " + trn(txt::kToolReportPages, pages, {pages}) : std::string()));
     }
     return 0;
 }
@@ -228,19 +224,16 @@ int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err) {
         } else if (a == "--prm" && i + 1 < args.size()) {
             prm = args[++i];
         } else {
-            err << "vorta events archive: unknown or incomplete option \"" << a
-                << "\" (--config F.kkd [--key K] [--prm X] [--json])\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOrIncomplete, {a}));
         }
     }
-    if (source.configPath.empty()) {
-        err << "vorta events archive: give --config F.kkd (the archive follows its settings).\n";
-        return 2;
-    }
+    if (source.configPath.empty())
+        return usageError(err, "events", tr(txt::kToolArchiveNeedsConfig));
+    Say complain(err);
     EventSource src;
     std::string error;
     if (!openEventSource(source, src, error)) {
-        err << "vorta events archive: " << error << "\n";
+        complain << "vorta events archive: " << error << '\n';
         return 1;
     }
     // The program's settings (VORTA_Light or VORTA_Light_<prm>): its export folder, progress and schedule.
@@ -248,15 +241,18 @@ int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err) {
     const ArchiveJob job = archiveJobOf(*src.config, source.configPath, src.db, store, systemClock());
     const ArchiveResult r = runArchive(job);
     switch (r.outcome) {
-    case ArchiveResult::Outcome::Busy:
-        err << "vorta events archive: the events of " << src.path.string() << " are being archived by "
-            << (r.holder.program.empty() ? std::string("another program") : r.holder.program)
-            << (r.holder.pid > 0 ? " (process " + std::to_string(r.holder.pid) + ")" : std::string())
-            << ".\n";
+    case ArchiveResult::Outcome::Busy: {
+        const std::string program =
+            r.holder.program.empty() ? tr(txt::kToolAnotherProgram) : r.holder.program;
+        const std::string who =
+            r.holder.pid > 0 ? trf(txt::kToolProgramProcess, {program, static_cast<long long>(r.holder.pid)})
+                             : program;
+        complain << "vorta events archive: " << trf(txt::kToolArchiveBusy, {src.path.string(), who}) << '\n';
+    }
         return 1;
     case ArchiveResult::Outcome::Failed:
-        err << "vorta events archive: the archive into " << job.folder.string() << " failed (" << r.error
-            << "); no file was left and the next archive starts from the same event.\n";
+        complain << "vorta events archive: " << trf(txt::kToolArchiveFailed, {job.folder.string(), r.error})
+                 << '\n';
         return 1;
     case ArchiveResult::Outcome::Written:
     case ArchiveResult::Outcome::NothingNew:
@@ -270,11 +266,12 @@ int runEventsArchive(const Args& args, std::ostream& out, std::ostream& err) {
         j["lastDtArch"] = r.lastDtArch;
         out << dumpJson(j) << "\n";
     } else if (r.files.empty()) {
-        out << "no new events: no file written\n";
+        Say(out).line(tr(txt::kToolArchiveNothing));
     } else {
+        Say say(out);
         for (const fs::path& f : r.files)
-            out << f.string() << "\n";
-        out << r.rows << " events archived\n";
+            say.line(f.string());
+        say.line(trn(txt::kToolArchiveRows, r.rows, {r.rows}));
     }
     return 0;
 }

@@ -4,12 +4,13 @@
 #include <chrono>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/say.hpp"
 #include "cli/commands/schedules_common.hpp"
-#include "cli/commands/terminal_text.hpp"
 #include "core/model/configuration.hpp"
 #include "core/schedules/access_explainer.hpp"
 #include "core/sys/json.hpp"
 #include "core/text/ids_schedules.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/users/user_csv.hpp"
 #include "core/model/user_store.hpp"
@@ -19,9 +20,34 @@ namespace vorta::cli {
 namespace {
 
 constexpr const char* kName = "vorta explain";
-constexpr const char* kUsage =
-    "usage: vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "
-    "--at \"YYYY-MM-DD HH:MM\" [--json]\n";
+/// A rule's name for a person (the JSON keeps accessRuleName's word).
+std::string accessRuleText(AccessRule rule) {
+    switch (rule) {
+    case AccessRule::Module:
+        return tr(txt::kToolRuleModule);
+    case AccessRule::User:
+        return tr(txt::kToolRuleUser);
+    case AccessRule::Door:
+        return tr(txt::kToolRuleDoor);
+    case AccessRule::Record:
+        return tr(txt::kToolRuleRecord);
+    case AccessRule::State:
+        return tr(txt::kToolRuleState);
+    case AccessRule::Group:
+        return tr(txt::kToolRuleGroup);
+    case AccessRule::Limit:
+        return tr(txt::kToolRuleLimit);
+    case AccessRule::Weekly:
+        return tr(txt::kToolRuleWeekly);
+    case AccessRule::Exception:
+        return tr(txt::kToolRuleException);
+    case AccessRule::Day:
+        return tr(txt::kToolRuleDay);
+    case AccessRule::Frame:
+        break;
+    }
+    return tr(txt::kToolRuleFrame);
+}
 
 bool parseAt(const std::string& text, LocalDateTime& at) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0;
@@ -60,17 +86,14 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
             json = true;
         else if (a == "--all-users")
             allUsers = true;
-        else {
-            err << kName << ": unknown or incomplete option \"" << a << "\"\n" << kUsage;
-            return 2;
-        }
+        else
+            return usageError(err, "explain", trf(txt::kToolUnknownOrIncomplete, {a}));
     }
     LocalDateTime at;
     const int who = (user != 0 ? 1 : 0) + (!card.empty() ? 1 : 0) + (allUsers ? 1 : 0);
-    if (path.empty() || who != 1 || (!allUsers && address == 0) || !parseAt(atText, at)) {
-        err << kUsage;
-        return 2;
-    }
+    if (path.empty() || who != 1 || (!allUsers && address == 0) || !parseAt(atText, at))
+        return usageError(err, "explain");
+    Say say(out), complain(err);
     Configuration c;
     if (!readConfigFile(kName, path, key, c, err))
         return 2;
@@ -82,7 +105,7 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
             for (const TKloc* k : c.modules.byAddress())
                 modules.push_back(k->record().address());
         if (address != 0 && c.moduleByAddress(address) == nullptr) {
-            err << kName << ": " << trf(txt::kExpModuleMissing, {address}) << "\n";
+            complain << kName << ": " << trf(txt::kExpModuleMissing, {address}) << '\n';
             return 2;
         }
         Json j = Json::array();
@@ -93,14 +116,15 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
             if (json) {
                 j.push_back({{"module", a}, {"users", ids}});
             } else {
-                out << "module " << a << ":";
+                std::string list;
                 for (int id : ids)
-                    out << " " << id;
-                out << (ids.empty() ? " nobody passes\n" : "\n");
+                    list += " " + std::to_string(id);
+                say << trf(txt::kToolModuleLine, {a, ids.empty() ? tr(txt::kToolExpNobody) : list.substr(1)})
+                    << '\n';
             }
         }
         if (modules.empty() && !json)
-            out << path << ": no modules in the configuration\n";
+            say << path << ": " << tr(txt::kToolNoModules) << '\n';
         if (json)
             out << dumpJson(j) << "\n";
         return anyone ? 0 : 1;
@@ -109,14 +133,14 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
         std::string hex;
         bool ibutton = false;
         if (!parseCardText(card, hex, ibutton)) {
-            err << kName << ": " << terminalText(trf(txt::kUsrCsvCardFormat, {card})) << "\n";
+            complain << kName << ": " << trf(txt::kUsrCsvCardFormat, {card}) << '\n';
             return 2;
         }
         const int index = c.store.userByCard(textToCard(hex));
         if (index < 0 ||
             c.store.users()[static_cast<std::size_t>(index)].recordState() == TRecUsr::kRecordDeleted) {
             // Nobody passes with a card nobody holds: denied, and said why.
-            err << kName << ": " << terminalText(trf(txt::kExpCardMissing, {card})) << "\n";
+            complain << kName << ": " << trf(txt::kExpCardMissing, {card}) << '\n';
             if (json)
                 out << dumpJson({{"card", card},
                                  {"module", address},
@@ -145,14 +169,15 @@ int runExplain(const Args& args, std::ostream& out, std::ostream& err) {
             << "\n";
     } else {
         for (const AccessStep& s : v.steps)
-            out << accessRuleName(s.rule) << ": " << terminalText(s.text) << "\n";
+            say << accessRuleText(s.rule) << ": " << s.text << '\n';
         if (!v.error)
-            out << "verdict: " << tr(v.granted ? txt::kExpGranted : txt::kExpDenied) << "\n";
+            say << tr(txt::kToolExpVerdict) << ": " << tr(v.granted ? txt::kExpGranted : txt::kExpDenied)
+                << '\n';
     }
     if (v.error) {
         if (json)
             return 2;
-        err << kName << ": " << (v.steps.empty() ? std::string() : v.steps.front().text) << "\n";
+        complain << kName << ": " << (v.steps.empty() ? std::string() : v.steps.front().text) << '\n';
         return 2;
     }
     return v.granted ? 0 : 1;

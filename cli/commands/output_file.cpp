@@ -1,5 +1,8 @@
 #include "cli/commands/output_file.hpp"
 
+#include "core/text/ids_tool.hpp"
+#include "core/text/text.hpp"
+
 namespace vorta::cli {
 
 std::string outputRefusal(const std::string& path, ReplaceProblem problem) {
@@ -7,21 +10,21 @@ std::string outputRefusal(const std::string& path, ReplaceProblem problem) {
     case ReplaceProblem::None:
         return {};
     case ReplaceProblem::IsInput:
-        return "cannot write " + path + ": it is a file this command reads, so it was left as it was.";
+        return trf(txt::kToolOutputIsReadInput, {path});
     case ReplaceProblem::NotRegular:
-        return "cannot write " + path + ": it is not a regular file.";
+        return trf(txt::kToolSaveNotRegular, {path});
     case ReplaceProblem::NoFolder:
-        return "cannot write " + path + ": its folder does not exist.";
+        return trf(txt::kToolSaveNoFolder, {path});
     case ReplaceProblem::ReadOnly:
-        return "cannot write " + path + ": the file is read-only, so it was left as it was.";
+        return trf(txt::kToolSaveReadOnly, {path});
     case ReplaceProblem::Unusable:
-        return "cannot write " + path + ": the path cannot be followed (a loop of symbolic links).";
+        return trf(txt::kToolOutputLoop, {path});
     case ReplaceProblem::Create:
     case ReplaceProblem::Write:
     case ReplaceProblem::Replace:
         break;
     }
-    return "cannot write " + path + "; it was left as it was.";
+    return trf(txt::kToolSaveFailed, {path});
 }
 
 } // namespace vorta::cli

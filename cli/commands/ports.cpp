@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/say.hpp"
 #include "core/link/chn.hpp"
 #include "core/link/ports.hpp"
 #include "core/text/ids_link.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -26,12 +28,10 @@ nlohmann::json portJson(const PortEntry& p) {
 int runPorts(const Args& args, std::ostream& out, std::ostream& err) {
     bool json = false;
     for (const std::string& a : args) {
-        if (a == "--json") {
+        if (a == "--json")
             json = true;
-        } else {
-            err << "usage: vorta ports [--json]\n";
-            return 2;
-        }
+        else
+            return usageError(err, "ports", trf(txt::kToolUnknownOption, {a}));
     }
     TChn chn;
     const std::vector<PortEntry> ports = scanPorts(chn);
@@ -42,17 +42,20 @@ int runPorts(const Args& args, std::ostream& out, std::ostream& err) {
         out << list.dump(2) << "\n";
         return 0;
     }
+    Say say(out);
     for (const PortEntry& p : ports) {
-        out << p.name << " " << p.path << (p.converter ? " " + tr(txt::kConverterName) : std::string())
-            << "\n";
+        say << p.name << ' ' << p.path;
+        if (p.converter)
+            say << ' ' << tr(txt::kConverterName);
+        say << '\n';
         if (!p.byId.empty())
-            out << "    " << p.byId << "\n";
+            say << "    " << p.byId << '\n';
         if (!p.product.empty())
-            out << "    " << p.product << "\n";
+            say << "    " << p.product << '\n';
         if (!p.readable || !p.writable) {
             const std::string why = portProblemText(diagnosePort(p.device));
             if (!why.empty())
-                out << "    " << why << "\n";
+                say << "    " << why << '\n';
         }
     }
     return 0;

@@ -6,12 +6,13 @@
 #include <map>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/say.hpp"
 #include "cli/commands/schedules_common.hpp"
-#include "cli/commands/terminal_text.hpp"
 #include "core/schedules/daily_schedules.hpp"
 #include "core/schedules/exception_calendar.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/text/ids_schedules.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/sys/json.hpp"
 #include "core/sys/local_time.hpp"
 
@@ -20,20 +21,6 @@ namespace vorta::cli {
 namespace {
 
 constexpr const char* kName = "vorta schedules";
-constexpr const char* kUsage =
-    "usage: vorta schedules show F.kkd [--key K] [--json]\n"
-    "       vorta schedules edit F.kkd [--key K] [--yes] OP ARGS\n"
-    "ops:   daily-add [N] | daily-remove N | daily-rename N NAME\n"
-    "       frame-add N [HH:MM HH:MM] | frame-set N ORD HH:MM HH:MM | frame-remove N ORD\n"
-    "       weekly-add [N] | weekly-remove W | weekly-rename W NAME\n"
-    "       weekly-set W mon|tue|wed|thu|fri|sat|sun|mon-fri|all access|none|N\n"
-    "       exception-add NAME DD.MM[.YYYY] [DD.MM[.YYYY]] [--every-year]\n"
-    "       exception-edit P NAME DD.MM[.YYYY] [DD.MM[.YYYY]] [--every-year]\n"
-    "       exception-remove P | exception-move P TO | exception-value W P access|none|same|N\n"
-    "       exc-daily-add | exc-daily-remove N | exc-daily-rename N NAME\n"
-    "       exc-frame-add N | exc-frame-set N ORD HH:MM HH:MM | exc-frame-remove N ORD\n"
-    "       assign (--user ID|--group G) [--module A] --weekly access|none|W\n";
-
 std::string framesText(const std::vector<FrameValue>& frames) {
     std::string s;
     for (const FrameValue& f : frames)
@@ -95,37 +82,41 @@ int show(const Configuration& c, bool json, std::ostream& out) {
         out << dumpJson(j) << "\n";
         return 0;
     }
-    out << "daily schedules (" << frameCounters(c) << "):\n";
+    Say say(out);
+    say << trf(txt::kToolSchDailyHeader, {frameCounters(c)}) << '\n';
     for (int n : dailySchedules(c))
-        out << "  " << n << " " << terminalText(dailyName(c, n)) << ": " << framesText(dailyFramesOf(c, n))
-            << "\n";
-    out << "weekly schedules (" << weeklyCounters(c) << "):\n";
+        say << "  " << n << " " << dailyName(c, n) << ": " << framesText(dailyFramesOf(c, n)) << '\n';
+    say << trf(txt::kToolSchWeeklyHeader, {weeklyCounters(c)}) << '\n';
     for (const WeeklyEntry& w : weeklyList(c)) {
-        out << "  " << w.number << " " << terminalText(weeklyName(c, w.number)) << ":";
+        say << "  " << w.number << " " << weeklyName(c, w.number) << ":";
         for (int d = 0; d < 7; ++d)
-            out << (d == 0 ? " " : ", ") << weekdayText(d) << " "
-                << terminalText(dayValueText(c, w.days[static_cast<std::size_t>(d)]));
-        out << "\n";
+            say << (d == 0 ? " " : ", ") << weekdayText(d) << " "
+                << dayValueText(c, w.days[static_cast<std::size_t>(d)]);
+        say << '\n';
     }
-    out << "exceptions (priority order):\n";
+    say << tr(txt::kToolSchExceptionsHeader) << '\n';
     for (std::size_t i = 0; i < c.exceptions.size(); ++i) {
         const TRecWyjatek& e = c.exceptions[i];
-        out << "  " << i + 1 << " " << terminalText(e.name()) << " " << exceptionDatesText(e)
-            << (e.everyYear() ? " (every year)" : "") << ":";
+        say << "  " << static_cast<long long>(i + 1) << " " << e.name() << " " << exceptionDatesText(e);
+        if (e.everyYear())
+            say << " " << tr(txt::kToolSchEveryYear);
+        say << ":";
         bool any = false;
         for (const WeeklyEntry& w : weeklyList(c)) {
             const std::uint8_t v = exceptionValue(c, w.number, static_cast<int>(i + 1));
             if (v == kExcNoChange)
                 continue;
-            out << (any ? ", " : " ") << w.number << " -> " << terminalText(exceptionValueText(c, v));
+            say << (any ? ", " : " ") << w.number << " -> " << exceptionValueText(c, v);
             any = true;
         }
-        out << (any ? "" : " no change") << "\n";
+        if (!any)
+            say << " " << tr(txt::kToolSchNoChange);
+        say << '\n';
     }
-    out << "exceptional daily schedules:\n";
+    say << tr(txt::kToolSchExcDailyHeader) << '\n';
     for (const TRecSchematWyj& s : c.excSchedules)
-        out << "  " << static_cast<int>(s.number()) << " " << terminalText(excScheduleName(c, s.number()))
-            << ": " << framesText(excFramesOf(c, s.number())) << "\n";
+        say << "  " << static_cast<int>(s.number()) << " " << excScheduleName(c, s.number()) << ": "
+            << framesText(excFramesOf(c, s.number())) << '\n';
     return 0;
 }
 
@@ -187,13 +178,20 @@ constexpr int kUsageError = 2;
 constexpr int kRefused = 1;
 
 int refuse(EditContext& e, const SchedResult& r) {
-    e.err << kName << ": " << messageLines(r.text()) << "\n";
+    Say(e.err) << kName << ": ";
+    Say(e.err).lines(r.text());
+    return kRefused;
+}
+
+/// A question the window would ask before a removal: said, and the way to answer it.
+int ask(EditContext& e, const std::string& question) {
+    Say(e.err) << kName << ": ";
+    Say(e.err).lines(question).line(tr(txt::kToolSchGiveYes));
     return kRefused;
 }
 
 int usage(EditContext& e, const std::string& op) {
-    e.err << kName << ": wrong arguments for " << op << "\n" << kUsage;
-    return kUsageError;
+    return usageError(e.err, "schedules", trf(txt::kToolSchWrongArgs, {op}));
 }
 
 /// Runs one operation; 0 when the model changed and is to be saved.
@@ -213,7 +211,7 @@ int runOp(const std::string& op, EditContext& e) {
         if (a.size() > 1 || (a.size() == 1 && !num(0, -100000, 100000, n)))
             return usage(e, op);
         const SchedResult r = createDaily(e.c, a.empty() ? 0 : (n == 0 ? -1 : n));
-        return ok(r, "daily schedule " + std::to_string(r.number) + " added");
+        return ok(r, trf(txt::kToolSchDailyAdded, {r.number}));
     }
     if (op == "daily-remove") {
         if (a.size() != 1 || !num(0, 1, 254, n))
@@ -221,16 +219,14 @@ int runOp(const std::string& op, EditContext& e) {
         if (!dailyExists(e.c, n))
             return refuse(e, SchedResult::refused(txt::kSchDailyMissing, {n}));
         if (!weeklyUsingDaily(e.c, n).empty() && !e.yes) {
-            e.err << kName << ": " << messageLines(dailyDeletionQuestion(e.c, n))
-                  << "\n(give --yes to remove it)\n";
-            return kRefused;
+            return ask(e, dailyDeletionQuestion(e.c, n));
         }
-        return ok(deleteDaily(e.c, n), "daily schedule " + std::to_string(n) + " removed");
+        return ok(deleteDaily(e.c, n), trf(txt::kToolSchDailyRemoved, {n}));
     }
     if (op == "daily-rename") {
         if (a.size() != 2 || !num(0, 1, 254, n))
             return usage(e, op);
-        return ok(renameDaily(e.c, n, a[1]), "daily schedule " + std::to_string(n) + " renamed");
+        return ok(renameDaily(e.c, n, a[1]), trf(txt::kToolSchDailyRenamed, {n}));
     }
     if (op == "frame-add") {
         if ((a.size() != 1 && a.size() != 3) || !num(0, 1, 254, n))
@@ -244,8 +240,7 @@ int runOp(const std::string& op, EditContext& e) {
                 return usage(e, op);
             r = addFrame(e.c, n, {from, to});
         }
-        return ok(r,
-                  "frame " + std::to_string(r.number) + " of daily schedule " + std::to_string(n) + " added");
+        return ok(r, trf(txt::kToolSchFrameAdded, {r.number, n}));
     }
     if (op == "frame-set") {
         if (a.size() != 4 || !num(0, 1, 254, n) || !num(1, 1, 256, k))
@@ -253,25 +248,21 @@ int runOp(const std::string& op, EditContext& e) {
         const int from = parseMinutes(a[2]), to = parseMinutes(a[3]);
         if (from < 0 || to < 0)
             return usage(e, op);
-        return ok(setFrame(e.c, n, k, {from, to}),
-                  "frame " + std::to_string(k) + " of daily schedule " + std::to_string(n) + " set");
+        return ok(setFrame(e.c, n, k, {from, to}), trf(txt::kToolSchFrameSet, {k, n}));
     }
     if (op == "frame-remove") {
         if (a.size() != 2 || !num(0, 1, 254, n) || !num(1, 1, 256, k))
             return usage(e, op);
         if (frameList(e.c, n).size() == 1 && !weeklyUsingDaily(e.c, n).empty() && !e.yes) {
-            e.err << kName << ": " << messageLines(dailyDeletionQuestion(e.c, n))
-                  << "\n(give --yes to remove it)\n";
-            return kRefused;
+            return ask(e, dailyDeletionQuestion(e.c, n));
         }
-        return ok(removeFrame(e.c, n, k),
-                  "frame " + std::to_string(k) + " of daily schedule " + std::to_string(n) + " removed");
+        return ok(removeFrame(e.c, n, k), trf(txt::kToolSchFrameRemoved, {k, n}));
     }
     if (op == "weekly-add") {
         if (a.size() > 1 || (a.size() == 1 && !num(0, -100000, 100000, n)))
             return usage(e, op);
         const SchedResult r = createWeekly(e.c, a.empty() ? 0 : (n == 0 ? -1 : n));
-        return ok(r, "weekly schedule " + std::to_string(r.number) + " added");
+        return ok(r, trf(txt::kToolSchWeeklyAdded, {r.number}));
     }
     if (op == "weekly-remove") {
         if (a.size() != 1 || !num(0, 1, 254, n))
@@ -279,16 +270,14 @@ int runOp(const std::string& op, EditContext& e) {
         if (!weeklyExists(e.c, n))
             return refuse(e, SchedResult::refused(txt::kSchWeeklyMissing, {n}));
         if ((usedByUsers(e.c, n) || anyDoorOptionNames(e.c, n)) && !e.yes) {
-            e.err << kName << ": " << messageLines(weeklyDeletionQuestion(e.c, n))
-                  << "\n(give --yes to remove it)\n";
-            return kRefused;
+            return ask(e, weeklyDeletionQuestion(e.c, n));
         }
-        return ok(deleteWeekly(e.c, n), "weekly schedule " + std::to_string(n) + " removed");
+        return ok(deleteWeekly(e.c, n), trf(txt::kToolSchWeeklyRemoved, {n}));
     }
     if (op == "weekly-rename") {
         if (a.size() != 2 || !num(0, 1, 254, n))
             return usage(e, op);
-        return ok(renameWeekly(e.c, n, a[1]), "weekly schedule " + std::to_string(n) + " renamed");
+        return ok(renameWeekly(e.c, n, a[1]), trf(txt::kToolSchWeeklyRenamed, {n}));
     }
     if (op == "weekly-set") {
         if (a.size() != 3 || !num(0, 1, 254, n))
@@ -302,7 +291,7 @@ int runOp(const std::string& op, EditContext& e) {
         for (int d : days)
             if (SchedResult r = setWeeklyDay(e.c, n, d, value); !r.ok)
                 return refuse(e, r);
-        e.done = "weekly schedule " + std::to_string(n) + " set";
+        e.done = trf(txt::kToolSchWeeklySet, {n});
         return 0;
     }
     if (op == "exception-add" || op == "exception-edit") {
@@ -337,18 +326,17 @@ int runOp(const std::string& op, EditContext& e) {
             k = r.number;
         }
         return ok(applyException(e.c, k, x),
-                  "exception " + std::to_string(k) + (add ? " added" : " changed"));
+                  trf(add ? txt::kToolSchExceptionAdded : txt::kToolSchExceptionChanged, {k}));
     }
     if (op == "exception-remove") {
         if (a.size() != 1 || !num(0, 1, 60, k))
             return usage(e, op);
-        return ok(removeException(e.c, k), "exception " + std::to_string(k) + " removed");
+        return ok(removeException(e.c, k), trf(txt::kToolSchExceptionRemoved, {k}));
     }
     if (op == "exception-move") {
         if (a.size() != 2 || !num(0, 1, 60, k) || !num(1, 1, 60, m))
             return usage(e, op);
-        return ok(moveException(e.c, k, m),
-                  "exception " + std::to_string(k) + " moved to " + std::to_string(m));
+        return ok(moveException(e.c, k, m), trf(txt::kToolSchExceptionMoved, {k, m}));
     }
     if (op == "exception-value") {
         if (a.size() != 3 || !num(0, 1, 254, n) || !num(1, 1, 60, k))
@@ -356,32 +344,29 @@ int runOp(const std::string& op, EditContext& e) {
         int value = weeklyValueArg(a[2], true);
         if (value < 0 || (value > 128 && value != 170 && value != 255))
             return usage(e, op);
-        return ok(setExceptionValue(e.c, n, k, value), "value of weekly schedule " + std::to_string(n) +
-                                                           " in exception " + std::to_string(k) + " set");
+        return ok(setExceptionValue(e.c, n, k, value), trf(txt::kToolSchExceptionValueSet, {n, k}));
     }
     if (op == "exc-daily-add") {
         if (!a.empty())
             return usage(e, op);
         const SchedResult r = addExcSchedule(e.c);
-        return ok(r, "exceptional daily schedule " + std::to_string(r.number) + " added");
+        return ok(r, trf(txt::kToolSchExcDailyAdded, {r.number}));
     }
     if (op == "exc-daily-remove") {
         if (a.size() != 1 || !num(0, 1, 128, n))
             return usage(e, op);
-        return ok(removeExcSchedule(e.c, n), "exceptional daily schedule " + std::to_string(n) + " removed");
+        return ok(removeExcSchedule(e.c, n), trf(txt::kToolSchExcDailyRemoved, {n}));
     }
     if (op == "exc-daily-rename") {
         if (a.size() != 2 || !num(0, 1, 128, n))
             return usage(e, op);
-        return ok(renameExcSchedule(e.c, n, a[1]),
-                  "exceptional daily schedule " + std::to_string(n) + " renamed");
+        return ok(renameExcSchedule(e.c, n, a[1]), trf(txt::kToolSchExcDailyRenamed, {n}));
     }
     if (op == "exc-frame-add") {
         if (a.size() != 1 || !num(0, 1, 128, n))
             return usage(e, op);
         const SchedResult r = addExcFrame(e.c, n);
-        return ok(r, "frame " + std::to_string(r.number) + " of exceptional daily schedule " +
-                         std::to_string(n) + " added");
+        return ok(r, trf(txt::kToolSchExcFrameAdded, {r.number, n}));
     }
     if (op == "exc-frame-set") {
         if (a.size() != 4 || !num(0, 1, 128, n) || !num(1, 1, 129, k))
@@ -389,16 +374,12 @@ int runOp(const std::string& op, EditContext& e) {
         const int from = parseMinutes(a[2]), to = parseMinutes(a[3]);
         if (from < 0 || to < 0)
             return usage(e, op);
-        return ok(setExcFrame(e.c, n, k, {from, to}), "frame " + std::to_string(k) +
-                                                          " of exceptional daily schedule " +
-                                                          std::to_string(n) + " set");
+        return ok(setExcFrame(e.c, n, k, {from, to}), trf(txt::kToolSchExcFrameSet, {k, n}));
     }
     if (op == "exc-frame-remove") {
         if (a.size() != 2 || !num(0, 1, 128, n) || !num(1, 1, 129, k))
             return usage(e, op);
-        return ok(removeExcFrame(e.c, n, k), "frame " + std::to_string(k) +
-                                                 " of exceptional daily schedule " + std::to_string(n) +
-                                                 " removed");
+        return ok(removeExcFrame(e.c, n, k), trf(txt::kToolSchExcFrameRemoved, {k, n}));
     }
     if (op == "assign") {
         int user = 0, group = 0, address = 0, value = -1;
@@ -419,21 +400,17 @@ int runOp(const std::string& op, EditContext& e) {
             return usage(e, op);
         const SchedResult r = user != 0 ? assignUserWeekly(e.c, user, address, value)
                                         : assignGroupWeekly(e.c, group, address, value);
-        return ok(r,
-                  std::string(user != 0 ? "user " + std::to_string(user) : "group " + std::to_string(group)) +
-                      " assigned");
+        return ok(r, user != 0 ? trf(txt::kToolSchUserAssigned, {user})
+                               : trf(txt::kToolSchGroupAssigned, {group}));
     }
-    e.err << kName << ": unknown operation \"" << op << "\"\n" << kUsage;
-    return kUsageError;
+    return usageError(e.err, "schedules", trf(txt::kToolSchUnknownOp, {op}));
 }
 
 } // namespace
 
 int runSchedules(const Args& args, std::ostream& out, std::ostream& err) {
-    if (args.size() < 2 || (args[0] != "show" && args[0] != "edit")) {
-        err << kUsage;
-        return 2;
-    }
+    if (args.size() < 2 || (args[0] != "show" && args[0] != "edit"))
+        return usageError(err, "schedules");
     const bool edit = args[0] == "edit";
     const std::string path = args[1];
     std::string key;
@@ -451,22 +428,18 @@ int runSchedules(const Args& args, std::ostream& out, std::ostream& err) {
             break;
     }
     if (!edit) {
-        if (i != args.size()) {
-            err << kName << ": unknown option \"" << args[i] << "\"\n" << kUsage;
-            return 2;
-        }
+        if (i != args.size())
+            return usageError(err, "schedules", trf(txt::kToolUnknownOption, {args[i]}));
         Configuration c;
         if (!readConfigFile(kName, path, key, c, err))
             return 1;
         return show(c, json, out);
     }
-    if (i >= args.size()) {
-        err << kName << ": no operation given\n" << kUsage;
-        return 2;
-    }
+    if (i >= args.size())
+        return usageError(err, "schedules", tr(txt::kToolSchNoOp));
     FileLock lock;
     if (lock.take(path, LockHolder::Use::Save) == FileLock::Result::Held) {
-        err << kName << ": " << lockSentence(path, lock.holder()) << "\n";
+        Say(err) << kName << ": " << lockSentence(path, lock.holder()) << '\n';
         return 1;
     }
     Configuration c;
@@ -483,7 +456,7 @@ int runSchedules(const Args& args, std::ostream& out, std::ostream& err) {
         return r;
     if (!saveConfigFile(kName, path, key, c, lock, err))
         return 1;
-    out << path << ": " << e.done << "\n";
+    Say(out) << path << ": " << e.done << '\n';
     return 0;
 }
 

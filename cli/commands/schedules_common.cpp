@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "cli/commands/command.hpp"
+#include "cli/commands/say.hpp"
 #include "core/app/option_rules.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
@@ -15,7 +16,7 @@ bool readConfigFile(const std::string& command, const std::string& path, const s
     const int r = io.read(path, key.empty() ? std::string(kFixedKey) : key);
     if (r == kReadOk)
         return true;
-    err << command << ": " << readFailureSentence(r, io.lastReadDetail(), path) << "\n";
+    Say(err) << command << ": " << readFailureSentence(r, io.lastReadDetail(), path) << '\n';
     return false;
 }
 
@@ -27,15 +28,15 @@ bool saveConfigFile(const std::string& command, const std::string& path, const s
         warnMissingBackup(command, path, io, err);
         return true;
     }
-    err << command << ": "
-        << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << "\n";
+    Say(err) << command << ": "
+             << saveFailureSentence(path, io.lastWriteProblem(), io.lockHolder(), io.checkWritable()) << '\n';
     return false;
 }
 
 void warnMissingBackup(const std::string& command, const std::string& path, const TFileIO& io,
                        std::ostream& err) {
     if (const std::string warning = backupWarning(path, io.lastBackup()); !warning.empty())
-        err << command << ": " << warning << "\n";
+        Say(err) << command << ": " << warning << '\n';
 }
 
 int parseMinutes(const std::string& text) { return timeOfDayParsed(text); }
@@ -48,14 +49,6 @@ bool parseNumber(const std::string& text, int lo, int hi, int& out) {
         return false;
     out = v;
     return true;
-}
-
-std::string messageLines(const std::string& text) {
-    std::string s = text;
-    for (char& ch : s)
-        if (ch == '\r')
-            ch = '\n';
-    return s;
 }
 
 } // namespace vorta::cli

@@ -29,7 +29,5 @@ void warnMissingBackup(const std::string& command, const std::string& path, cons
 int parseMinutes(const std::string& text);
 /// A whole number in [lo, hi]; false otherwise.
 bool parseNumber(const std::string& text, int lo, int hi, int& out);
-/// A message of the string table as the terminal shows it ("\r" becomes a line break).
-std::string messageLines(const std::string& text);
 
 } // namespace vorta::cli

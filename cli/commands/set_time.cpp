@@ -2,8 +2,10 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
-#include "core/sys/local_time.hpp"
+#include "cli/commands/say.hpp"
 #include "core/site/bus_session.hpp"
+#include "core/sys/local_time.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -11,26 +13,23 @@ int runSetTime(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
     std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error)) {
-        err << "vorta set-time: " << error << "\n";
-        return 2;
-    }
+    if (!parseBusOptions(args, options, rest, error))
+        return usageError(err, "set-time", error);
     int only = 0;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == "--module" && i + 1 < rest.size()) {
             std::istringstream in(rest[++i]);
-            if (!(in >> only) || only < kMinAddress || only > kMaxAddress) {
-                err << "vorta set-time: --module takes an address 1..255\n";
-                return 2;
-            }
+            if (!(in >> only) || only < kMinAddress || only > kMaxAddress)
+                return usageError(err, "set-time", tr(txt::kToolModuleRange));
         } else {
-            err << "vorta set-time: unknown option \"" << rest[i] << "\"\n";
-            return 2;
+            return usageError(err, "set-time", trf(txt::kToolUnknownOption, {rest[i]}));
         }
     }
+    Say say(out), complain(err);
     BusSession session;
     if (!session.open(options, error)) {
-        err << "vorta set-time: " << error << "\n";
+        complain << "vorta set-time: ";
+        complain.lines(error);
         return 1;
     }
     session.waitPasses(1, 30000);
@@ -40,8 +39,8 @@ int runSetTime(const Args& args, std::ostream& out, std::ostream& err) {
             targets.push_back(k);
     if (targets.empty()) {
         session.close();
-        err << "vorta set-time: no registered module answers" << (only != 0 ? " at that address" : "")
-            << "\n";
+        complain << "vorta set-time: "
+                 << (only != 0 ? trf(txt::kToolSetTimeNoneAt, {only}) : tr(txt::kToolSetTimeNone)) << '\n';
         return 1;
     }
     session.shared().massJobFinished = false;
@@ -55,9 +54,9 @@ int runSetTime(const Args& args, std::ostream& out, std::ostream& err) {
         const std::int64_t clock = k->moduleClock();
         const bool ok = clock != 0 && std::llabs(clock - systemClock().localUnixNow()) <= 5;
         failed += ok ? 0 : 1;
-        out << "module " << k->address() << ": "
-            << (ok ? "clock set to " + formatDateTime(fromLocalUnix(clock)) : std::string("clock not set"))
-            << "\n";
+        say << (ok ? trf(txt::kToolSetTimeSet, {k->address(), formatDateTime(fromLocalUnix(clock))})
+                   : trf(txt::kToolSetTimeNotSet, {k->address()}))
+            << '\n';
     }
     return finished && failed == 0 ? 0 : 1;
 }

@@ -10,11 +10,13 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
-#include "cli/commands/terminal_text.hpp"
+#include "cli/commands/say.hpp"
+#include "core/app/structure_rules.hpp"
 #include "core/controller/models.hpp"
 #include "core/link/ports.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/site/bus_session.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -22,47 +24,76 @@ namespace {
 
 constexpr int kNoModuleAnswered = 3; ///< the exit code when no module answered during the run
 
-const char* registrationText(int v) {
+std::string registrationText(int v) {
     switch (v) {
     case kRegFactory:
-        return "factory settings";
+        return tr(txt::kToolStRegFactory);
     case kRegForeign:
-        return "another configuration";
+        return tr(txt::kToolStRegForeign);
     case kRegOwn:
-        return "this configuration";
+        return tr(txt::kToolStRegOwn);
     default:
-        return "unknown";
+        return tr(txt::kToolStUnknown);
     }
 }
 
-const char* identityText(int v) {
+std::string identityText(int v) {
     switch (v) {
     case kIdSerialDiffers:
-        return "serial differs";
+        return tr(txt::kToolStIdDiffers);
     case kIdNoSerial:
-        return "no serial stored";
+        return tr(txt::kToolStIdNoSerial);
     case kIdMalformed:
-        return "malformed answer";
+        return tr(txt::kToolStIdMalformed);
     case kIdMatches:
-        return "serial matches";
+        return tr(txt::kToolStIdMatches);
     default:
-        return "unknown";
+        return tr(txt::kToolStUnknown);
     }
 }
 
-const char* stateText(int v) {
+std::string stateText(int v) {
     switch (v) {
     case kModNoLink:
-        return "no link";
+        return tr(txt::kToolStStateNoLink);
     case kModNotRegistered:
-        return "not registered";
+        return tr(txt::kToolStStateNotRegistered);
     case kModSynchronised:
-        return "registered and synchronised";
+        return tr(txt::kToolStStateSynchronised);
     case kModRegistered:
-        return "registered";
+        return tr(txt::kToolStStateRegistered);
     default:
-        return "not evaluated";
+        return tr(txt::kToolStStateNotEvaluated);
     }
+}
+
+/// The names of the bits set in `bits` from a table of (bit, text), joined by ", "; "brak" for none.
+std::string bitNames(unsigned bits, std::initializer_list<std::pair<unsigned, TextId>> names) {
+    std::string s;
+    for (const auto& [bit, id] : names)
+        if ((bits & bit) != 0)
+            s += (s.empty() ? "" : ", ") + tr(id);
+    return s.empty() ? tr(txt::kToolStNone) : s;
+}
+
+std::string changesText(std::uint16_t flags) {
+    return bitNames(flags, {{kChgNotAnswered, txt::kToolStChgNotAnswered},
+                            {kChgNoOwnWrite, txt::kToolStChgNoOwnWrite},
+                            {kChgOtherPc, txt::kToolStChgOtherPc},
+                            {kChgPcOptions, txt::kToolStChgPcOptions},
+                            {kChgPcSchedules, txt::kToolStChgPcSchedules},
+                            {kChgPcUsers, txt::kToolStChgPcUsers},
+                            {kChgModule, txt::kToolStChgModule},
+                            {kChgModuleOptions, txt::kToolStChgModuleOptions},
+                            {kChgModuleUsers, txt::kToolStChgModuleUsers},
+                            {kChgModuleCat2, txt::kToolStChgModuleCat2},
+                            {kChgModuleCat3, txt::kToolStChgModuleCat3}});
+}
+
+std::string summaryText(std::uint8_t summary) {
+    return bitNames(summary, {{kSumModuleChanges, txt::kToolStSumModule},
+                              {kSumOtherPc, txt::kToolStSumOtherPc},
+                              {kSumComparePending, txt::kToolStSumCompare}});
 }
 
 std::vector<std::string> activeEntries(const TKlocLive& l) {
@@ -94,41 +125,53 @@ struct PortFate {
     std::string how;   // why, when lost
 };
 
-void printText(std::ostream& out, TModuleSet& set, const WorkerShared& shared, const PortFate& port) {
+/// The state entries that are on, by their texts in the module list's hint.
+std::vector<std::string> activeEntryTexts(const TKlocLive& l) {
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < l.alarmTable.size(); ++i)
+        if (l.alarmTable[i].active != 0) {
+            std::string text = statusEntryText(i);
+            v.push_back(text.empty() ? l.alarmTable[i].text : text);
+        }
+    return v;
+}
+
+void printText(std::ostream& os, TModuleSet& set, const WorkerShared& shared, const PortFate& port) {
+    Say out(os);
+    const auto field = [&](TextId label, const std::string& value) {
+        out << "  " << tr(label) << ": " << value << '\n';
+    };
     if (port.lost) {
-        out << "port: lost during the run (" << port.how << ")\n";
-        out << "last known state:\n";
+        out << trf(txt::kToolStPortLost, {port.how}) << '\n';
+        out << tr(txt::kToolStLastKnown) << '\n';
     }
-    out << "converter: " << (shared.converterAnswers ? "answers" : "does not answer") << "\n";
+    out << tr(txt::kToolStLabelConverter) << ": "
+        << tr(shared.converterAnswers ? txt::kToolStAnswers : txt::kToolStNoAnswer) << '\n';
     for (TKloc* k : set.byAddress()) {
         const TKlocLive l = k->liveSnapshot();
-        char flags[16];
-        std::snprintf(flags, sizeof flags, "0x%04X", l.changeFlags);
-        out << "module " << k->address() << "\n";
+        out << trf(txt::kToolStModule, {k->address()}) << '\n';
         if (const std::string name = k->record().name(); !name.empty())
-            out << "  name: " << terminalText(name) << "\n";
-        out << "  link: " << static_cast<int>(l.link) << "\n";
-        out << "  registration: " << static_cast<int>(l.registration) << " ("
-            << registrationText(l.registration) << ")\n";
-        out << "  identity: " << static_cast<int>(l.identity) << " (" << identityText(l.identity) << ")\n";
-        out << "  state: " << static_cast<int>(l.moduleState) << " (" << stateText(l.moduleState) << ")\n";
-        out << "  change flags: " << flags << "\n";
-        out << "  change summary: " << static_cast<int>(l.changeSummary) << "\n";
-        out << "  alarm bits: " << l.alarmBits;
-        for (const auto& e : activeEntries(l))
-            out << " " << terminalText(e);
-        out << "\n";
-        out << "  firmware: " << l.power.firmware;
-        if (!l.power.versionText.empty())
-            out << " (" << terminalText(l.power.versionText) << ")";
-        out << "\n";
+            field(txt::kToolStLabelName, name);
+        field(txt::kToolStLabelLink, tr(l.link == 1 ? txt::kToolStLinkUp : txt::kToolStLinkDown));
+        field(txt::kToolStLabelRegistration, registrationText(l.registration));
+        field(txt::kToolStLabelIdentity, identityText(l.identity));
+        field(txt::kToolStLabelState, stateText(l.moduleState));
+        field(txt::kToolStLabelChanges, changesText(l.changeFlags));
+        field(txt::kToolStLabelSummary, summaryText(l.changeSummary));
+        std::string entries;
+        for (const std::string& e : activeEntryTexts(l))
+            entries += (entries.empty() ? "" : ", ") + e;
+        field(txt::kToolStLabelAlarms, entries.empty() ? tr(txt::kToolStNone) : entries);
+        field(txt::kToolStLabelFirmware, !l.power.versionText.empty() ? l.power.versionText
+                                         : l.power.firmware != 0      ? std::to_string(l.power.firmware)
+                                                                      : tr(txt::kToolStNotRead));
         const std::string notice = firmwareNoticeText(static_cast<FirmwareCheck>(l.firmwareNotice));
         if (!notice.empty())
-            out << "  firmware notice: " << terminalText(notice) << "\n";
-        out << "  model: " << modelText(l) << "\n";
-        out << "  supply: " << volts(l.power.voltage) << " V\n";
-        out << "  clock: " << (l.moduleClock == 0 ? std::string("not read") : clockText(l.moduleClock))
-            << "\n";
+            field(txt::kToolStLabelNotice, notice);
+        field(txt::kToolStLabelModel, l.power.valid != 0 ? modelText(l) : tr(txt::kToolStNotRead));
+        field(txt::kToolStLabelSupply, volts(l.power.voltage) + " V");
+        field(txt::kToolStLabelClock,
+              l.moduleClock == 0 ? tr(txt::kToolStNotRead) : clockText(l.moduleClock));
     }
 }
 
@@ -187,10 +230,9 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
     std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error)) {
-        err << "vorta status: " << error << "\n";
-        return 2;
-    }
+    Say complain(err);
+    if (!parseBusOptions(args, options, rest, error))
+        return usageError(err, "status", error);
     int seconds = 5;
     bool json = false;
     for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -198,18 +240,16 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
             json = true;
         } else if (rest[i] == "--seconds" && i + 1 < rest.size()) {
             std::istringstream in(rest[++i]);
-            if (!(in >> seconds) || seconds < 0 || seconds > 3600) {
-                err << "vorta status: --seconds takes 0..3600\n";
-                return 2;
-            }
+            if (!(in >> seconds) || seconds < 0 || seconds > 3600)
+                return usageError(err, "status", tr(txt::kToolStSecondsRange));
         } else {
-            err << "vorta status: unknown option \"" << rest[i] << "\"\n";
-            return 2;
+            return usageError(err, "status", trf(txt::kToolUnknownOption, {rest[i]}));
         }
     }
     BusSession session;
     if (!session.open(options, error)) {
-        err << "vorta status: " << error << "\n";
+        complain << "vorta status: ";
+        complain.lines(error);
         return 1;
     }
     PortFate port;
@@ -219,22 +259,21 @@ int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
     if (port.lost) {
         std::error_code ec;
         const std::string device = resolvePortDevice(options.port);
-        port.how = device.empty() || !std::filesystem::exists(device, ec)
-                       ? "the device is gone"
-                       : "it closed after repeated read or write failures";
+        port.how =
+            tr(device.empty() || !std::filesystem::exists(device, ec) ? txt::kToolStDeviceGone
+                                                                      : txt::kToolStClosedAfterFailures);
     }
     if (json)
         printJson(out, session.modules(), session.shared(), port);
     else
         printText(out, session.modules(), session.shared(), port);
     if (port.lost) {
-        err << "vorta status: the port " << terminalText(options.port) << " was lost during the run ("
-            << port.how << "); the state shown is the last known\n";
+        complain << "vorta status: " << trf(txt::kToolStPortLostSentence, {options.port, port.how}) << '\n';
         return 1;
     }
     const auto mods = session.modules().byAddress();
     if (std::none_of(mods.begin(), mods.end(), [](TKloc* k) { return k->liveSnapshot().link != 0; })) {
-        err << "vorta status: no module answered\n";
+        complain << "vorta status: " << tr(txt::kToolStNoModuleAnswered) << '\n';
         return kNoModuleAnswered;
     }
     return 0;

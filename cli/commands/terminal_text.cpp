@@ -1,7 +1,10 @@
 #include "cli/commands/terminal_text.hpp"
+#include "cli/commands/say.hpp"
 
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
 namespace vorta::cli {
 
@@ -74,6 +77,28 @@ std::string terminalText(std::string_view text) {
         i += n;
     }
     return out;
+}
+
+bool isTerminal(const std::ostream& os) {
+    if (&os == &std::cout)
+        return ::isatty(STDOUT_FILENO) == 1;
+    if (&os == &std::cerr || &os == &std::clog)
+        return ::isatty(STDERR_FILENO) == 1;
+    return false;
+}
+
+Say& Say::lines(std::string_view text) {
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n", begin);
+        *this << text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        *this << '\n';
+        if (end == std::string_view::npos)
+            return *this;
+        begin = end + 1;
+        if (text[end] == '\r' && begin < text.size() && text[begin] == '\n')
+            ++begin; // "\r\n" is one break
+    }
 }
 
 } // namespace vorta::cli

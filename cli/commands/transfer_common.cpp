@@ -1,5 +1,5 @@
 #include "cli/commands/transfer_common.hpp"
-#include "cli/commands/terminal_text.hpp"
+#include "cli/commands/say.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "core/site/bus_session.hpp"
 #include "core/site/site.hpp"
 #include "core/sys/json.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -71,16 +72,17 @@ int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json
                                {"left", r.left}});
             continue;
         }
+        Say say(out);
         for (const std::string& line : userCaseLines(r.decided))
-            out << "module " << r.address << " " << terminalText(line) << "\n";
+            say << trf(txt::kToolModuleLine, {r.address, line}) << '\n';
         for (const std::string& line : userCaseLines(r.left))
-            out << "module " << r.address << " left: " << terminalText(line) << "\n";
-        out << "module " << r.address << ": " << result << "\n";
+            say << trf(txt::kToolModuleLeftLine, {r.address, line}) << '\n';
+        say << trf(txt::kToolModuleResult, {r.address, result}) << '\n';
     }
     if (json)
         out << dumpJson(Json{{"modules", std::move(modules)}, {"saved", saves.saved}}, -1) << "\n";
     if (saves.attempted && !saves.saved)
-        err << "vorta users settle: " << saveFailureSentence(site.path(), saves.problem) << "\n";
+        Say(err) << "vorta users settle: " << saveFailureSentence(site.path(), saves.problem) << '\n';
     return failed ? 1 : 0;
 }
 
@@ -88,13 +90,20 @@ int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json
 
 int runTransferCommand(TransferCommand which, const Args& args, std::ostream& out, std::ostream& err) {
     const std::string name = std::string("vorta ") + commandName(which);
+    // The usage shown on a wrong option: the command's own (users sync and settle are forms of users).
+    const char* usageOf = which == TransferCommand::SyncUsers || which == TransferCommand::SettleUsers
+                              ? "users"
+                              : commandName(which);
+    const auto usage = [&](const std::string& sentence) {
+        Say(err) << name << ": " << sentence << '\n';
+        return usageError(err, usageOf);
+    };
+    Say complain(err);
     BusSessionOptions options;
     std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error)) {
-        err << name << ": " << error << "\n";
-        return 2;
-    }
+    if (!parseBusOptions(args, options, rest, error))
+        return usage(error);
     int address = 0;
     TransferKind kind = kTransferAll;
     bool onlyChanges = false;
@@ -107,16 +116,12 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             json = true;
         } else if (rest[i] == "--accept" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
             criteria = parseAcceptCriteria(rest[++i]);
-            if (criteria < 0) {
-                err << name << ": --accept takes presence, card and code, separated by commas\n";
-                return 2;
-            }
+            if (criteria < 0)
+                return usage(tr(txt::kToolAcceptWords));
         } else if (rest[i] == "--keep" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
             ++i;
-            if (rest[i] != "program" && rest[i] != "module") {
-                err << name << ": --keep takes program or module\n";
-                return 2;
-            }
+            if (rest[i] != "program" && rest[i] != "module")
+                return usage(tr(txt::kToolKeepWords));
             keep = rest[i] == "program" ? KeepSide::Program : KeepSide::Module;
         } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
             compareOnly = true;
@@ -125,10 +130,8 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             onlyChanges = true;
         } else if (rest[i] == "--module" && i + 1 < rest.size()) {
             std::istringstream in(rest[++i]);
-            if (!(in >> address) || address < 1 || address > 255) {
-                err << name << ": --module takes an address 1..255\n";
-                return 2;
-            }
+            if (!(in >> address) || address < 1 || address > 255)
+                return usage(tr(txt::kToolModuleRange));
         } else if (rest[i] == "--kind" && i + 1 < rest.size() && which != TransferCommand::SyncUsers &&
                    which != TransferCommand::SettleUsers) {
             const std::string k = rest[++i];
@@ -137,50 +140,47 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                    : k == "users"     ? kTransferUsers
                    : k == "all"       ? kTransferAll
                                       : kTransferNone;
-            if (kind == kTransferNone) {
-                err << name << ": --kind takes options, schedules, users or all\n";
-                return 2;
-            }
+            if (kind == kTransferNone)
+                return usage(tr(txt::kToolKindWords));
         } else {
-            err << name << ": unknown option \"" << rest[i] << "\"\n";
-            return 2;
+            return usage(trf(txt::kToolUnknownOption, {rest[i]}));
         }
     }
-    if (options.port.empty() || options.configPath.empty()) {
-        err << name << ": --port and --config are required\n";
-        return 2;
-    }
+    if (options.port.empty() || options.configPath.empty())
+        return usage(tr(txt::kToolPortConfigRequired));
     Site site;
     site.setKey(options.key.empty() ? std::string(kFixedKey) : options.key);
     site.setWriteOnlyChanges(onlyChanges);
     // The file's lock is held from the read to the save, so a job never runs on a file another program
     // holds (its result could not be saved) and no other save falls between.
     if (const SiteOpened opened = site.open(options.configPath, SiteLock::Save); !opened) {
-        err << name << ": " << siteOpenSentence(opened, options.configPath) << "\n";
+        complain << name << ": " << siteOpenSentence(opened, options.configPath) << '\n';
         return 1;
     }
     Configuration& config = site.configuration();
-    if (address != 0 && config.moduleByAddress(address) == nullptr) {
-        err << name << ": the configuration has no module " << address << "\n";
-        return 2;
-    }
+    if (address != 0 && config.moduleByAddress(address) == nullptr)
+        return usage(trf(txt::kToolNoSuchModule, {address}));
     JobList& list = site.jobList();
     // Created before the link's reader thread, so Ctrl+C reaches only the watcher: the job then stops
     // after the request in progress, saves and says what it did.
     InterruptWatch interrupts([&list] { list.requestAbort(); });
     site.setPortName(options.port);
     if (!site.openPort()) {
-        err << name << ": " << portOpenSentence(options.port) << "\n";
+        complain << name << ": ";
+        complain.lines(portOpenSentence(options.port));
         return 1;
     }
     // The states the program's polling would have given the modules.
     if (!pollBeforeJob(config.modules, site.workerLink(), site.supervision()))
-        err << name << ": the serial port " << options.port << " closed while the modules were polled\n";
+        complain << name << ": " << trf(txt::kToolPortClosedWhilePolling, {options.port}) << '\n';
     if (!json)
         list.onLine = [&out](const JobLine& l) {
+            // A job line names modules and users: shown escaped, as every text from outside.
+            Say say(out);
             if (l.address != 0)
-                out << l.address << ": ";
-            out << l.text << "\n" << std::flush;
+                say << l.address << ": ";
+            say << l.text << '\n';
+            say.flush();
         };
     TransferJobs& jobs = site.jobs();
     QueueItem item;
@@ -337,33 +337,34 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
         }
         out << dumpJson(j, -1) << "\n";
     } else {
-        // Both sides of a row on one line: "(program: 08:00-16:00 | module: 08:00-16:05)".
+        // Both sides of a row on one line: "(program: 08:00-16:00 | moduł: 08:00-16:05)".
         const auto sides = [](const CompareRow& r) {
             auto oneLine = [](std::string t) {
                 for (std::size_t p = t.find('\n'); p != std::string::npos; p = t.find('\n', p))
                     t.replace(p, 1, "; ");
-                return terminalText(t);
+                return t;
             };
             if (r.pcText.empty() && r.moduleText.empty())
                 return std::string();
-            return " (program: " + oneLine(r.pcText) + " | module: " + oneLine(r.moduleText) + ")";
+            return " " + trf(txt::kToolBothSides, {oneLine(r.pcText), oneLine(r.moduleText)});
         };
+        Say say(out);
         for (const auto& [a, rows] : taken)
             for (const auto& r : rows)
-                out << "module " << a << " taken into the file: " << r.caption << sides(r) << "\n";
+                say << trf(txt::kToolTakenLine, {a, r.caption + sides(r)}) << '\n';
         for (const auto& [a, rows] : differing)
             for (const auto& r : rows)
-                out << "module " << a << " differs: " << r.caption << sides(r) << "\n";
+                say << trf(txt::kToolDiffersLine, {a, r.caption + sides(r)}) << '\n';
         for (const auto& [a, cases] : usersOf)
             for (const std::string& line : userCaseLines(cases))
-                out << "module " << a << " " << terminalText(line) << "\n";
+                say << trf(txt::kToolModuleLine, {a, line}) << '\n';
         for (const auto& r : results)
-            out << "module " << r.address << ": " << outcomeName(r.outcome) << "\n";
+            say << trf(txt::kToolModuleResult, {r.address, outcomeName(r.outcome)}) << '\n';
     }
     if (saveFailed)
-        err << name << ": " << saveFailureSentence(site.path(), saves.problem) << "\n";
+        complain << name << ": " << saveFailureSentence(site.path(), saves.problem) << '\n';
     else if (const std::string warning = backupWarning(site.path(), saves.problem.backup); !warning.empty())
-        err << name << ": " << warning << "\n";
+        complain << name << ": " << warning << '\n';
     return failed ? 1 : 0;
 }
 

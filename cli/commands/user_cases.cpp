@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/controller/kloc.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/worker/kolejka.hpp"
 
 namespace vorta::cli {
@@ -100,24 +101,57 @@ Json userCasesJson(const TUserStore& store, const std::vector<TRekUseKonflikt>& 
     return a;
 }
 
+namespace {
+
+/// The text of a machine word of the case JSON (kind, field, decision); the word itself when unknown.
+std::string caseWordText(const std::string& word) {
+    static const std::pair<const char*, TextId> kWords[] = {
+        {"unknown", txt::kToolCaseUnknown},
+        {"differs", txt::kToolCaseDiffers},
+        {"missing", txt::kToolCaseMissing},
+        {"duplicate", txt::kToolCaseDuplicate},
+        {"card", txt::kToolFieldCard},
+        {"code", txt::kToolFieldCode},
+        {"name", txt::kToolFieldName},
+        {"identifier", txt::kToolFieldIdentifier},
+        {"schedule", txt::kToolFieldSchedule},
+        {"rights", txt::kToolFieldRights},
+        {"presence", txt::kToolFieldPresence},
+        {"taken into the program", txt::kToolDecisionTaken},
+        {"identifier given", txt::kToolDecisionIdGiven},
+        {"written into the module", txt::kToolDecisionPut},
+        {"settled", txt::kToolDecisionSettled},
+        {"failed", txt::kToolDecisionFailed},
+        {"left to the operator", txt::kToolDecisionLeft},
+        {"program's data written", txt::kToolDecisionProgramKept},
+        {"module's code taken", txt::kToolDecisionModuleCode},
+    };
+    for (const auto& [w, id] : kWords)
+        if (word == w)
+            return tr(id);
+    return word;
+}
+
+} // namespace
+
 std::vector<std::string> userCaseLines(const Json& cases) {
     std::vector<std::string> out;
     for (const auto& c : cases) {
-        std::ostringstream s;
         const int id = c["identifier"].get<int>();
-        s << "user " << ((id & 0x8000) != 0 ? std::to_string(id & 0x0FFF) + " (new)" : std::to_string(id));
+        std::string line =
+            (id & 0x8000) != 0 ? trf(txt::kToolCaseNewUser, {id & 0x0FFF}) : trf(txt::kToolCaseUser, {id});
         if (c["slot"].get<int>() >= 0)
-            s << " in slot " << c["slot"].get<int>();
-        s << ": " << c["kind"].get<std::string>();
+            line += " " + trf(txt::kToolCaseSlot, {c["slot"].get<int>()});
+        line += ": " + caseWordText(c["kind"].get<std::string>());
         if (!c["fields"].empty()) {
-            s << " (";
-            for (std::size_t i = 0; i < c["fields"].size(); ++i)
-                s << (i > 0 ? ", " : "") << c["fields"][i].get<std::string>();
-            s << ")";
+            std::string fields;
+            for (const auto& f : c["fields"])
+                fields += (fields.empty() ? "" : ", ") + caseWordText(f.get<std::string>());
+            line += " (" + fields + ")";
         }
         if (c.contains("decision"))
-            s << " -> " << c["decision"].get<std::string>();
-        out.push_back(s.str());
+            line += " -> " + caseWordText(c["decision"].get<std::string>());
+        out.push_back(std::move(line));
     }
     return out;
 }

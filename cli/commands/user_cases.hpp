@@ -15,7 +15,7 @@ namespace vorta::cli {
 /// Codes show as "****" unless the program user's code may be shown. Call under the model lock.
 Json userCasesJson(const TUserStore& store, const std::vector<TRekUseKonflikt>& cases,
                    const std::vector<TReckOneKonflikUser>& related);
-/// One text line per case ("slot 4 user 0x8003: unknown").
+/// One text line per case for a person ("użytkownik 3 (nowy) w slocie 4: nieznany programowi").
 std::vector<std::string> userCaseLines(const Json& cases);
 /// The criteria of "--accept presence,card,code"; -1 for an unknown word.
 int parseAcceptCriteria(const std::string& text);

@@ -7,13 +7,14 @@
 
 #include "cli/commands/command.hpp"
 #include "cli/commands/output_file.hpp"
+#include "cli/commands/say.hpp"
 #include "cli/commands/schedules_common.hpp"
-#include "cli/commands/terminal_text.hpp"
 #include "cli/commands/transfer_common.hpp"
 #include "core/app/settings_apply.hpp"
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/sys/csv.hpp"
 #include "core/sys/json.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
 #include "core/users/user_csv.hpp"
@@ -23,22 +24,6 @@ namespace vorta::cli {
 namespace {
 
 constexpr const char* kName = "vorta users";
-constexpr const char* kUsage =
-    "usage: vorta users list F.kkd [--key K] [--module A] [--json]\n"
-    "       vorta users add F.kkd [--key K] [--id N] [--surname S] [--first-name F] [--name N] [--ledger L]\n"
-    "                   [--description D] [--card [*]HEX10] [--code DIGITS] [--group G] [--modules all|\"1 2 "
-    "5\"]\n"
-    "                   [--schedule W] [--rights APK] [--limit N]\n"
-    "       vorta users remove F.kkd [--key K] --id N\n"
-    "       vorta users export F.kkd [--key K] [-o F.csv] [--with-codes]\n"
-    "       vorta users import F.kkd F.csv [--key K] [--dry-run] [--encoding cp1250] [--json]\n"
-    "       vorta users sync F.kkd [--key K] --port P [--module A] [--json]\n"
-    "                   (takes the users changed at the modules' keypads into the file)\n"
-    "       vorta users settle --config F.kkd [--key K] --port P [--module A] --accept presence,card,code "
-    "[--keep program|module] [--json]\n"
-    "                   (reads the modules' users for comparison, settles the cases the criteria cover)\n";
-
-constexpr int kUsageError = 2;
 
 const std::map<std::string, std::string>& addOptions() {
     static const std::map<std::string, std::string> kOptions = {
@@ -66,6 +51,29 @@ std::string stateName(std::uint8_t state) {
     default:
         return trf(txt::kUsrStateOther, {static_cast<int>(state)});
     }
+}
+
+/// A user's code state as its name ("ustawiony w programie", ...).
+std::string codeStateName(std::uint8_t state) {
+    switch (state) {
+    case TRecUsr::kCodeShown:
+        return tr(txt::kToolCodeShown);
+    case TRecUsr::kCodeCollision:
+        return tr(txt::kToolCodeCollision);
+    case TRecUsr::kCodeFromModule:
+        return tr(txt::kToolCodeFromModule);
+    default:
+        return trf(txt::kToolCodeOther, {static_cast<int>(state)});
+    }
+}
+
+/// A record's schedule: 0 access at any time, 255 no access, else the weekly schedule's number.
+std::string scheduleName(std::uint8_t schedule) {
+    if (schedule == 0)
+        return tr(txt::kToolScheduleAlways);
+    if (schedule == 255)
+        return tr(txt::kToolScheduleNever);
+    return trf(txt::kToolScheduleWeekly, {static_cast<int>(schedule)});
 }
 
 /// With --module A only the users A holds or is still to hold: present there, or present until the
@@ -122,36 +130,42 @@ int list(const Configuration& c, int onlyModule, bool json, std::ostream& out) {
         out << dumpJson(a) << "\n";
         return 0;
     }
+    Say say(out);
     for (const TRecUsr& u : store.users()) {
         if (u.id() == 0 || !shownFor(store, u, onlyModule))
             continue;
         const std::string card = cardToText(u.card());
         char id[8];
         std::snprintf(id, sizeof id, "%05d", u.id());
-        out << id << " " << terminalText(userDisplayName(u));
+        std::string line = std::string(id) + " " + userDisplayName(u);
         if (!u.ledger().empty())
-            out << " ledger " << terminalText(u.ledger());
-        out << " card " << (card.empty() ? "-" : (u.isIButton() ? "*" : "") + card) << " code state "
-            << static_cast<int>(u.codeState()) << " group " << static_cast<int>(u.group());
+            line += ", " + trf(txt::kToolUserLedger, {u.ledger()});
+        line += ", " + trf(txt::kToolUserCard, {card.empty() ? "-" : (u.isIButton() ? "*" : "") + card});
+        line += ", " + trf(txt::kToolUserCode, {codeStateName(u.codeState())});
+        line += ", " + trf(txt::kToolUserGroup, {static_cast<int>(u.group())});
         if (u.moduleGivenId() != 0)
-            out << " module-given id " << u.moduleGivenId();
+            line += ", " + trf(txt::kToolUserModuleGivenId, {static_cast<int>(u.moduleGivenId())});
         if (u.recordState() == TRecUsr::kRecordDeleted)
-            out << " (deleted, withdrawn at the next write)";
+            line += " " + tr(txt::kToolUserDeleted);
         if (!u.description().empty())
-            out << " \"" << terminalText(u.description()) << "\"";
-        out << "\n";
+            line += " „" + u.description() + "”";
+        say << line << '\n';
         for (int a : store.moduleAddresses()) {
             if (onlyModule > 0 && a != onlyModule)
                 continue;
             const TRecUsrMod* r = store.userModRecord(u.id(), a);
             if (r == nullptr)
                 continue;
-            out << "  module " << a << ": " << (r->present() ? "present" : "absent") << ", state "
-                << terminalText(stateName(r->state())) << ", slot " << r->slot() << ", schedule "
-                << static_cast<int>(r->schedule()) << ", rights " << rightsText(r->rights())
-                << ((r->rights() & 0x20) != 0 ? " (must change code)" : "") << ", limit "
-                << (effectiveLimit(*r) == 255 ? std::string("-") : std::to_string(effectiveLimit(*r)))
-                << "\n";
+            const int limit = effectiveLimit(*r);
+            say << "  "
+                << trf(txt::kToolUserModuleLine,
+                       {a, tr(r->present() ? txt::kToolUserPresent : txt::kToolUserAbsent),
+                        stateName(r->state()), r->slot(), scheduleName(r->schedule()),
+                        rightsText(r->rights()) + ((r->rights() & 0x20) != 0
+                                                       ? " " + tr(txt::kToolUserMustChangeCode)
+                                                       : std::string()),
+                        limit == 255 ? std::string("-") : std::to_string(limit)})
+                << '\n';
         }
     }
     return 0;
@@ -181,8 +195,12 @@ struct Options {
     std::map<std::string, std::string> cells; ///< add: column -> value
 };
 
-/// Parses the options after F.kkd; false with a message on err.
+/// Parses the options after F.kkd; false with a message and the usage on err.
 bool parseOptions(const std::string& op, const Args& args, std::size_t i, Options& o, std::ostream& err) {
+    const auto refuse = [&](const std::string& sentence) {
+        usageError(err, "users", sentence);
+        return false;
+    };
     for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -191,15 +209,11 @@ bool parseOptions(const std::string& op, const Args& args, std::size_t i, Option
         } else if (a == "--json" && (op == "list" || op == "import")) {
             o.json = true;
         } else if (a == "--module" && hasValue && op == "list") {
-            if (!parseNumber(args[++i], 1, 255, o.module)) {
-                err << kName << ": --module takes an address 1..255\n";
-                return false;
-            }
+            if (!parseNumber(args[++i], 1, 255, o.module))
+                return refuse(tr(txt::kToolModuleRange));
         } else if (a == "--id" && hasValue && op == "remove") {
-            if (!parseNumber(args[++i], 1, 65534, o.id)) {
-                err << kName << ": --id takes a user identifier 1..65534\n";
-                return false;
-            }
+            if (!parseNumber(args[++i], 1, 65534, o.id))
+                return refuse(tr(txt::kToolIdRange));
         } else if (a == "-o" && hasValue && op == "export") {
             o.output = args[++i];
         } else if (a == "--with-codes" && op == "export") {
@@ -208,17 +222,14 @@ bool parseOptions(const std::string& op, const Args& args, std::size_t i, Option
             o.dryRun = true;
         } else if (a == "--encoding" && hasValue && op == "import") {
             o.encoding = args[++i];
-            if (o.encoding != "cp1250" && o.encoding != "utf-8" && o.encoding != "utf8") {
-                err << kName << ": --encoding takes utf-8 or cp1250\n";
-                return false;
-            }
+            if (o.encoding != "cp1250" && o.encoding != "utf-8" && o.encoding != "utf8")
+                return refuse(tr(txt::kToolEncodingWords));
         } else if (op == "add" && hasValue && addOptions().count(a) != 0) {
             o.cells[addOptions().at(a)] = args[++i];
         } else if (op == "import" && o.csv.empty() && !a.starts_with("-")) {
             o.csv = a;
         } else {
-            err << kName << ": unknown option \"" << a << "\"\n" << kUsage;
-            return false;
+            return refuse(trf(txt::kToolUnknownOption, {a}));
         }
     }
     return true;
@@ -246,8 +257,9 @@ int printPlan(const UserCsvPlan& plan, bool json, std::ostream& out, std::ostrea
             << "\n";
         return 0;
     }
+    Say say(out), complain(err);
     for (const UserCsvRow& r : plan.rows)
-        (r.kind == UserCsvRow::Kind::Error ? err : out) << terminalText(previewLine(r)) << "\n";
+        (r.kind == UserCsvRow::Kind::Error ? complain : say) << previewLine(r) << '\n';
     return 0;
 }
 
@@ -262,23 +274,18 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "settle")
         return runTransferCommand(TransferCommand::SettleUsers, Args(args.begin() + 1, args.end()), out, err);
     static const char* kOps[] = {"list", "add", "remove", "export", "import"};
-    if (args.size() < 2 || std::find(std::begin(kOps), std::end(kOps), args[0]) == std::end(kOps)) {
-        err << kUsage;
-        return kUsageError;
-    }
+    if (args.size() < 2 || std::find(std::begin(kOps), std::end(kOps), args[0]) == std::end(kOps))
+        return usageError(err, "users");
     const std::string op = args[0];
     const std::string path = args[1];
     Options o;
     if (!parseOptions(op, args, 2, o, err))
-        return kUsageError;
-    if (op == "remove" && o.id == 0) {
-        err << kName << ": remove needs --id N\n";
-        return kUsageError;
-    }
-    if (op == "import" && o.csv.empty()) {
-        err << kName << ": import needs a CSV file\n" << kUsage;
-        return kUsageError;
-    }
+        return 2;
+    if (op == "remove" && o.id == 0)
+        return usageError(err, "users", tr(txt::kToolRemoveNeedsId));
+    if (op == "import" && o.csv.empty())
+        return usageError(err, "users", tr(txt::kToolImportNeedsCsv));
+    Say say(out), complain(err);
 
     if (op == "list" || op == "export" || (op == "import" && o.dryRun)) {
         Configuration c;
@@ -296,7 +303,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
             const std::filesystem::path inputs[] = {path};
             if (const ReplaceProblem p = replaceFileContents(o.output, text, inputs);
                 p != ReplaceProblem::None) {
-                err << kName << ": " << outputRefusal(o.output, p) << "\n";
+                complain << kName << ": " << outputRefusal(o.output, p) << '\n';
                 return 1;
             }
             return 0;
@@ -305,7 +312,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
 
     FileLock lock;
     if (!o.dryRun && lock.take(path, LockHolder::Use::Save) == FileLock::Result::Held) {
-        err << kName << ": " << lockSentence(path, lock.holder()) << "\n";
+        complain << kName << ": " << lockSentence(path, lock.holder()) << '\n';
         return 1;
     }
     Configuration c;
@@ -317,12 +324,12 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
         TUserStore& store = c.store;
         if (op == "remove") {
             if (o.id == 1) {
-                err << kName << ": " << terminalText(tr(txt::kUsrCliAdminKept)) << "\n";
+                complain << kName << ": " << tr(txt::kUsrCliAdminKept) << '\n';
                 return 1;
             }
             const TRecUsr* u = store.userById(o.id);
             if (u == nullptr || u->recordState() == TRecUsr::kRecordDeleted) {
-                err << kName << ": " << terminalText(trf(txt::kUsrCliNoUser, {o.id})) << "\n";
+                complain << kName << ": " << trf(txt::kUsrCliNoUser, {o.id}) << '\n';
                 return 1;
             }
             store.markUserDeleted(o.id);
@@ -339,7 +346,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
                 }
                 bytes = header + "\n" + row + "\n";
             } else if (!readFile(o.csv, bytes)) {
-                err << kName << ": cannot read " << o.csv << "\n";
+                complain << kName << ": " << trf(txt::kToolCannotRead, {o.csv}) << '\n';
                 return 1;
             }
             UserCsvOptions opt = importOptions(c);
@@ -348,38 +355,35 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
             if (op == "add") {
                 if (!plan.ok() || plan.rows.size() != 1 || plan.rows[0].kind != UserCsvRow::Kind::Add) {
                     for (const UserCsvRow& r : plan.rows)
-                        err << kName << ": "
-                            << terminalText(r.kind == UserCsvRow::Kind::Error
-                                                ? r.reason
-                                                : trf(txt::kUsrCliIdTaken, {r.id}))
-                            << "\n";
+                        complain << kName << ": "
+                                 << (r.kind == UserCsvRow::Kind::Error ? r.reason
+                                                                       : trf(txt::kUsrCliIdTaken, {r.id}))
+                                 << '\n';
                     return 1;
                 }
             } else {
                 printPlan(plan, o.json, out, err);
                 if (!plan.ok()) {
-                    err << kName << ": " << terminalText(trf(txt::kUsrCliImportRefused, {plan.errors}))
-                        << "\n";
+                    complain << kName << ": " << trn(txt::kUsrCliImportRefused, plan.errors, {plan.errors})
+                             << '\n';
                     return 1;
                 }
                 if (o.dryRun) {
                     if (!o.json)
-                        out << terminalText(
-                                   trf(txt::kUsrCliDryRun, {plan.adds, plan.updates, plan.unchanged}))
-                            << "\n";
+                        say << trf(txt::kUsrCliDryRun, {plan.adds, plan.updates, plan.unchanged}) << '\n';
                     return 0;
                 }
             }
             modelLock.unlock(); // the import takes the model lock itself
             if (!applyUserImport(store, plan)) {
-                err << kName << ": " << terminalText(tr(txt::kUsrCsvListFull)) << "\n";
+                complain << kName << ": " << tr(txt::kUsrCsvListFull) << '\n';
                 return 1;
             }
             done = op == "add" ? trf(txt::kUsrCliAdded, {plan.rows.front().id})
                                : trf(txt::kUsrCliImported, {plan.adds, plan.updates, plan.unchanged});
             if (op == "import" && plan.adds == 0 && plan.updates == 0) {
                 if (!o.json)
-                    out << terminalText(done) << "\n";
+                    say << done << '\n';
                 return 0; // nothing to save: the file stays byte for byte
             }
         }
@@ -387,7 +391,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
     if (!saveConfigFile(kName, path, o.key, c, lock, err))
         return 1;
     if (!o.json)
-        out << path << ": " << terminalText(done) << "\n";
+        say << path << ": " << done << '\n';
     return 0;
 }
 

@@ -78,14 +78,16 @@ std::string placementSection(std::string_view windowName) { return "\\Poz\\" + s
 
 Placement restorePlacement(Settings& store, std::string_view windowName, bool withSize, Placement current) {
     const std::string sec = placementSection(windowName);
-    auto read = [&](const char* name, const char* def) { return toNumber(store.rdTxReg(sec, name, def)); };
+    // Read without a default: a store keeps the default it was asked with, and a 0 kept so would later
+    // count as a place the user chose (hasStoredPlace).
+    auto read = [&](const char* name) { return toNumber(store.rdTxReg(sec, name, "")); };
     Placement p = current;
-    p.left = read("l", "0").value_or(0);
-    p.top = read("t", "0").value_or(0);
+    p.left = read("l").value_or(0);
+    p.top = read("t").value_or(0);
     if (withSize) {
-        if (const auto w = read("w", "0"); w && *w > 40)
+        if (const auto w = read("w"); w && *w > 40)
             p.width = static_cast<int>(*w);
-        if (const auto h = read("h", "0"); h && *h > 40)
+        if (const auto h = read("h"); h && *h > 40)
             p.height = static_cast<int>(*h);
     }
     return p;

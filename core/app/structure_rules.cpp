@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/controller/alarm_entries.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_app.hpp"
@@ -179,39 +180,9 @@ std::string converterLabel(bool cardReader) {
 }
 
 std::string statusEntryText(std::size_t index) {
-    // In the order of the status table; 0 for the supply entry, which has no text of its own.
-    static constexpr TextId kTexts[kStatusEntries] = {
-        txt::kStDoorOpen,
-        txt::kStBuf50,
-        txt::kStBuf90,
-        txt::kStClockFailure,
-        0,
-        txt::kStService,
-        txt::kStDoorOpenLong,
-        txt::kStForcedEntry,
-        txt::kStScan,
-        txt::kStDoorUnblocked,
-        txt::kStDoorBlocked,
-        txt::kStModuleTamper,
-        txt::kStNoTerminal,
-        txt::kStNoTerminal,
-        txt::kStLowBattery,
-        txt::kStNoBattery,
-        txt::kStTerminalTamper,
-        txt::kStTerminalTamper,
-        txt::kStDoorUnblocked,
-        txt::kStDoorBlocked,
-        txt::kStAcFailure,
-    };
-    if (index >= kStatusEntries || kTexts[index] == 0)
-        return {};
-    std::string out = tr(kTexts[index]);
-    // Terminal entries name their terminal.
-    if (index == 12 || index == 16)
-        out += " A";
-    else if (index == 13 || index == 17)
-        out += " B";
-    return out;
+    // In the order of the status table; the supply entry has no text of its own.
+    return index < static_cast<std::size_t>(kStatusEntries) ? alarmEntryText(static_cast<int>(index) + 1)
+                                                            : std::string();
 }
 
 std::vector<std::string> rowHintLines(const TKlocLive& live, std::int64_t lastConnectionLocal) {

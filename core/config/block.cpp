@@ -1,6 +1,7 @@
 #include "core/config/block.hpp"
 
 #include <algorithm>
+#include <thread>
 
 namespace vorta {
 
@@ -106,6 +107,55 @@ bool writeBlock(ByteSink& sink, std::string_view key, std::span<const std::uint8
     std::copy(data.begin(), data.end(), block.begin() + 4);
     blockScramble(std::span(block).first(n), key);
     return sink.write(block);
+}
+
+void onBothCores(std::span<const BlockSpan> blocks,
+                 const std::function<void(std::size_t first, std::size_t last)>& work) {
+    const std::size_t n = blocks.size();
+    std::size_t bytes = 0;
+    for (const BlockSpan& b : blocks)
+        bytes += b.size;
+    // Small images and one core: no thread is worth its start.
+    if (std::thread::hardware_concurrency() < 2 || bytes < (1u << 20)) {
+        work(0, n);
+        return;
+    }
+    std::size_t half = 0, split = 0;
+    while (split < n && half < bytes / 2)
+        half += blocks[split++].size;
+    std::thread second([&] { work(split, n); });
+    work(0, split);
+    second.join();
+}
+
+void sealBlocks(std::span<std::uint8_t> image, std::span<const BlockSpan> blocks, std::string_view key) {
+    onBothCores(blocks, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const BlockSpan& b = blocks[i];
+            const auto block = image.subspan(b.offset, b.size + 4);
+            const auto check = blockCheck(block.subspan(4, b.size - 4));
+            std::copy(check.begin(), check.end(), block.begin());
+            blockScramble(block.first(b.size), key);
+        }
+    });
+}
+
+DecodedBlocks decodeBlocks(std::span<const std::uint8_t> image, std::span<const BlockSpan> blocks,
+                           std::string_view key) {
+    DecodedBlocks d;
+    d.blocks = blocks;
+    d.plain.assign(image.begin(), image.end());
+    d.checkOk.assign(blocks.size(), 0);
+    onBothCores(blocks, [&](std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i) {
+            const BlockSpan& b = blocks[i];
+            const auto block = std::span(d.plain).subspan(b.offset, b.size + 4);
+            blockUnscramble(block.first(b.size), key);
+            const auto check = blockCheck(block.subspan(4, b.size - 4));
+            d.checkOk[i] = std::equal(check.begin(), check.end(), block.begin()) ? 1 : 0;
+        }
+    });
+    return d;
 }
 
 BlockRead readBlock(ByteSource& src, std::string_view key, std::size_t size,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -74,5 +75,31 @@ struct BlockRead {
 /// Reads one block of `size` data bytes into `data` (resized to size when the block is complete).
 /// An empty or unusable key refuses the block without reading anything.
 BlockRead readBlock(ByteSource& src, std::string_view key, std::size_t size, std::vector<std::uint8_t>& data);
+
+/// Where a block of a file image lies: its 4 check bytes at offset, then its size data bytes.
+struct BlockSpan {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+
+/// Seals the blocks of an image whose data bytes are in place: computes each block's check into its first
+/// 4 bytes and scrambles it, as writeBlock does. Each block restarts the keyed stream, so the blocks are
+/// independent: with two cores half of them are sealed on a second thread.
+void sealBlocks(std::span<std::uint8_t> image, std::span<const BlockSpan> blocks, std::string_view key);
+
+/// Blocks of an image decoded as readBlock decodes them (on both cores where there are two): plain holds
+/// the image with every block unscrambled, checkOk whether each block's check matches.
+struct DecodedBlocks {
+    std::span<const BlockSpan> blocks;
+    std::vector<std::uint8_t> plain;
+    std::vector<char> checkOk;
+};
+DecodedBlocks decodeBlocks(std::span<const std::uint8_t> image, std::span<const BlockSpan> blocks,
+                           std::string_view key);
+
+/// Runs work(first, last) over the blocks [0, n) split in two parts of about equal bytes, one of them on a
+/// second thread when the machine has two cores or more.
+void onBothCores(std::span<const BlockSpan> blocks,
+                 const std::function<void(std::size_t first, std::size_t last)>& work);
 
 } // namespace vorta

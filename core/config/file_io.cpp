@@ -247,9 +247,10 @@ int TFileIO::readBytes(std::span<const std::uint8_t> bytes, std::string_view key
     ByteSource src(bytes);
     std::vector<std::uint8_t> raw;
     bool old = false;
-    if (!readBlock(src, key, TConfigHeader::kSize, raw).checkOk) {
+    m_decodedBase = 0;
+    if (!readNext(src, key, TConfigHeader::kSize, raw).checkOk) {
         src.seek(0);
-        if (!readBlock(src, key, TConfigHeader::kOldSize, raw).checkOk) {
+        if (!readNext(src, key, TConfigHeader::kOldSize, raw).checkOk) {
             m_detail.problem = Problem::Header;
             return kReadWrongKey;
         }
@@ -278,6 +279,7 @@ int TFileIO::readBytes(std::span<const std::uint8_t> bytes, std::string_view key
     }
     const int rank = static_cast<int>(it - kVersions.begin());
     const std::size_t headerBytes = src.position();
+    m_decodedBase = headerBytes;
     const int r = readBody(bytes.subspan(headerBytes), key, rank, raw);
     if (r != kReadOk) {
         m_model.clear();
@@ -331,7 +333,7 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
 
     ByteSource src(rest);
     std::vector<std::uint8_t> data;
-    auto block = [&](std::size_t size) { return readBlock(src, key, size, data).checkOk; };
+    auto block = [&](std::size_t size) { return readNext(src, key, size, data).checkOk; };
 
     if (!block(TInfoNames::kSize))
         return kReadInvalid;
@@ -449,9 +451,33 @@ int TFileIO::readBody(std::span<const std::uint8_t> rest, std::string_view key, 
     return kReadOk;
 }
 
+BlockRead TFileIO::readNext(ByteSource& src, std::string_view key, std::size_t size,
+                            std::vector<std::uint8_t>& data) {
+    // An image decoded beforehand (the read-back of a save): the block the reader asks for, when it lies
+    // where the writer put one of that size; anything else is read as from a file.
+    if (m_decoded != nullptr && key.size() >= 2) {
+        const std::size_t at = m_decodedBase + src.position();
+        const auto& blocks = m_decoded->blocks;
+        while (m_decodedNext < blocks.size() && blocks[m_decodedNext].offset < at)
+            ++m_decodedNext;
+        if (m_decodedNext < blocks.size() && blocks[m_decodedNext].offset == at &&
+            blocks[m_decodedNext].size == size && src.remaining() >= size + 4) {
+            const auto plain = std::span(m_decoded->plain).subspan(at + 4, size);
+            data.assign(plain.begin(), plain.end());
+            src.take(size + 4);
+            return {static_cast<long long>(size), m_decoded->checkOk[m_decodedNext++] != 0};
+        }
+    }
+    return readBlock(src, key, size, data);
+}
+
 bool TFileIO::writeTo(ByteSink& sink, std::string_view key) {
     if (!isUsableKey(key))
         return false;
+    return forEachBlock([&](std::span<const std::uint8_t> data) { return writeBlock(sink, key, data); });
+}
+
+bool TFileIO::forEachBlock(const std::function<bool(std::span<const std::uint8_t>)>& block) {
     auto& h = m_model.header;
     const auto& store = m_model.store;
     const auto userOrder = writeOrderOfUserMods(store);
@@ -468,30 +494,29 @@ bool TFileIO::writeTo(ByteSink& sink, std::string_view key) {
     h.setU16(TConfigHeader::kExcFrames, static_cast<std::uint16_t>(m_model.excFrames.size()));
     h.setU16(TConfigHeader::kExceptionValues, static_cast<std::uint16_t>(m_model.excValues.size()));
 
-    bool ok = writeBlock(sink, key, h.b) && writeBlock(sink, key, m_model.infoNames.b);
+    bool ok = block(h.b) && block(m_model.infoNames.b);
     for (std::size_t i = 0; ok && i < store.users().size(); ++i)
-        ok = writeBlock(sink, key, writtenUser(store.users()[i]).b);
+        ok = block(writtenUser(store.users()[i]).b);
     for (std::size_t i = 0; ok && i < store.groups().size(); ++i)
-        ok = writeBlock(sink, key, store.groups()[i].b);
+        ok = block(store.groups()[i].b);
     for (std::size_t i = 0; ok && i < groupOrder.size(); ++i)
-        ok = writeBlock(sink, key, writtenGroupMod(store.groupMods()[groupOrder[i]]).b);
+        ok = block(writtenGroupMod(store.groupMods()[groupOrder[i]]).b);
     for (std::size_t i = 0; ok && i < userOrder.size(); ++i)
-        ok = writeBlock(sink, key, writtenUserMod(store.userMods()[userOrder[i]]).b);
+        ok = block(writtenUserMod(store.userMods()[userOrder[i]]).b);
     for (TKloc* k : m_model.modules.loadOrder()) {
         if (!ok)
             break;
         k->record().setRecordState(TRecKloc::kStateWritten);
-        ok = writeBlock(sink, key, k->record().b) && writeBlock(sink, key, k->options().bytes()) &&
-             writeBlock(sink, key, k->reservedBlock());
+        ok = block(k->record().b) && block(k->options().bytes()) && block(k->reservedBlock());
     }
     for (std::size_t i = 0; ok && i < m_model.exceptions.size(); ++i)
-        ok = writeBlock(sink, key, m_model.exceptions[i].b);
+        ok = block(m_model.exceptions[i].b);
     for (std::size_t i = 0; ok && i < m_model.excSchedules.size(); ++i)
-        ok = writeBlock(sink, key, m_model.excSchedules[i].b);
+        ok = block(m_model.excSchedules[i].b);
     for (std::size_t i = 0; ok && i < m_model.excFrames.size(); ++i)
-        ok = writeBlock(sink, key, m_model.excFrames[i].b);
+        ok = block(m_model.excFrames[i].b);
     for (std::size_t i = 0; ok && i < m_model.excValues.size(); ++i)
-        ok = writeBlock(sink, key, m_model.excValues[i].b);
+        ok = block(m_model.excValues[i].b);
     return ok;
 }
 
@@ -535,17 +560,22 @@ std::string TFileIO::checkWritable() const {
     for (const auto& [what, count] : lists)
         if (count > kU16)
             return over(what, count, kU16);
-    const std::uint64_t size =
-        TConfigHeader::kSize + 4 + TInfoNames::kSize + 4 + users * (TRecUsr::kSize + 4) +
-        groups * (TRecGrupa::kSize + 4) +
-        (store.groupMods().size() + store.userMods().size()) * (TRecUsrMod::kSize + 4) +
-        modules * (TRecKloc::kSize + 4 + kPageImageSize + 4 + kReservedBlockSize + 4) +
-        m_model.exceptions.size() * (TRecWyjatek::kSize + 4) +
-        m_model.excSchedules.size() * (TRecSchematWyj::kSize + 4) +
-        (m_model.excFrames.size() + m_model.excValues.size()) * 8;
+    const std::uint64_t size = imageSize();
     if (size > kMaxFileSize)
         return over("bytes", size, kMaxFileSize);
     return {};
+}
+
+std::uint64_t TFileIO::imageSize() const {
+    const auto& store = m_model.store;
+    const std::uint64_t modules = static_cast<std::uint64_t>(m_model.modules.count());
+    return TConfigHeader::kSize + 4 + TInfoNames::kSize + 4 + store.users().size() * (TRecUsr::kSize + 4) +
+           store.groups().size() * (TRecGrupa::kSize + 4) +
+           (store.groupMods().size() + store.userMods().size()) * (TRecUsrMod::kSize + 4) +
+           modules * (TRecKloc::kSize + 4 + kPageImageSize + 4 + kReservedBlockSize + 4) +
+           m_model.exceptions.size() * (TRecWyjatek::kSize + 4) +
+           m_model.excSchedules.size() * (TRecSchematWyj::kSize + 4) +
+           (m_model.excFrames.size() + m_model.excValues.size()) * 8;
 }
 
 bool TFileIO::refuse(WriteProblem problem, const std::string& logText) {
@@ -584,23 +614,22 @@ bool TFileIO::build(std::string_view key, std::vector<std::uint8_t>& out) {
         return refuse(WriteProblem::Key, "err : TFileIO.write key");
     if (const std::string beyond = checkWritable(); !beyond.empty())
         return refuse(WriteProblem::Limits, "err : TFileIO.write limit " + beyond);
-    // Appends straight into out: the largest file image is tens of megabytes.
-    class Into final : public ByteSink {
-    public:
-        explicit Into(std::vector<std::uint8_t>& v) : m_v(v) {}
-        bool write(std::span<const std::uint8_t> bytes) override {
-            m_v.insert(m_v.end(), bytes.begin(), bytes.end());
-            return true;
-        }
-
-    private:
-        std::vector<std::uint8_t>& m_v;
-    };
-    Into sink(out);
-    if (!writeTo(sink, key))
+    out.reserve(imageSize());
+    // The blocks' data first, then their checks and scrambling, each block on its own (both cores).
+    std::vector<BlockSpan> blocks;
+    const bool laid = forEachBlock([&](std::span<const std::uint8_t> data) {
+        if (data.size() < 4 || data.size() + 4 > kMaxBlockSize)
+            return false;
+        blocks.push_back({out.size(), data.size()});
+        out.insert(out.end(), 4, 0);
+        out.insert(out.end(), data.begin(), data.end());
+        return true;
+    });
+    if (!laid)
         return refuse(WriteProblem::Write, "err : TFileIO.write build");
+    sealBlocks(out, blocks, key);
     // The image must read back as the model it was made from, or no file is replaced by it.
-    if (!verifyImage(out, key))
+    if (!verifyImage(out, blocks, key))
         return refuse(WriteProblem::Verify, "err : TFileIO.write verify");
     return true;
 }
@@ -685,10 +714,14 @@ bool TFileIO::verifyWritten(const std::filesystem::path& written, std::span<cons
     return in.gcount() == static_cast<std::streamsize>(got.size()) && std::ranges::equal(got, bytes);
 }
 
-bool TFileIO::verifyImage(std::span<const std::uint8_t> image, std::string_view key) {
+bool TFileIO::verifyImage(std::span<const std::uint8_t> image, std::span<const BlockSpan> blocks,
+                          std::string_view key) {
     Configuration back(m_model.modules.clock());
     TFileIO reader(back, *m_clock);
     reader.m_quiet = true;
+    // The blocks are decoded on both cores first; the reader then takes them as it reads a file.
+    const DecodedBlocks decoded = decodeBlocks(image, blocks, key);
+    reader.m_decoded = &decoded;
     if (reader.readBytes(image, key) != kReadOk || reader.m_detail.extraBytes != 0)
         return false;
     // Every record read back must be the model's record as written, in the order written.

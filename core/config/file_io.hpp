@@ -158,14 +158,25 @@ private:
     /// Reads the written file back: it must hold exactly the image written.
     bool verifyWritten(const std::filesystem::path& written, std::span<const std::uint8_t> bytes);
     /// Reads an image as the reader will: it must read, hold nothing more and give the model's records.
-    bool verifyImage(std::span<const std::uint8_t> image, std::string_view key);
+    bool verifyImage(std::span<const std::uint8_t> image, std::span<const BlockSpan> blocks,
+                     std::string_view key);
+    /// Hands every block's data of the model to block, in the file's order; false when block refuses one.
+    bool forEachBlock(const std::function<bool(std::span<const std::uint8_t>)>& block);
+    /// The next block of a read: from the decoded image when there is one, else decoded from src.
+    BlockRead readNext(ByteSource& src, std::string_view key, std::size_t size,
+                       std::vector<std::uint8_t>& data);
+    /// The bytes of the model's file image.
+    std::uint64_t imageSize() const;
     bool refuse(WriteProblem problem, const std::string& logText);
 
     Configuration& m_model;
     const Clock* m_clock;
     std::string m_version;
     ReadDetail m_detail;
-    bool m_quiet = false; ///< no log lines while reading (the read-back of a save)
+    bool m_quiet = false;                     ///< no log lines while reading (the read-back of a save)
+    const DecodedBlocks* m_decoded = nullptr; ///< the read-back of a save: its blocks decoded beforehand
+    std::size_t m_decodedBase = 0;            ///< where the part being read begins in the image
+    std::size_t m_decodedNext = 0;
     WriteProblem m_writeProblem = WriteProblem::None;
     LockHolder m_lockHolder;
     BackupResult m_backup;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <csignal>
+#include <mutex>
 #include <system_error>
 
 #include "core/config/file_io.hpp"
@@ -21,7 +23,9 @@ bool onlyBlanks(std::string_view s) {
     return true;
 }
 
-int bindAll(sqlite3_stmt* st, SqlValues params) {
+/// Binds every value; texts are copied (SQLITE_TRANSIENT) or, for a statement run to its end before the
+/// values go, only pointed to (SQLITE_STATIC).
+int bindAll(sqlite3_stmt* st, SqlValues params, bool copyTexts = true) {
     int rc = SQLITE_OK;
     for (std::size_t i = 0; i < params.size() && rc == SQLITE_OK; ++i) {
         const int at = static_cast<int>(i) + 1;
@@ -34,7 +38,8 @@ int bindAll(sqlite3_stmt* st, SqlValues params) {
             rc = sqlite3_bind_double(st, at, *d);
         else {
             const auto t = std::get<std::string_view>(v);
-            rc = sqlite3_bind_text(st, at, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(st, at, t.data(), static_cast<int>(t.size()),
+                                   copyTexts ? SQLITE_TRANSIENT : SQLITE_STATIC);
         }
     }
     if (rc == SQLITE_OK && static_cast<int>(params.size()) != sqlite3_bind_parameter_count(st))
@@ -43,7 +48,12 @@ int bindAll(sqlite3_stmt* st, SqlValues params) {
 }
 } // namespace
 
-TFDataMod::TFDataMod(std::string mutexName, int lockRoundMs) : m_mutex(std::move(mutexName), lockRoundMs) {}
+TFDataMod::TFDataMod(std::string mutexName, int lockRoundMs) : m_mutex(std::move(mutexName), lockRoundMs) {
+    // SQLite's memory statistics take a global mutex at every allocation; nothing here reads them. Only
+    // possible before SQLite starts (a later call is refused and changes nothing).
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 TFDataMod::~TFDataMod() { closeDatabase(); }
 
@@ -66,16 +76,39 @@ bool TFDataMod::holdsLock() const { return m_holder.load() == std::this_thread::
 
 void TFDataMod::setBusyTimeout(int ms) {
     m_busyTimeoutMs = ms;
-    if (m_db != nullptr)
-        sqlite3_busy_timeout(m_db, ms);
+    if (!enter())
+        return;
+    sqlite3_busy_timeout(m_db, ms);
+    releaseLevel();
 }
 
-bool TFDataMod::inTransaction() const { return m_db != nullptr && sqlite3_get_autocommit(m_db) == 0; }
+bool TFDataMod::inTransaction() {
+    if (!enter())
+        return false;
+    const bool open = sqlite3_get_autocommit(m_db) == 0;
+    releaseLevel();
+    return open;
+}
 
-std::int64_t TFDataMod::changes() const { return m_db != nullptr ? sqlite3_changes64(m_db) : 0; }
+std::int64_t TFDataMod::changes() {
+    if (!enter())
+        return 0;
+    const std::int64_t n = sqlite3_changes64(m_db);
+    releaseLevel();
+    return n;
+}
 
-std::int64_t TFDataMod::lastInsertRowId() const {
-    return m_db != nullptr ? sqlite3_last_insert_rowid(m_db) : 0;
+std::int64_t TFDataMod::lastInsertRowId() {
+    if (!enter())
+        return 0;
+    const std::int64_t n = sqlite3_last_insert_rowid(m_db);
+    releaseLevel();
+    return n;
+}
+
+SqlError TFDataMod::lastError() const {
+    std::lock_guard g(m_infoMutex);
+    return m_lastError;
 }
 
 bool TFDataMod::enter() {
@@ -110,10 +143,9 @@ void TFDataMod::releaseAll() {
 }
 
 void TFDataMod::resetCurrent() {
-    if (m_current != nullptr) {
+    // Every run binds all of a statement's values again, so the old ones need no clearing.
+    if (m_current != nullptr)
         sqlite3_reset(m_current);
-        sqlite3_clear_bindings(m_current);
-    }
     m_current = nullptr;
     m_rowPending = false;
 }
@@ -126,14 +158,25 @@ void TFDataMod::dropStatements() {
 }
 
 bool TFDataMod::lastFailureLocked() const {
-    const int code = m_lastError.load() & 0xFF;
+    const int code = lastError().code;
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-bool TFDataMod::fail(std::string_view operation, std::string_view sql) {
-    const std::string why = m_db != nullptr ? sqlite3_errmsg(m_db) : "not open";
-    m_lastError = m_db != nullptr ? sqlite3_extended_errcode(m_db) : SQLITE_MISUSE;
-    logWrite("Err: TFDataMod." + std::string(operation) + " " + std::string(sql) + " : " + why);
+bool TFDataMod::fail(std::string_view operation, std::string_view sql, sqlite3_stmt* failed) {
+    SqlError e;
+    e.message = m_db != nullptr ? sqlite3_errmsg(m_db) : "not open";
+    if (m_db != nullptr) {
+        e.extendedCode = sqlite3_extended_errcode(m_db);
+        e.code = e.extendedCode & 0xFF;
+        e.systemErrno = sqlite3_system_errno(m_db);
+    }
+    {
+        std::lock_guard g(m_infoMutex);
+        m_lastError = e;
+    }
+    logWrite("Err: TFDataMod." + std::string(operation) + " " + std::string(sql) + " : " + e.message);
+    if (failed != nullptr)
+        sqlite3_reset(failed);
     resetCurrent();
     if (m_db != nullptr && sqlite3_get_autocommit(m_db) == 0)
         sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
@@ -175,9 +218,9 @@ bool TFDataMod::execute(std::string_view sql, SqlValues params, bool keepResult)
             return false;
         return sqlite3_exec(m_db, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    if (bindAll(st, params) != SQLITE_OK) {
+    // A statement that runs to its end is done with its values before this returns: no copies.
+    if (bindAll(st, params, keepResult) != SQLITE_OK) {
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
         return false;
     }
     m_current = st;
@@ -210,12 +253,22 @@ bool TFDataMod::openDatabase(const fs::path& path) {
         fs::create_directories(path.parent_path(), ec);
     if (!takeLevel())
         return false;
+    // A write beyond the file size limit then fails (EFBIG, a database error the import reports) instead of
+    // ending the process with SIGXFSZ in the middle of a transaction.
+    static std::once_flag noSizeSignal;
+    std::call_once(noSizeSignal, [] { std::signal(SIGXFSZ, SIG_IGN); });
     sqlite3* db = nullptr;
-    m_lastError = SQLITE_OK;
+    {
+        std::lock_guard g(m_infoMutex);
+        m_lastError = {};
+    }
     if (const int rc = sqlite3_open_v2(
-            path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+            path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         rc != SQLITE_OK) {
-        m_lastError = rc;
+        {
+            std::lock_guard g(m_infoMutex);
+            m_lastError = {rc & 0xFF, rc, 0, db != nullptr ? sqlite3_errmsg(db) : "out of memory"};
+        }
         logWrite("Err: TFDataMod.openDatabase " + path.string() + " : " +
                  (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);
@@ -282,6 +335,50 @@ bool TFDataMod::runUnlocked(std::string_view sql, SqlValues params) {
     return execute(sql, params, false) || fail("runUnlocked", sql);
 }
 
+sqlite3_stmt* TFDataMod::kept(std::string_view sql) {
+    if (!mine())
+        return nullptr;
+    noteStatement(sql);
+    std::string_view tail;
+    sqlite3_stmt* st = prepared(sql, tail);
+    if (st != nullptr && tail.empty())
+        return st;
+    if (st != nullptr)
+        sqlite3_finalize(st); // several statements are never kept
+    fail("runUnlocked", sql);
+    return nullptr;
+}
+
+bool TFDataMod::runUnlocked(sqlite3_stmt* st, SqlValues params) {
+    if (st == nullptr || !mine())
+        return false;
+    int rc = bindAll(st, params, false);
+    if (rc == SQLITE_OK) {
+        do
+            rc = sqlite3_step(st);
+        while (rc == SQLITE_ROW);
+    }
+    if (rc != SQLITE_DONE)
+        return fail("runUnlocked", sqlite3_sql(st) != nullptr ? sqlite3_sql(st) : "", st);
+    sqlite3_reset(st);
+    return true;
+}
+
+bool TFDataMod::rerunQuery(SqlValues params) {
+    if (!mine() || m_current == nullptr)
+        return false;
+    sqlite3_stmt* st = m_current;
+    sqlite3_reset(st);
+    m_rowPending = false;
+    int rc = bindAll(st, params);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        return fail("runQuery", sqlite3_sql(st) != nullptr ? sqlite3_sql(st) : "");
+    m_rowPending = rc == SQLITE_ROW;
+    return true;
+}
+
 void TFDataMod::finishQuery() {
     if (!holdsLock())
         return;
@@ -305,7 +402,7 @@ bool TFDataMod::next() {
 }
 
 int TFDataMod::columnIndex(std::string_view name) const {
-    if (m_current == nullptr)
+    if (m_current == nullptr || !mine())
         return -1;
     const int n = sqlite3_column_count(m_current);
     for (int i = 0; i < n; ++i) {
@@ -317,11 +414,11 @@ int TFDataMod::columnIndex(std::string_view name) const {
 }
 
 bool TFDataMod::isNull(int column) const {
-    return m_current == nullptr || sqlite3_column_type(m_current, column) == SQLITE_NULL;
+    return m_current == nullptr || !mine() || sqlite3_column_type(m_current, column) == SQLITE_NULL;
 }
 
 std::int64_t TFDataMod::int64(int column) const {
-    if (m_current == nullptr)
+    if (m_current == nullptr || !mine())
         return 0;
     // A real column (data, spec_dt) holds whole numbers: read it exactly, not through a text.
     if (sqlite3_column_type(m_current, column) == SQLITE_FLOAT)
@@ -330,11 +427,11 @@ std::int64_t TFDataMod::int64(int column) const {
 }
 
 double TFDataMod::real(int column) const {
-    return m_current == nullptr ? 0.0 : sqlite3_column_double(m_current, column);
+    return m_current == nullptr || !mine() ? 0.0 : sqlite3_column_double(m_current, column);
 }
 
 std::string TFDataMod::text(int column) const {
-    if (m_current == nullptr)
+    if (m_current == nullptr || !mine())
         return {};
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_current, column));
     return t == nullptr ? std::string()

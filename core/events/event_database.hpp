@@ -12,7 +12,8 @@
 //   thread holds through this module, so the database stays usable for the other threads; a later
 //   finishQuery on that thread does nothing.
 // Every value reaches SQLite as a bound parameter ("?" in the statement text); no value is ever pasted
-// into a statement.
+// into a statement. SQLite is called only on the thread that holds the lock (the connection is opened
+// without SQLite's own mutex, and the memory statistics are off: both cost the import a tenth of its time).
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -79,6 +80,14 @@ inline constexpr const char* kCreateTabRegUsers =
     "CREATE TABLE IF NOT EXISTS [tabRegUsers] ([idReg] INTEGER DEFAULT  NULL,[user_tx] VARCHAR(128)  "
     "NULL,[typUsr] INTEGER DEFAULT  NULL,[idUsr] INTEGER DEFAULT  NULL,[typ_S] INTEGER DEFAULT  NULL);";
 
+/// Why a statement failed.
+struct SqlError {
+    int code = 0;         ///< SQLite's primary result code (0: none)
+    int extendedCode = 0; ///< SQLite's extended result code
+    int systemErrno = 0;  ///< the system's error behind an I/O error (0: none)
+    std::string message;  ///< SQLite's own words
+};
+
 class TFDataMod {
 public:
     explicit TFDataMod(std::string mutexName = kEventMutexName, int lockRoundMs = CMutex::kRoundMs);
@@ -116,6 +125,19 @@ public:
     bool runUnlocked(std::string_view sql, std::initializer_list<SqlValue> params) {
         return runUnlocked(sql, SqlValues(params.begin(), params.size()));
     }
+    /// The lean form for statements run many times in a batch (the import's INSERT): the statement of a
+    /// text, prepared once and kept (kept()), then run to its end with runUnlocked(statement, values): no
+    /// look-up by text, texts bound without a copy (they must live until the call returns). Both only on
+    /// the thread that holds the batch; a failure is handled as any (logged, rolled back, every level
+    /// released) and kept() then gives nullptr.
+    sqlite3_stmt* kept(std::string_view sql);
+    bool runUnlocked(sqlite3_stmt* statement, SqlValues params);
+    /// Runs the current query of runQuery again with other values (look-ups one after the other under one
+    /// level of the lock); false when it failed (then handled as any failure).
+    bool rerunQuery(SqlValues params);
+    bool rerunQuery(std::initializer_list<SqlValue> params) {
+        return rerunQuery(SqlValues(params.begin(), params.size()));
+    }
     /// Closes the current result and releases one level of the lock.
     void finishQuery();
 
@@ -138,18 +160,24 @@ public:
     /// The lock (tests).
     CMutex& mutex() { return m_mutex; }
     /// Whether a transaction is open on the connection.
-    bool inTransaction() const;
+    bool inTransaction();
     /// Rows changed by the last write statement.
-    std::int64_t changes() const;
+    std::int64_t changes();
     /// The row number the last INSERT on this connection gave (read inside the batch that inserted).
-    std::int64_t lastInsertRowId() const;
+    std::int64_t lastInsertRowId();
+    /// Why the last statement failed (a failure of any thread: the thread whose statement failed reads it
+    /// right after).
+    SqlError lastError() const;
 
 private:
     bool enter();
     bool takeLevel();
     void releaseLevel();
     void releaseAll();
-    bool fail(std::string_view operation, std::string_view sql);
+    bool fail(std::string_view operation, std::string_view sql, sqlite3_stmt* failed = nullptr);
+    /// This thread holds the lock and the connection is there: only then is SQLite called (the connection
+    /// is opened without SQLite's own mutex, the lock serialises every use).
+    bool mine() const { return holdsLock() && m_db != nullptr; }
     bool execute(std::string_view sql, SqlValues params, bool keepResult);
     sqlite3_stmt* prepared(std::string_view sql, std::string_view& tail);
     void resetCurrent();
@@ -158,11 +186,11 @@ private:
 
     CMutex m_mutex;
     sqlite3* m_db = nullptr;
-    std::atomic<int> m_lastError{0}; ///< the SQLite result code of the last failure
     std::atomic<bool> m_open{false};
     std::filesystem::path m_path;
-    mutable std::mutex m_infoMutex; // m_path, m_lastStatement
+    mutable std::mutex m_infoMutex; // m_path, m_lastStatement, m_lastError
     std::string m_lastStatement;
+    SqlError m_lastError;
     int m_busyTimeoutMs = 2000;
 
     // Touched only by the thread that holds the lock.

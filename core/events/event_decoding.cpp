@@ -241,10 +241,16 @@ std::optional<PendingEvent> EventDecoder::prepareEvent(const EventRecord& r, int
     return e;
 }
 
-PendingEvent addProgramEvent(int subCode, int address, std::string_view login, const Clock& clock) {
+PendingEvent addProgramEvent(int subCode, int address, std::string_view login, const Clock& clock, int user) {
     PendingEvent e;
-    e.record = {
-        static_cast<std::uint8_t>(kProgramEventKind), 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(subCode)};
+    e.record = {static_cast<std::uint8_t>(kProgramEventKind),
+                0,
+                0,
+                0,
+                0,
+                static_cast<std::uint8_t>(user >> 8 & 0xFF),
+                static_cast<std::uint8_t>(user & 0xFF),
+                static_cast<std::uint8_t>(subCode)};
     e.address = address;
     e.userText = firstChars(std::string(login), kUserTextChars);
     e.time = clock.localUnixNow();

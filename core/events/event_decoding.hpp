@@ -188,12 +188,16 @@ inline constexpr int kProgramClosed = 1;
 inline constexpr int kProgramReadJob = 2;
 inline constexpr int kProgramWriteJob = 3;
 inline constexpr int kProgramSystemIdJob = 4;
+/// A module wrote over events not yet read (the address is the module's, the user number how many).
+inline constexpr int kProgramMemoryOverrun = 5;
 inline constexpr int kProgramAlarmHandledFirst = 101; ///< 100 + alarm row 1..21
 inline constexpr int kProgramAlarmHandledLast = 121;
 
-/// A program event (kind 101): the sub-code as detail byte, user number 0, the module address given
-/// (0 except for alarm handling), the login of the program user as user text, and the current time as
+/// A program event (kind 101): the sub-code as detail byte, the user number given (0 but for a memory
+/// overrun: how many events were lost), the module address given (0 except for alarm handling and a memory
+/// overrun), the login of the program user as user text, and the current time as
 /// both event time and ordering key (seconds, not multiplied). It goes straight to the store queue.
-PendingEvent addProgramEvent(int subCode, int address, std::string_view login, const Clock& clock);
+PendingEvent addProgramEvent(int subCode, int address, std::string_view login, const Clock& clock,
+                             int user = 0);
 
 } // namespace vorta

@@ -1,5 +1,6 @@
 #include "core/events/event_download.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/events/event_database.hpp"
@@ -43,6 +44,7 @@ std::vector<StoredResume> EventDownloader::readResume(TFDataMod& db, bool& ok) {
         return rows;
     while (db.next()) {
         StoredResume r;
+        r.row = db.int64(0);
         r.address = static_cast<int>(db.int64(1));
         if (r.address < 1 || r.address > 255)
             continue;
@@ -66,6 +68,14 @@ bool EventDownloader::primeDownloadState() {
     logWrite("TFEv.ostatniePobreneZdarzenie()");
     bool ok = false;
     const std::vector<StoredResume> rows = m_db.isOpen() ? readResume(m_db, ok) : std::vector<StoredResume>{};
+    // The import's guard starts from the same newest stored events (the rows after them are looked at
+    // by the import itself).
+    StoredKeys keys;
+    for (const StoredResume& r : rows) {
+        keys.newest[static_cast<std::size_t>(r.address)] = r.orderKey;
+        keys.upToRow = std::max(keys.upToRow, r.row);
+    }
+    m_store.setStoredKeys(keys);
     std::lock_guard g(m_stateMutex);
     m_states.fill(DownloadState{});
     m_decodeQueue.clear();
@@ -92,6 +102,7 @@ bool EventDownloader::primeDownloadState() {
 
 void EventDownloader::unprime() {
     m_primed = false;
+    m_store.setStoredKeys({});
     std::lock_guard g(m_stateMutex);
     m_states.fill(DownloadState{});
     m_decodeQueue.clear();
@@ -99,6 +110,10 @@ void EventDownloader::unprime() {
 
 bool EventDownloader::primeNow(std::string_view login, bool queueOpened) {
     unprime();
+    {
+        std::lock_guard g(m_stateMutex);
+        m_login = login;
+    }
     const bool ok = primeDownloadState();
     if (queueOpened && m_db.isOpen())
         queueProgramEvent(kProgramOpened, 0, login);
@@ -109,6 +124,10 @@ bool EventDownloader::primeNow(std::string_view login, bool queueOpened) {
 void EventDownloader::startPriming(std::string login, std::function<void(bool)> done) {
     joinPriming();
     unprime();
+    {
+        std::lock_guard g(m_stateMutex);
+        m_login = login;
+    }
     m_priming = std::thread([this, login = std::move(login), done = std::move(done)] {
         std::ostringstream s;
         s << "TMyThr_OPEN_DB HD " << std::this_thread::get_id() << " ID " << std::this_thread::get_id();
@@ -179,6 +198,14 @@ bool EventDownloader::readCounter(DownloadState& s, int address) {
     return setWritePosition(s, address, n);
 }
 
+void EventDownloader::noteLastRead(DownloadState& s, const EventRecord& r, bool oldYearCode) const {
+    const EventFields f = eventFields(r);
+    s.lastKind = f.kind;
+    s.lastDetail = f.detail;
+    s.lastUser = f.user;
+    s.lastTime = eventTime(r, m_clock.localNow().year, oldYearCode);
+}
+
 bool EventDownloader::checkContinuity(const DownloadModule& m, DownloadState& s) {
     const int a = m.address;
     bool failed = false;
@@ -204,14 +231,34 @@ bool EventDownloader::checkContinuity(const DownloadModule& m, DownloadState& s)
         logAddress("coJestZbuforemZdzarzen-> adr=%d  w=true", a, 0);
     if (s.nextIndex >= 0 && !failed)
         return true;
+    const int before = s.nextIndex;
     if (!readCounter(s, a))
         return false;
     logAddress("coJestZbuforemZdzarzen-> adr=%d  lEvCntRec.lev1=%d szukajPoczEvCounter", a, s.writeIndex);
-    findOldestRecord(a, s);
+    const bool wrapped = findOldestRecord(a, s);
+    // The record read last is gone and the memory has wrapped since: the module wrote over events not yet
+    // read. Those from the position the download had reached to the oldest record kept are lost.
+    if (wrapped && before >= 0 && s.nextIndex >= 0) {
+        const int lost = vorta::eventsToRead(before, s.nextIndex);
+        if (lost > 0)
+            reportOverrun(a, lost);
+    }
     return true;
 }
 
-void EventDownloader::findOldestRecord(int address, DownloadState& s) {
+void EventDownloader::reportOverrun(int address, int lost) {
+    logAddress("downloadStep adr=%d events overwritten before they were read %d", address, lost);
+    m_store.pushProgramEvent(
+        addProgramEvent(kProgramMemoryOverrun, address, m_login, m_clock, std::min(lost, 0xFFFF)));
+    m_overruns.emplace_back(address, lost); // told once the state lock is released
+}
+
+void EventDownloader::setOnOverrun(std::function<void(int address, int lost)> f) {
+    std::lock_guard g(m_hookMutex);
+    m_onOverrun = std::move(f);
+}
+
+bool EventDownloader::findOldestRecord(int address, DownloadState& s) {
     s.nextIndex = -1;
     int p = s.writeIndex / kEventSlotsPerPage + kEventFirstPage + 2;
     if (p >= kEventFirstPage + kEventPageCount)
@@ -221,11 +268,12 @@ void EventDownloader::findOldestRecord(int address, DownloadState& s) {
     for (int attempt = 0; attempt < kOldestRecordAttempts && !read; ++attempt)
         read = m_link.rdCell(address, p, 0, r) == SND_OK;
     if (!read)
-        return;
+        return false;
     bool empty = true;
     for (std::uint8_t b : r)
         empty = empty && b == 0xFF;
     s.nextIndex = empty ? 0 : (p - kEventFirstPage) * kEventSlotsPerPage;
+    return !empty;
 }
 
 bool EventDownloader::readPage(const DownloadModule& m, const EventPosition& at,
@@ -256,12 +304,30 @@ void EventDownloader::moveDecoded() {
 }
 
 bool EventDownloader::downloadStep(const DownloadModule& m) {
+    if (!m_primed || !m.infoValid || m.address < 1 || m.address > 255)
+        return false;
+    std::vector<std::pair<int, int>> overruns;
+    bool busy = false;
+    {
+        std::lock_guard g(m_stateMutex);
+        busy = m_primed && stepLocked(m);
+        overruns.swap(m_overruns);
+    }
+    if (!overruns.empty()) {
+        std::function<void(int, int)> hook;
+        {
+            std::lock_guard g(m_hookMutex);
+            hook = m_onOverrun;
+        }
+        for (const auto& [address, lost] : overruns)
+            if (hook)
+                hook(address, lost);
+    }
+    return busy;
+}
+
+bool EventDownloader::stepLocked(const DownloadModule& m) {
     const int a = m.address;
-    if (!m_primed || !m.infoValid || a < 1 || a > 255)
-        return false;
-    std::lock_guard g(m_stateMutex);
-    if (!m_primed)
-        return false;
     DownloadState& s = m_states[static_cast<std::size_t>(a)];
     struct MoveAtEnd {
         EventDownloader& d;
@@ -297,6 +363,8 @@ bool EventDownloader::downloadStep(const DownloadModule& m) {
             if (auto e = m_decoder.prepareEvent(r, s.nextIndex, a, &module))
                 m_decodeQueue.push_back(std::move(*e));
         }
+        // What a later continuity check finds before the next index (an empty slot too).
+        noteLastRead(s, r, m.oldYearCode);
         s.nextIndex = stepIndex(s.nextIndex);
         // The walk ends at the write position, also when the slot before it was empty.
         if (s.nextIndex == s.writeIndex) {

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/events/event_decoding.hpp"
@@ -33,10 +34,10 @@ struct DownloadState {
     int writeIndex = -1; ///< the controller's write position, countToIndex(N); -1 unknown
     int reserved = -1;
     int eventCount = -1; ///< N as last reported by the controller
-    int lastUser = -1;   ///< typ_U of the module's newest stored event; -1 none
+    int lastUser = -1;   ///< typ_U of the record read last (after priming: the newest stored event); -1 none
     int lastKind = -1;
     int lastDetail = -1;
-    std::int64_t lastTime = 0; ///< data of that event
+    std::int64_t lastTime = 0; ///< its time
     bool checkedSincePriming = false;
 };
 
@@ -58,6 +59,7 @@ inline constexpr int kMaxPendingEvents = 20;
 
 /// The priming's view of a module's newest stored controller event.
 struct StoredResume {
+    std::int64_t row = 0; ///< its auto_inc
     int address = 0;
     int bufferIndex = -1; ///< evCntr; -1 when empty
     std::int64_t orderKey = 0;
@@ -92,8 +94,13 @@ public:
     /// Reads new records of one module: true when records were read or the module is busy (its events
     /// wait to be stored), false when there was nothing to read or the module did not answer.
     bool downloadStep(const DownloadModule& module);
-    /// The module is not (or no longer) ours: its memory is checked again before it is read next.
+    /// The module is not (or no longer) ours, or was out of reach: its memory is checked again before it
+    /// is read next (the record read last must still be there).
     void resetDownloadState(int address);
+    /// Called (on the downloading thread, after the step, no lock held) when a module wrote over events not
+    /// yet read: lost is how many the download cannot read any more. The log and a program event (kind 101,
+    /// sub-code kProgramMemoryOverrun) say it as well.
+    void setOnOverrun(std::function<void(int address, int lost)> f);
     DownloadState state(int address) const;
     /// Events still to read of a module (0 while unknown).
     int eventsToRead(int address) const;
@@ -111,7 +118,11 @@ private:
     bool setWritePosition(DownloadState& s, int address, int count);
     bool readCounter(DownloadState& s, int address);
     bool checkContinuity(const DownloadModule& m, DownloadState& s);
-    void findOldestRecord(int address, DownloadState& s);
+    /// The oldest record kept becomes the next one; true when the memory has wrapped (it is not the first).
+    bool findOldestRecord(int address, DownloadState& s);
+    void noteLastRead(DownloadState& s, const EventRecord& r, bool oldYearCode) const;
+    void reportOverrun(int address, int lost);
+    bool stepLocked(const DownloadModule& m);
     bool readPage(const DownloadModule& m, const EventPosition& at,
                   std::array<std::array<std::uint8_t, 8>, 32>& buffer);
     void moveDecoded();
@@ -128,6 +139,10 @@ private:
     std::vector<PendingEvent> m_decodeQueue;
     std::atomic<bool> m_primed{false};
     std::thread m_priming;
+    std::string m_login; ///< the program user of the program events the download makes (m_stateMutex)
+    std::vector<std::pair<int, int>> m_overruns; ///< address, lost: found by the step running (m_stateMutex)
+    std::mutex m_hookMutex;
+    std::function<void(int, int)> m_onOverrun;
 };
 
 /// Whether the stored time and a record's own time are the same moment: equal, or both valid with the

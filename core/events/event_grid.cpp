@@ -1,5 +1,6 @@
 #include "core/events/event_grid.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/sys/format.hpp"
@@ -44,6 +45,30 @@ std::array<int, kEventColumnCount> loadEventColumnWidths() {
 void saveEventColumnWidths(const std::array<int, kEventColumnCount>& widths) {
     for (int c = 0; c < kEventColumnCount; ++c)
         wrSetting(kEventWidthsSection, eventWidthKey(c), std::to_string(widths[static_cast<std::size_t>(c)]));
+}
+
+std::array<int, kEventColumnCount> fitEventColumns(std::array<int, kEventColumnCount> widths,
+                                                   const std::array<int, kEventColumnCount>& minimums,
+                                                   int available) {
+    constexpr std::size_t kEvents = 2;
+    constexpr std::size_t kDetails = 4;
+    int sum = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = std::max(widths[c], minimums[c]);
+        sum += widths[c];
+    }
+    int delta = available - sum;
+    if (delta > 0) {
+        widths[kEvents] += delta - delta / 2;
+        widths[kDetails] += delta / 2;
+        return widths;
+    }
+    for (const std::size_t c : {kDetails, kEvents}) {
+        const int take = std::min(-delta, widths[c] - minimums[c]);
+        widths[c] -= take;
+        delta += take;
+    }
+    return widths;
 }
 
 std::string eventCellText(const EventRow& row, int column, const EventGridNames& names) {

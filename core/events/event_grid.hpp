@@ -26,6 +26,12 @@ const std::array<EventColumn, kEventColumnCount>& eventColumns();
 /// The widths stored (defaults when missing or not a positive number).
 std::array<int, kEventColumnCount> loadEventColumnWidths();
 void saveEventColumnWidths(const std::array<int, kEventColumnCount>& widths);
+/// Widths that follow the grid's width: every column at least as wide as its content (minimums); the
+/// events and details columns share what is left over, or give back what is missing down to their
+/// minimums (the details first).
+std::array<int, kEventColumnCount> fitEventColumns(std::array<int, kEventColumnCount> widths,
+                                                   const std::array<int, kEventColumnCount>& minimums,
+                                                   int available);
 
 /// What a row's texts need besides the row.
 struct EventGridNames {

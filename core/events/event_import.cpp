@@ -1,5 +1,8 @@
 #include "core/events/event_import.hpp"
 
+#include <sqlite3.h>
+
+#include <cstring>
 #include <sstream>
 
 #include "core/events/event_database.hpp"
@@ -7,6 +10,22 @@
 #include "core/sys/log.hpp"
 
 namespace vorta {
+
+bool lastingDatabaseError(const SqlError& e) {
+    switch (e.code) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_TOOBIG:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void EventStoreQueue::pushModuleEvents(std::vector<PendingEvent>&& events) {
     if (events.empty())
@@ -33,8 +52,16 @@ void EventStoreQueue::pushProgramEvent(PendingEvent event) {
 }
 
 std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
-    std::lock_guard g(m_mutex);
     std::vector<PendingEvent> out;
+    {
+        std::lock_guard g(m_mutex);
+        takeLocked(max, out);
+    }
+    m_cv.notify_all(); // a download waiting for its page to be taken reads on
+    return out;
+}
+
+void EventStoreQueue::takeLocked(std::size_t max, std::vector<PendingEvent>& out) {
     const std::size_t n = std::min(max, m_events.size());
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -47,7 +74,6 @@ std::vector<PendingEvent> EventStoreQueue::takeBatch(std::size_t max) {
         e.inBatch = true;
         out.push_back(e.event);
     }
-    return out;
 }
 
 void EventStoreQueue::popStored(std::size_t n) {
@@ -92,6 +118,24 @@ bool EventStoreQueue::waitEmpty(std::chrono::milliseconds ms) const {
     return m_cv.wait_for(g, ms, [this] { return m_events.empty(); });
 }
 
+bool EventStoreQueue::waitTaken(int address, int atMost, std::chrono::milliseconds ms) const {
+    if (address < 0 || address > 255)
+        return true;
+    const auto& pending = m_pending[static_cast<std::size_t>(address)];
+    std::unique_lock g(m_mutex);
+    return m_cv.wait_for(g, ms, [&] { return pending.load() <= atMost; });
+}
+
+StoredKeys EventStoreQueue::storedKeys() const {
+    std::lock_guard g(m_mutex);
+    return m_keys;
+}
+
+void EventStoreQueue::setStoredKeys(const StoredKeys& keys) {
+    std::lock_guard g(m_mutex);
+    m_keys = keys;
+}
+
 std::size_t EventStoreQueue::size() const {
     std::lock_guard g(m_mutex);
     return m_events.size();
@@ -122,6 +166,16 @@ void EventImport::setOnStored(std::function<void(std::int64_t)> f) {
     m_onStored = std::move(f);
 }
 
+void EventImport::setOnLastingFailure(std::function<void(const SqlError&)> f) {
+    std::lock_guard g(m_hookMutex);
+    m_onLasting = std::move(f);
+}
+
+std::optional<SqlError> EventImport::lastingFailure() const {
+    std::lock_guard g(m_hookMutex);
+    return m_lasting;
+}
+
 void EventImport::start() {
     if (m_thread.joinable())
         return;
@@ -148,23 +202,58 @@ std::int64_t EventImport::storeBatch() {
     for (const PendingEvent& e : batch)
         rows.push_back(storedRow(e));
     m_storing = true;
-    const bool ok = storeEventRows(m_db, rows);
+    // The guard is this thread's while it stores; the priming only sets it before the downloads begin.
+    StoredKeys keys = m_queue.storedKeys();
+    std::size_t leftOut = 0;
+    const bool ok = storeNewEventRows(m_db, rows, keys, &leftOut);
+    if (ok)
+        m_queue.setStoredKeys(keys);
     m_storing = false;
     if (!ok) {
         m_queue.returnBatch(batch.size());
         ++m_failed;
+        const SqlError e = m_db.lastError();
+        std::function<void(const SqlError&)> hook;
+        bool first = false;
+        const bool lasting = lastingDatabaseError(e);
+        {
+            std::lock_guard g(m_hookMutex);
+            if (lasting) {
+                first = !m_lasting.has_value();
+                m_lasting = e;
+                hook = m_onLasting;
+            } else {
+                m_lasting.reset();
+            }
+        }
+        if (lasting && !first)
+            return -1; // said once already: a lasting failure does not fill the log
         logWrite("Err: TFEv.ZapiszZdarzeniaDoBazy " + std::to_string(rows.size()));
+        if (first) {
+            logWrite("Err: TThrImpEV the event database takes no events: " + e.message +
+                     (e.systemErrno != 0 ? std::string(" (") + std::strerror(e.systemErrno) + ")" : ""));
+            if (hook)
+                hook(e);
+        }
         return -1;
     }
+    {
+        std::lock_guard g(m_hookMutex);
+        m_lasting.reset();
+    }
     m_queue.popStored(batch.size());
-    m_stored += static_cast<std::int64_t>(batch.size());
+    m_stored += static_cast<std::int64_t>(batch.size() - leftOut);
+    if (leftOut > 0) {
+        m_leftOut += static_cast<std::int64_t>(leftOut);
+        logWrite("TFEv.ZapiszZdarzeniaDoBazy stored already " + std::to_string(leftOut));
+    }
     std::function<void(std::int64_t)> hook;
     {
         std::lock_guard g(m_hookMutex);
         hook = m_onStored;
     }
     if (hook)
-        hook(static_cast<std::int64_t>(batch.size()));
+        hook(static_cast<std::int64_t>(batch.size() - leftOut));
     return static_cast<std::int64_t>(batch.size());
 }
 
@@ -187,11 +276,15 @@ void EventImport::run() {
                 failuresWhileStopping = 0;
                 continue;
             }
-            if (m_stop && (!m_db.isOpen() || ++failuresWhileStopping >= kStopAttempts)) {
+            const bool lasting = lastingFailure().has_value();
+            if (m_stop && (!m_db.isOpen() || lasting || ++failuresWhileStopping >= kStopAttempts)) {
                 logWrite("Err: TThrImpEV.Execute() events not stored " + std::to_string(m_queue.size()));
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
+            // A lasting failure is tried again seldom (a disk may be freed), but a stop is seen at once.
+            for (int waited = 0; waited < (lasting ? kLastingRetryMs : kRetryMs) && !m_stop;
+                 waited += kRetryMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));
         } catch (...) {
             logWrite("Err: TThrImpEV.Execute() ");
             std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMs));

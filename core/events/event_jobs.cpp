@@ -43,4 +43,9 @@ bool EventDownloadPass::step(TKloc& module, WorkerLink&) {
     return busy;
 }
 
+bool EventDownloadPass::readMore(TKloc& module) {
+    return m_events.storeQueue().waitTaken(module.address(), kMaxPendingEvents,
+                                           std::chrono::milliseconds(kStoreWaitMs));
+}
+
 } // namespace vorta

@@ -24,6 +24,9 @@ public:
     bool enabled() override;
     void resetState(TKloc& module) override;
     bool step(TKloc& module, WorkerLink&) override;
+    /// Waits (at most kStoreWaitMs) until the import took the module's page for storing.
+    bool readMore(TKloc& module) override;
+    static constexpr int kStoreWaitMs = 100;
     bool databaseReady() override { return m_events.primed(); }
     /// The worker's archive check (every 10 s while the database is ready) goes to the hook, if any.
     void checkArchive() override {

@@ -1,6 +1,10 @@
 #include "core/events/event_store.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "core/events/event_database.hpp"
+#include "core/events/event_decoding.hpp"
 
 namespace vorta {
 
@@ -38,30 +42,135 @@ std::vector<SqlValue> SqlCondition::params() const {
     return out;
 }
 
+namespace {
+
+constexpr std::size_t kColumns = 9;
+
+void putValues(const EventRow& r, SqlValue* out) {
+    out[0] = r.data;
+    out[1] = std::string_view(r.userText);
+    out[2] = std::int64_t{r.address};
+    out[3] = std::string_view(r.payroll);
+    out[4] = std::int64_t{r.kind};
+    out[5] = std::int64_t{r.user};
+    out[6] = std::int64_t{r.detail};
+    out[7] = r.orderKey;
+    out[8] = r.bufferIndex < 0 ? SqlValue(nullptr) : SqlValue(std::int64_t{r.bufferIndex});
+}
+
+} // namespace
+
+const std::string& insertEventsText() {
+    static const std::string text = [] {
+        const std::string one = kInsertEvent;
+        const std::string values = "(?,?,?,?,?,?,?,?,?)";
+        std::string t = one.substr(0, one.find(values));
+        for (std::size_t i = 0; i < kRowsPerInsert; ++i)
+            t += (i == 0 ? "" : ",") + values;
+        return t + ";";
+    }();
+    return text;
+}
+
+namespace {
+
+bool isControllerRow(const EventRow& r) {
+    return r.address >= 1 && r.address <= 255 && r.kind != kProgramEventKind;
+}
+
+/// Inserts the rows inside the open batch; false (rolled back, lock released) on failure.
+bool insertRows(TFDataMod& db, std::span<const EventRow> rows);
+
+} // namespace
+
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows) {
     if (rows.empty())
         return true;
-    if (!db.runLocked("BEGIN TRANSACTION;"))
-        return false;
-    for (const EventRow& r : rows) {
-        const SqlValue values[] = {r.data,
-                                   std::string_view(r.userText),
-                                   std::int64_t{r.address},
-                                   std::string_view(r.payroll),
-                                   std::int64_t{r.kind},
-                                   std::int64_t{r.user},
-                                   std::int64_t{r.detail},
-                                   r.orderKey,
-                                   r.bufferIndex < 0 ? SqlValue(nullptr)
-                                                     : SqlValue(std::int64_t{r.bufferIndex})};
-        if (!db.runUnlocked(kInsertEvent, values))
-            return false; // rolled back, lock released
-    }
-    if (!db.runUnlocked("COMMIT;"))
-        return false;
+    if (!db.runLocked("BEGIN TRANSACTION;") || !insertRows(db, rows) || !db.runUnlocked("COMMIT;"))
+        return false; // rolled back, lock released
     db.finishQuery();
     return true;
 }
+
+bool storeNewEventRows(TFDataMod& db, std::span<const EventRow> rows, StoredKeys& keys,
+                       std::size_t* leftOut) {
+    if (leftOut != nullptr)
+        *leftOut = 0;
+    if (rows.empty())
+        return true;
+    const std::size_t given = rows.size();
+    if (!db.runLocked("BEGIN TRANSACTION;"))
+        return false;
+    StoredKeys now = keys;
+    std::vector<EventRow> fresh;
+    if (std::any_of(rows.begin(), rows.end(), isControllerRow)) {
+        // What others stored since the last look: only the rows above it (a range of row numbers).
+        if (!db.runQuery("SELECT adres,MAX(spec_dt) FROM tabEV WHERE auto_inc>? AND adres>=1 AND adres<=255 "
+                         "AND typ_E<>? GROUP BY adres",
+                         {now.upToRow, std::int64_t{kProgramEventKind}}))
+            return false;
+        while (db.next()) {
+            const auto a = static_cast<std::size_t>(db.int64(0));
+            now.newest[a] = std::max(now.newest[a], db.int64(1));
+        }
+        if (!db.holdsLock())
+            return false;
+        db.finishQuery();
+        if (!db.runQuery("SELECT MAX(auto_inc) FROM tabEV"))
+            return false;
+        if (db.next())
+            now.upToRow = std::max(now.upToRow, db.int64(0));
+        if (!db.holdsLock())
+            return false;
+        db.finishQuery();
+        fresh.reserve(rows.size());
+        for (const EventRow& r : rows) {
+            if (isControllerRow(r)) {
+                std::int64_t& newest = now.newest[static_cast<std::size_t>(r.address)];
+                if (r.orderKey <= newest)
+                    continue; // stored already
+                newest = r.orderKey;
+            }
+            fresh.push_back(r);
+        }
+        rows = fresh;
+    }
+    if (!insertRows(db, rows) || !db.runUnlocked("COMMIT;"))
+        return false;
+    if (!rows.empty())
+        now.upToRow = std::max(now.upToRow, db.lastInsertRowId());
+    db.finishQuery();
+    keys = now;
+    if (leftOut != nullptr)
+        *leftOut = given - rows.size();
+    return true;
+}
+
+namespace {
+
+bool insertRows(TFDataMod& db, std::span<const EventRow> rows) {
+    // Kept statements, values bound without copies: the rows live until each statement has run.
+    sqlite3_stmt* several = db.kept(insertEventsText());
+    sqlite3_stmt* one = several != nullptr ? db.kept(kInsertEvent) : nullptr;
+    if (one == nullptr)
+        return false; // rolled back, lock released
+    std::array<SqlValue, kColumns * kRowsPerInsert> values;
+    std::size_t i = 0;
+    for (; i + kRowsPerInsert <= rows.size(); i += kRowsPerInsert) {
+        for (std::size_t j = 0; j < kRowsPerInsert; ++j)
+            putValues(rows[i + j], &values[j * kColumns]);
+        if (!db.runUnlocked(several, values))
+            return false;
+    }
+    for (; i < rows.size(); ++i) {
+        putValues(rows[i], values.data());
+        if (!db.runUnlocked(one, SqlValues(values.data(), kColumns)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 EventRow currentEventRow(const TFDataMod& db) {
     EventRow r;

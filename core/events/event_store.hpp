@@ -1,6 +1,7 @@
 #pragma once
 // Rows of tabEV: the one prepared INSERT that stores a batch in one transaction, and the reads the
 // command-line tool and the windows use.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -32,12 +33,31 @@ struct EventRow {
 inline constexpr const char* kInsertEvent =
     "INSERT INTO tabEV(data,user_tx,adres,nks,typ_E,typ_U,typ_S,spec_dt,evCntr) VALUES (?,?,?,?,?,?,?,?,?);";
 
-/// Stores the rows in one transaction ("BEGIN TRANSACTION;", one prepared INSERT per row, "COMMIT;")
-/// under the database lock. True only when COMMIT succeeded: then every row is stored. On false nothing
-/// of the batch is stored (rolled back), the lock is released, and the caller keeps the rows to store
-/// them again later. The import takes at most kMaxBatchRows rows per call.
+/// The same INSERT of kRowsPerInsert rows at once (a batch takes its rows eight at a time: a third less
+/// work for SQLite than one at a time).
+inline constexpr std::size_t kRowsPerInsert = 8;
+const std::string& insertEventsText();
+
+/// Stores the rows in one transaction ("BEGIN TRANSACTION;", the prepared INSERT of eight rows and for the
+/// rest the one of a row, "COMMIT;") under the database lock. True only when COMMIT succeeded: then every row
+/// is stored. On false nothing of the batch is stored (rolled back), the lock is released, and the caller
+/// keeps the rows to store them again later. The import takes at most kMaxBatchRows rows per call.
 bool storeEventRows(TFDataMod& db, std::span<const EventRow> rows);
 inline constexpr std::size_t kMaxBatchRows = 10'000;
+
+/// What the database holds of each module's controller events: the ordering key of the newest stored one
+/// (a module's keys grow with every event its download reads), known for the rows up to upToRow.
+struct StoredKeys {
+    std::array<std::int64_t, 256> newest{}; ///< per address; 0: none
+    std::int64_t upToRow = 0;               ///< the rows above it are not looked at yet
+};
+
+/// storeEventRows that never stores a module's event twice: inside the transaction the controller events
+/// stored since keys.upToRow (by another downloader) move the keys on, and a controller event whose key is
+/// not above its module's newest is left out: it is stored already. After COMMIT keys cover the rows
+/// stored; leftOut gets the number of rows left out. On false nothing is stored and keys stay.
+bool storeNewEventRows(TFDataMod& db, std::span<const EventRow> rows, StoredKeys& keys,
+                       std::size_t* leftOut = nullptr);
 
 /// A value a condition owns.
 using SqlBound = std::variant<std::int64_t, double, std::string>;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/events/event_decoding.hpp"
+#include "core/controller/alarm_entries.hpp"
 #include "core/sys/format.hpp"
 #include "core/text/ids_events.hpp"
 #include "core/text/ids_link.hpp"
@@ -83,7 +85,7 @@ std::string denialFlags(std::string t, int s, bool withFlags) {
     if ((s & 0x60) == 0x60)
         return appendPart(t, tr(kEvDoorBlocked));
     if ((s & 0x08) != 0)
-        t = appendPart(t, ". " + tr(kEvOutOfSchedule));
+        t = appendPart(t, tr(kEvOutOfSchedule)); // a part of its own: never ", ." after the reader
     if (withFlags) {
         if ((s & 0x40) != 0)
             t = appendPart(t, tr(kEvSluice));
@@ -100,20 +102,21 @@ std::string directionText(int kind, int s, int bit) {
     return formatText(slot(kind, 0), {slot(kind, (s & bit) != 0 ? 2 : 1), "", ""});
 }
 
-EventTexts programEventTexts(int s, const EventNames& names) {
+EventTexts programEventTexts(int s, int u, const EventNames& names) {
     static constexpr TextId kSubCodes[] = {kEvConfigOpened, kEvConfigClosed, kEvDataReadout, kEvDataSaving,
                                            kEvSystemIdChanged};
     EventTexts t;
     t.details = tr(kEvProgram);
     if (s >= 0 && s <= 4) {
         t.description = tr(kSubCodes[s]);
+    } else if (s == kProgramMemoryOverrun) {
+        t.description = trf(kEvMemoryOverrun, {u}); // the user number carries how many were lost
     } else if (s >= 101 && s <= 121) {
         t.description = tr(kEvAlarmHandled);
-        if (names.alarmName) {
-            const std::string name = names.alarmName(s - 100);
-            if (!name.empty())
-                t.details = name;
-        }
+        // The row's text in the module state window, unless the caller names the rows otherwise.
+        const std::string name = names.alarmName ? names.alarmName(s - 100) : alarmEntryText(s - 100);
+        if (!name.empty())
+            t.details = name;
     }
     return t;
 }
@@ -282,7 +285,9 @@ std::string doorModeSourceText(int s, int u) {
     return t;
 }
 
-EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
+namespace {
+
+EventTexts describeByRule(int K, int s, int u, const EventNames& names) {
     const int k = K > 0xC0 ? K - 0xC0 : K;
     EventTexts t;
     switch (k) {
@@ -414,8 +419,11 @@ EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
         break;
     }
     case 101:
-        return programEventTexts(s, names);
+        return programEventTexts(s, u, names);
     case 3:
+        // The button's number is the detail byte (its text has a place for it that no rule filled).
+        t.description = formatText(slot(3, 0), {std::to_string(s)});
+        break;
     case 4:
     case 5:
     case 6:
@@ -430,6 +438,19 @@ EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
         break;
     default:
         break;
+    }
+    return t;
+}
+
+} // namespace
+
+EventTexts describeEvent(int K, int s, int u, const EventNames& names) {
+    EventTexts t = describeByRule(K, s, u, names);
+    if (trimmed(t.description).empty()) {
+        // No rule names this kind or this detail: the codes are shown, so the row never reads as nothing.
+        const int k = K > 0xC0 ? K - 0xC0 : K;
+        const TextId name = k == 101 ? kEvProgramEvent : eventKindNameId(k);
+        t.description = name != 0 ? trf(kEvUnknownDetail, {trimmed(tr(name)), s}) : trf(kEvUnknownKind, {K});
     }
     return t;
 }

@@ -14,7 +14,8 @@ namespace vorta {
 struct EventNames {
     /// The configuration's information-input names 1..4 (kind 16).
     std::array<std::string, 4> infoInputs;
-    /// The alarm row's text for the "Obsłużenie alarmu" program events (row 1..21); empty: "program".
+    /// The alarm row's text for the "Obsłużenie alarmu" program events (row 1..21); empty function: the
+    /// row's text in the module state window (alarmEntryText); an empty text: "program".
     std::function<std::string(int row)> alarmName;
 };
 

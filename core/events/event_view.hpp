@@ -11,9 +11,16 @@
 // just the rows above the highest auto_inc seen: their number moves the total on, and each anchor's index
 // moves on by the new rows that sort before it.
 //
+// A selective view (a filter that takes fewer than a twentieth of the table's rows, at most kMaxListedRows)
+// keeps its row numbers in order instead (8 bytes a row; setting the view walks them anyway) and reads a
+// page by primary-key look-ups: a page of one module no longer walks the whole site's index entries between
+// its rows. A reload merges the arrived rows into that list: rows before the first row take their ranks,
+// rows further down are merged with the rows of the anchor gap they fall into (their keys looked up).
+//
 // Not thread-safe: one owner (the events window's refresh thread) calls it; the database has its own lock.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/events/event_store.hpp"
@@ -39,6 +46,10 @@ public:
     static constexpr std::int64_t kPageRows = 1'000;
     static constexpr std::int64_t kRowsBefore = 100;
     static constexpr std::int64_t kAnchorSpacing = 100;
+    /// A view is listed when it takes at most a kListedShare-th of the table's rows and at most
+    /// kMaxListedRows.
+    static constexpr std::int64_t kListedShare = 20;
+    static constexpr std::int64_t kMaxListedRows = 4'000'000;
     /// The order clause of every page.
     static constexpr const char* kOrder = " ORDER BY data DESC,spec_dt DESC,adres,auto_inc";
 
@@ -65,6 +76,8 @@ public:
     /// How many rows a page read may step over at most before its first row (anchors drift apart as rows
     /// arrive between them; set the view again when this grows large).
     std::int64_t largestStep() const;
+    /// Whether the view keeps its row numbers (a selective view) and reads pages by them.
+    bool listed() const { return m_listed; }
 
 private:
     struct Anchor {
@@ -72,6 +85,11 @@ private:
         std::int64_t index = 0;
     };
     bool readHighest(std::int64_t& highest);
+    /// Takes the arrived rows (in the view's order) into the row list and the anchors.
+    bool mergeListed(const std::vector<EventOrderKey>& arrived);
+    /// The order keys of listed rows, looked up by their row numbers.
+    bool readKeys(std::span<const std::int64_t> rows, std::vector<EventOrderKey>& keys);
+    std::optional<std::vector<EventRow>> listedPage(std::int64_t first, std::int64_t end);
 
     TFDataMod& m_db;
     SqlCondition m_condition;
@@ -79,6 +97,8 @@ private:
     std::int64_t m_total = 0;
     std::int64_t m_arrived = 0;
     std::int64_t m_highest = 0;
+    bool m_listed = false;
+    std::vector<std::int64_t> m_rows; ///< a listed view's row numbers in its order
 };
 
 } // namespace vorta

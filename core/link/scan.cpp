@@ -39,6 +39,10 @@ BusScan searchModules(TChn& chn, const ScanOptions& options, const ScanProgress&
             FoundModule m;
             m.address = a;
             std::copy_n(ident.begin(), 4, m.serial.begin());
+            if (options.inspect)
+                options.inspect(chn, m);
+            if (options.onFound)
+                options.onFound(m);
             result.modules.push_back(m);
             result.table[static_cast<std::size_t>(a - 1)] = 1;
         }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct FoundModule {
     int address = 0;
     std::array<std::uint8_t, 4> serial{};
     std::string serialText() const; // 8 upper-case hex digits
+    /// The ten bytes of the module's system identifier, when the search read them (ScanOptions::inspect).
+    std::optional<std::array<std::uint8_t, 10>> systemId;
 };
 
 enum class ScanOutcome {
@@ -40,6 +43,10 @@ struct ScanOptions {
     int to = 255;
     int intervalMs = 200; // identity request resend interval
     int totalMs = 700;    // and total limit per address
+    /// Called for each module found while the port is still open, to read more of it into the entry.
+    std::function<void(TChn&, FoundModule&)> inspect{};
+    /// Called with each module found (after inspect), as it is found.
+    std::function<void(const FoundModule&)> onFound{};
 };
 
 /// Called after each address: the address asked and the number of modules found so far.

@@ -218,7 +218,9 @@ TRecUsr* TUserStore::createUser(const NewUser& nu, UserSlotAllocator* slots) {
                 r.setRights(rr);
             }
         }
-        if (r.present() && id != 1)
+        // Every present record starts "to add", the administrator's too: a record counts as synchronised
+        // only once a write sent it (a factory-fresh module holds no user 00001).
+        if (r.present())
             r.setState(TRecUsrMod::kToAdd);
         if (r.present()) {
             // The lowest free slot: slot 0 for the administrator whenever no record holds it.
@@ -404,6 +406,7 @@ void TUserStore::addModuleToUsers(int address) {
             r.setPresent(true);
             r.setRights(0x97);
             r.setSlot(0);
+            r.setState(TRecUsrMod::kToAdd); // the new module does not hold it until it is written
             used.set(0);
         } else {
             while (next < kSlots && (!isUsableSlot(next) || used.test(static_cast<std::size_t>(next))))

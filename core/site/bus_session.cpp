@@ -10,6 +10,7 @@
 #include "core/sys/hex.hpp"
 #include "core/site/site_texts.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_tool.hpp"
 #include "core/text/text.hpp"
 
 namespace vorta {
@@ -69,7 +70,7 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
             continue;
         }
         if (i + 1 >= args.size()) {
-            error = a + " needs a value";
+            error = trf(txt::kToolNeedsValue, {a});
             return false;
         }
         const std::string& v = args[++i];
@@ -82,15 +83,14 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
         } else if (a == "--modules") {
             auto list = parseModuleList(v);
             if (!list) {
-                error = "--modules takes addresses 1..255 like 1,2,5 or 1:0A0B0C0D";
+                error = tr(txt::kToolModulesList);
                 return false;
             }
             o.modules = *list;
         } else {
             auto id = parseSystemId(v);
             if (!id) {
-                error = tr(txt::kEnterValidId) + " (--system-id: 4 to 10 hexadecimal digits as typed in the "
-                                                 "settings, or 20 for all ten bytes)";
+                error = tr(txt::kToolSystemIdTyped);
                 return false;
             }
             o.systemId = *id;
@@ -98,15 +98,15 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
         }
     }
     if (o.port.empty()) {
-        error = "--port is required";
+        error = tr(txt::kToolPortRequired);
         return false;
     }
     if (o.configPath.empty() == o.modules.empty()) {
-        error = "give either --config or --modules";
+        error = tr(txt::kToolConfigOrModules);
         return false;
     }
     if (!o.modules.empty() && !haveId) {
-        error = "--modules needs --system-id";
+        error = tr(txt::kToolModulesNeedId);
         return false;
     }
     return true;
@@ -137,7 +137,7 @@ bool BusSession::open(const BusSessionOptions& o, std::string& error) {
             config.header.setU16(TConfigHeader::kFlags, kFlagUserSync);
     }
     if (config.modules.count() == 0) {
-        error = "there is no module to talk to";
+        error = tr(txt::kToolNoModuleToTalkTo);
         return false;
     }
     m_site.setPortName(o.port);

@@ -9,6 +9,7 @@
 #include "core/app/worker_values.hpp"
 #include "core/config/block.hpp"
 #include "core/controller/transfer/chn_transfer.hpp"
+#include "core/events/alarms.hpp"
 #include "core/events/event_jobs.hpp"
 #include "core/events/event_link.hpp"
 #include "core/sys/log.hpp"
@@ -129,6 +130,15 @@ Site::Site(SiteOptions options)
     m_eventLink = std::make_unique<ChnEventLink>(*m_chn);
     m_downloader = std::make_unique<EventDownloader>(m_events, *m_eventLink, *m_clock);
     m_import = std::make_unique<EventImport>(m_events, m_downloader->storeQueue());
+    m_import->setOnStored([this](std::int64_t) {
+        const std::lock_guard lock(m_pushMutex);
+        if (m_push)
+            m_push->wake();
+    });
+    m_import->setOnLastingFailure([this](const SqlError& e) {
+        if (SiteListener* l = m_listener)
+            l->eventStoreFailed(e);
+    });
     m_observer = std::make_unique<Observer>(*this);
 }
 
@@ -306,6 +316,20 @@ void Site::refreshEventUsers() {
         std::make_shared<const EventUserSnapshot>(EventUserSnapshot::of(m_config.store)));
 }
 
+std::vector<int> Site::acknowledgeAlarm(int address, int group) {
+    TKloc* k = m_config.modules.moduleByAddress(address);
+    if (k == nullptr)
+        return {};
+    std::vector<int> rows = vorta::acknowledgeAlarm(*k, group);
+    if (!rows.empty()) {
+        logWrite("TFSyg acknowledged adr=" + std::to_string(address) +
+                 " row=" + std::to_string(rows.front()));
+        if (m_events.isOpen())
+            m_downloader->queueProgramEvent(100 + rows.front(), address, m_login);
+    }
+    return rows;
+}
+
 bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming priming) {
     closeEvents(how != ConfigOpening::SaveAs); // the same configuration goes on under its new name
     std::string name;
@@ -331,6 +355,7 @@ bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming 
     }
     if (!m_import->running())
         m_import->start();
+    restartPush();
     if (priming == Priming::Now) {
         m_downloader->primeNow("", false);
         return true;
@@ -346,14 +371,58 @@ bool Site::openEvents(ConfigOpening how, const std::string& previousDb, Priming 
     return true;
 }
 
+void Site::restartPush() {
+    std::unique_ptr<EventPush> old;
+    {
+        const std::lock_guard lock(m_pushMutex);
+        old = std::move(m_push);
+    }
+    old.reset(); // cancelled and joined outside the lock the import's wake takes
+    if (!m_events.isOpen())
+        return;
+    std::string name;
+    {
+        const auto lock = m_config.lock();
+        name = m_config.header.name();
+    }
+    const CentralSettings settings = readCentralSettings(name);
+    if (!settings.push || settings.conninfo.empty() || central::hasPassword(settings.conninfo))
+        return;
+    auto push = std::make_unique<EventPush>(m_events, settings.conninfo, m_options.pushTiming);
+    push->start();
+    const std::lock_guard lock(m_pushMutex);
+    m_push = std::move(push);
+}
+
+std::optional<EventPush::Status> Site::pushStatus() const {
+    const std::lock_guard lock(m_pushMutex);
+    if (!m_push)
+        return std::nullopt;
+    return m_push->status();
+}
+
 void Site::closeEvents(bool programEvent) {
     waitArchive(true); // an archive reads this database
+    {
+        std::unique_ptr<EventPush> push;
+        {
+            const std::lock_guard lock(m_pushMutex);
+            push = std::move(m_push);
+        }
+    } // the push in progress is cancelled (its batch rolls back) and its thread joined
     m_downloader->joinPriming();
     if (programEvent && m_events.isOpen() && m_downloader->primed())
         m_downloader->queueProgramEvent(kProgramClosed, 0, m_login);
     m_downloader->unprime();
-    // Everything read for this database goes into it before it closes.
-    if (!m_downloader->storeQueue().waitEmpty(std::chrono::seconds(30)))
+    // Everything read for this database goes into it before it closes (not waited for while the database
+    // takes no events: they stay in the modules).
+    bool stored = false;
+    for (int waited = 0; waited < 30'000 && !stored; waited += 100) {
+        stored = m_downloader->storeQueue().waitEmpty(std::chrono::milliseconds(100));
+        if (!stored && (m_import->lastingFailure() || !m_import->running()))
+            break;
+    }
+    if (!stored)
         logWrite("Err: TForm1.closeEvents events not stored " +
                  std::to_string(m_downloader->storeQueue().size()));
     m_downloader->storeQueue().clear();
@@ -484,15 +553,11 @@ void Site::startWorker(WorkerRole role, int downloadOnly) {
             c.autoClockSync = false;
         }
     };
-    wc.downloadDespitePendingChanges = role == WorkerRole::Download;
     JobProcedures* jobs = &m_noJobs;
     if (role == WorkerRole::Program) {
         jobs = m_jobs.get();
-        // The download follows the configuration's "Odczyt zdarzeń" and rests while the list of data out
-        // of step is shown.
+        // The download follows the configuration's "Odczyt zdarzeń" only: no window rests it.
         m_download = std::make_unique<EventDownloadPass>(*m_downloader, [this] {
-            if (m_downloadResting.load())
-                return false;
             const auto lock = m_config.lock();
             return m_config.header.b[TConfigHeader::kAutoDownload] != 0;
         });
@@ -530,7 +595,13 @@ void Site::stopWorker() {
 
 bool Site::workerRunning() const { return m_worker != nullptr && m_worker->running(); }
 
-bool Site::jobRunning() const { return !m_queue.empty() || (m_worker != nullptr && m_worker->jobActive()); }
+bool Site::jobRunning() const {
+    // The status reads the module state window asks for every second (job 28) change no data.
+    for (const QueueItem& item : m_queue.items())
+        if (item.type != kJobReadState)
+            return true;
+    return m_worker != nullptr && m_worker->jobActive();
+}
 
 int Site::modulesWithoutLink() const {
     const auto modules = m_config.modules.loadOrder();

@@ -15,8 +15,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/jobs/job_list.hpp"
 #include "core/app/jobs/jobs.hpp"
@@ -28,6 +30,7 @@
 #include "core/events/event_import.hpp"
 #include "core/reports/event_archive.hpp"
 #include "core/reports/report_thread.hpp"
+#include "core/site/event_push.hpp"
 #include "core/link/chn.hpp"
 #include "core/sys/file_lock.hpp"
 #include "core/worker/kolejka.hpp"
@@ -53,6 +56,9 @@ public:
     virtual void firmwareNotice(FirmwareCheck) {}
     /// The download state of the event database opened last is restored; on the priming thread.
     virtual void primingEnded(bool /*ok*/) {}
+    /// The event database stopped taking events for a reason retrying does not mend (damaged, full, a file
+    /// size limit); once until a batch is stored again, on the import thread. The events stay queued.
+    virtual void eventStoreFailed(const SqlError& /*error*/) {}
 
     /// True when the model's structure has an owner thread of its own (a window program): register all's
     /// question and job 14's merge then run there, through post().
@@ -112,6 +118,8 @@ struct SiteOptions {
     /// Makes the site's link (tests put the simulator behind it); empty: a serial port.
     std::function<std::unique_ptr<TChn>(Clock&)> makeLink;
     std::string eventMutexName = kEventMutexName;
+    /// The push thread's pauses (tests shorten them).
+    EventPush::Timing pushTiming{};
 };
 
 class Site {
@@ -177,10 +185,16 @@ public:
     std::string eventDbPath() const;
     /// The program user logged in (program events carry it).
     void setOperator(std::string login);
-    /// The download rests (the list of data out of step is shown).
-    void setDownloadResting(bool on) { m_downloadResting = on; }
     /// Renews the decoding's copy of the users.
     void refreshEventUsers();
+    /// The operator acknowledges a group of the module state window for the module it shows: its rows in
+    /// state 1 become 2 (acknowledgeAlarm) and the first of them is recorded as program event 100 + row with
+    /// that module's address and the operator's login ("Obsłużenie alarmu"). The rows changed.
+    std::vector<int> acknowledgeAlarm(int address, int group);
+    /// The push into the central store ("Central\<configuration>": push on, a conninfo): started with the
+    /// event database, stopped with it; restartPush takes changed settings. Its status when it runs.
+    void restartPush();
+    std::optional<EventPush::Status> pushStatus() const;
 
     // ---- the archive export ----
     /// Starts the archive export of the open configuration (runArchive with its settings and the program's
@@ -217,7 +231,8 @@ public:
     bool workerRunning() const;
     /// The worker was started and not stopped since (it may have ended by itself: the link was lost).
     bool workerStarted() const { return m_worker != nullptr; }
-    /// A job runs: one is queued or the worker is running one (a worker fact).
+    /// A job runs: one is queued or the worker is running one (a worker fact); status reads (job 28) do not
+    /// count.
     bool jobRunning() const;
     /// Another observer of the worker (tools waiting for passes and jobs); called on the worker.
     void setWorkerObserver(WorkerObserver* observer) { m_extraObserver = observer; }
@@ -271,7 +286,6 @@ private:
     TFDataMod m_events;
     std::string m_eventDbPath;
     std::string m_login;
-    std::atomic<bool> m_downloadResting{false};
 
     std::unique_ptr<TChn> m_chn;
     std::string m_portName;
@@ -292,7 +306,9 @@ private:
     std::unique_ptr<Observer> m_observer;
     std::atomic<WorkerObserver*> m_extraObserver{nullptr};
     std::unique_ptr<TMyThr> m_worker;
-    ReportThread m_archive; ///< declared after the database and settings it uses, so it ends first
+    ReportThread m_archive;            ///< declared after the database and settings it uses, so it ends first
+    mutable std::mutex m_pushMutex;    ///< m_push: the import thread wakes it
+    std::unique_ptr<EventPush> m_push; ///< after the database it reads, so it ends first
 
     mutable std::mutex m_saveMutex; ///< the jobs' save record and deferral
     bool m_deferSaves = false;

@@ -1,37 +1,38 @@
 #include "core/site/site_texts.hpp"
 
+#include <cstring>
+
 #include "core/link/ports.hpp"
 #include "core/site/site.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta {
 
 std::string readFailureSentence(int result, const ReadDetail& d, const std::string& path) {
     switch (result) {
     case kReadNoFile:
-        return "cannot open the configuration file " + path + ".";
+        return trf(txt::kToolReadNoFile, {path});
     case kReadWrongKey:
-        return "the configuration file " + path + " cannot be read: wrong key or damaged file.";
+        return trf(txt::kToolReadWrongKey, {path});
     case kReadVersion:
-        return "the configuration file " + path + " has a version this program does not support.";
+        return trf(txt::kToolReadVersion, {path});
     default:
         break;
     }
     if (d.problem == ReadDetail::Problem::TooShort)
-        return "the file " + path + " has only " + std::to_string(d.fileSize) +
-               " bytes, fewer than the smallest configuration (" + std::to_string(TFileIO::kMinFileSize) +
-               "): it is cut short or not a configuration file.";
+        return trn(txt::kToolReadTooShort, static_cast<long long>(d.fileSize),
+                   {path, static_cast<long long>(d.fileSize), static_cast<long long>(TFileIO::kMinFileSize)});
     if (d.problem == ReadDetail::Problem::Truncated)
-        return "the configuration file " + path + " is cut short: it has " + std::to_string(d.fileSize) +
-               " bytes, its header announces " + std::to_string(d.announcedSize) + ".";
-    return "the file " + path + " is not a valid configuration file (damaged or of another kind).";
+        return trn(txt::kToolReadTruncated, static_cast<long long>(d.fileSize),
+                   {path, static_cast<long long>(d.fileSize), static_cast<long long>(d.announcedSize)});
+    return trf(txt::kToolReadInvalid, {path});
 }
 
 std::string lockSentence(const std::string& path, const LockHolder& h) {
     if (h.pid <= 0)
-        return path + " is being saved by another program.";
-    const std::string who = h.program + " (process " + std::to_string(h.pid) + ")";
-    return h.use == LockHolder::Use::Open ? path + " is open in " + who + "."
-                                          : path + " is being saved by " + who + ".";
+        return trf(txt::kToolLockSaving, {path});
+    return trf(h.use == LockHolder::Use::Open ? txt::kToolLockOpenIn : txt::kToolLockSavingBy,
+               {path, h.program, static_cast<long long>(h.pid)});
 }
 
 std::string siteOpenSentence(const SiteOpened& opened, const std::string& path) {
@@ -46,19 +47,18 @@ std::string saveFailureSentence(const std::string& path, WriteProblem problem, c
     case WriteProblem::Locked:
         return lockSentence(path, holder);
     case WriteProblem::NotRegular:
-        return "cannot write " + path + ": it is not a regular file.";
+        return trf(txt::kToolSaveNotRegular, {path});
     case WriteProblem::NoFolder:
-        return "cannot write " + path + ": its folder does not exist.";
+        return trf(txt::kToolSaveNoFolder, {path});
     case WriteProblem::ReadOnly:
-        return "cannot write " + path + ": the file is read-only, so it was left as it was.";
+        return trf(txt::kToolSaveReadOnly, {path});
     case WriteProblem::Limits:
-        return "cannot write " + path + ": the file format cannot hold this configuration" +
-               (limits.empty() ? std::string(".") : " (" + limits + ").");
+        return limits.empty() ? trf(txt::kToolSaveLimits, {path})
+                              : trf(txt::kToolSaveLimitsWhy, {path, limits});
     case WriteProblem::Verify:
-        return "cannot write " + path + ": the file written did not read back as the configuration, so " +
-               path + " was left as it was.";
+        return trf(txt::kToolSaveVerify, {path, path});
     default:
-        return "cannot write " + path + "; it was left as it was.";
+        return trf(txt::kToolSaveFailed, {path});
     }
 }
 
@@ -66,18 +66,19 @@ std::string saveFailureSentence(const std::string& path, const SaveProblem& prob
     return saveFailureSentence(path, problem.problem, problem.holder);
 }
 
+std::string eventStoreSentence(const std::string& dbPath, const SqlError& e) {
+    std::string reason = e.message;
+    if (e.systemErrno != 0)
+        reason += " (" + std::string(std::strerror(e.systemErrno)) + ")";
+    return trf(txt::kToolEventStoreFailed, {dbPath, reason});
+}
+
 std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup) {
     if (!backup || backup->made)
         return {};
-    return "warning: no backup of " + path + " could be made in " + backup->folder.string() + " (" +
-           backup->reason + ").";
+    return trf(txt::kToolNoBackup, {path, backup->folder.string(), backup->reason});
 }
 
-std::string portOpenSentence(const std::string& port) {
-    std::string s = "the serial port " + port + " cannot be opened";
-    if (const std::string why = portProblemText(diagnosePort(port)); !why.empty())
-        s += "\n" + why;
-    return s;
-}
+std::string portOpenSentence(const std::string& port) { return portOpenError(port); }
 
 } // namespace vorta

@@ -6,6 +6,7 @@
 
 #include "core/config/config_save.hpp"
 #include "core/config/file_io.hpp"
+#include "core/events/event_database.hpp"
 #include "core/sys/file_lock.hpp"
 
 namespace vorta {
@@ -22,6 +23,8 @@ std::string siteOpenSentence(const SiteOpened& opened, const std::string& path);
 std::string saveFailureSentence(const std::string& path, WriteProblem problem, const LockHolder& holder,
                                 const std::string& limits = {});
 std::string saveFailureSentence(const std::string& path, const SaveProblem& problem);
+/// The event database that takes no events (EventImport::lastingFailure): SQLite's words and the system's.
+std::string eventStoreSentence(const std::string& dbPath, const SqlError& error);
 /// A save that replaced the file without a backup ("warning: no backup of P could be made in F (reason)."):
 /// "" when the backup was made or none was due.
 std::string backupWarning(const std::string& path, const std::optional<BackupResult>& backup);

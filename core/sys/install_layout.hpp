@@ -17,9 +17,18 @@ bool isInstalledLayout(const std::filesystem::path& exeDir);
 /// <exeDir>/lang (everything in one folder); empty when none of them exists.
 std::filesystem::path languageFolder(const std::filesystem::path& exeDir);
 
+/// The build tree a program lies in (exeDir/.. holds CMakeCache.txt), empty when it lies in none.
+std::filesystem::path buildTreeOf(const std::filesystem::path& exeDir);
+
+/// The folder of the documents (the user guide, the licence): the installed share/doc/vortalight, else the
+/// build tree's <exeDir>/../doc, else <exeDir>/doc; the first that holds USER-GUIDE.md, empty when none does.
+std::filesystem::path documentFolder(const std::filesystem::path& exeDir);
+
 /// The program folder (logs, lock file, "dt.cf", "dane/", the ports folder) of a program whose executable
-/// lies in exeDir: $VORTA_HOME when set, else exeDir when it is writable and not an installation (an
-/// installed program never writes beside itself, also not when root runs it), else ~/.local/share/VortaLight.
+/// lies in exeDir: $VORTA_HOME when set; else for a program of a build tree <build>/home, one folder for
+/// all its programs; else exeDir when it is writable and not an installation (an installed program never
+/// writes beside itself, also not when root runs it); else ~/.local/share/VortaLight, one folder for all
+/// programs of an installation.
 std::filesystem::path programFolderOf(const std::filesystem::path& exeDir);
 
 } // namespace vorta

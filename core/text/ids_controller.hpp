@@ -14,4 +14,6 @@ inline constexpr TextId kListModel1 = 64407;
 inline constexpr TextId kListModel2 = 64408;
 inline constexpr TextId kListModel3 = 64409;
 inline constexpr TextId kListModel4 = 64410;
+// A job line: "The module's firmware %s is too old for this; update it to %s or newer".
+inline constexpr TextId kFirmwareTooOldLine = 64411;
 } // namespace vorta::txt

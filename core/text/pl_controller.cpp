@@ -17,6 +17,8 @@ constexpr TextEntry kEntries[] = {
     {txt::kListModel2, "%s  VORTA-C2W   %s"},
     {txt::kListModel3, "%s  VORTA-C2-P   %s"},
     {txt::kListModel4, "%s  VORTA-C2W-P   %s"},
+    {txt::kFirmwareTooOldLine,
+     "Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej"},
 };
 } // namespace
 

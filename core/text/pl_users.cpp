@@ -44,7 +44,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kUsrCliAdminKept, "Użytkownika 00001 nie można usunąć"},
     {txt::kUsrCliNoUser, "Brak użytkownika %d"},
     {txt::kUsrCliAdded, "Dodano użytkownika %d"},
-    {txt::kUsrCliImportRefused, "Import przerwany: %d błędnych wierszy, plik nie został zmieniony"},
+    {txt::kUsrCliImportRefused,
+     "Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: "
+     "%d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych "
+     "wierszy, plik nie został zmieniony"},
     {txt::kUsrCliImported, "Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d"},
     {txt::kUsrCliDryRun, "Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)"},
     {txt::kUsrCsvLineAdd, "wiersz %d: dodanie użytkownika %d%s"},

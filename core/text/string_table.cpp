@@ -36,6 +36,7 @@ std::vector<TextArea> textAreas() {
         {"reports", 66400, 66599, detail::kPolish_reports},
         {"lang", 66600, 66649, detail::kPolish_lang},
         {"sync", 66650, 66849, detail::kPolish_sync},
+        {"tool", 66850, 67349, detail::kPolish_tool},
     };
 }
 
@@ -77,5 +78,29 @@ std::string tr(TextId id) {
 
 std::string trf(TextId id, std::initializer_list<FormatArg> args) { return formatText(tr(id), args); }
 std::string trf(TextId id, const std::vector<FormatArg>& args) { return formatText(tr(id), args); }
+
+int polishPluralForm(long long n) {
+    if (n < 0)
+        n = -n;
+    if (n == 1)
+        return 0;
+    const long long tens = n % 100, ones = n % 10;
+    return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+}
+
+std::string trn(TextId id, long long n, std::initializer_list<FormatArg> args) {
+    const TextSource* source = g_source.load();
+    const std::string text = tr(id);
+    int form = source != nullptr ? source->pluralForm(n) : polishPluralForm(n);
+    std::size_t begin = 0;
+    for (; form > 0; --form) {
+        const std::size_t bar = text.find('|', begin);
+        if (bar == std::string::npos)
+            break; // fewer forms: the last one
+        begin = bar + 1;
+    }
+    const std::size_t end = text.find('|', begin);
+    return formatText(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin), args);
+}
 
 } // namespace vorta

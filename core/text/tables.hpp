@@ -17,4 +17,5 @@ extern const std::span<const TextEntry> kPolish_maps;
 extern const std::span<const TextEntry> kPolish_reports;
 extern const std::span<const TextEntry> kPolish_lang;
 extern const std::span<const TextEntry> kPolish_sync;
+extern const std::span<const TextEntry> kPolish_tool;
 } // namespace vorta::detail

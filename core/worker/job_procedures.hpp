@@ -44,6 +44,10 @@ public:
     /// One download step of a module: true when records were read or the module is busy (its events wait
     /// to be stored); the worker then pauses 5 ms after the pass instead of 1,500 ms.
     virtual bool step(TKloc&, WorkerLink&) { return false; }
+    /// After a busy step: waits until what the module's steps read was taken for storing, so the next step
+    /// may read; false when it was not taken in time (the visit ends, the pass goes on with the next
+    /// module). The default takes one step per visit.
+    virtual bool readMore(TKloc&) { return false; }
     /// The archive check, every 10 s while the event database is ready.
     virtual bool databaseReady() { return false; }
     virtual void checkArchive() {}

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "core/sys/log.hpp"
@@ -20,9 +21,6 @@ constexpr std::int64_t kCountResetMs = 1000;
 constexpr std::int64_t kModulePauseMs = 10;
 constexpr std::int64_t kDownloadBusyPauseMs = 5;
 constexpr std::int64_t kDownloadIdlePauseMs = 1500;
-// Pages read from one module with a backlog before the pass moves on: with one page per visit the polling
-// and pauses between pages took a quarter of the bus time.
-constexpr int kDownloadStepsPerVisit = 4;
 
 // The values a window shows of a module, packed; bit 63 marks a stored value.
 std::uint64_t shownOf(const TKloc& k) {
@@ -263,6 +261,7 @@ int TMyThr::linkCheck() {
 }
 
 void TMyThr::pollingPass() {
+    const std::int64_t started = m_clock.tickMs();
     bool allAnswered = true;
     bool sawPending = false;
     bool interrupted = false;
@@ -274,7 +273,8 @@ void TMyThr::pollingPass() {
             continue;
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
-            m_jobActive = true;
+            // A status read (job 28) changes no data: the editors stay usable meanwhile.
+            m_jobActive = item.type != kJobReadState;
             m_job = item;
             m_interrupt = true;
             interrupted = true;
@@ -299,7 +299,8 @@ void TMyThr::pollingPass() {
         // With no module to poll the queue is still served.
         QueueItem item;
         if (m_queue.take(item) && item.type != kJobNone) {
-            m_jobActive = true;
+            // A status read (job 28) changes no data: the editors stay usable meanwhile.
+            m_jobActive = item.type != kJobReadState;
             m_job = item;
             m_interrupt = true;
             interrupted = true;
@@ -311,9 +312,12 @@ void TMyThr::pollingPass() {
         o->passCompleted(allAnswered);
     if (interrupted)
         return;
+    m_lastPollMs = m_clock.tickMs() - started;
     m_completePass = true;
-    if (!sawPending || currentConfig().downloadDespitePendingChanges)
-        eventPass();
+    // Changes not yet written hold back the user synchronisation above, never the download: a module that
+    // can never be written (another system's, one not registered) would stop event collection for the
+    // whole site, and a module's event memory wraps.
+    eventPass();
     if (m_clock.tickMs() - m_lastProbe > kProbeIntervalMs)
         converterProbe();
 }
@@ -384,31 +388,69 @@ void TMyThr::notifyIfChanged(TKloc& k) {
         o->moduleStateChanged(k);
 }
 
+std::int64_t TMyThr::downloadBudgetMs() const { return std::max(kDownloadBudgetMinMs, m_lastPollMs.load()); }
+
 void TMyThr::eventPass() {
     if (!m_download.enabled())
         return;
+    // A module with a backlog is read as long as it has one and the pass has time left (reading page after
+    // page, each visit starting after the designed pause); the pass that runs out of time ends and the next
+    // one begins at the module after the last one read, so every module gets its turn. The pass, its
+    // closing pause included, stays within the budget: the next polling pass comes in time.
+    const std::vector<TKloc*> modules = m_modules.loadOrder();
+    const std::size_t n = modules.size();
+    const std::int64_t deadline =
+        m_clock.tickMs() + downloadBudgetMs() - kDownloadBusyPauseMs - m_pauseMs.load();
+    const auto interrupted = [this] {
+        return m_stop || m_queue.urgent() || !m_queue.empty() || !m_link.isOpen();
+    };
+    const auto fits = [&](std::int64_t before) {
+        return m_clock.tickMs() + before + m_stepEstimate <= deadline;
+    };
+    const std::size_t first = n == 0 ? 0 : m_downloadFrom % n;
     bool busy = false;
-    for (TKloc* k : m_modules.loadOrder()) {
+    bool stepped = false; // the first visit of a pass always takes place, so a slow module is read too
+    bool outOfTime = false;
+    std::size_t done = 0; // modules of the pass handled, from first on
+    for (; done < n && !outOfTime; ++done) {
+        TKloc* k = modules[(first + done) % n];
         if (k->removed())
             continue;
-        if (!m_link.isOpen())
+        if (interrupted()) {
+            m_downloadFrom = (first + done) % n; // a job came first: this module is read next time
             return;
-        if (m_stop || m_queue.urgent() || !m_queue.empty())
-            return;
+        }
         if (k->identity() != kIdMatches) {
             m_download.resetState(*k);
-        } else if (k->link() == 1) {
-            m_pause->pause(kModulePauseMs);
-            for (int step = 0; step < kDownloadStepsPerVisit; ++step) {
-                if (!m_download.step(*k, m_link))
-                    break;
-                busy = true;
-                if (m_stop || m_queue.urgent() || !m_queue.empty() || !m_link.isOpen())
-                    break;
-                m_pause->pause(1); // the import thread takes the page just read
+            continue;
+        }
+        if (k->link() != 1)
+            continue;
+        if (stepped && !fits(kModulePauseMs))
+            break; // this module begins the next pass
+        m_pause->pause(kModulePauseMs);
+        stepped = true;
+        for (;;) {
+            const std::int64_t before = m_clock.tickMs();
+            if (!m_download.step(*k, m_link))
+                break;
+            busy = true;
+            if (const std::int64_t took = m_clock.tickMs() - before; took > 0)
+                m_stepEstimate = took;
+            if (interrupted()) {
+                m_downloadFrom = (first + done) % n;
+                return;
             }
+            if (!fits(0)) {
+                outOfTime = true; // the next pass begins with the next module
+                break;
+            }
+            // The import takes the page just read (instead of a fixed pause): then the next one is read.
+            if (!m_download.readMore(*k))
+                break;
         }
     }
+    m_downloadFrom = n == 0 ? 0 : (first + done) % n;
     // A backlog keeps the reading fast; otherwise the bus rests. A stop or a queued job ends the pause.
     if (!m_stop && m_queue.empty())
         m_pause->pause(busy ? kDownloadBusyPauseMs : kDownloadIdlePauseMs);

@@ -21,6 +21,11 @@
 
 namespace vorta {
 
+/// The download budget: the longest rest of the worker after a download pass (one that found nothing to
+/// read). New events at a module that is ours are read at most one polling pass plus this after they were
+/// made; nothing else holds the download back but a job on the bus.
+inline constexpr std::int64_t kDownloadBudgetMs = 1500;
+
 /// Values the worker shares with the user interface.
 struct WorkerShared {
     std::atomic<int> progress{0}; // modules still to be handled by the running mass job
@@ -34,9 +39,6 @@ struct WorkerShared {
 struct WorkerConfig {
     SupervisionContext supervision; // moduleCount is taken from the module set
     bool autoClockSync = false;     // configuration flag 64
-    /// Tools: the event download pass runs also when a module has changes not yet written (the program
-    /// leaves it out then).
-    bool downloadDespitePendingChanges = false;
     /// When set, called at each use on the worker: fills in the values that follow the open configuration
     /// and the settings as they are now (system identifier, name, flags, write-only-changes), so a change
     /// takes effect at the next poll. It takes the model lock itself.
@@ -149,6 +151,12 @@ public:
     std::int64_t pauseMs() const { return m_pauseMs.load(); }
     /// Number of polling passes that a job interrupted.
     int interruptedPasses() const { return m_interruptedPasses.load(); }
+    /// How long the last complete polling pass took (the worker's clock).
+    std::int64_t lastPollMs() const { return m_lastPollMs.load(); }
+    /// The time an event pass may take, its closing pauses included: the last polling pass, at least
+    /// kDownloadBudgetMinMs. So no module's state gets older than a polling pass plus this.
+    std::int64_t downloadBudgetMs() const;
+    static constexpr std::int64_t kDownloadBudgetMinMs = 1000;
 
     /// Queues set-time (job 19) for every registered module that answers; sets the progress counter.
     static int queueSetTimeAll(TModuleSet& modules, TKolejka& queue, WorkerShared& shared);
@@ -195,7 +203,10 @@ private:
     std::atomic<bool> m_passAllAnswered{false};
     std::atomic<bool> m_completePass{false};
     std::atomic<int> m_interruptedPasses{0};
-    bool m_signalled = true; // value last signalled to the converter: all answered
+    std::atomic<std::int64_t> m_lastPollMs{0};
+    std::size_t m_downloadFrom = 0;  // where in the load order the next event pass begins
+    std::int64_t m_stepEstimate = 0; // how long the last download step that read took
+    bool m_signalled = true;         // value last signalled to the converter: all answered
     bool m_lastPassSawPending = false;
     bool m_interrupt = false;
     QueueItem m_job;

@@ -36,7 +36,7 @@ TEST_F(ConfigCommand, NewInfoExportImportGiveTheSameFile) {
     ASSERT_EQ(r.code, 0) << r.err;
     r = run({"config", "info", p("a.kkd"), "--key", "sekret"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("system id:   0A1B\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("identyfikator systemu: 0A1B\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.err, ""); // the identifier opens the link: no warning
     EXPECT_NE(r.out.find("  5  Moduł o adresie 5"), std::string::npos) << r.out;
     r = run({"config", "info", p("a.kkd"), "--key", "sekret", "--json"});
@@ -103,8 +103,8 @@ TEST_F(ConfigCommand, SetMendsAFileWhoseIdentifierCannotOpenTheLink) {
     }
     auto r = run({"config", "info", p("old.kkd")});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("system id:   (bytes 12AB34CD56FFFFFFFFFF)"), std::string::npos) << r.out;
-    EXPECT_NE(r.err.find("will not open the link"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("identyfikator systemu: (bajty 12AB34CD56FFFFFFFFFF)"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("VortaLight nie otworzy połączenia"), std::string::npos) << r.err;
     r = run({"config", "set", p("old.kkd"), "--id", "12ab34cd56", "--name", "Nowy"});
     ASSERT_EQ(r.code, 0) << r.err;
     r = run({"config", "info", p("old.kkd"), "--json"});
@@ -193,15 +193,17 @@ TEST_F(ConfigCommand, WritesReplaceOnlyTheTargetFollowLinksAndRefuseWhatIsNoFile
         std::string says;
     };
     const Row rows[] = {
-        {{"config", "import", p("site.json"), "-o", "/dev/null"}, "/dev/null: it is not a regular file."},
-        {{"config", "import", p("site.json"), "-o", p("folder.kkd")}, "it is not a regular file."},
-        {{"config", "export", p("site.kkd"), "-o", "/dev/null"}, "/dev/null: it is not a regular file."},
-        {{"config", "export", p("site.kkd"), "-o", p("folder.kkd")}, "it is not a regular file."},
-        {{"config", "import", p("site.json"), "-o", p("none/x.kkd")}, "its folder does not exist."},
-        {{"config", "new", p("none/x.kkd"), "--name", "X", "--id", "ABCD"}, "its folder does not exist."},
-        {{"config", "export", p("site.kkd"), "-o", p("site.kkd")}, "is the configuration file itself."},
-        {{"config", "export", p("link.kkd"), "-o", p("real/r.kkd")}, "is the configuration file itself."},
-        {{"config", "import", p("site.json"), "-o", p("site.json")}, "is the JSON file itself."},
+        {{"config", "import", p("site.json"), "-o", "/dev/null"},
+         "zapisać /dev/null: to nie jest zwykły plik."},
+        {{"config", "import", p("site.json"), "-o", p("folder.kkd")}, "to nie jest zwykły plik."},
+        {{"config", "export", p("site.kkd"), "-o", "/dev/null"},
+         "zapisać /dev/null: to nie jest zwykły plik."},
+        {{"config", "export", p("site.kkd"), "-o", p("folder.kkd")}, "to nie jest zwykły plik."},
+        {{"config", "import", p("site.json"), "-o", p("none/x.kkd")}, "jego folder nie istnieje."},
+        {{"config", "new", p("none/x.kkd"), "--name", "X", "--id", "ABCD"}, "jego folder nie istnieje."},
+        {{"config", "export", p("site.kkd"), "-o", p("site.kkd")}, "jest plikiem wejściowym polecenia."},
+        {{"config", "export", p("link.kkd"), "-o", p("real/r.kkd")}, "jest plikiem wejściowym polecenia."},
+        {{"config", "import", p("site.json"), "-o", p("site.json")}, "jest plikiem wejściowym polecenia."},
     };
     for (const auto& row : rows) {
         const auto r = run(row.args);
@@ -223,7 +225,8 @@ TEST_F(ConfigCommand, AConfigurationHeldOpenRefusesWritersAndLetsReadersRead) {
     const std::string before = fileText(dir / "t.kkd");
     FileLock window; // as VortaLight holds the configuration it has open
     ASSERT_EQ(window.take(p("t.kkd"), LockHolder::Use::Open, "VortaLight"), FileLock::Result::Taken);
-    const std::string sentence = "vorta config: " + p("t.kkd") + " is open in VortaLight (process " +
+    const std::string sentence = "vorta config: Plik " + p("t.kkd") +
+                                 " jest otwarty w programie VortaLight (proces " +
                                  std::to_string(::getpid()) + ").\n";
     for (const cli::Args& args : {cli::Args{"config", "import", p("t.json"), "-o", p("t.kkd")},
                                   cli::Args{"config", "set", p("t.kkd"), "--name", "Other"}}) {
@@ -254,13 +257,13 @@ TEST_F(ConfigCommand, DamageIsSaidPlainly) {
     header[700] = static_cast<char>(header[700] ^ 0x20);
     const std::string cutBody = std::to_string(good.size() - 100);
     const std::pair<cli::Args, std::string> rows[] = {
-        {{"config", "info", write("h.kkd", header)}, "cannot be read: wrong key or damaged file."},
-        {{"config", "info", p("t.kkd"), "--key", "another"}, "cannot be read: wrong key or damaged file."},
+        {{"config", "info", write("h.kkd", header)}, "nie można odczytać: zły klucz albo uszkodzony plik."},
+        {{"config", "info", p("t.kkd"), "--key", "another"},
+         "nie można odczytać: zły klucz albo uszkodzony plik."},
         {{"config", "info", write("c1.kkd", good.substr(0, 20000))},
-         "has only 20000 bytes, fewer than the smallest configuration"},
+         "ma tylko 20000 bajtów, mniej niż najmniejsza konfiguracja"},
         {{"config", "info", write("c2.kkd", good.substr(0, good.size() - 100))},
-         "is cut short: it has " + cutBody + " bytes, its header announces " + std::to_string(good.size()) +
-             "."},
+         "jest ucięty: ma " + cutBody + " bajt"},
     };
     for (const auto& [args, says] : rows) {
         const auto r = run(args);
@@ -270,9 +273,42 @@ TEST_F(ConfigCommand, DamageIsSaidPlainly) {
     write("x.kkd", good + "1234567");
     auto r = run({"config", "info", p("x.kkd")});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("extra bytes: 7 after the last block"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nadmiarowe bajty:      7 po ostatnim bloku (nieodczytanych)"), std::string::npos)
+        << r.out;
     r = run({"config", "info", p("x.kkd"), "--json"});
     EXPECT_NE(r.out.find("\"extraBytes\": 7"), std::string::npos) << r.out;
     r = run({"config", "info", p("t.kkd")});
-    EXPECT_EQ(r.out.find("extra bytes"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("nadmiarowe bajty"), std::string::npos) << r.out;
+}
+
+TEST_F(ConfigCommand, SetChangesTheAlarmSignallingSettings) {
+    ASSERT_EQ(run({"config", "new", p("s.kkd"), "--name", "S", "--id", "ABCD"}).code, 0);
+    auto r = run({"config", "set", p("s.kkd"), "--alarm-sound", "/usr/share/sounds/alarm.wav",
+                  "--popup-alarms", "on", "--sound-alarms", "on"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Configuration back;
+    {
+        TFileIO io(back);
+        ASSERT_EQ(io.read(dir / "s.kkd", kFixedKey), kReadOk);
+    }
+    EXPECT_EQ(back.header.alarmSound(), "/usr/share/sounds/alarm.wav");
+    EXPECT_EQ(back.header.b[TConfigHeader::kPopupAlarms], 1);
+    EXPECT_EQ(back.header.b[TConfigHeader::kSoundAlarms], 1);
+    EXPECT_EQ(back.header.name(), "S"); // the rest stays
+
+    ASSERT_EQ(run({"config", "set", p("s.kkd"), "--sound-alarms", "off"}).code, 0);
+    Configuration again;
+    {
+        TFileIO io(again);
+        ASSERT_EQ(io.read(dir / "s.kkd", kFixedKey), kReadOk);
+    }
+    EXPECT_EQ(again.header.b[TConfigHeader::kSoundAlarms], 0);
+    EXPECT_EQ(again.header.b[TConfigHeader::kPopupAlarms], 1);
+    EXPECT_EQ(again.header.alarmSound(), "/usr/share/sounds/alarm.wav");
+
+    // Bad values change nothing.
+    const std::string before = fileText(dir / "s.kkd");
+    EXPECT_EQ(run({"config", "set", p("s.kkd"), "--popup-alarms", "yes"}).code, 2);
+    EXPECT_EQ(run({"config", "set", p("s.kkd"), "--alarm-sound", std::string(300, 'a')}).code, 2);
+    EXPECT_EQ(fileText(dir / "s.kkd"), before);
 }

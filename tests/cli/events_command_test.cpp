@@ -9,6 +9,8 @@
 
 #include "cli/commands/command.hpp"
 #include "cli/commands/events_common.hpp"
+#include "core/config/file_io.hpp"
+#include "core/model/configuration.hpp"
 #include "core/events/event_database.hpp"
 #include "core/events/event_decoding.hpp"
 #include "core/events/event_filter.hpp"
@@ -165,7 +167,7 @@ TEST_F(EventsCommand, ExportWritesOneObjectPerRowInStoredOrder) {
     const fs::path out = dir.path() / "events.jsonl";
     CliRun r = run({"events", "export", "--config", config.string(), "--after", "2", "-o", out.string()});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "3 events written to " + out.string() + "\n");
+    EXPECT_EQ(r.out, "Zapisano 3 zdarzenia do " + out.string() + "\n");
     const auto l = lines(test::readFile(out));
     ASSERT_EQ(l.size(), 3u);
     for (std::size_t i = 0; i < l.size(); ++i) {
@@ -191,15 +193,14 @@ TEST_F(EventsCommand, ExportNeverWritesOntoWhatItReadsNorOntoWhatIsNoFile) {
         cli::Args args;
         std::string says;
     } rows[] = {
-        {{"--config", config.string(), "-o", db.string()}, "it is a file this command reads"},
-        {{"--config", config.string(), "-o", config.string()}, "it is a file this command reads"},
+        {{"--config", config.string(), "-o", db.string()}, "to plik, który to polecenie czyta"},
+        {{"--config", config.string(), "-o", config.string()}, "to plik, który to polecenie czyta"},
         {{"--db", db.string(), "-o", (dir.path() / "db-link.jsonl").string()},
-         "it is a file this command reads"},
-        {{"--db", db.string(), "-o", "/dev/null"}, "it is not a regular file"},
-        {{"--db", db.string(), "-o", (dir.path() / "folder.jsonl").string()}, "it is not a regular file"},
-        {{"--db", db.string(), "-o", readOnly.string()}, "the file is read-only"},
-        {{"--db", db.string(), "-o", (dir.path() / "none" / "x.jsonl").string()},
-         "its folder does not exist"},
+         "to plik, który to polecenie czyta"},
+        {{"--db", db.string(), "-o", "/dev/null"}, "to nie jest zwykły plik"},
+        {{"--db", db.string(), "-o", (dir.path() / "folder.jsonl").string()}, "to nie jest zwykły plik"},
+        {{"--db", db.string(), "-o", readOnly.string()}, "plik jest tylko do odczytu"},
+        {{"--db", db.string(), "-o", (dir.path() / "none" / "x.jsonl").string()}, "jego folder nie istnieje"},
     };
     for (const auto& row : rows) {
         cli::Args args = {"events", "export"};
@@ -225,7 +226,8 @@ TEST_F(EventsCommand, ADatabaseLockedByAnotherProgramIsSaidToBeLocked) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("vorta events list: the event database " + db.string() + " is locked by ", 0), 0u)
+    EXPECT_EQ(r.err.rfind("vorta events list: baza zdarzeń " + db.string() + " jest zablokowana przez ", 0),
+              0u)
         << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(run({"events", "list", "--db", db.string()}).code, 0);
@@ -249,15 +251,15 @@ TEST_F(EventsCommand, DecodeTellsWhatTheProgramMakesOfARecord) {
     EXPECT_EQ(j["details"], "A");
     r = run({"events", "decode", "01 3C 23 1C 00 00 2A 00", "--now", "2011-03-01"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("time:         2011-12-04 13:16:00"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("czas: 2011-12-04 13:16:00"), std::string::npos) << r.out;
     r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01"}); // 31 April
-    EXPECT_NE(r.out.find("invalid date"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("błędna data"), std::string::npos) << r.out;
     r = run({"events", "decode", "0134F80000000000", "--now", "2011-03-01", "--json"});
     ASSERT_TRUE(parseJson(r.out, j, error)) << error;
     EXPECT_EQ(j["data"], 0) << "stored as 0, shown as the stored row would be";
     EXPECT_EQ(j["time"], "1970-01-01 00:00:00");
     r = run({"events", "decode", "643C231C00002A00"});
-    EXPECT_NE(r.out.find("not stored"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nie zapisywany: program pomija rekordy tego rodzaju"), std::string::npos) << r.out;
 }
 
 TEST_F(EventsCommand, WrongSourcesAndOptionsSayWhy) {
@@ -340,11 +342,55 @@ TEST_F(EventsCommand, ListAppliesASavedFilterNarrowedByItsOptions) {
     r = run({"events", "filters", "--db", db.string()});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(lines(r.out).size(), 2u) << r.out;
-    EXPECT_NE(r.out.find("\"Szef's 100%\"  mask "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("„Szef's 100%”  zdarzenia: Przejście uprawnione; moduły: "), std::string::npos)
+        << r.out;
 
     r = run({"events", "list", "--db", db.string(), "--filter", "none"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("there is no saved filter \"none\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nie ma zapisanego filtra „none”"), std::string::npos) << r.err;
+}
+
+/// Texts from outside (module and configuration names, user texts, saved filter names) reach a terminal
+/// escaped, never as control bytes: the one output helper of the tool escapes them in every listing.
+TEST_F(EventsCommand, ControlBytesFromOutsideAreShownEscapedInEveryListing) {
+    const std::string attack = "\x1b]0;x\x07\x1b[2J";
+    const std::string shown = "\\x1b]0;x\\x07\\x1b[2J";
+    {
+        Configuration c;
+        TFileIO io(c);
+        ASSERT_EQ(io.read(config, kFixedKey), kReadOk);
+        c.header.setName("Biuro" + attack);
+        c.moduleByAddress(1)->record().setName("Brama" + attack);
+        ASSERT_TRUE(io.write(config, kFixedKey));
+        TFDataMod data;
+        ASSERT_TRUE(data.openDatabase(db));
+        EventRow row;
+        row.data = at(2024, 5, 4, 9, 0);
+        row.address = 1;
+        row.kind = 1;
+        row.user = 43;
+        row.userText = "Nowak" + attack;
+        row.orderKey = 1;
+        ASSERT_TRUE(storeEventRows(data, std::vector<EventRow>{row}));
+        ASSERT_GT(saveFilter(data, toSavedFilter(EventFilter{}, "Filtr" + attack)), 0);
+    }
+    struct Listing {
+        cli::Args args;
+        std::vector<std::string> texts; // each shown escaped
+    };
+    const Listing listings[] = {
+        {{"config", "info", config.string()}, {"Biuro" + shown, "Brama" + shown}},
+        {{"events", "list", "--config", config.string()}, {"Nowak" + shown, "Brama" + shown}},
+        {{"events", "filters", "--config", config.string()}, {"Filtr" + shown}},
+    };
+    for (const Listing& l : listings) {
+        const CliRun r = run(l.args);
+        ASSERT_EQ(r.code, 0) << l.args[1] << r.err;
+        for (const char raw : {'\x1b', '\x07'})
+            EXPECT_EQ(r.out.find(raw), std::string::npos) << l.args[1] << ": " << r.out;
+        for (const std::string& text : l.texts)
+            EXPECT_NE(r.out.find(text), std::string::npos) << l.args[1] << ": " << r.out;
+    }
 }
 
 TEST(EventsReportDay, DaysAsCrontabsWriteThem) {
@@ -407,12 +453,26 @@ TEST_F(EventsCommand, ReportWithoutAFileNameGoesBesideTheDatabaseAndSplits) {
     }
 }
 
+TEST_F(EventsCommand, ReportSaysWhatItWroteInOneLanguageWithThePluralOfItsCounts) {
+    const fs::path csv = dir.path() / "t.csv", pdf = dir.path() / "t.pdf";
+    CliRun r = run({"events", "report", "--db", db.string(), "--csv", "-o", csv.string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, csv.string() + "\n5 zdarzeń\n");
+    r = run({"events", "report", "--db", db.string(), "--pdf", "-o", pdf.string(), "--module", "1", "--from",
+             "2024-05-01", "--to", "2024-05-03"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, pdf.string() + "\n2 zdarzenia na 1 stronie\n");
+    r = run({"events", "report", "--db", db.string(), "--xlsx", "--from", "2030-01-01"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "brak zdarzeń do raportu: nie zapisano pliku\n");
+}
+
 TEST_F(EventsCommand, ReportRefusesWithOneSentence) {
     CliRun r = run({"events", "report", "--db", db.string(), "--csv", "--pdf"});
     EXPECT_EQ(r.code, 2);
     r = run({"events", "report", "--db", db.string(), "--csv", "-o", db.string()});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("one of the files this command reads"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("jest plikiem wejściowym polecenia"), std::string::npos) << r.err;
     r = run({"events", "report", "--db", db.string(), "--pdf", "-o", (dir.path() / "no" / "r.pdf").string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -441,5 +501,8 @@ TEST_F(EventsCommand, ArchiveSharesTheProgramsProgressAndStoresIt) {
     // Everything is archived again without flag 32; with it only what is new (nothing here).
     r = run({"events", "archive", "--config", config.string(), "--db", db.string()});
     EXPECT_EQ(r.code, 2);
+    r = run({"events", "archive", "--config", config.string(), "--prm", "north"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find(".csv\nzarchiwizowano 5 zdarzeń\n"), std::string::npos) << r.out;
     ::unsetenv("VORTA_SETTINGS");
 }

@@ -3,6 +3,10 @@
 #include <sstream>
 
 #include "cli/commands/command.hpp"
+#include "core/config/file_io.hpp"
+#include "core/config/system_id.hpp"
+#include "tests/core/sys/temp_dir.hpp"
+#include <nlohmann/json.hpp>
 #include "sim/lib/pty_sim.hpp"
 
 using namespace vorta;
@@ -36,7 +40,7 @@ std::string scanBoth(const std::string& dev, const char* interval, const char* l
 TEST(ScanCommand, FindsExactlyTheModulesWhoseIdentityPassesTheComplementTest) {
     sim::SimOnPty sim({"3,serial=0A0B0C0D", "17", "18,badcomp", "200"});
     ASSERT_TRUE(sim.ok()) << sim.error();
-    EXPECT_EQ(scanBoth(sim.devicePath(), "20", "60"), "3 0A0B0C0D\n17 5A100111\n200 5A100CC8\n");
+    EXPECT_EQ(scanBoth(sim.devicePath(), "20", "60"), "3 0A0B0C0D -\n17 5A100111 -\n200 5A100CC8 -\n");
 }
 
 TEST(ScanCommand, StillFindsEveryModuleWithDroppedAndCorruptedAnswers) {
@@ -48,17 +52,20 @@ TEST(ScanCommand, StillFindsEveryModuleWithDroppedAndCorruptedAnswers) {
     o.faults.seed = 11;
     sim::SimOnPty sim({"3", "17", "200"}, o);
     ASSERT_TRUE(sim.ok()) << sim.error();
-    EXPECT_EQ(scanBoth(sim.devicePath(), "15", "100"), "3 5A100003\n17 5A100111\n200 5A100CC8\n");
+    EXPECT_EQ(scanBoth(sim.devicePath(), "15", "100"), "3 5A100003 -\n17 5A100111 -\n200 5A100CC8 -\n");
 }
 
 TEST(ScanCommand, JsonListsOneObjectPerModule) {
-    sim::SimOnPty sim({"2", "4"});
+    sim::SimOnPty sim({"2", "4,sysid=ABCD000001"});
     ASSERT_TRUE(sim.ok()) << sim.error();
     const CliRun r =
         run({"scan", "--port", sim.devicePath(), "--to", "5", "--interval", "20", "--limit", "60", "--json"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "[\n  {\"address\": 2, \"serial\": \"5A100002\"},\n  {\"address\": 4, \"serial\": "
-                     "\"5A100004\"}\n]\n");
+    const nlohmann::json j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j, nlohmann::json::parse(R"([{"address": 2, "serial": "5A100002", "systemId": null,
+                                             "registration": "factory"},
+                                            {"address": 4, "serial": "5A100004", "systemId": "ABCD000001",
+                                             "registration": "registered"}])"));
 }
 
 TEST(ScanCommand, SaysWhenNotEvenTheConverterAnswered) {
@@ -69,15 +76,16 @@ TEST(ScanCommand, SaysWhenNotEvenTheConverterAnswered) {
     CliRun r = run(args);
     EXPECT_EQ(r.code, 0) << r.err; // an empty bus behind a converter that answers
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("no module answered on " + sim.devicePath() + "; the converter answers"),
+    EXPECT_NE(r.err.find("na porcie " + sim.devicePath() + " nie odpowiada żaden moduł; konwerter odpowiada"),
               std::string::npos)
         << r.err;
     sim.bus().locked([&] { sim.bus().setConverterPresent(false); });
     r = run(args);
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(
-        r.err.find("no module answered on " + sim.devicePath() + ", and not even the converter answered"),
-        std::string::npos)
+    EXPECT_NE(r.err.find("na porcie " + sim.devicePath() +
+                         " nie odpowiada żaden moduł, nie odpowiada nawet "
+                         "konwerter"),
+              std::string::npos)
         << r.err;
 }
 
@@ -93,4 +101,29 @@ TEST(ScanCommand, RefusesBadArgumentsAndReportsAPortThatDoesNotOpen) {
     const CliRun r = run({"scan", "--port", "/nonexistent/tty"});
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("Błąd otwarcia portu /nonexistent/tty"), std::string::npos) << r.err;
+}
+
+TEST(ScanCommand, EachModuleShowsItsSystemAndTheSummaryCountsThemAgainstTheConfiguration) {
+    sim::SimOnPty sim({"1,sysid=ABCD000001", "2", "3,sysid=FFFF000001"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    test::TempDir dir;
+    const std::string file = (dir.path() / "site.kkd").string();
+    Configuration c;
+    c.makeNew("site", "", "COM1", identifierBytes("ABCD000001"), {1, 5});
+    TFileIO io(c);
+    ASSERT_TRUE(io.write(file, kFixedKey));
+    const cli::Args plain = {"scan",       "--port", sim.devicePath(), "--to", "6",
+                             "--interval", "20",     "--limit",        "60"};
+    CliRun r = run(plain);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "1 5A100001 ABCD000001\n2 5A100002 -\n3 5A100003 FFFF000001\n");
+    EXPECT_EQ(r.err, "Znaleziono modułów: 3 (nowe: 1, zarejestrowane w systemie: 2); nie odpowiada: 0.\n");
+    cli::Args withConfig = plain;
+    withConfig.insert(withConfig.end(), {"--config", file});
+    r = run(withConfig);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "Znaleziono modułów: 3 (nowe: 1, z tego systemu: 1, obce: 1); nie odpowiada: 1.\n"
+                     "Moduły konfiguracji, które nie odpowiadają: 5.\n");
+    // In a pipe (here a string) no progress line is drawn.
+    EXPECT_EQ(r.err.find('\r'), std::string::npos);
 }

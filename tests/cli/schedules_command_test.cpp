@@ -100,7 +100,7 @@ TEST_F(SchedulesCommand, EditsAreSavedWithABackupAndShownByShow) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("  1 Sch. dzienny 1: 08:00-16:00, 22:00-02:00\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  3 Schem. tyg. 3: Pn 1: Sch. dzienny 1, "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("  2 Wigilia 24.12 (every year): 3 -> Sch. dzienny wyj. 1\n"), std::string::npos)
+    EXPECT_NE(r.out.find("  2 Wigilia 24.12 (co roku): 3 -> Sch. dzienny wyj. 1\n"), std::string::npos)
         << r.out;
     r = run({"schedules", "show", file, "--json"});
     Json j;
@@ -129,11 +129,11 @@ TEST_F(SchedulesCommand, RefusalsPrintTheMessageExitNonZeroAndLeaveTheFile) {
         {{"daily-remove", "1"}, 1, "jest używany w schematach tygodniowych: 1."},
         {{"exception-add", "X", "01.05.2026", "30.04.2026"}, 1, "Koniec wyjątku nie może być wcześniejszy"},
         {{"exception-add", "X", "31.04"}, 1, "Wprowadź poprawną datę!"},
-        {{"exception-add", "X", "1.13"}, 2, "wrong arguments"},
+        {{"exception-add", "X", "1.13"}, 2, "złe argumenty operacji"},
         {{"exception-add", "X", "29.02.2027"}, 1, "Wprowadź poprawną datę!"},
         {{"frame-set", "1", "1", "24:00", "10:00"}, 1, "Niepoprawny czas ramki"},
-        {{"frame-set", "1", "1", "25:00", "10:00"}, 2, "wrong arguments"},
-        {{"no-such-op"}, 2, "unknown operation"},
+        {{"frame-set", "1", "1", "25:00", "10:00"}, 2, "złe argumenty operacji"},
+        {{"no-such-op"}, 2, "nieznana operacja „no-such-op”"},
     };
     for (const auto& x : cases) {
         const CliRun r = edit(x.op);
@@ -155,7 +155,7 @@ TEST_F(SchedulesCommand, ExplainExitsByTheVerdictAndListsWhoPasses) {
     ASSERT_EQ(edit({"assign", "--user", "1", "--module", "1", "--weekly", "1"}).code, 0);
     CliRun r = run({"explain", "--config", file, "--user", "1", "--module", "1", "--at", "2026-12-14 08:00"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("frame: Godzina 08:00 mieści się w ramce 08:00-16:00\n"), std::string::npos)
+    EXPECT_NE(r.out.find("ramka: Godzina 08:00 mieści się w ramce 08:00-16:00\n"), std::string::npos)
         << r.out;
     r = run(
         {"explain", "--config", file, "--user", "1", "--module", "1", "--at", "2026-12-14 16:01", "--json"});
@@ -173,7 +173,7 @@ TEST_F(SchedulesCommand, ExplainExitsByTheVerdictAndListsWhoPasses) {
         2);
     r = run({"explain", "--config", file, "--all-users", "--at", "2026-12-14 17:00"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "module 1: nobody passes\nmodule 2: 1\n");
+    EXPECT_EQ(r.out, "moduł 1: nikt nie przejdzie\nmoduł 2: 1\n");
 }
 
 TEST_F(SchedulesCommand, ExplainByCardAnswersForItsHolderOnly) {
@@ -207,7 +207,7 @@ TEST_F(SchedulesCommand, ExplainByCardAnswersForItsHolderOnly) {
         if (*row.says != '\0')
             EXPECT_NE(r.err.find(row.says), std::string::npos) << r.err;
         else
-            EXPECT_NE(r.out.find("verdict: "), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("werdykt: "), std::string::npos) << r.out;
     }
     const CliRun json = run({"explain", "--config", file, "--card", "0A0B0C0D0E", "--module", "1", "--at",
                              "2026-12-14 08:00", "--json"});

@@ -80,8 +80,8 @@ TEST_F(UsersCommand, AddListAndRemove) {
     EXPECT_EQ(j[1]["modules"][1]["present"], true);
     EXPECT_EQ(j[1]["modules"][1]["state"], TRecUsrMod::kToAdd);
     r = run({"users", "list", file, "--module", "2"});
-    EXPECT_EQ(r.out.find("module 1:"), std::string::npos);
-    EXPECT_NE(r.out.find("module 2: present"), std::string::npos);
+    EXPECT_EQ(r.out.find("moduł 1:"), std::string::npos);
+    EXPECT_NE(r.out.find("moduł 2: obecny"), std::string::npos);
 
     // User 1 is refused; user 2 was never written to a module, so it is gone at once.
     r = run({"users", "remove", file, "--id", "1"});
@@ -153,15 +153,16 @@ TEST_F(UsersCommand, ExportNeverWritesOntoItsConfigurationNorOntoWhatIsNoFile) {
         std::string output;
         std::string says;
     } rows[] = {
-        {file, "it is a file this command reads"},
-        {(dir / "link.csv").string(), "it is a file this command reads"},
-        {"/dev/null", "it is not a regular file"},
-        {(dir / "folder.csv").string(), "it is not a regular file"},
+        {file, "to plik, który to polecenie czyta"},
+        {(dir / "link.csv").string(), "to plik, który to polecenie czyta"},
+        {"/dev/null", "to nie jest zwykły plik"},
+        {(dir / "folder.csv").string(), "to nie jest zwykły plik"},
     };
     for (const auto& row : rows) {
         const CliRun r = run({"users", "export", file, "-o", row.output});
         EXPECT_EQ(r.code, 1) << row.output;
-        EXPECT_NE(r.err.find("vorta users: cannot write " + row.output + ": " + row.says), std::string::npos)
+        EXPECT_NE(r.err.find("vorta users: Nie można zapisać " + row.output + ": " + row.says),
+                  std::string::npos)
             << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
@@ -179,7 +180,7 @@ TEST_F(UsersCommand, ListOfAModuleShowsOnlyItsUsersWithStateNames) {
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.find("Tylko1"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Tylko2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("module 2: present, state do dodania,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 2: obecny, stan do dodania,"), std::string::npos) << r.out;
     r = run({"users", "list", file, "--module", "1", "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
     const Json j = Json::parse(r.out);
@@ -187,5 +188,5 @@ TEST_F(UsersCommand, ListOfAModuleShowsOnlyItsUsersWithStateNames) {
     for (const auto& u : j)
         names.push_back(u["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"Administrator", "Tylko1"}));
-    EXPECT_EQ(j[0]["modules"][0]["stateName"], "zsynchronizowany");
+    EXPECT_EQ(j[0]["modules"][0]["stateName"], "do dodania"); // the administrator, never written yet
 }

@@ -114,7 +114,8 @@ TEST_F(ConfigWriters, TwoImportsAtOnceLeaveOneWholeFileOneSuccessAndTheLockSente
     const fs::path gate = dir / "gate";
     setenv("VORTA_TEST_SAVE_GATE", gate.c_str(), 1);
     const std::string target = p("site.kkd");
-    const std::string refusedStart = "vorta config: " + target + " is being saved by vorta-gated (process ";
+    const std::string refusedStart =
+        "vorta config: Plik " + target + " jest właśnie zapisywany przez program vorta-gated (proces ";
     int winsOfA = 0;
     for (int run = 0; run < 20; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
@@ -166,8 +167,8 @@ TEST_F(ConfigWriters, AConfigurationHeldTheWayTheProgramHoldsItRefusesAnImport) 
     ASSERT_EQ(open.take(target, LockHolder::Use::Open), FileLock::Result::Taken);
     auto r = test::runVorta({"config", "import", p("a.json"), "-o", target});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "vorta config: " + target + " is open in " + FileLock::processName() + " (process " +
-                         std::to_string(::getpid()) + ").\n");
+    EXPECT_EQ(r.out, "vorta config: Plik " + target + " jest otwarty w programie " + FileLock::processName() +
+                         " (proces " + std::to_string(::getpid()) + ").\n");
     EXPECT_EQ(fileText(target), before);
     r = test::runVorta({"config", "info", target});
     EXPECT_EQ(r.exitCode, 0) << r.out;

@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -141,9 +143,11 @@ protected:
 TEST_F(EventsDownload, RowsCarryTheModulesRecordsAndASecondRunAddsNothing) {
     Result r = vorta(args());
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("11: Moduł o adresie 11: 30 events stored, read to the end\n"), std::string::npos)
+    EXPECT_NE(r.out.find("11: Moduł o adresie 11: zapisano 30 zdarzeń, odczytano do końca\n"),
+              std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("12: Moduł o adresie 12: 1 events stored, read to the end\n"), std::string::npos)
+    EXPECT_NE(r.out.find("12: Moduł o adresie 12: zapisano 1 zdarzenie, odczytano do końca\n"),
+              std::string::npos)
         << r.out;
     const auto eleven = rows(11);
     ASSERT_EQ(eleven.size(), 30u);
@@ -214,10 +218,9 @@ TEST_F(EventsDownload, AModuleOfAnotherSystemIsNotRead) {
     sim.bus().locked([&] { sim.bus().module(12)->setSystemId(std::nullopt); });
     const Result r = vorta(args());
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(
-        r.out.find("12: Moduł o adresie 12: 0 events stored, not read to the end (not registered in this "
-                   "system)"),
-        std::string::npos)
+    EXPECT_NE(r.out.find("12: Moduł o adresie 12: zapisano 0 zdarzeń, nie odczytano do końca (moduł nie jest "
+                         "zarejestrowany w tym systemie)"),
+              std::string::npos)
         << r.out;
     EXPECT_EQ(rows(11).size(), 30u);
     EXPECT_TRUE(rows(12).empty());
@@ -228,11 +231,11 @@ TEST_F(EventsDownload, CtrlCStoresWhatWasReadAndSaysTheModuleWasNotReadToItsEnd)
     sim.pty().setPace(true);
     test::VortaProcess p(args({"--module", "11"}));
     ASSERT_TRUE(p.readUntil("11: ")) << p.output();
-    ASSERT_TRUE(p.readUntil("events to read\n11: ")) << p.output(); // reading has begun
+    ASSERT_TRUE(p.readUntil("do odczytu\n11: ")) << p.output(); // reading has begun
     p.signal(SIGINT);
     const Result r = p.finish();
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("not read to the end (interrupted)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nie odczytano do końca (przerwano)"), std::string::npos) << r.out;
     const auto stored = rows(11);
     ASSERT_FALSE(stored.empty());
     EXPECT_LT(stored.size(), 3030u);
@@ -241,6 +244,70 @@ TEST_F(EventsDownload, CtrlCStoresWhatWasReadAndSaysTheModuleWasNotReadToItsEnd)
     sim.pty().setPace(false);
     ASSERT_EQ(vorta(args({"--module", "11"})).exitCode, 0);
     EXPECT_EQ(rows(11).size(), 3030u);
+}
+
+TEST_F(EventsDownload, ADatabaseThatTakesNoMoreEventsStopsTheDownloadWithOneSentence) {
+    ASSERT_EQ(vorta(args()).exitCode, 0);
+    generate(11, 20000);
+    // Under a file size limit a little above the file's size (bash counts it in KiB): SIGXFSZ must not end
+    // the program; the database's error does.
+    const auto kib = std::filesystem::file_size(database) / 1024 + 64;
+    std::vector<std::string> limited = {"-c", "ulimit -f " + std::to_string(kib) + " && exec \"$0\" \"$@\"",
+                                        test::vortaProgram().string()};
+    for (const std::string& a : args())
+        limited.push_back(a);
+    const Result r = test::runProgram("/bin/bash", limited);
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string sentence = "vorta events download: baza zdarzeń " + database.string() +
+                                 " nie może zapisać odczytanych zdarzeń: ";
+    EXPECT_NE(r.out.find(sentence), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(sentence), r.out.rfind("vorta events download:")) << r.out; // said once
+    const auto part = rows(11);
+    EXPECT_LT(part.size(), 20030u);
+    // Without the limit the next download stores the rest: nothing was lost.
+    ASSERT_EQ(vorta(args({"--module", "11"})).exitCode, 0);
+    const auto all = rows(11);
+    ASSERT_EQ(all.size(), 20030u);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        ASSERT_EQ(all[i].evCntr, countToIndex(static_cast<int>(i)));
+}
+
+TEST_F(EventsDownload, ADamagedDatabaseStopsTheDownloadWithOneSentence) {
+    generate(11, 3000);
+    ASSERT_EQ(vorta(args()).exitCode, 0);
+    {
+        // Every page after the first two gets a page type that does not exist.
+        std::fstream f(database, std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(database));
+        for (std::int64_t at = 2 * 4096; at < size; at += 4096) {
+            f.seekp(at);
+            f.put('\x7F');
+        }
+    }
+    generate(11, 100);
+    const Result r = vorta(args({"--seconds", "60"}));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("nie może zapisać odczytanych zdarzeń: database disk image is malformed"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("vorta events download:"), r.out.rfind("vorta events download:")) << r.out;
+}
+
+TEST_F(EventsDownload, EventsOverwrittenBeforeTheyWereReadAreSaid) {
+    ASSERT_EQ(vorta(args({"--module", "11"})).exitCode, 0);
+    generate(11, kEventCounterModulus); // a whole memory more while no download ran
+    const Result r = vorta(args({"--module", "11"}));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("11: "), std::string::npos);
+    // The module's last event read before was at index 29; the page after the write position (index 30)
+    // counts as cleared, so the oldest kept is the first of the page after it: index 66, the 64th event.
+    EXPECT_NE(r.out.find("11: 34 nieodczytane zdarzenia nadpisane w pamięci modułu\n"), std::string::npos)
+        << r.out;
+    const auto stored = rows(11);
+    const auto overrun = std::count_if(stored.begin(), stored.end(), [](const Row& row) {
+        return row.kind == kProgramEventKind && row.detail == kProgramMemoryOverrun && row.userNumber == 34;
+    });
+    EXPECT_EQ(overrun, 1);
 }
 
 TEST_F(EventsDownload, RefusesIncompleteOptions) {

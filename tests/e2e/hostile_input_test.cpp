@@ -142,39 +142,39 @@ TEST_F(HostileInput, EveryRowEndsFailsWhenItMustAndLosesNothing) {
          [&] {
              return std::vector<std::string>{"users", "export", kkd, "-o", kkd};
          },
-         1, "it is a file this command reads", inputs},
+         1, "to plik, który to polecenie czyta", inputs},
         {"users export into a device",
          [&] {
              return std::vector<std::string>{"users", "export", kkd, "-o", "/dev/null"};
          },
-         1, "it is not a regular file", inputs, nullStays},
+         1, "to nie jest zwykły plik", inputs, nullStays},
         {"users export into a FIFO",
          [&] {
              return std::vector<std::string>{"users", "export", kkd, "-o", p("fifo")};
          },
-         1, "it is not a regular file", inputs, fifoStays},
+         1, "to nie jest zwykły plik", inputs, fifoStays},
         {"users export onto a folder",
          [&] {
              return std::vector<std::string>{"users", "export", kkd, "-o", p("folder")};
          },
-         1, "it is not a regular file", inputs},
+         1, "to nie jest zwykły plik", inputs},
         {"events export onto its database",
          [&] { return std::vector<std::string>{"events", "export", "--config", kkd, "-o", s3db}; }, 1,
-         "it is a file this command reads", inputs},
+         "to plik, który to polecenie czyta", inputs},
         {"events export onto its configuration",
          [&] { return std::vector<std::string>{"events", "export", "--config", kkd, "-o", kkd}; }, 1,
-         "it is a file this command reads", inputs},
+         "to plik, który to polecenie czyta", inputs},
         {"events export into a FIFO",
          [&] { return std::vector<std::string>{"events", "export", "--db", s3db, "-o", p("fifo")}; }, 1,
-         "it is not a regular file", inputs, fifoStays},
+         "to nie jest zwykły plik", inputs, fifoStays},
         {"events export into a device",
          [&] { return std::vector<std::string>{"events", "export", "--db", s3db, "-o", "/dev/zero"}; }, 1,
-         "it is not a regular file", inputs},
+         "to nie jest zwykły plik", inputs},
         {"config export into a FIFO",
          [&] {
              return std::vector<std::string>{"config", "export", kkd, "-o", p("fifo")};
          },
-         1, "it is not a regular file", inputs, fifoStays},
+         1, "to nie jest zwykły plik", inputs, fifoStays},
         // Formula cells: taken as values, written guarded, read back exactly.
         {"formula cells imported",
          [&] {
@@ -295,7 +295,7 @@ TEST_F(HostileInput, QuickSavesReadOnlyFilesAndLockedDatabases) {
                         return std::vector<std::string>{"users", "add", kkd, "--surname", "Nie"};
                     },
                     1,
-                    "the file is read-only",
+                    "plik jest tylko do odczytu",
                     {kkd},
                     [&] {
                         fs::permissions(kkd, fs::perms::owner_read | fs::perms::owner_write);
@@ -309,7 +309,7 @@ TEST_F(HostileInput, QuickSavesReadOnlyFilesAndLockedDatabases) {
                         return std::vector<std::string>{"users", "add", kkd, "--surname", "Bez kopii"};
                     },
                     0,
-                    "warning: no backup of",
+                    "uwaga: nie udało się zrobić kopii zapasowej",
                     {events},
                     [&] {
                         fs::remove(events);
@@ -354,7 +354,7 @@ TEST_F(HostileInput, QuickSavesReadOnlyFilesAndLockedDatabases) {
                             return args;
                         },
                         1,
-                        "is locked by ",
+                        "jest zablokowana przez ",
                         {db},
                         unlockDatabase});
     runRows(rows);

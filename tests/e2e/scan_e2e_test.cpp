@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -21,13 +22,22 @@ namespace {
 
 fs::path buildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
-// A child program with its stdout (and stderr) on pipes; killed and reaped by the destructor.
+// A child program with its stdout on a pipe and its stderr on a pipe or, as for a person at a terminal,
+// on a pseudo-terminal; killed and reaped by the destructor.
 class Program {
 public:
-    explicit Program(const std::vector<std::string>& argv) {
+    explicit Program(const std::vector<std::string>& argv, bool stderrOnTerminal = false) {
         int out[2], err[2];
-        if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
+        if (pipe2(out, O_CLOEXEC) != 0)
             return;
+        if (stderrOnTerminal) {
+            err[0] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            if (err[0] < 0 || grantpt(err[0]) != 0 || unlockpt(err[0]) != 0)
+                return;
+            err[1] = open(ptsname(err[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        } else if (pipe2(err, O_CLOEXEC) != 0) {
+            return;
+        }
         posix_spawn_file_actions_t fa;
         posix_spawn_file_actions_init(&fa);
         posix_spawn_file_actions_adddup2(&fa, out[1], 1);
@@ -142,7 +152,9 @@ TEST(ScanEndToEnd, FindsExactlyTheSimulatedModulesAcrossTheWholeBus) {
     ASSERT_TRUE(scan.started());
     std::string out, err;
     EXPECT_EQ(scan.wait(60000, out, err), 0) << err;
-    EXPECT_EQ(out, "3 5A100003\n17 5A100111\n200 5A100CC8\n");
+    EXPECT_EQ(out, "3 5A100003 -\n17 5A100111 -\n200 5A100CC8 -\n");
+    EXPECT_EQ(err, "Znaleziono modułów: 3 (nowe: 3, zarejestrowane w systemie: 0); nie odpowiada: 0.\n")
+        << "in a pipe: no progress line";
 }
 
 TEST(ScanEndToEnd, EndingTheSimulatorMidScanEndsTheScanWithAMessage) {
@@ -154,8 +166,26 @@ TEST(ScanEndToEnd, EndingTheSimulatorMidScanEndsTheScanWithAMessage) {
     sim.program.signal(SIGTERM);
     std::string out, err;
     EXPECT_EQ(scan.wait(20000, out, err), 1) << out << err;
-    EXPECT_EQ(out, "1 5A100001\n2 5A100002\n");
+    EXPECT_EQ(out, "1 5A100001 -\n2 5A100002 -\n");
     EXPECT_NE(err.find("vorta scan: Port " + sim.device + " zamknął się w trakcie wyszukiwania"),
+              std::string::npos)
+        << err;
+}
+
+TEST(ScanEndToEnd, OnATerminalTheSearchShowsItsProgressAndEachModuleAsItIsFound) {
+    Simulator sim({"--module", "2", "--module", "40,sysid=ABCD000001"});
+    ASSERT_FALSE(sim.device.empty()) << "vorta-sim did not start";
+    Program scan(vortaScan(sim.device, {"--to", "60", "--interval", "20", "--limit", "80"}), true);
+    ASSERT_TRUE(scan.started());
+    // Module 2 is printed while the search is still asking the addresses after it.
+    EXPECT_EQ(scan.readLine(20000), "2 5A100002 -");
+    EXPECT_EQ(scan.readLine(20000), "40 5A100228 ABCD000001");
+    std::string out, err;
+    EXPECT_EQ(scan.wait(60000, out, err), 0) << err;
+    // The progress line is drawn over itself (carriage returns) and wiped before the summary.
+    EXPECT_NE(err.find("\rPrzeszukiwanie: 30 z 60 (adres 30), znaleziono 1 moduł"), std::string::npos) << err;
+    EXPECT_NE(err.find("znaleziono 2 moduły"), std::string::npos) << err;
+    EXPECT_NE(err.find("Znaleziono modułów: 2 (nowe: 1, zarejestrowane w systemie: 1); nie odpowiada: 0."),
               std::string::npos)
         << err;
 }

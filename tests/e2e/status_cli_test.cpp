@@ -27,11 +27,11 @@ using vorta::test::runVorta;
 
 // The block of one module in the text output.
 std::string moduleBlock(const std::string& out, int address) {
-    const std::string head = "module " + std::to_string(address) + "\n";
+    const std::string head = "moduł " + std::to_string(address) + "\n";
     const auto at = out.find(head);
     if (at == std::string::npos)
         return "";
-    const auto end = out.find("\nmodule ", at + head.size());
+    const auto end = out.find("\nmoduł ", at + head.size());
     return out.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
@@ -45,17 +45,17 @@ TEST(StatusCli, ShowsRegisteredFactoryFreshAndForeignModules) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::string own = moduleBlock(r.out, 1), fresh = moduleBlock(r.out, 2),
                       foreign = moduleBlock(r.out, 3);
-    EXPECT_NE(own.find("registration: 3 (this configuration)"), std::string::npos) << own;
-    EXPECT_NE(own.find("identity: 5 (serial matches)"), std::string::npos) << own;
-    EXPECT_NE(own.find("state: 4 (registered)"), std::string::npos) << own;
+    EXPECT_NE(own.find("rejestracja: ten system"), std::string::npos) << own;
+    EXPECT_NE(own.find("tożsamość: numer seryjny zgodny"), std::string::npos) << own;
+    EXPECT_NE(own.find("stan: zarejestrowany\n"), std::string::npos) << own;
     EXPECT_NE(own.find("model: VORTA-C2"), std::string::npos) << own;
-    EXPECT_NE(own.find("firmware: 301"), std::string::npos) << own;
-    EXPECT_NE(own.find("supply: 10.02 V"), std::string::npos) << own;
-    EXPECT_EQ(own.find("clock: not read"), std::string::npos) << own;
-    EXPECT_NE(fresh.find("registration: 1 (factory settings)"), std::string::npos) << fresh;
-    EXPECT_NE(fresh.find("state: 2 (not registered)"), std::string::npos) << fresh;
-    EXPECT_NE(foreign.find("registration: 2 (another configuration)"), std::string::npos) << foreign;
-    EXPECT_NE(r.out.find("converter: answers"), std::string::npos);
+    EXPECT_NE(own.find("oprogramowanie: VL2  v3.01"), std::string::npos) << own;
+    EXPECT_NE(own.find("zasilanie: 10.02 V"), std::string::npos) << own;
+    EXPECT_EQ(own.find("zegar: nie odczytano"), std::string::npos) << own;
+    EXPECT_NE(fresh.find("rejestracja: ustawienia fabryczne"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("stan: niezarejestrowany"), std::string::npos) << fresh;
+    EXPECT_NE(foreign.find("rejestracja: inny system"), std::string::npos) << foreign;
+    EXPECT_NE(r.out.find("konwerter: odpowiada"), std::string::npos);
 }
 
 TEST(StatusCli, JsonListsActiveStatusEntries) {
@@ -80,7 +80,7 @@ TEST(StatusCli, RefusesIncompleteOptions) {
     const RunResult r =
         runVorta({"status", "--port", "/nonexistent/tty", "--modules", "1", "--system-id", "AB12"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.out.find("cannot be opened"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Błąd otwarcia portu /nonexistent/tty"), std::string::npos) << r.out;
 }
 
 TEST(DoorCli, UnblocksAndEndsUnblockingAtTheModule) {
@@ -93,7 +93,9 @@ TEST(DoorCli, UnblocksAndEndsUnblockingAtTheModule) {
     args.push_back("--unblock");
     RunResult r = runVorta(args);
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("door unblocking on done; door unblocked: yes"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 5: włączono odblokowanie przejścia. Przejście jest odblokowane."),
+              std::string::npos)
+        << r.out;
     const auto unblocked = [&sim] {
         return sim.bus().locked([&] { return sim.bus().module(5)->doorUnblocked(); });
     };
@@ -111,8 +113,8 @@ TEST(SetTimeCli, WritesThePcTimeIntoRegisteredModules) {
     const RunResult r = runVorta(
         {"set-time", "--port", sim.devicePath(), "--modules", "6:01020306,7", "--system-id", "ABCD000001"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 6: clock set to"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("module 7"), std::string::npos) << r.out; // factory-fresh: not set
+    EXPECT_NE(r.out.find("moduł 6: zegar ustawiony na"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("moduł 7"), std::string::npos) << r.out; // factory-fresh: not set
     const std::int64_t clock = sim.bus().locked([&] { return sim.bus().module(6)->clockUnix(); });
     EXPECT_LE(std::llabs(clock - vorta::systemClock().localUnixNow()), 5);
 }
@@ -140,9 +142,9 @@ TEST(StatusCli, TakesModulesSerialsAndIdentifierFromAConfigurationFile) {
     std::filesystem::remove_all(dir);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::string ok = moduleBlock(r.out, 8), other = moduleBlock(r.out, 9);
-    EXPECT_NE(ok.find("state: 4 (registered)"), std::string::npos) << ok;
-    EXPECT_NE(other.find("identity: 1 (serial differs)"), std::string::npos) << other;
-    EXPECT_NE(other.find("state: 2 (not registered)"), std::string::npos) << other;
+    EXPECT_NE(ok.find("stan: zarejestrowany\n"), std::string::npos) << ok;
+    EXPECT_NE(other.find("tożsamość: inny numer seryjny"), std::string::npos) << other;
+    EXPECT_NE(other.find("stan: niezarejestrowany"), std::string::npos) << other;
 }
 
 TEST(StatusCli, MissingConverterIsReportedAndNeverSignalled) {
@@ -152,9 +154,9 @@ TEST(StatusCli, MissingConverterIsReportedAndNeverSignalled) {
     const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", "10:0A0B0C10",
                                   "--system-id", "ABCD000001", "--seconds", "0"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("converter: does not answer"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("konwerter: nie odpowiada"), std::string::npos) << r.out;
     EXPECT_EQ(sim.bus().converterSignal(), (std::array<std::uint8_t, 4>{}));
-    EXPECT_NE(moduleBlock(r.out, 10).find("state: 4 (registered)"), std::string::npos) << r.out;
+    EXPECT_NE(moduleBlock(r.out, 10).find("stan: zarejestrowany\n"), std::string::npos) << r.out;
 }
 
 TEST(StatusCli, TooOldFirmwareIsReported) {
@@ -164,15 +166,15 @@ TEST(StatusCli, TooOldFirmwareIsReported) {
                                   "--system-id", "ABCD000001", "--seconds", "0"});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const std::string block = moduleBlock(r.out, 11);
-    EXPECT_NE(block.find("firmware: 205"), std::string::npos) << block;
-    EXPECT_NE(block.find("firmware notice: Zaktualizuj oprogramowanie modułów do wersji v3.01 05.08.2016"),
+    EXPECT_NE(block.find("oprogramowanie: VL2  v2.05"), std::string::npos) << block;
+    EXPECT_NE(block.find("uwaga: Zaktualizuj oprogramowanie modułów do wersji v3.01 05.08.2016"),
               std::string::npos)
         << block;
 }
 
 TEST(StatusCli, SimulatorKilledMidRunFailsAndShowsTheLastKnownStateAsSuch) {
-    const std::string kGone = "the device is gone";
-    const std::string kFailing = "it closed after repeated read or write failures";
+    const std::string kGone = "urządzenie zniknęło";
+    const std::string kFailing = "zamknął się po powtarzających się błędach odczytu albo zapisu";
     for (const bool json : {false, true}) {
         auto sim = std::make_unique<vorta::sim::SimOnPty>(
             std::vector<std::string>{"12,serial=0A0B0C12,sysid=ABCD000001"});
@@ -194,8 +196,8 @@ TEST(StatusCli, SimulatorKilledMidRunFailsAndShowsTheLastKnownStateAsSuch) {
         // A hung-up terminal is seen either as gone or as failing reads first, whichever the link meets
         // first; both are a lost port.
         const auto lostAs = [&](const std::string& reason) {
-            return r.out.find("vorta status: the port " + sim->devicePath() + " was lost during the run (" +
-                              reason + "); the state shown is the last known") != std::string::npos;
+            return r.out.find("vorta status: port " + sim->devicePath() + " zniknął w trakcie (" + reason +
+                              "); pokazany stan jest ostatnim znanym") != std::string::npos;
         };
         const std::string reason = lostAs(kGone) ? kGone : kFailing;
         EXPECT_TRUE(lostAs(reason)) << r.out;
@@ -207,10 +209,10 @@ TEST(StatusCli, SimulatorKilledMidRunFailsAndShowsTheLastKnownStateAsSuch) {
             EXPECT_NE(r.out.find("\"address\":12,"), std::string::npos) << r.out;
         } else {
             EXPECT_EQ(
-                r.out.rfind("port: lost during the run (" + reason + ")\nlast known state:\nconverter: ", 0),
+                r.out.rfind("port: utracony w trakcie (" + reason + ")\nostatni znany stan:\nkonwerter: ", 0),
                 0u)
                 << r.out;
-            EXPECT_NE(moduleBlock(r.out, 12).find("identity: 5 (serial matches)"), std::string::npos)
+            EXPECT_NE(moduleBlock(r.out, 12).find("tożsamość: numer seryjny zgodny"), std::string::npos)
                 << r.out;
         }
     }
@@ -239,7 +241,7 @@ TEST(StatusCli, ModuleNamesCannotSendEscapeSequencesToTheTerminal) {
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
     EXPECT_EQ(r.out.find('\x07'), std::string::npos);
-    EXPECT_NE(moduleBlock(r.out, 13).find("  name: \\x1b]0;owned\\x07\\x1b[2JDoor\n"), std::string::npos)
+    EXPECT_NE(moduleBlock(r.out, 13).find("  nazwa: \\x1b]0;owned\\x07\\x1b[2JDoor\n"), std::string::npos)
         << r.out;
     // JSON carries the name exactly, escaped the JSON way.
     r = runVorta(
@@ -301,7 +303,8 @@ TEST(StatusCli, ExitsWith3WhenNoModuleAnswered) {
         const RunResult r = runVorta({"status", "--port", sim.devicePath(), "--modules", row.modules,
                                       "--system-id", "ABCD000001", "--seconds", "0"});
         EXPECT_EQ(r.exitCode, row.exitCode) << row.modules << "\n" << r.out;
-        EXPECT_EQ(r.out.find("vorta status: no module answered") != std::string::npos, row.exitCode == 3)
+        EXPECT_EQ(r.out.find("vorta status: żaden moduł nie odpowiedział") != std::string::npos,
+                  row.exitCode == 3)
             << r.out;
     }
 }

@@ -93,7 +93,7 @@ TEST_F(TransferCli, RegisterPutsTheIdentifierAsCharactersIntoEveryModule) {
 
     r = vorta(args("register"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 11: read\nmodule 12: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: read\nmoduł 12: read\n"), std::string::npos) << r.out;
     for (int a : {11, 12}) {
         const auto r15 = record(a, 0, kRecSystemIdA), r16 = record(a, 0, kRecSystemIdB);
         EXPECT_EQ(std::string(r15.begin(), r15.end()) + std::string(r16.begin(), r16.begin() + 2),
@@ -113,14 +113,110 @@ TEST_F(TransferCli, RegisterPutsTheIdentifierAsCharactersIntoEveryModule) {
               (std::map<int, std::string>{{11, "already registered"}, {12, "already registered"}}));
 }
 
+/// Registration leaves no record marked synchronised that no write sent: whichever way a module is
+/// registered, the next write (only the changes, or all) puts the administrator into it, and the comparison
+/// then finds no user case.
+TEST(TransferCliAdministrator, RegisteredThenWrittenTheModuleHoldsTheAdministratorAndNothingDiffers) {
+    struct Path {
+        const char* what;
+        const char* module; // the simulated module
+        std::vector<std::string> registerArgs;
+        std::vector<std::string> writeArgs;
+        const char* written; // the write's result
+    };
+    const Path paths[] = {
+        {"factory-fresh, register all (by reading), only the changes",
+         "11",
+         {},
+         {"--only-changes"},
+         "written"},
+        {"factory-fresh, register one (by reading), write all", "11", {"--module", "11"}, {}, "written"},
+        {"already in this system, register one, only the changes",
+         "11,sysid=ABCD000001",
+         {"--module", "11"},
+         {"--only-changes"},
+         "written"},
+        {"another system's: reset and written by the registration",
+         "11,sysid=FFFF000001",
+         {},
+         {"--only-changes"},
+         "nothing to save"},
+    };
+    for (const Path& p : paths) {
+        SCOPED_TRACE(p.what);
+        sim::SimOnPty sim({p.module});
+        ASSERT_TRUE(sim.ok()) << sim.error();
+        const auto dir = std::filesystem::temp_directory_path() / ("vorta_admin_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        const std::string file = (dir / "site.kkd").string();
+        {
+            Configuration cfg;
+            cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {11});
+            TFileIO io(cfg);
+            ASSERT_TRUE(io.write(file, kFixedKey));
+        }
+        const auto onBus = [&](const std::string& command, std::vector<std::string> more) {
+            std::vector<std::string> a = {command, "--port", sim.devicePath(), "--config", file};
+            a.insert(a.end(), more.begin(), more.end());
+            return vorta(a);
+        };
+        Result r = onBus("register", p.registerArgs);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        r = onBus("write", p.writeArgs);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find(std::string("moduł 11: ") + p.written + "\n"), std::string::npos) << r.out;
+        // The module holds user 00001 in slot 0.
+        const bool held = sim.bus().locked([&] { return sim.bus().module(11)->userPresent(0); });
+        EXPECT_TRUE(held);
+        r = onBus("read", {"--compare-only", "--kind", "users", "--json"});
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        Json j;
+        std::string err;
+        ASSERT_TRUE(parseJson(r.out, j, err)) << err;
+        EXPECT_EQ(j["modules"][0]["users"], Json::array()) << r.out;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+/// A module that answers but whose firmware is too old for the jobs is reported as that, never as a module
+/// that does not answer.
+TEST(TransferCliFirmware, AModuleWhoseFirmwareIsTooOldIsSaidSo) {
+    sim::SimOnPty sim({"11,fw=v2.05", "12"});
+    ASSERT_TRUE(sim.ok()) << sim.error();
+    const auto dir = std::filesystem::temp_directory_path() / ("vorta_oldfw_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "site.kkd").string();
+    {
+        Configuration cfg;
+        cfg.makeNew("site", "test", "COM1", identifierBytes("ABCD000001"), {11, 12});
+        TFileIO io(cfg);
+        ASSERT_TRUE(io.write(file, kFixedKey));
+    }
+    for (const char* command : {"register", "write", "read"}) {
+        SCOPED_TRACE(command);
+        const Result r = vorta({command, "--port", sim.devicePath(), "--config", file, "--json"});
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        Json j;
+        std::string err;
+        ASSERT_TRUE(parseJson(r.out, j, err)) << err << r.out;
+        EXPECT_EQ(j["modules"][0]["result"], "firmware too old") << r.out;
+        ASSERT_FALSE(j["modules"][0]["lines"].empty()) << r.out;
+        const std::string line = j["modules"][0]["lines"][0].get<std::string>();
+        EXPECT_NE(line.find("v2.05"), std::string::npos) << line;
+        EXPECT_NE(line.find("v3.01"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Brak komunikacji"), std::string::npos) << line;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(TransferCli, AJobOnAFileHeldOpenElsewhereIsRefusedBeforeItTouchesAModule) {
     const auto before = fileBytesOf(file);
     FileLock open; // as VortaLight holds the configuration it has open
     ASSERT_EQ(open.take(file, LockHolder::Use::Open, "VortaLight"), FileLock::Result::Taken);
     Result r = vorta(args("register"));
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_EQ(r.out, "vorta register: " + file.string() + " is open in VortaLight (process " +
-                         std::to_string(getpid()) + ").\n");
+    EXPECT_EQ(r.out, "vorta register: Plik " + file.string() +
+                         " jest otwarty w programie VortaLight (proces " + std::to_string(getpid()) + ").\n");
     EXPECT_EQ(fileBytesOf(file), before);
     const auto r15 = record(11, 0, kRecSystemIdA);
     EXPECT_NE(std::string(r15.begin(), r15.begin() + 4), "ABCD"); // not registered
@@ -140,7 +236,7 @@ TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
     const auto markerBefore = record(12, 0, 17);
     Result r = vorta(args("write", {"--module", "12", "--kind", "options"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 12: written\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: written\n"), std::string::npos) << r.out;
     const auto page0 = [&] {
         return sim.bus().locked([&] {
             auto p = sim.bus().module(12)->page(0);
@@ -151,7 +247,11 @@ TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
     EXPECT_NE(record(12, 0, 17), markerBefore); // the synchronisation marker was written
     EXPECT_NE(record(12, 0, 17), std::vector<std::uint8_t>(8, 0xFF));
 
-    // Nothing left to write: said so, and it is a success.
+    // The changes left (the administrator, never written since the registration) go out; then nothing
+    // is left to write: said so, and it is a success.
+    r = vorta(args("write", {"--only-changes", "--json"}));
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(results(r)[12], "written");
     r = vorta(args("write", {"--only-changes", "--json"}));
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(results(r)[12], "nothing to save");
@@ -163,11 +263,11 @@ TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
     });
     r = vorta(args("read", {"--module", "12", "--compare-only"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 12 differs: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12, różni się: "), std::string::npos) << r.out;
     r = vorta(args("read", {"--module", "12"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 12 taken into the file: "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("module 12: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12, przyjęto do pliku: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: read\n"), std::string::npos) << r.out;
     r = vorta({"config", "export", file.string()});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     Json j;
@@ -179,8 +279,8 @@ TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
     // In step again: nothing differs, nothing to take.
     r = vorta(args("read", {"--module", "12"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(r.out.find("module 12 taken"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("module 12 differs"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("moduł 12, przyjęto"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("moduł 12, różni się"), std::string::npos) << r.out;
 }
 
 TEST_F(TransferCli, EveryModuleEndsWithWhatHappenedToIt) {
@@ -199,10 +299,10 @@ TEST_F(TransferCli, EveryModuleEndsWithWhatHappenedToIt) {
     Result r = vorta(args("write", {"--module", "12"}));
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.out.find("12: Brak komunikacji z modułem"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("module 12: no answer\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: no answer\n"), std::string::npos) << r.out;
     r = vorta(args("register", {"--module", "12"}));
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("module 12: no answer\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: no answer\n"), std::string::npos) << r.out;
 }
 
 TEST_F(TransferCli, APortWithNothingBehindItAnswersNothing) {
@@ -229,7 +329,7 @@ TEST_F(TransferCliPaced, CtrlCStopsTheJobAfterTheRequestInProgressAndSaves) {
     const Result r = p.finish();
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.out.find("Proces przerwany przez użytkownika"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("module 11: interrupted\nmodule 12: interrupted\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: interrupted\nmoduł 12: interrupted\n"), std::string::npos) << r.out;
     Configuration saved;
     TFileIO io(saved);
     EXPECT_EQ(io.read(file, kFixedKey), kReadOk);

@@ -47,7 +47,9 @@ protected:
         TFileIO io(cfg);
         ASSERT_TRUE(io.write(file, kFixedKey));
         setenv("VORTA_SETTINGS", (dir / "settings").c_str(), 1);
+        // Registered and written, as an installer leaves a new site: the modules hold the administrator.
         ASSERT_EQ(onBus("register").exitCode, 0);
+        ASSERT_EQ(onBus("write").exitCode, 0);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     test::RunResult onBus(const std::string& command, std::vector<std::string> more = {}) {
@@ -186,7 +188,7 @@ TEST_F(UsersSync, TheCommandTakesAKeypadUserOnceAndAFullWriteLeavesNoUserTheProg
     ASSERT_EQ(control("user 11 4 code=1234 name=Jan Nowak"), "ok");
     test::RunResult r = usersSync();
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 11: read"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: read"), std::string::npos) << r.out;
     expectUserFiveTaken(*load());
     const std::size_t users = load()->store.users().size();
 
@@ -224,7 +226,7 @@ TEST_F(UsersSyncTwoModules, ACodeChangedAtOneKeypadReachesTheOtherModule) {
 
     r = usersSync();
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("module 11: read\nmodule 12: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: read\nmoduł 12: read\n"), std::string::npos) << r.out;
     const auto c = load();
     const TRecUsr* u = c->store.userById(2);
     EXPECT_EQ(decodeCode(u->code()), "2222") << r.out;

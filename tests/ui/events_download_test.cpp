@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -24,6 +25,7 @@
 #include "ui/events/events_window.hpp"
 #include "ui/events/lines_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "ui/sync/nonsync_window.hpp"
 #include <QTableWidget>
 #include "tests/ui/sim_in_process.hpp"
 #include "tests/ui/test_programs.hpp"
@@ -62,8 +64,9 @@ class EventsDownloadTest : public QObject {
     }
 
     /// A configuration file whose module 1 is registered and holds the configuration, as after "register"
-    /// and "write".
-    void makeSite(testing::InProcessSim& sim, const fs::path& file, bool autoArchive = false) {
+    /// and "write"; the modules `others` are in the file but never registered.
+    void makeSite(testing::InProcessSim& sim, const fs::path& file, bool autoArchive = false,
+                  const std::vector<int>& others = {}) {
         Configuration config;
         const std::string id = "ABCD000001";
         config.makeNew(
@@ -86,6 +89,8 @@ class EventsDownloadTest : public QObject {
             config.header.b[TConfigHeader::kAutoArchive] = 1;
             config.header.setArchiveTime("0600");
         }
+        for (int a : others)
+            config.addModule(a);
         TFileIO io(config);
         QVERIFY(io.write(file.string(), kFixedKey));
     }
@@ -128,6 +133,80 @@ private slots:
         QCOMPARE(program[1].detail, 1); // closed
         QCOMPARE(program[0].userText, std::string("vrbex"));
         QCOMPARE(rows(database, 1).size(), std::size_t{25}); // nothing twice
+    }
+
+    void aDatabaseThatTakesNoEventsIsShownOnceAndKeepsWhatWasRead() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25"}), QString());
+        const fs::path file = dir() / "dane" / "damaged.kkd";
+        makeSite(sim, file);
+        const fs::path database = dir() / "dane" / "damaged" / "damaged.s3db";
+        {
+            TFDataMod db;
+            QVERIFY(db.openDatabase(database));
+            std::vector<EventRow> filler(3000);
+            for (EventRow& r : filler) {
+                r.address = 9;
+                r.userText = std::string(60, 'x');
+            }
+            QVERIFY(storeEventRows(db, filler));
+            db.closeDatabase();
+        }
+        {
+            // Every page after the first two gets a page type that does not exist.
+            std::fstream f(database, std::ios::in | std::ios::out | std::ios::binary);
+            const auto size = static_cast<std::int64_t>(fs::file_size(database));
+            for (std::int64_t at = 2 * 4096; at < size; at += 4096) {
+                f.seekp(at);
+                f.put('\x7F');
+            }
+        }
+        ScriptedMessageBoxes boxes;
+        auto win = loggedIn();
+        QVERIFY(win != nullptr);
+        QVERIFY(win->openPath(file.string()));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), std::size_t{1}, kWait);
+        QCOMPARE(boxes.shown()[0].kind, QString("warning"));
+        QVERIFY(
+            boxes.shown()[0].text.contains(QString::fromUtf8("nie przyjmuje zdarzeń: database disk image is "
+                                                             "malformed")));
+        // Tried again (every 5 s), never said again; what was read stays queued.
+        const std::int64_t failed = win->site().eventImport().failedBatches();
+        QTRY_VERIFY_WITH_TIMEOUT(win->site().eventImport().failedBatches() > failed, kWait);
+        QCOMPARE(boxes.shown().size(), std::size_t{1});
+        QVERIFY(win->site().downloader().storeQueue().size() > 0);
+        QVERIFY(win->closeConfiguration(true));
+    }
+
+    /// Nothing the windows show stops the collection of events: another system's module in the file (its
+    /// changes can never be written) and the list of modules out of step, open or closed by the operator.
+    void aForeignModuleAndTheOutOfStepListNeverStopTheDownload() {
+        testing::InProcessSim sim;
+        QCOMPARE(sim.start(dir(), {"--module", "1,events=25", "--module", "7,sysid=FFFF000001"}), QString());
+        const fs::path file = dir() / "dane" / "foreign.kkd";
+        makeSite(sim, file, false, {7});
+        ScriptedMessageBoxes boxes;
+        auto win = loggedIn();
+        QVERIFY(win != nullptr);
+        QVERIFY(win->openPath(file.string()));
+        win->showStructure(); // its refresh shows the out-of-step list by itself
+        const fs::path database = dir() / "dane" / "foreign" / "foreign.s3db";
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{25}, kWait);
+
+        // Module 1's options changed at the module: the list opens; the events go on arriving.
+        QCOMPARE(sim.control("change 1 0").substr(0, 2), std::string("ok"));
+        QTRY_VERIFY_WITH_TIMEOUT(win->nonSyncWindow() != nullptr && win->nonSyncWindow()->isVisible(), kWait);
+        QCOMPARE(win->nonSyncWindow()->addresses(), std::vector<int>{1}); // 7 can never be in step
+        sim.bus().locked([&] { sim.bus().module(1)->generateEvents(3); });
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{28}, kWait);
+
+        // Closed by the operator it stays closed, and the download goes on.
+        win->nonSyncWindow()->close();
+        sim.bus().locked([&] { sim.bus().module(1)->generateEvents(4); });
+        QTRY_COMPARE_WITH_TIMEOUT(rows(database, 1).size(), std::size_t{32}, kWait);
+        QTest::qWait(2500); // more than two refreshes of the module list
+        QVERIFY(!win->nonSyncWindow()->isVisible());
+        QVERIFY(win->closeConfiguration(true));
     }
 
     void eventsAddedToTheModuleAppearInTheOpenEventsWindow() {

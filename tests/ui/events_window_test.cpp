@@ -159,6 +159,37 @@ private slots:
         QCOMPARE(again->grid()->columnWidth(2), 333);
     }
 
+    void columnsShowTheirContentWholeAndFollowTheWindowsWidth() {
+        EventRow r;
+        r.data = toLocalUnix({2024, 12, 28, 23, 58, 59, 0});
+        r.kind = 1;
+        r.address = 2;
+        r.user = 42;
+        r.userText = "Użytkownik o id 00042 z długą nazwą";
+        QVERIFY(storeEventRows(*m_db, std::vector<EventRow>{r}));
+        m_settings->wrTxReg("\\Poz\\dbev", "K_0", "30"); // a stored width that clips the date
+        auto w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->resize(1150, 400); // wider than the test's screen, which the window was fitted to
+        waitTotal(*w, 1);
+        QTableView* g = w->grid();
+        auto sum = [g] {
+            int total = 0;
+            for (int c = 0; c < 11; ++c)
+                total += g->columnWidth(c);
+            return total;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sum(), g->viewport()->width(), kWait);
+        const QFontMetrics fm = g->fontMetrics();
+        QVERIFY(g->columnWidth(0) > fm.horizontalAdvance(cell(*w, 0, 0)));
+        QVERIFY(g->columnWidth(1) > fm.horizontalAdvance(cell(*w, 0, 1)));
+        QVERIFY(g->columnWidth(3) > fm.horizontalAdvance(QStringLiteral("Użytkownik o id 00042")));
+        w->resize(1400, 400);
+        QTRY_COMPARE_WITH_TIMEOUT(sum(), g->viewport()->width(), kWait);
+        QVERIFY(g->viewport()->width() > 1250);
+    }
+
     void coloursByGroupOnAndOff() {
         QVERIFY(storeEventRows(*m_db, makeRows(3, {5, 3, 1}, m_start))); // newest first: 1, 3, 5
         auto w = window();

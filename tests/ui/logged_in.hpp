@@ -10,13 +10,11 @@
 
 namespace vorta::ui::testing {
 
-/// The logged-in main window, or nullptr when the login window did not come or did not let it in within
-/// waitMs.
-inline std::unique_ptr<MainWindow> loggedInMainWindow(const std::filesystem::path& mainPath,
-                                                      int waitMs = 30000) {
-    MainWindowEnv env;
-    env.mainPath = mainPath;
-    env.endProgram = [](int) {};
+/// The logged-in main window made with env (its mainPath holds the program folder), or nullptr when the login
+/// window did not come or did not let it in within waitMs.
+inline std::unique_ptr<MainWindow> loggedInMainWindow(MainWindowEnv env, int waitMs = 30000) {
+    if (!env.endProgram)
+        env.endProgram = [](int) {};
     auto win = std::make_unique<MainWindow>(env);
     win->prepareLogin();
     win->show();
@@ -27,6 +25,14 @@ inline std::unique_ptr<MainWindow> loggedInMainWindow(const std::filesystem::pat
     if (!QTest::qWaitFor([&] { return win->isEnabled(); }, waitMs))
         return nullptr;
     return win;
+}
+
+/// The same with the program's own environment for the program folder.
+inline std::unique_ptr<MainWindow> loggedInMainWindow(const std::filesystem::path& mainPath,
+                                                      int waitMs = 30000) {
+    MainWindowEnv env;
+    env.mainPath = mainPath;
+    return loggedInMainWindow(std::move(env), waitMs);
 }
 
 } // namespace vorta::ui::testing

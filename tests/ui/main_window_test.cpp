@@ -10,7 +10,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "core/app/idle_machine.hpp"
 #include "core/app/program_access.hpp"
 #include "core/app/settings_rules.hpp"
+#include "core/app/window_place.hpp"
 #include "core/config/block.hpp"
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
@@ -28,6 +32,9 @@
 #include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
 #include "ui/common/file_dialogs.hpp"
+#include "ui/app/colours_window.hpp"
+#include "ui/app/help_window.hpp"
+#include "ui/link/bus_overview_window.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/users/burn_pin_window.hpp"
 #include "ui/users/users_window.hpp"
@@ -53,9 +60,10 @@ class MainWindowTest : public QObject {
 
     fs::path dir() const { return m_dir->path().toStdString(); }
 
-    void makeWindow() {
+    void makeWindow(const fs::path& documents = {}) {
         MainWindowEnv env;
         env.mainPath = dir();
+        env.documents = documents;
         env.endProgram = [this](int code) { m_ended = code; };
         m_win = std::make_unique<MainWindow>(env);
         m_win->prepareLogin();
@@ -572,6 +580,73 @@ private slots:
         QCOMPARE(stored.table().user(2).assignedFile(), std::string("/d/a.kkd"));
         QCOMPARE(stored.table().user(2).password(), std::string("abcde"));
         QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
+    }
+
+    void windowsOpenCentredBelowTheMenuOrAtTheirStoredPlaceWhollyOnTheScreenAndCloseWithEsc() {
+        // The bus overview was stored with its title bar above the screen, the settings far to the right.
+        savePlacement(*m_settings, "FObecKKD", false, {-30, -40, 0, 0});
+        savePlacement(*m_settings, "Setings", false, {5000, 300, 0, 0});
+        savePlacement(*m_settings, "Form1", false, {0, 0, 0, 0});
+        makeWindow();
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        auto onScreen = [&](QWidget* w) { return screen.contains(w->frameGeometry()); };
+        QVERIFY(onScreen(m_win.get()));
+
+        ColoursWindow* colours = m_win->coloursWindow();
+        colours->showWindow();
+        QVERIFY(colours->isVisible() && onScreen(colours));
+        // Centred across the main window, its menu and tool bar left free.
+        QVERIFY(std::abs(colours->frameGeometry().center().x() - m_win->frameGeometry().center().x()) <= 1);
+        QVERIFY(colours->frameGeometry().top() >= m_win->geometry().top() + m_win->centralWidget()->y());
+
+        QWidget* bus = m_win->busOverview();
+        bus->show();
+        QVERIFY(bus->isVisible());
+        // Wider than the test's small screen: its title bar at the screen's corner, where it can be moved.
+        QCOMPARE(bus->pos(), screen.topLeft());
+        QTest::keyClick(bus, Qt::Key_Escape);
+        QVERIFY(!bus->isVisible());
+
+        auto* settingsWindow = m_win->findChild<SettingsWindow*>();
+        settingsWindow->showWindow();
+        QVERIFY(settingsWindow->isVisible() && onScreen(settingsWindow));
+        QCOMPARE(settingsWindow->frameGeometry().right(), screen.right());
+        QTest::keyClick(settingsWindow, Qt::Key_Escape);
+        QVERIFY(!settingsWindow->isVisible());
+        m_win.reset();
+        // A window never opened stores no place of its own (it would be pinned to the corner).
+        QVERIFY(!hasStoredPlace(*m_settings, "FNowyPlik"));
+        QVERIFY(hasStoredPlace(*m_settings, "FKolorki"));
+    }
+
+    void helpShowsTheGuideAndTheLicenceFromTheDocumentsAndAMissingOneIsNamed() {
+        const fs::path docs = dir() / "doc";
+        fs::create_directories(docs);
+        std::ofstream(docs / "USER-GUIDE.md") << "# Przewodnik\n\nPierwsze *kroki*.\n";
+        std::ofstream(docs / "copyright") << "All rights reserved.\n";
+        makeWindow(docs);
+        login("vrbex", "47290");
+        QTRY_VERIFY(m_win->isEnabled());
+        m_win->action("MenuHelp")->trigger();
+        HelpWindow* help = m_win->helpWindow();
+        QVERIFY(help != nullptr && help->isVisible());
+        QVERIFY(help->browser()->toPlainText().startsWith(QStringLiteral("Przewodnik\nPierwsze kroki.")));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc"));
+        m_win->action("MenuLicence")->trigger();
+        QCOMPARE(help->browser()->toPlainText(), QStringLiteral("All rights reserved.\n"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Licencja"));
+        QVERIFY(m_boxes->shown().empty());
+        fs::remove(docs / "copyright");
+        m_win->action("MenuLicence")->trigger();
+        QCOMPARE(lastKind(), QStringLiteral("warning"));
+        QVERIFY(lastText().contains(QString::fromStdString((docs / "copyright").string())));
+        // Features that are not there yet say so instead of doing nothing.
+        for (const char* name : {"MenuMaps", "MenuPresenceReport", "MenuPresenceControl"}) {
+            QVERIFY(!m_win->action(name)->isEnabled());
+            QVERIFY(!m_win->action(name)->toolTip().isEmpty());
+        }
     }
 };
 

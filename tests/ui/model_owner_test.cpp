@@ -224,6 +224,30 @@ private slots:
         QVERIFY(m_win->site().workerRunning());
         nw->close();
     }
+
+    void newThenCancelKeepsTheOpenConfigurationAndItsLink() {
+        startSim({1});
+        const std::string path = makeConfig({1});
+        loginAndOpen(path);
+        const std::size_t boxes = m_boxes->shown().size();
+        m_win->newConfiguration();
+        NewConfigWindow* nw = m_win->newConfigWindow();
+        QVERIFY(nw->isVisible());
+        QVERIFY(m_win->configurationOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QPushButton* cancel = nullptr;
+        for (QPushButton* b : nw->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Anuluj"))
+                cancel = b;
+        QVERIFY(cancel != nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!nw->isVisible());
+        QVERIFY(m_win->configurationOpen());
+        QCOMPARE(m_win->site().path(), path);
+        QVERIFY(m_win->site().chn().isOpen());
+        QVERIFY(m_win->site().workerRunning());
+        QCOMPARE(m_boxes->shown().size(), boxes); // nothing was asked
+    }
 };
 
 VORTA_QTEST_MAIN(ModelOwnerTest)

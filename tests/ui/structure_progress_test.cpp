@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "ui/common/ui_text.hpp"
 #include "ui/structure/job_progress_window.hpp"
 #include "tests/ui/test_programs.hpp"
 
@@ -40,6 +41,52 @@ private slots:
         QVERIFY(w.lines()->item(2)->isHidden());  // module steps only with tracking
         w.tracking()->setChecked(true);
         QVERIFY(!w.lines()->item(2)->isHidden());
+    }
+
+    void eachJobStartsCleanAndEveryFinishedRowShowsItsOutcome() {
+        JobList list;
+        list.beginJob("Odczyt wszystkich danych");
+        list.addLine("Rozpoczęcie odczytu danych");
+        list.openEntry("Stary", 9);
+        list.closeEntry();
+        list.beginJob("Zapis wszystkich danych");
+        list.addLine("Rozpoczęcie zapisu danych");
+        JobProgressWindow w(list); // opened after the earlier job: it shows only the current one
+        QCOMPARE(w.lines()->count(), 1);
+        QCOMPARE(w.rows()->rowCount(), 0);
+        const std::string longName = "Wejście główne od strony parkingu";
+        TransferProgress& a = list.openEntry(longName, 3);
+        a.total = 100;
+        a.count = 73;
+        list.setOutcome(3, ModuleOutcome::Written);
+        list.closeEntry();
+        TransferProgress& b = list.openEntry("Brama", 4);
+        b.total = 100;
+        b.count = 40;
+        list.setOutcome(4, ModuleOutcome::NoAnswer);
+        list.closeEntry();
+        list.addLine("Zakończenie zapisu danych.");
+        w.refresh();
+        QCOMPARE(w.rows()->rowCount(), 2);
+        auto* first = qobject_cast<QProgressBar*>(w.rows()->cellWidget(0, 1));
+        auto* second = qobject_cast<QProgressBar*>(w.rows()->cellWidget(1, 1));
+        QCOMPARE(first->value(), 100); // written: not left at 73 %
+        QVERIFY(first->format().endsWith(QStringLiteral("zapisano")));
+        QCOMPARE(second->value(), 40);
+        QVERIFY(second->format().endsWith(QStringLiteral("brak odpowiedzi")));
+        // The module names are whole.
+        QVERIFY(w.rows()->columnWidth(0) >= w.rows()->fontMetrics().horizontalAdvance(q(longName)));
+        w.jobEnded();
+        QCOMPARE(w.lines()->item(w.lines()->count() - 2)->text(), q(longName + ": zapisano"));
+        QCOMPARE(w.lines()->item(w.lines()->count() - 1)->text(), QStringLiteral("Brama: brak odpowiedzi"));
+        QCOMPARE(w.lines()->item(w.lines()->count() - 1)->foreground(), QBrush(Qt::red));
+        // The next job in the same window starts on a clean list.
+        list.beginJob("Odczyt opcji: Brama");
+        list.addLine("Rozpoczęcie odczytu danych");
+        w.refresh();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Odczyt opcji: Brama"));
+        QCOMPARE(w.lines()->count(), 1);
+        QCOMPARE(w.rows()->rowCount(), 0);
     }
 
     void abortSetsTheFlagAndTheWindowStaysUntilTheJobEnds() {

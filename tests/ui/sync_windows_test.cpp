@@ -53,6 +53,9 @@ class SyncWindowsTest : public QObject {
         setOptionByte(copy, ob.position,
                       static_cast<std::uint8_t>(getOptionByte(copy, ob.position) ^ ob.mask), kMarkClean);
         k.withLive([](TKlocLive& l) {
+            l.link = 1; // ours and answering, as a module read for the comparison
+            l.registration = kRegOwn;
+            l.identity = kIdMatches;
             l.readFlags[kReadFlagOptions] = 1;
             l.changeSummary = kSumComparePending;
             l.changeFlags = kChgModule | kChgModuleOptions;
@@ -377,7 +380,11 @@ private slots:
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected[0][0].toInt(), 4);
         w.grid()->selectRow(0);
-        m_cfg->addModule(2)->withLive([](TKlocLive& l) { l.changeSummary = kSumModuleChanges; });
+        m_cfg->addModule(2)->withLive([](TKlocLive& l) {
+            l.registration = kRegOwn;
+            l.identity = kIdMatches;
+            l.changeSummary = kSumModuleChanges;
+        });
         w.refresh(); // module 2 comes first now; the selection stays on module 4
         QCOMPARE(w.addresses(), (std::vector<int>{2, 4}));
         QCOMPARE(w.grid()->selectionModel()->selectedRows().value(0).row(), 1);
@@ -436,6 +443,23 @@ private slots:
         MainWindow main(env);
         QVERIFY(main.adoptNewConfiguration((dir.path() + QStringLiteral("/brama.kkd")).toStdString()));
         prepareModule(main.site().configuration());
+        main.showNonSync(true);
+        QVERIFY(main.nonSyncWindow()->isVisible());
+        QCOMPARE(main.nonSyncWindow()->addresses(), std::vector<int>{4});
+        // Closed by the operator, the list stays closed at every refresh until a new difference appears;
+        // another system's module out of step never opens it.
+        main.nonSyncWindow()->close();
+        main.site().configuration().addModule(7)->withLive([](TKlocLive& l) {
+            l.link = 1;
+            l.registration = kRegForeign;
+            l.changeSummary = kSumModuleChanges;
+        });
+        for (int tick = 0; tick < 3; ++tick) {
+            main.showNonSync(true);
+            QVERIFY(!main.nonSyncWindow()->isVisible());
+        }
+        main.site().configuration().moduleByAddress(4)->withLive(
+            [](TKlocLive& l) { l.changeSummary |= kSumModuleChanges; });
         main.showNonSync(true);
         QVERIFY(main.nonSyncWindow()->isVisible());
         QCOMPARE(main.nonSyncWindow()->addresses(), std::vector<int>{4});

@@ -106,7 +106,7 @@ class UsersCompareE2eTest : public QObject {
     /// progress window, which closes by itself when the read has ended.
     void compareAll() {
         finishJobs();
-        m_win->showNonSync(true);
+        m_win->openNonSync();
         NonSyncWindow* list = m_win->nonSyncWindow();
         QVERIFY(list != nullptr);
         list->compareButton()->click();

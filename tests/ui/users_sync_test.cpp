@@ -81,6 +81,9 @@ private slots:
         c.moduleByAddress(1)->record().setSerial(serial);
         c.header.setU16(TConfigHeader::kFlags,
                         static_cast<std::uint16_t>(c.header.u16(TConfigHeader::kFlags) | kFlagUserSync));
+        // The module holds the administrator, as after a write: a record still to write holds the users'
+        // synchronisation back.
+        c.store.userModRecord(1, 1)->setState(TRecUsrMod::kSynced);
         fs::create_directories(dir() / "dane");
         const std::string path = (dir() / "dane" / "Wspolny.kkd").string();
         TFileIO io(c);

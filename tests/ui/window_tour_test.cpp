@@ -196,7 +196,7 @@ private slots:
         QTRY_COMPARE(win->idleState(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWait);
-        win->showNonSync(true);
+        win->openNonSync();
         QVERIFY(win->nonSyncWindow() != nullptr);
         win->nonSyncWindow()->showDetails();
         shoot(win->nonSyncWindow(), "out-of-step");

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -40,7 +41,9 @@
 #include "core/worker/my_thr.hpp"
 #include "core/text/ids_link.hpp"
 #include "core/text/ids_structure.hpp"
+#include "core/sys/install_layout.hpp"
 #include "ui/app/colours_window.hpp"
+#include "ui/app/help_window.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "ui/app/mass_progress_window.hpp"
@@ -120,6 +123,15 @@ public:
     void archiveCheck() override {
         post([p = m_ptr] { p->checkArchiveSchedule(); });
     }
+    void eventStoreFailed(const SqlError& e) override {
+        // Told once by the import (the log has it too); the events stay queued and in the modules.
+        std::string why = e.message;
+        if (e.systemErrno != 0)
+            why += " (" + std::string(std::strerror(e.systemErrno)) + ")";
+        post([p = m_ptr, why] {
+            messageBoxes().warning(p, caption(), q(trf(txt::kEvStoreFailed, {p->m_site.eventDbPath(), why})));
+        });
+    }
     bool hasOwnerThread() const override { return true; }
     bool post(std::function<void()> task) override {
         return QMetaObject::invokeMethod(
@@ -196,6 +208,7 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     logWrite("(TSetings, Setings)");
     m_newConfig = new NewConfigWindow(*this, this);
     m_bus = new BusOverviewWindow(m_site, this);
+    buildAlarmWindows();
     setWindowTitle(caption());
     applyCommands();
     logWrite("Form1.FormCreate end.");
@@ -213,6 +226,7 @@ MainWindow::~MainWindow() {
     // The windows that use the link and the model go first (the new configuration window ends its search
     // and gives the link back without opening it again).
     m_exiting = true;
+    destroyAlarmWindows(); // the sound stops with them
     delete m_eventsWindow; // its refresh thread reads the event database, which goes with this window
     m_eventsWindow = nullptr;
     delete m_newConfig;
@@ -333,13 +347,20 @@ void MainWindow::buildMenus() {
     m_otherMenu = menuBar()->addMenu(tx(txt::kMenuOther));
     m_otherMenu->setObjectName("MenuOther");
     add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [this] { setTimeAll(); });
-    add(m_otherMenu, "MenuMaps", txt::kSitePlans, [] {});
-    add(m_otherMenu, "MenuPresenceReport", txt::kPresenceReport, [] {});
-    add(m_otherMenu, "MenuPresenceControl", txt::kPresenceControl, [] {});
+    // Items whose features are not in the program yet: shown off with a tooltip that says so. Lift an item
+    // from this one list when its feature lands.
+    for (const auto& [name, text] :
+         {std::pair{"MenuMaps", txt::kSitePlans}, std::pair{"MenuPresenceReport", txt::kPresenceReport},
+          std::pair{"MenuPresenceControl", txt::kPresenceControl}}) {
+        QAction* a = add(m_otherMenu, name, text, [] {});
+        a->setEnabled(false);
+        a->setToolTip(tx(txt::kNotAvailableYet));
+    }
+    m_otherMenu->setToolTipsVisible(true);
     m_helpMenu = menuBar()->addMenu(tx(txt::kMenuHelp));
-    add(m_helpMenu, "MenuHelp", txt::kHelp, [] {});
+    add(m_helpMenu, "MenuHelp", txt::kHelp, [this] { showDocument(false); });
     add(m_helpMenu, "MenuAbout", txt::kAbout, [this] { showAbout(); });
-    add(m_helpMenu, "MenuLicence", txt::kLicence, [] {});
+    add(m_helpMenu, "MenuLicence", txt::kLicence, [this] { showDocument(true); });
 }
 
 void MainWindow::applyCommands() {
@@ -815,8 +836,6 @@ void MainWindow::secondTick() {
         checkArchiveSchedule();
     Configuration& config = m_site.configuration();
     const WorkerShared& shared = m_site.shared();
-    // However the list of data out of step was closed, the download follows whether it is shown.
-    m_site.setDownloadResting(m_nonSync != nullptr && m_nonSync->isVisible());
     if (m_site.events().isOpen() && ++m_usersTick % 10 == 0)
         m_site.refreshEventUsers();
     if (m_mass != nullptr && m_mass->isVisible() &&
@@ -852,6 +871,7 @@ void MainWindow::secondTick() {
     }
     if (m_burnPin != nullptr)
         m_burnPin->follow(collision);
+    alarmsFollowLink(m_site.chn().isOpen());
     m_secondTimer.start();
 }
 
@@ -944,6 +964,7 @@ void MainWindow::showPriming() {
 }
 
 void MainWindow::closeSite() {
+    stopAlarmSignalling(); // the alarm signalling ends with the configuration
     m_site.close();
     if (m_primingWindow != nullptr)
         m_primingWindow->hide();
@@ -1023,8 +1044,9 @@ bool MainWindow::openPath(const std::string& path) {
 bool MainWindow::loadConfiguration(const std::string& path, const std::string& key, bool fromFileKeyDialog) {
     if (refusedWhileSearching())
         return false;
-    // Reading replaces every image: the worker stops first.
+    // Reading replaces every image: the worker stops first, the alarm signalling with it.
     OpenCloseCom(false);
+    stopAlarmSignalling();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cmds.save = false;
     if (m_bus)
@@ -1163,6 +1185,7 @@ bool MainWindow::closeConfiguration(bool fromMenu) {
     updateTitle(false);
     if (wasOpen)
         emit configurationClosed();
+    m_outOfStep = {};
     return true;
 }
 
@@ -1172,8 +1195,8 @@ void MainWindow::newConfiguration() {
         m_newConfig->activateWindow();
         return;
     }
-    if (!closeConfiguration(true))
-        return;
+    // The open configuration stays until a new one is made: "Anuluj" keeps it, and creating closes it
+    // first with its question (the window's search borrows the link from the worker meanwhile).
     m_newConfig->showWindow();
 }
 
@@ -1256,6 +1279,20 @@ void MainWindow::showAbout() {
     messageBoxes().information(this, tx(txt::kAbout),
                                tx(txt::kAboutText) + QStringLiteral("\n") + tx(txt::kVersionLabel) +
                                    QString::fromUtf8(kVersionText));
+}
+
+void MainWindow::showDocument(bool licence) {
+    fs::path folder = m_env.documents;
+    if (folder.empty())
+        folder = documentFolder(QCoreApplication::applicationDirPath().toStdString());
+    if (m_help == nullptr)
+        m_help = new HelpWindow(this);
+    if (!m_help->showDocument(folder,
+                              licence ? HelpWindow::Document::Licence : HelpWindow::Document::Guide)) {
+        const fs::path file =
+            folder.empty() ? fs::path("USER-GUIDE.md") : folder / (licence ? "copyright" : "USER-GUIDE.md");
+        messageBoxes().warning(this, caption(), q(trf(txt::kDocumentMissing, {file.string()})));
+    }
 }
 
 void MainWindow::showBusOverview() {
@@ -1387,6 +1424,7 @@ void MainWindow::showEvents(int address) {
         };
         ctx.configPath = [this] { return m_site.path(); };
         ctx.archiveWanted = [this] { startArchive(true); };
+        addPreview(ctx);
         m_eventsWindow = new TFEv(std::move(ctx), this);
         const auto changed = [this] {
             m_eventsWindow->databaseChanged();
@@ -1416,11 +1454,13 @@ void MainWindow::showStructure() {
         hooks.chn = [this] { return &m_site.chn(); };
         hooks.portName = [this] { return m_site.portName(); };
         hooks.openCloseLink = [this](bool open) { OpenCloseCom(open); };
+        hooks.alarmWindowShown = [this] { return alarmWindowShown(); };
         m_structure->setHooks(std::move(hooks));
         connect(m_structure, &TLstDev::busOverviewRequested, this, &MainWindow::showBusOverview);
         connect(m_structure, &TLstDev::comparisonRequested, this, &MainWindow::openComparison);
         connect(m_structure, &TLstDev::nonSyncVisibilityWanted, this, &MainWindow::showNonSync);
         connect(m_structure, &TLstDev::eventsRequested, this, [this](int address) { showEvents(address); });
+        connect(m_structure, &TLstDev::moduleStateRequested, this, &MainWindow::showModuleState);
     }
     m_structure->redrawAll();
     m_structure->refreshTimer().start();
@@ -1449,13 +1489,25 @@ void MainWindow::openComparison(int address) {
     m_comparison->raise();
 }
 
-void MainWindow::showNonSync(bool visible) {
-    m_site.setDownloadResting(visible);
-    if (!visible) {
+void MainWindow::showNonSync(bool anyOutOfStep) {
+    // The list opens by itself for a difference the operator has not closed it on; the download never
+    // waits for it.
+    const std::vector<StepState> states = stepStates(m_site.configuration().modules);
+    const bool wanted = m_outOfStep.wanted(states);
+    if (!anyOutOfStep) {
         if (m_nonSync != nullptr)
             m_nonSync->hide();
         return;
     }
+    if (m_nonSync != nullptr && m_nonSync->isVisible()) {
+        m_nonSync->refresh();
+        return;
+    }
+    if (wanted)
+        openNonSync();
+}
+
+void MainWindow::openNonSync() {
     if (m_nonSync == nullptr) {
         m_nonSync = new NonSyncWindow(m_site.configuration(), m_site.queue(), this);
         m_nonSync->setProgressWindow([this]() -> QWidget* { return m_jobWindow; });
@@ -1464,11 +1516,14 @@ void MainWindow::showNonSync(bool visible) {
             if (m_structure != nullptr)
                 m_structure->selectAddress(address);
         });
+        // Closed by the operator (its close button or Esc; not hidden by the program): it stays closed until
+        // a new difference appears.
+        connect(m_nonSync, &QDialog::finished, this,
+                [this] { m_outOfStep.closed(stepStates(m_site.configuration().modules)); });
         connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
     }
     m_nonSync->refresh();
-    if (!m_nonSync->isVisible())
-        m_nonSync->show();
+    m_nonSync->show();
 }
 
 } // namespace vorta::ui

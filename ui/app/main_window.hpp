@@ -19,7 +19,10 @@
 
 #include "core/app/access_rules.hpp"
 #include "core/app/program_access.hpp"
+#include "core/app/sync/sync_lists.hpp"
 #include "core/app/ui_mode.hpp"
+#include "core/events/alarm_sound.hpp"
+#include "core/events/user_preview.hpp"
 #include "core/site/site.hpp"
 #include "ui/common/shell.hpp"
 
@@ -38,6 +41,7 @@ class ColoursWindow;
 class NewConfigWindow;
 class MassProgressWindow;
 class BusOverviewWindow;
+class HelpWindow;
 class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
@@ -52,6 +56,10 @@ class UserPhotoWindow;
 class UserCreatorWindow;
 class CameraSource;
 struct ReaderChoice;
+class TFSyg;
+class TForm2;
+class DesktopNotifier;
+struct EventsWindowContext;
 
 struct MainWindowEnv {
     std::filesystem::path mainPath; ///< holds "dt.cf" and the "dane" folder
@@ -63,6 +71,12 @@ struct MainWindowEnv {
     std::function<void(int)> endProgram;
     /// Makes the camera of the user photo window (empty: the program's camera).
     std::function<std::unique_ptr<CameraSource>()> camera;
+    /// The documents' folder (user guide, licence); empty: the one installed with the program.
+    std::filesystem::path documents;
+    /// Makes the output of the alarm sounds (empty: the program's, Qt Multimedia on the default output).
+    std::function<std::unique_ptr<SoundOutput>()> soundOutput;
+    /// Makes the desktop notifier of new alarms (empty: the program's, freedesktop over the session D-Bus).
+    std::function<std::unique_ptr<DesktopNotifier>()> notifier;
 };
 
 class MainWindow final : public QMainWindow, public Shell {
@@ -117,6 +131,11 @@ public:
     ColoursWindow* coloursWindow() const { return m_colours; }
     NewConfigWindow* newConfigWindow() const { return m_newConfig; }
     BusOverviewWindow* busOverview() const { return m_bus; }
+    HelpWindow* helpWindow() const { return m_help; }
+    /// The module state window (TFSyg), made at start-up; its timer follows the link.
+    TFSyg* alarmWindow() const { return m_alarms; }
+    /// The user preview (TForm2 in preview mode), made at start-up.
+    TForm2* previewWindow() const { return m_preview; }
     /// The progress window of the running (or last) long job; nullptr before the first.
     JobProgressWindow* jobWindow() const { return m_jobWindow; }
     MassProgressWindow* massProgressWindow() const { return m_mass; }
@@ -150,8 +169,12 @@ public:
     void openComparison(int address);
     /// The list of modules out of step; nullptr before it was first shown.
     NonSyncWindow* nonSyncWindow() const { return m_nonSync; }
-    /// Shows the list of modules out of step, refreshed, or hides it.
-    void showNonSync(bool visible);
+    /// The module list's refresh: whether any module that can be in step is out of step. Hides the list
+    /// of modules out of step when none is, refreshes it when shown, and shows it when a difference appeared
+    /// that the operator has not closed it on.
+    void showNonSync(bool anyOutOfStep);
+    /// Shows the list of modules out of step whatever it holds (asked for by the operator).
+    void openNonSync();
     QPushButton* portButton() const { return m_portButton; }
     QAction* action(const char* name) const;
     /// Title with the configuration name and the logged-in user.
@@ -233,8 +256,27 @@ private:
     void closeSite();
     void pushRecent();
     void showAbout();
+    void showDocument(bool licence);
     void showBusOverview();
     bool exitQuestions();
+    // ---- the alarm signalling and the user preview (main_window_alarms.cpp) ----
+    /// Makes the module state window and the user preview.
+    void buildAlarmWindows();
+    /// Deletes them (the sound stops) before the site goes.
+    void destroyAlarmWindows();
+    /// The module state window's timer runs exactly while the link is open.
+    void alarmsFollowLink(bool open);
+    /// The configuration closes or is replaced: the sound stops, the module state window closes.
+    void stopAlarmSignalling();
+    bool alarmWindowShown() const;
+    /// "Stan modułu" of the module list.
+    void showModuleState(int address);
+    /// The module selected in the module list (0: none).
+    int selectedModuleAddress() const;
+    /// Gives the events window the user preview.
+    void addPreview(EventsWindowContext& ctx);
+    /// The events window's preview of a row: shown, or followed while it shows.
+    void previewRow(const PreviewTexts& texts, bool show);
     friend class MainSiteListener;
     void setDataKey(std::string key) { m_site.setKey(std::move(key)); }
     /// While a search holds the link: true, and the searching window is raised.
@@ -276,6 +318,7 @@ private:
     ColoursWindow* m_colours = nullptr;
     NewConfigWindow* m_newConfig = nullptr;
     BusOverviewWindow* m_bus = nullptr;
+    HelpWindow* m_help = nullptr;
     JobProgressWindow* m_jobWindow = nullptr;
     MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;
@@ -289,6 +332,9 @@ private:
     UserCreatorWindow* m_userCreator = nullptr;
     BurnPinWindow* m_burnPin = nullptr;
     NonSyncWindow* m_nonSync = nullptr;
+    TFSyg* m_alarms = nullptr;
+    TForm2* m_preview = nullptr;
+    OutOfStepShowing m_outOfStep; ///< what the operator closed the out-of-step list on
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

@@ -98,8 +98,8 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
     m_identifier->setMaxLength(10);
     m_identifier->setEchoMode(QLineEdit::Password);
     m_identifier->setValidator(new HexUpperValidator(m_identifier));
-    auto* showId = new QPushButton(QStringLiteral("👁"));
-    showId->setFixedWidth(32);
+    // A word, not an emoji: the eye has no glyph in the usual fonts and drew as an empty box.
+    auto* showId = new QPushButton(tx(txt::kShowIdentifier));
     connect(showId, &QPushButton::pressed, this, [this] { m_identifier->setEchoMode(QLineEdit::Normal); });
     connect(showId, &QPushButton::released, this, [this] { m_identifier->setEchoMode(QLineEdit::Password); });
     auto* idRow = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #pragma once
-// Window placement for Qt windows: the stored rules of core/app applied to a QWidget.
+// Window placement for Qt windows: the stored place of core/app applied to a QWidget when it is shown, or,
+// without one, the window centred on its parent below the parent's menu; either way the whole frame ends on
+// a screen (core/app/window_place.hpp). Windows placed here close with Esc like dialogs.
 #include <QString>
 
 #include "ui/common/ui_text.hpp"
@@ -8,7 +10,8 @@ class QWidget;
 
 namespace vorta::ui {
 
-/// Restores position (and size with withSize) from "\Poz\" + name.
+/// Restores the size now (with withSize) and the position from "\Poz\" + name when the window is shown
+/// (at once when it is visible); name nullptr: nothing stored, the window opens centred on its parent.
 void restoreWindow(QWidget* w, const char* name, bool withSize);
 void saveWindow(QWidget* w, const char* name, bool withSize);
 

@@ -31,6 +31,7 @@ public:
     void setPage(EventRefresher::Page page);
     void setColours(const EventColourSettings& colours);
     void setNames(EventGridNames names) { m_names = std::move(names); }
+    const EventGridNames& names() const { return m_names; }
     const EventColourSettings& colours() const { return m_colours; }
     /// The row at a grid row, nullptr when it is not in the page.
     const EventRow* rowAt(int row) const;

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -100,6 +102,7 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     m_grid->verticalHeader()->setVisible(false);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->setResizeContentsPrecision(0); // column sizes from the rows on the screen only
     m_grid->horizontalHeader()->setMinimumSectionSize(8);
     const auto widths = loadEventColumnWidths();
     for (int c = 0; c < kEventColumnCount; ++c)
@@ -109,6 +112,9 @@ TFEv::TFEv(EventsWindowContext context, QWidget* parent)
     setCentralWidget(central);
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFEv::onScrolled);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { previewCurrent(); });
+    // While the preview shows, it follows the selected row.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { previewCurrent(false); });
 
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         m_panels[i] = new QLabel(this);
@@ -207,7 +213,8 @@ void TFEv::buildMenu() {
     add(events, "MenuPresence", tx(txt::kEvMenuPresence), false);
     add(events, "MenuPresenceControl", tx(txt::kEvMenuPresenceControl), false);
     QMenu* preview = menuBar()->addMenu(tx(txt::kEvMenuPreview));
-    add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), false);
+    connect(add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), static_cast<bool>(m_ctx.preview)),
+            &QAction::triggered, this, [this] { previewCurrent(); });
     QMenu* reports = menuBar()->addMenu(tx(txt::kEvMenuReports));
     connect(add(reports, "MenuMakeReport", tx(txt::kEvMenuMakeReport), db), &QAction::triggered, this,
             &TFEv::makeReport);
@@ -325,6 +332,34 @@ void TFEv::reloadColours() {
     m_grid->setPalette(p);
 }
 
+void TFEv::fitColumns() {
+    const QAbstractItemView* view = m_grid; // sizeHintForColumn is public here
+    const QFontMetrics fm = m_grid->fontMetrics();
+    constexpr int kPadding = 12;
+    // What a column must show whole: its header, a typical cell and the rows on the screen (names capped,
+    // so one long name does not take the window).
+    const char* samples[kEventColumnCount] = {"00.00.0000", "00:00:00", "",   "",      "",   "",
+                                              "000",        "",         "00", "00000", "000"};
+    std::array<int, kEventColumnCount> minimums{};
+    std::array<int, kEventColumnCount> widths{};
+    for (int c = 0; c < kEventColumnCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        const QString title = m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        int need = std::max(fm.horizontalAdvance(title) + 2 * kPadding,
+                            fm.horizontalAdvance(QString::fromLatin1(samples[i])) + kPadding);
+        if (c == 3 || c == 5)
+            need = std::max(need, std::min(view->sizeHintForColumn(c), 220));
+        else if (c != 2 && c != 4)
+            need = std::max(need, view->sizeHintForColumn(c));
+        minimums[i] = need;
+        widths[i] = m_grid->columnWidth(c);
+    }
+    const auto fitted = fitEventColumns(widths, minimums, m_grid->viewport()->width());
+    for (int c = 0; c < kEventColumnCount; ++c)
+        if (fitted[static_cast<std::size_t>(c)] != m_grid->columnWidth(c))
+            m_grid->setColumnWidth(c, fitted[static_cast<std::size_t>(c)]);
+}
+
 bool TFEv::takePage() {
     if (!m_refresher)
         return false;
@@ -334,6 +369,8 @@ bool TFEv::takePage() {
     ++m_pagesTaken;
     const bool atAskedPosition = page->position == m_position;
     m_model->setPage(std::move(*page));
+    if (m_pagesTaken == 1)
+        QTimer::singleShot(0, this, &TFEv::fitColumns); // the first rows show what the columns must hold
     updateTotal();
     if (atAskedPosition && m_waitingForPage) {
         m_waitingForPage = false;
@@ -421,15 +458,24 @@ void TFEv::timerTick() {
     }
 }
 
-void TFEv::previewCurrent() {
+void TFEv::previewCurrent(bool show) {
     const QModelIndex i = m_grid->currentIndex();
     if (!i.isValid())
         return;
-    if (const EventRow* r = m_model->rowAt(i.row()))
+    const EventRow* r = m_model->rowAt(i.row());
+    if (r == nullptr)
+        return;
+    if (show)
         emit previewRequested(r->autoInc, r->user);
+    if (m_ctx.preview) {
+        const std::optional<PreviewUser> user = m_ctx.previewUser ? m_ctx.previewUser(r->user) : std::nullopt;
+        m_ctx.preview(previewTextsOf(*r, m_model->names().eventNames, user), show);
+    }
 }
 
 bool TFEv::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        QTimer::singleShot(0, this, &TFEv::fitColumns); // after the grid's viewport took its new size
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -15,6 +15,7 @@
 
 #include "core/events/event_filter.hpp"
 #include "core/events/event_refresh.hpp"
+#include "core/events/user_preview.hpp"
 #include "core/reports/event_export.hpp"
 #include "core/reports/events_report.hpp"
 #include "core/reports/report_thread.hpp"
@@ -48,6 +49,12 @@ struct EventsWindowContext {
     std::function<void()> coloursWanted;     ///< "Kolory zdarzeń"
     std::function<std::string()> configPath; ///< the open configuration's file (the report's system name)
     std::function<void()> archiveWanted;     ///< "Eksportuj" after its question: the archive export
+    /// The user preview: a row's texts, and whether the preview is to show (Enter, double-click, "Podgląd
+    /// użytkownika") or only to follow the selection while it shows. Empty: no preview ("Podgląd
+    /// użytkownika" disabled).
+    std::function<void(const PreviewTexts& texts, bool show)> preview;
+    /// The user behind an event's user number, for the preview (the program answers under the model lock).
+    std::function<std::optional<PreviewUser>(int user)> previewUser;
 };
 
 class TFEv final : public QMainWindow {
@@ -91,6 +98,8 @@ public:
 
     /// Re-reads the colour settings ("c") and redraws.
     void reloadColours();
+    /// Sizes the columns to their content and the grid's width (on every resize and the first page).
+    void fitColumns();
 
     /// The 500 ms timer's work (tests call it directly).
     void timerTick();
@@ -111,7 +120,7 @@ public:
     int eventsToRead() const { return m_toReadSum; }
 
 signals:
-    /// Double-click or Enter on a row: the user preview of that row.
+    /// Double-click, Enter or "Podgląd użytkownika" on a row: the user preview of that row.
     void previewRequested(qint64 autoInc, int user);
 
 protected:
@@ -127,7 +136,8 @@ private:
     void onReadoutToggled(bool on);
     void updateToRead();
     void updateTotal();
-    void previewCurrent();
+    /// Double-click, Enter or "Podgląd użytkownika": the preview of the current row.
+    void previewCurrent(bool show = true);
     /// Runs work on the report thread behind a progress window of the title.
     void startWork(const QString& title, const std::string& file,
                    std::function<void(const std::atomic<bool>&)> work);

@@ -16,6 +16,7 @@
 #include "core/schedules/weekly_schedules.hpp"
 #include "core/text/ids_schedules.hpp"
 #include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
@@ -37,6 +38,7 @@ ExceptionDetailsWindow::ExceptionDetailsWindow(Configuration& config, QWidget* p
     setWindowTitle(tx(txt::kDetCaption));
     build();
     refresh();
+    restoreWindow(this, nullptr, false); // no stored place: centred on the parent
 }
 
 void ExceptionDetailsWindow::build() {

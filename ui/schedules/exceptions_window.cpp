@@ -22,6 +22,7 @@
 #include "core/sys/local_time.hpp"
 #include "core/text/ids_schedules.hpp"
 #include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/common/ui_text.hpp"
 
 namespace vorta::ui {
@@ -53,6 +54,7 @@ ExceptionsWindow::ExceptionsWindow(Configuration& config, QWidget* parent)
     connect(m_jobTimer, &QTimer::timeout, this, [this] { updateReadOnly(); });
     m_jobTimer->start();
     showYear(m_year);
+    restoreWindow(this, nullptr, false); // no stored place: centred on the parent
 }
 
 QPushButton* ExceptionsWindow::button(const char* name) const { return findChild<QPushButton*>(name); }

@@ -26,6 +26,7 @@
 #include "core/worker/kolejka.hpp"
 #include "core/controller/transfer/transfer.hpp"
 #include "ui/common/message_box.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/common/ui_text.hpp"
 #include "ui/schedules/exception_details_window.hpp"
 #include "ui/schedules/exceptions_window.hpp"
@@ -125,6 +126,7 @@ SchedulesWindow::SchedulesWindow(Configuration& config, TKolejka& queue, QWidget
     connect(m_jobTimer, &QTimer::timeout, this, [this] { updateReadOnly(); });
     m_jobTimer->start();
     refresh();
+    restoreWindow(this, nullptr, false); // no stored place: centred on the parent
 }
 
 QPushButton* SchedulesWindow::button(const char* name) const { return findChild<QPushButton*>(name); }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/text/ids_structure.hpp"
 #include "ui/common/ui_text.hpp"
@@ -23,6 +24,8 @@ JobProgressWindow::JobProgressWindow(JobList& list, QWidget* parent) : QDialog(p
     setWindowTitle(q(list.title()));
     m_rows = new QTableWidget(0, 2, this);
     m_rows->setHorizontalHeaderLabels({t(txt::kProgressColModule), t(txt::kProgressColState)});
+    // Module names whole; the state takes the rest.
+    m_rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_rows->horizontalHeader()->setStretchLastSection(true);
     m_rows->verticalHeader()->hide();
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,11 +51,24 @@ JobProgressWindow::JobProgressWindow(JobList& list, QWidget* parent) : QDialog(p
     connect(m_tracking, &QCheckBox::toggled, this, [this] { refresh(); });
     connect(&m_timer, &QTimer::timeout, this, &JobProgressWindow::refresh);
     m_timer.start(300);
+    resize(640, 440);
+    startJob(m_list.jobStart());
     refresh();
 }
 
+void JobProgressWindow::startJob(const JobStart& start) {
+    m_start = start;
+    m_lineCursor = start.line;
+    m_lines->clear();
+    m_rows->setRowCount(0);
+    m_summarised = false;
+}
+
 void JobProgressWindow::refresh() {
+    if (const JobStart start = m_list.jobStart(); start.number != m_start.number)
+        startJob(start); // a new job: the earlier one's rows and lines go
     setWindowTitle(q(m_list.title()));
+    const int linesBefore = m_lines->count();
     for (const JobLine& line : m_list.linesFrom(m_lineCursor)) {
         ++m_lineCursor;
         // Lines about a module are the tracking lines; the job's own lines are always shown.
@@ -66,8 +82,20 @@ void JobProgressWindow::refresh() {
         const bool moduleLine = item->data(Qt::UserRole).toInt() != 0;
         item->setHidden(moduleLine && !m_tracking->isChecked() && item->foreground() != QBrush(Qt::red));
     }
-    const std::vector<JobEntry> entries = m_list.entries();
+    if (m_lines->count() != linesBefore)
+        m_lines->scrollToBottom();
+    std::vector<JobEntry> entries = m_list.entries();
+    entries.erase(entries.begin(),
+                  entries.begin() + static_cast<std::ptrdiff_t>(std::min(m_start.entry, entries.size())));
+    const std::vector<ModuleResult> outcomes = m_list.outcomes();
+    auto outcomeOf = [&](int address) -> const ModuleResult* {
+        for (const ModuleResult& r : outcomes)
+            if (r.address == address)
+                return &r;
+        return nullptr;
+    };
     m_rows->setRowCount(static_cast<int>(entries.size()));
+    int inProgress = -1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i);
         const JobEntry& e = entries[i];
@@ -85,12 +113,40 @@ void JobProgressWindow::refresh() {
         const std::string text = progressText(count, total);
         bar->setValue(std::stoi(text.substr(0, text.size() - 1)));
         bar->setFormat(q(text));
+        if (e.open) {
+            inProgress = row;
+            continue;
+        }
+        // A finished module shows how it ended, never a percentage it stopped at.
+        if (const ModuleResult* r = outcomeOf(e.address)) {
+            if (outcomeSucceeded(r->outcome))
+                bar->setValue(100);
+            bar->setFormat(q(text) + QStringLiteral(" – ") + q(outcomeText(r->outcome)));
+        }
     }
+    if (inProgress >= 0)
+        m_rows->scrollToItem(m_rows->item(inProgress, 0));
 }
 
 void JobProgressWindow::jobEnded() {
     m_running = false;
     refresh();
+    if (!m_summarised) {
+        // One line per module with its outcome, as the command line prints them.
+        m_summarised = true;
+        const std::vector<ModuleResult> outcomes = m_list.outcomes();
+        const std::vector<JobEntry> entries = m_list.entries();
+        for (std::size_t i = m_start.entry; i < entries.size(); ++i) {
+            for (const ModuleResult& r : outcomes) {
+                if (r.address != entries[i].address)
+                    continue;
+                auto* item = new QListWidgetItem(q(entries[i].name + ": " + outcomeText(r.outcome)), m_lines);
+                if (!outcomeSucceeded(r.outcome))
+                    item->setForeground(Qt::red);
+            }
+        }
+        m_lines->scrollToBottom();
+    }
     m_abort->setEnabled(false);
     m_ok->setEnabled(true);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The progress window of the long jobs: one row per module with its bar and state, the job's lines, the
 // "Śledzenie" (tracking) box and "Przerwij", which sets the abort flag of the module in progress. It
-// refuses to close while the job runs; "OK" closes it afterwards. It reads the JobList on its own timer.
+// refuses to close while the job runs; "OK" closes it afterwards. It reads the JobList on its own timer and
+// shows the current job only: a new job starts on a clean window. A finished module's row shows its outcome,
+// the view follows the module in progress, and the job's end adds a line per module with its outcome.
 #include <QDialog>
 #include <QTimer>
 
@@ -43,8 +45,12 @@ private:
     QPushButton* m_abort = nullptr;
     QPushButton* m_ok = nullptr;
     QTimer m_timer;
+    JobStart m_start;
     std::size_t m_lineCursor = 0;
     bool m_running = true;
+    bool m_summarised = false;
+
+    void startJob(const JobStart& start);
 };
 
 } // namespace vorta::ui

@@ -16,6 +16,7 @@
 #include <mutex>
 
 #include "core/app/settings_apply.hpp"
+#include "core/app/sync/sync_lists.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/log.hpp"
@@ -264,7 +265,7 @@ void TLstDev::refreshRows(bool open) {
                 if (m_firmware.differs(model, live.power.versionText))
                     firmwareDiffers = true;
             }
-            if (live.changeSummary != 0)
+            if (live.changeSummary != 0 && canBeInStep(live))
                 anyNotInSync = true;
         }
         // Cells are drawn again only when what they show changed.
@@ -326,6 +327,10 @@ void TLstDev::refreshSelected(bool open) {
     m_voltagePanel->setText(QString::fromStdString(vorta::voltagePanel(live)));
     m_battery->setVisible(!m_voltagePanel->text().isEmpty());
     m_door->setText(tx(doorAction(live).caption));
+    // While the module state window shows, the selected module's state is asked every refresh (the queue
+    // refuses a second job 28 for it while one waits).
+    if (open && live.link == 1 && m_hooks.alarmWindowShown && m_hooks.alarmWindowShown())
+        m_queue.add(k->address(), k, 0, kTransferNone, kJobReadState);
 }
 
 void TLstDev::updateButtons() {

@@ -50,6 +50,8 @@ struct StructureHooks {
     std::function<TChn*()> chn;
     std::function<std::string()> portName;
     std::function<void(bool open)> openCloseLink;
+    /// The module state window shows: each refresh asks the selected module's state (job 28).
+    std::function<bool()> alarmWindowShown;
 };
 
 class TLstDev final : public QDialog {

@@ -38,7 +38,7 @@ NonSyncWindow::NonSyncWindow(Configuration& config, TKolejka& queue, QWidget* pa
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     header->setFont(bold);
     header->setStyleSheet(QStringLiteral("color: #c0392b"));
-    auto* text = new QLabel(tx(txt::kNoEventsUntilSync), this);
+    auto* text = new QLabel(tx(txt::kOutOfStepHint), this);
     text->setWordWrap(true);
     layout->addWidget(header);
     layout->addWidget(text);

@@ -19,8 +19,6 @@
 
 namespace vorta::ui {
 
-namespace {
-
 /// The built-in placeholder: a grey head and shoulders on a light background.
 QPixmap placeholderPicture() {
     QPixmap p(PhotoPanel::kFrameWidth, PhotoPanel::kFrameHeight);
@@ -33,8 +31,6 @@ QPixmap placeholderPicture() {
     g.drawRoundedRect(QRectF(26, 120, 100, 90), 40, 40);
     return p;
 }
-
-} // namespace
 
 PhotoPanel::PhotoPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("PhotoPanel");

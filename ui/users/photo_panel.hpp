@@ -4,6 +4,7 @@
 // The panel owns no user record: it shows a path (showUser) and tells the host which path the record
 // takes (photoPathChanged), which the host stores under the model lock and marks modified. Every rule is
 // core's (core/users/photo_rules.hpp).
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,9 @@ class QLabel;
 class QToolButton;
 
 namespace vorta::ui {
+
+/// The picture shown for a user without a usable photo (the users window's and the user preview's).
+QPixmap placeholderPicture();
 
 class PhotoPanel final : public QWidget {
     Q_OBJECT

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/text/ids_structure.hpp"
+#include "core/text/text.hpp"
+
 namespace vorta {
 
 std::string progressText(std::int32_t count, std::int32_t total) {
@@ -36,6 +39,8 @@ const char* outcomeName(ModuleOutcome outcome) {
         return "not registered";
     case ModuleOutcome::NoAnswer:
         return "no answer";
+    case ModuleOutcome::FirmwareTooOld:
+        return "firmware too old";
     case ModuleOutcome::EditMode:
         return "edit mode";
     case ModuleOutcome::Failed:
@@ -72,6 +77,47 @@ void JobList::setOutcome(int address, ModuleOutcome outcome) {
 std::vector<ModuleResult> JobList::outcomes() const {
     std::lock_guard lock(m_mutex);
     return m_outcomes;
+}
+
+std::string outcomeText(ModuleOutcome outcome) {
+    switch (outcome) {
+    case ModuleOutcome::Written:
+        return tr(txt::kOutcomeWritten);
+    case ModuleOutcome::Read:
+        return tr(txt::kOutcomeRead);
+    case ModuleOutcome::NothingToSave:
+        return tr(txt::kOutcomeNothingToSave);
+    case ModuleOutcome::AlreadyRegistered:
+        return tr(txt::kOutcomeAlreadyRegistered);
+    case ModuleOutcome::InStep:
+        return tr(txt::kOutcomeInStep);
+    case ModuleOutcome::Skipped:
+        return tr(txt::kOutcomeSkipped);
+    case ModuleOutcome::NotRegistered:
+        return tr(txt::kOutcomeNotRegistered);
+    case ModuleOutcome::NoAnswer:
+        return tr(txt::kOutcomeNoAnswer);
+    case ModuleOutcome::FirmwareTooOld:
+        return tr(txt::kOutcomeFirmwareTooOld);
+    case ModuleOutcome::EditMode:
+        return tr(txt::kOutcomeEditMode);
+    case ModuleOutcome::Failed:
+        break;
+    case ModuleOutcome::Interrupted:
+        return tr(txt::kOutcomeInterrupted);
+    }
+    return tr(txt::kOutcomeFailed);
+}
+
+void JobList::beginJob(std::string title) {
+    std::lock_guard lock(m_mutex);
+    m_title = std::move(title);
+    m_start = {m_lines.size(), m_entries.size(), m_start.number + 1};
+}
+
+JobStart JobList::jobStart() const {
+    std::lock_guard lock(m_mutex);
+    return m_start;
 }
 
 void JobList::setTitle(std::string title) {

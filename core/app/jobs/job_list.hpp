@@ -43,6 +43,7 @@ enum class ModuleOutcome {
     Skipped,           ///< register all: the operator chose to skip it
     NotRegistered,     ///< the module is not registered in this system
     NoAnswer,          ///< the module does not answer
+    FirmwareTooOld,    ///< the module answers, but its firmware is too old for the job
     EditMode,          ///< the module is in data edit mode
     Failed,            ///< the transfer failed
     Interrupted,       ///< the job was interrupted before the module was done
@@ -57,6 +58,16 @@ struct ModuleResult {
     ModuleOutcome outcome = ModuleOutcome::Failed;
 };
 
+/// The outcome's text for the progress window ("zapisano", "brak odpowiedzi", ...).
+std::string outcomeText(ModuleOutcome outcome);
+
+/// Where the current job begins in a list that keeps every job's lines and entries.
+struct JobStart {
+    std::size_t line = 0;
+    std::size_t entry = 0;
+    unsigned number = 0; ///< counts the jobs begun, so a window sees that a new one began
+};
+
 /// A progress row's text: counter x 100 / total followed by "%" (0% for a total of 0, at most 100%).
 std::string progressText(std::int32_t count, std::int32_t total);
 /// A state text as the progress window shows it: "hh:mm:ss dd.mm.yyyy", a non-breaking space, the text.
@@ -64,6 +75,9 @@ std::string stateText(const LocalDateTime& at, const std::string& text);
 
 class JobList {
 public:
+    /// A job begins under its title: its lines and entries are the ones added from now on.
+    void beginJob(std::string title);
+    JobStart jobStart() const;
     void setTitle(std::string title);
     std::string title() const;
     void addLine(std::string text, int address = 0, std::uint8_t status = kLineOk);
@@ -101,6 +115,7 @@ private:
     std::vector<JobLine> m_lines;
     std::vector<JobEntry> m_entries;
     std::vector<ModuleResult> m_outcomes;
+    JobStart m_start;
     std::atomic<bool>* m_abort = nullptr;
     std::atomic<bool> m_stop{false};
 };

@@ -56,6 +56,16 @@ void TransferJobs::skipEditMode(const TKloc& module) {
 }
 
 void TransferJobs::noAnswer(const TKloc& module) {
+    // A module whose firmware is too old is not asked (its registration is not checked), so it is not
+    // "silent": it is named with what stops the job.
+    const TKlocLive live = module.liveSnapshot();
+    if (static_cast<FirmwareCheck>(live.firmwareNotice) == FirmwareCheck::TooOld) {
+        m_list.addLine(trf(txt::kFirmwareTooOldLine, {live.power.versionText, kRequiredFirmwareText}) + " " +
+                           nameOf(module),
+                       module.address(), kLineError);
+        m_list.setOutcome(module.address(), ModuleOutcome::FirmwareTooOld);
+        return;
+    }
     // A module that does not answer is named, never passed over in silence.
     m_list.addLine(tr(txt::kJobNoLink) + " " + nameOf(module), module.address(), kLineError);
     m_list.setOutcome(module.address(), ModuleOutcome::NoAnswer);
@@ -110,6 +120,19 @@ std::uint8_t TransferJobs::categoriesOfKind(int kind) const {
     }
 }
 
+/// A job's title; a job for one module names it, so the title says what runs.
+std::string TransferJobs::titleFor(const std::string& title, int key) const {
+    if (key == 0)
+        return title;
+    const TKloc* m = m_config.moduleByAddress(key);
+    if (m == nullptr)
+        return title;
+    std::string t = title;
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    return t + ": " + nameOf(*m);
+}
+
 // ---- read -----------------------------------------------------------------------------------------------
 
 bool TransferJobs::readJob(const QueueItem& item) {
@@ -122,7 +145,7 @@ bool TransferJobs::readJob(const QueueItem& item) {
                          : kind == kTransferSchedules ? txt::kJobReadSchedules
                          : kind == kTransferUsers     ? txt::kJobReadUsers
                                                       : txt::kJobReadAll;
-    m_list.setTitle(tr(title));
+    m_list.beginJob(titleFor(tr(title), item.key));
     m_list.addLine(tr(txt::kJobReadStart));
     m_host.setIdleState(kIdleJobStarted);
     m_host.transferStarts(false);
@@ -258,7 +281,7 @@ bool TransferJobs::writeJob(const QueueItem& item) {
                          : kind == kTransferUsers     ? txt::kJobWriteUsers
                          : kind == kTransferCopies    ? txt::kJobSynchronise
                                                       : txt::kJobWriteAll;
-    m_list.setTitle(tr(title));
+    m_list.beginJob(titleFor(tr(title), item.key));
     m_list.addLine(kind == kTransferSchedules ? tr(txt::kJobWriteStart) + " " + tr(txt::kJobSchedulesWord)
                                               : tr(txt::kJobWriteStart));
     m_host.setIdleState(kIdleJobStarted);
@@ -341,7 +364,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
         return false;
     m->abortRequest().store(false);
     m_host.setMassJob(true);
-    m_list.setTitle(tr(txt::kJobRegisterAll));
+    m_list.beginJob(trf(txt::kJobRegisterOne, {nameOf(*m)}));
     m_list.addLine(tr(txt::kJobRegisterStart));
     m_host.setIdleState(kIdleJobStarted);
     m_host.pause(1000);
@@ -384,7 +407,7 @@ bool TransferJobs::registerModule(const QueueItem& item) {
 bool TransferJobs::registerAll(const QueueItem&) {
     m_list.clearStop();
     m_host.setMassJob(true);
-    m_list.setTitle(tr(txt::kJobRegisterAll));
+    m_list.beginJob(tr(txt::kJobRegisterAll));
     m_list.addLine(tr(txt::kJobRegisterStart));
     m_host.setIdleState(kIdleJobStarted);
     bool interrupted = false;

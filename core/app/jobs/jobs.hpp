@@ -99,6 +99,7 @@ public:
 private:
     TKlocTransfer transferOf(TKloc& module, TransferProgress& progress);
     std::string nameOf(const TKloc& module) const;
+    std::string titleFor(const std::string& title, int key) const;
     void skipEditMode(const TKloc& module);
     void noAnswer(const TKloc& module);
     void notRegistered(const TKloc& module);

@@ -97,7 +97,7 @@ bool TransferJobs::syncJob(const QueueItem& item) {
     if (m == nullptr || m->removed())
         return false;
     m_list.clearStop();
-    m_list.setTitle(tr(txt::kUsrSyncTitle));
+    m_list.beginJob(tr(txt::kUsrSyncTitle));
     m_list.addLine(tr(txt::kUsrSyncStart));
     m_host.setIdleState(kIdleJobStarted);
     m->abortRequest().store(false);

@@ -10,12 +10,50 @@ constexpr const char* kSection = "Komparacja";
 bool flag(const char* name) { return rdSetting(kSection, name, "0") == "1"; }
 } // namespace
 
+bool canBeInStep(const TKlocLive& live) {
+    return live.registration == kRegOwn && live.identity == kIdMatches;
+}
+
 std::vector<TKloc*> nonSynchronised(const TModuleSet& modules) {
     std::vector<TKloc*> out;
-    for (TKloc* k : modules.byAddress())
-        if (k->changeSummary() != 0)
+    for (TKloc* k : modules.byAddress()) {
+        const TKlocLive live = k->liveSnapshot();
+        if (live.changeSummary != 0 && canBeInStep(live))
             out.push_back(k);
+    }
     return out;
+}
+
+std::vector<StepState> stepStates(const TModuleSet& modules) {
+    std::vector<StepState> out;
+    for (TKloc* k : modules.byAddress()) {
+        const TKlocLive live = k->liveSnapshot();
+        out.push_back({k->address(), live.changeSummary, live.link == 1, canBeInStep(live)});
+    }
+    return out;
+}
+
+bool OutOfStepShowing::wanted(std::span<const StepState> modules) {
+    bool want = false;
+    for (const StepState& m : modules) {
+        if (!m.linked || !m.inStepPossible)
+            continue;
+        if (m.summary == 0) {
+            m_closedOn.erase(m.address);
+            continue;
+        }
+        const auto it = m_closedOn.find(m.address);
+        const std::uint8_t known = it == m_closedOn.end() ? 0 : it->second;
+        if ((m.summary & ~known) != 0)
+            want = true;
+    }
+    return want;
+}
+
+void OutOfStepShowing::closed(std::span<const StepState> modules) {
+    for (const StepState& m : modules)
+        if (m.linked && m.inStepPossible && m.summary != 0)
+            m_closedOn[m.address] |= m.summary;
 }
 
 std::string AutoAcceptCriteria::noneChosenText() { return tr(txt::kNoneChosen); }

@@ -353,5 +353,20 @@ TEST_F(JobsTest, ReadForComparisonKeepsAModuleLackingAProgramUserOutOfStep) {
     EXPECT_EQ(config.store.userModRecord(2, 1)->state(), TRecUsrMod::kToAdd);
 }
 
+TEST_F(JobsTest, TitlesNameTheModuleOfAOneModuleJobAndEachJobBeginsAfterTheLastOnesLines) {
+    jobs.readJob(item(kJobReadOptions, kTransferOptions, 3));
+    EXPECT_EQ(list.title(), "Odczyt opcji: M3");
+    const JobStart first = list.jobStart();
+    const std::size_t firstJobLines = list.lines().size();
+    jobs.registerModule(item(kJobRegisterAll, kTransferAll, 2));
+    EXPECT_EQ(list.title(), "Rejestracja modułu M2");
+    const JobStart second = list.jobStart();
+    EXPECT_EQ(second.number, first.number + 1);
+    EXPECT_EQ(second.line, firstJobLines) << "the read's lines belong to the first job";
+    EXPECT_EQ(list.linesFrom(second.line).front().text, "Rozpoczęcie procedury rejestracji modułów");
+    jobs.readJob(item(kJobReadAll, kTransferAll));
+    EXPECT_EQ(list.title(), "Odczyt wszystkich danych");
+}
+
 } // namespace
 } // namespace vorta

@@ -106,3 +106,32 @@ TEST(Block, ShortBlockReportsTheBytesRead) {
     EXPECT_EQ(r.got, 6);
     EXPECT_FALSE(r.checkOk);
 }
+
+TEST(Block, ImagesSealedAndDecodedBlockByBlockOnBothCoresEqualTheOneBlockRoutines) {
+    // Blocks of every size the file has, over two megabytes, so that the second thread takes part.
+    std::vector<std::uint8_t> image, oneByOne;
+    std::vector<BlockSpan> blocks;
+    const std::size_t sizes[] = {21104, 230, 495, 106, 80, 757, 297, 297, 96, 70, 4, 4};
+    for (std::size_t i = 0; image.size() < (2u << 20); ++i) {
+        std::vector<std::uint8_t> data(sizes[i % std::size(sizes)]);
+        for (std::size_t j = 0; j < data.size(); ++j)
+            data[j] = static_cast<std::uint8_t>(i * 31 + j * 7);
+        blocks.push_back({image.size(), data.size()});
+        image.insert(image.end(), 4, 0);
+        image.insert(image.end(), data.begin(), data.end());
+        const auto w = written(kFixedKey, data);
+        oneByOne.insert(oneByOne.end(), w.begin(), w.end());
+    }
+    sealBlocks(image, blocks, kFixedKey);
+    ASSERT_EQ(image, oneByOne);
+    image[blocks[7].offset + 9] ^= 1; // a damaged block among sound ones
+    const DecodedBlocks d = decodeBlocks(image, blocks, kFixedKey);
+    ByteSource src(image);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        std::vector<std::uint8_t> data;
+        const BlockRead r = readBlock(src, kFixedKey, blocks[i].size, data);
+        ASSERT_EQ(d.checkOk[i] != 0, r.checkOk) << i;
+        ASSERT_TRUE(std::equal(data.begin(), data.end(), d.plain.begin() + blocks[i].offset + 4)) << i;
+    }
+    EXPECT_FALSE(d.checkOk[7]);
+}

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <thread>
 
 #include "core/events/event_database.hpp"
@@ -199,6 +204,45 @@ TEST_F(EventDatabase, StatementsRunOnlyOnTheThreadThatHoldsTheBatchAndNotWhenClo
     EXPECT_FALSE(db.runLockedAndRelease("DELETE FROM tabEV"));
     EXPECT_TRUE(lockFreeForAnotherThread());
     EXPECT_EQ(db.lastStatement(), "DELETE FROM tabEV");
+}
+
+TEST_F(EventDatabase, AnImportKilledDuringItsBatchesLeavesWholeBatchesAndASoundFile) {
+    constexpr int kBatch = 1000;
+    std::vector<EventRow> batch;
+    for (int i = 0; i < kBatch; ++i)
+        batch.push_back(row(1 + i % 255, at(2020, 1, 1) + i, 1, "Kowalski Jan"));
+    db.closeDatabase();
+    std::int64_t before = 0;
+    for (const int ms : {30, 120, 250}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Another program storing batches until it is killed (it may be killed holding the lock).
+            TFDataMod writer(lockName.name());
+            if (!writer.openDatabase(file))
+                _exit(2);
+            for (;;)
+                storeEventRows(writer, batch);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
+        ASSERT_TRUE(db.openDatabase(file));
+        ASSERT_TRUE(db.runQuery("PRAGMA integrity_check"));
+        ASSERT_TRUE(db.next());
+        EXPECT_EQ(db.text(0), "ok");
+        db.finishQuery();
+        const std::int64_t n = countEvents(db);
+        EXPECT_EQ(n % kBatch, 0) << "a batch is stored whole or not at all";
+        EXPECT_GE(n, before);
+        before = n;
+        EXPECT_TRUE(storeEventRows(db, batch)) << "the file takes rows again";
+        before += kBatch;
+        db.closeDatabase();
+    }
+    EXPECT_GT(before, 3 * kBatch) << "the writer stored batches before it was killed";
 }
 
 TEST_F(EventDatabase, YearCorrectionMovesOnlyLaterRowsOf2007And2008OfModulesWithARowInTheWindow) {

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/events/event_database.hpp"
@@ -9,6 +11,7 @@
 #include "core/events/event_import.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/clock.hpp"
+#include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
 #include "event_download_support.hpp"
@@ -315,6 +318,147 @@ TEST_F(EventDownload, ACommitRefusedWhileAnotherConnectionReadsLosesNothing) {
     EXPECT_EQ(import.storeBatch(), 5);
     EXPECT_EQ(rows().size(), 5u);
 }
+
+TEST_F(EventDownload, TwoDownloadersOfOneModuleStoreEachOfItsEventsOnce) {
+    // A second program on the same database reads the same module (another converter on the same bus):
+    // both resume from the same stored events.
+    addEvents(40);
+    prime();
+    downloadAll();
+    TFDataMod otherDb{lockName.name()};
+    ASSERT_TRUE(otherDb.openDatabase(dir.path() / "B" / "B.s3db"));
+    EventDownloader other{otherDb, link, clock};
+    EventImport otherImport{otherDb, other.storeQueue()};
+    other.primeNow("admin", false);
+    prime();
+    for (int round = 0; round < 3; ++round) {
+        addEvents(90);
+        for (int i = 0; i < 60; ++i) {
+            downloader.downloadStep(module);
+            other.downloadStep(module);
+            // Either stores first.
+            EventImport& first = i % 2 == 0 ? import : otherImport;
+            EventImport& second = i % 2 == 0 ? otherImport : import;
+            EXPECT_GE(first.storeBatch(), 0);
+            EXPECT_GE(second.storeBatch(), 0);
+        }
+        ASSERT_TRUE(downloader.upToDate(module.address) && other.upToDate(module.address)) << round;
+    }
+    const auto stored = rows();
+    ASSERT_EQ(stored.size(), 40u + 3 * 90u);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(stored[i].bufferIndex, countToIndex(static_cast<int>(i)));
+    EXPECT_EQ(import.leftOutRows() + otherImport.leftOutRows(), 3 * 90);
+    otherDb.closeDatabase();
+}
+
+TEST_F(EventDownload, EventsOverwrittenBeforeTheyWereReadAreReportedOnce) {
+    // 50 events read, the program stopped, then the module writes more; it clears the page after its write
+    // position, so the oldest event kept begins two pages on. Lost: from the 51st to that one.
+    struct Case {
+        int added;
+        int lost; ///< 0: nothing lost, nothing reported
+    };
+    const Case cases[] = {{100, 0}, {24536, 14}, {24576, 46}};
+    int address = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.added);
+        MemoryEventLink memory;
+        EventDownloader d{db, memory, clock};
+        EventImport store{db, d.storeQueue()};
+        DownloadModule m = module;
+        m.address = ++address;
+        const auto write = [&](int n) {
+            for (int i = 0; i < n; ++i)
+                memory.add(eventAt(1 + i % 20, minutesAgo(n - i), 1 + i % 7, i % 256));
+            const int page = countToIndex(memory.count) / kEventSlotsPerPage;
+            for (int slot = 0; slot < kEventSlotsPerPage - 1; ++slot)
+                memory.at((page + 1) % kEventPageCount * kEventSlotsPerPage + slot).fill(0xFF);
+        };
+        write(50);
+        d.primeNow("admin", false);
+        for (int i = 0; i < 10 && !d.upToDate(m.address); ++i) {
+            d.downloadStep(m);
+            while (store.storeBatch() > 0) {
+            }
+        }
+        ASSERT_TRUE(d.upToDate(m.address));
+        write(c.added);
+        std::vector<std::pair<int, int>> told;
+        d.setOnOverrun([&](int a, int lost) { told.emplace_back(a, lost); });
+        d.primeNow("kasia", false); // the next start
+        for (int i = 0; i < 3; ++i)
+            d.downloadStep(m);
+        while (store.storeBatch() > 0) {
+        }
+        EventSelection s;
+        s.address = m.address;
+        std::vector<EventRow> program = readEventRows(db, s).value_or(std::vector<EventRow>{});
+        std::erase_if(program, [](const EventRow& r) { return r.kind != kProgramEventKind; });
+        const std::string line = formatText("downloadStep adr=%d events overwritten before they were read %d",
+                                            {m.address, c.lost});
+        if (c.lost == 0) {
+            EXPECT_TRUE(told.empty());
+            EXPECT_TRUE(program.empty());
+            EXPECT_FALSE(log.contains(formatText("downloadStep adr=%d events overwritten", {m.address})));
+            continue;
+        }
+        EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{m.address, c.lost}}));
+        EXPECT_TRUE(log.contains(line));
+        ASSERT_EQ(program.size(), 1u);
+        EXPECT_EQ(program[0].detail, kProgramMemoryOverrun);
+        EXPECT_EQ(program[0].user, c.lost);
+        EXPECT_EQ(program[0].userText, "kasia");
+        // The download goes on from the oldest event kept.
+        EXPECT_EQ(d.eventsToRead(m.address) + d.storeQueue().pendingCount(m.address) +
+                      static_cast<int>(countModuleEvents(db, m.address)) - 50 - 1,
+                  c.added - c.lost);
+    }
+}
+
+TEST(EventImportFailure, OnlyWhatRetryingCannotMendIsALastingFailure) {
+    const std::pair<int, bool> cases[] = {
+        {SQLITE_BUSY, false},  {SQLITE_LOCKED, false}, {SQLITE_CONSTRAINT, false}, {SQLITE_CORRUPT, true},
+        {SQLITE_NOTADB, true}, {SQLITE_FULL, true},    {SQLITE_IOERR, true},       {SQLITE_READONLY, true}};
+    for (const auto& [code, lasting] : cases)
+        EXPECT_EQ(lastingDatabaseError(SqlError{code, code, 0, ""}), lasting) << code;
+}
+
+TEST_F(EventDownload, ADamagedDatabaseIsToldOnceAndLosesNothingQueued) {
+    std::vector<EventRow> filler(3000);
+    for (EventRow& r : filler) {
+        r.address = 9;
+        r.userText = std::string(60, 'x');
+    }
+    ASSERT_TRUE(storeEventRows(db, filler));
+    db.closeDatabase();
+    {
+        // Every page after the first two gets a page type that does not exist.
+        std::fstream f(dir.path() / "B" / "B.s3db", std::ios::in | std::ios::out | std::ios::binary);
+        const auto size = static_cast<std::int64_t>(std::filesystem::file_size(dir.path() / "B" / "B.s3db"));
+        for (std::int64_t at = 2 * 4096; at < size; at += 4096) {
+            f.seekp(at);
+            f.put('\x7F');
+        }
+    }
+    ASSERT_TRUE(db.openDatabase(dir.path() / "B" / "B.s3db"));
+    addEvents(40);
+    prime();
+    std::vector<SqlError> told;
+    import.setOnLastingFailure([&](const SqlError& e) { told.push_back(e);
+});
+downloader.downloadStep(module);
+const std::size_t queued = downloader.storeQueue().size();
+ASSERT_GT(queued, 0u);
+EXPECT_EQ(import.storeBatch(), -1);
+EXPECT_EQ(import.storeBatch(), -1);
+ASSERT_EQ(told.size(), 1u);
+EXPECT_EQ(told[0].code, SQLITE_CORRUPT);
+ASSERT_TRUE(import.lastingFailure().has_value());
+EXPECT_EQ(import.lastingFailure()->code, SQLITE_CORRUPT);
+EXPECT_TRUE(log.contains("Err: TThrImpEV the event database takes no events: " + told[0].message));
+EXPECT_EQ(downloader.storeQueue().size(), queued);
+} // namespace
 
 TEST_F(EventDownload, TheImportThreadStoresEverythingQueuedBeforeItStops) {
     addEvents(200);

@@ -16,7 +16,7 @@ const char* const kSchedule = "Próba otwarcia niezgodna z harmonogramem dostęp
 } // namespace
 
 TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
-    const std::string outOfSchedule = std::string(", . ") + kSchedule;
+    const std::string outOfSchedule = std::string(", ") + kSchedule;
     const TextCase cases[] = {
         // Discontinuity
         {0, 0x12, 0, "!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!", ""},
@@ -63,7 +63,7 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
         {14, 0x40, 0, "Wykryto głowicę", "A"},
         {14, 0x02, 0, "Sabotaż urządzenia", "moduł"},
         {14, 0x42, 0, "Koniec sabotażu", "moduł"},
-        {14, 0x03, 0, "", ""},
+        {14, 0x03, 0, "Sabotaż modułu (kod 3)", ""},
         // Buffer, door modes, restart
         {17, 0x00, 0, "Informacja o stanie bufora zdarzeń", "bufor pełen w 50%"},
         {17, 0x10, 0, "Informacja o stanie bufora zdarzeń", ""},
@@ -82,15 +82,19 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
         {21, 0x13, 7, "Modyfikacja parametrów użytkownika", "program"},
         {21, 0x05, 7, "Zmiana kodu użytkownika przy asyście administratora", "Terminal"},
         {21, 0x08, 7, "Zmiana ID użytkownika", "Terminal"},
-        {21, 0x09, 7, "", "Terminal"},
+        {21, 0x09, 7, "Dane użytkowników (kod 9)", "Terminal"},
+        {21, 57, 7, "Dane użytkowników (kod 57)", "program"},
         {23, 0x01, 7, "Wyłączenie trybu serwisowego", ""},
         {24, 0, 0, "Ustawienie nowego czasu ", ""},
         {24, 2, 0, "Polecenie ustawienia nowego czasu", "program"},
         {24, 3, 0, "???", "Terminal"},
-        {24, 4, 0, "", ""},
+        {24, 4, 0, "Zegar (kod 4)", ""},
+        {24, 51, 0, "Zegar (kod 51)", ""},
         {25, 0x11, 0, "Brak manipulatora/klawiatury", "B"},
         {25, 0x20, 0, "Wykryto manipulator/klawiaturę", "A"},
-        {25, 0x30, 0, "", "A"},
+        {25, 0x30, 0, "Stan terminala (kod 48)", "A"},
+        {25, 234, 0, "Stan terminala (kod 234)", "A"},
+        {25, 237, 0, "Stan terminala (kod 237)", "B"},
         {29, 0x40, 0, "Koniec sabotażu manipulatora/klawiatury", "A"},
         {29, 0x80, 0, "Sabotaż manipulatora/klawiatury", "B"},
         // Inputs, supply, summer time, terminal
@@ -102,16 +106,16 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
         {34, 0x00, 0, "Rozładowany akumulator", ""},
         {35, 0x01, 0, "Zmiana czasu z zimowego na letni", ""},
         {36, 0x00, 0, "Odblokowanie terminala", "Koniec funkcji Antyskaner"},
-        // Slot 0 as it is (kind 3 keeps its placeholder), kinds without texts
-        {3, 0, 0, "Otwarcie drzwi przy pomocy przycisku nr %s", ""},
+        // Slot 0 as it is (kind 3 with its button number), kinds without texts shown with their code
+        {3, 2, 0, "Otwarcie drzwi przy pomocy przycisku nr 2", ""},
         {5, 0, 0, " Wejście siłowe", ""},
         {0xC8, 0, 0, "Zamknięcie długo otwartych drzwi", ""},
         {15, 0, 0, "Brak głowicy", ""},
         {22, 0, 0, "Zmiana konfiguracji modułu", ""},
-        {4, 0, 0, "", ""},
-        {0xC0, 0, 0, "", ""},
-        {38, 0, 0, "", ""},
-        {255, 0, 0, "", ""},
+        {4, 0, 0, "Nieznane zdarzenie (kod 4)", ""},
+        {0xC0, 0, 0, "Nieznane zdarzenie (kod 192)", ""},
+        {38, 0, 0, "Nieznane zdarzenie (kod 38)", ""},
+        {255, 0, 0, "Nieznane zdarzenie (kod 255)", ""},
         // Program events
         {101, 0, 0, "Otwarcie pliku konfiguracyjnego", "program"},
         {101, 1, 0, "Zamknięcie pliku konfiguracyjnego", "program"},
@@ -119,7 +123,8 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
         {101, 3, 0, "Zapis danych", "program"},
         {101, 4, 0, "Zmieniono identyfikator systemu", "program"},
         {101, 105, 0, "Obsłużenie alarmu", "program"},
-        {101, 50, 0, "", "program"},
+        {101, 5, 41, "Nadpisane w pamięci modułu nieodczytane zdarzenia: 41", "program"},
+        {101, 50, 0, "Zdarzenie programu (kod 50)", "program"},
     };
     for (const auto& c : cases) {
         const EventTexts t = describeEvent(c.kind, c.detail, c.user);
@@ -130,12 +135,29 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
     EXPECT_EQ(describeEvent(140, 0x88, 1).details, "B" + outOfSchedule);
 }
 
+TEST(EventTexts, EveryKindAndDetailIsNamedAndNoPartIsEmpty) {
+    for (int kind = 0; kind <= 255; ++kind)
+        for (int detail = 0; detail <= 255; ++detail) {
+            const EventTexts t = describeEvent(kind, detail, 42);
+            ASSERT_NE(t.description.find_first_not_of(' '), std::string::npos)
+                << "kind " << kind << " detail " << detail;
+            for (const char* stray : {", .", ", ,", ". ,"})
+                ASSERT_EQ(t.details.find(stray), std::string::npos)
+                    << "kind " << kind << " detail " << detail << ": " << t.details;
+            ASSERT_FALSE(t.details.starts_with(", ") || t.details.starts_with(". ") ||
+                         t.details.ends_with(", "))
+                << "kind " << kind << " detail " << detail << ": " << t.details;
+        }
+}
+
 TEST(EventTexts, NamesComeFromTheConfigurationAndTheAlarmWindow) {
     EventNames names;
     names.infoInputs = {"Brama", "Szlaban", "Okno", "Rolety"};
     names.alarmName = [](int row) { return row == 5 ? std::string("Sabotaż modułu") : std::string(); };
     EXPECT_EQ(describeEvent(16, 0x1B, 0, names), (EventTexts{"Rolety", "wejście informacyjne  3"}));
     EXPECT_EQ(describeEvent(16, 0x00, 0, names).description, "Brama");
+    EXPECT_EQ(describeEvent(16, 0x00, 0).description, "Uaktywnienie wejścia informacyjnego (kod 0)")
+        << "no name given: the kind's name and the code";
     EXPECT_EQ(describeEvent(101, 105, 0, names), (EventTexts{"Obsłużenie alarmu", "Sabotaż modułu"}));
     EXPECT_EQ(describeEvent(101, 106, 0, names).details, "program");
 }

@@ -19,13 +19,13 @@ protected:
     void SetUp() override { ASSERT_TRUE(db.openDatabase(dir.path() / "ev.s3db")); }
 
     /// n rows full of equal times, spec_dt values and addresses; salt varies the pattern of later batches.
-    void add(int n, int salt) {
+    void add(int n, int salt, int modules = 4, std::int64_t newer = 0) {
         std::vector<EventRow> rows;
         for (int i = 0; i < n; ++i) {
             EventRow r;
-            r.data = kT - (i * 7 + salt) % 6;
+            r.data = kT + newer - (i * 7 + salt) % 6;
             r.orderKey = r.data * 10'000 + (i + salt) % 3;
-            r.address = 1 + (i * 5 + salt) % 4;
+            r.address = 1 + (i * 5 + salt) % modules;
             r.kind = 1 + (i + salt) % 3;
             r.user = i;
             r.userText = "u" + std::to_string(i);
@@ -147,6 +147,36 @@ TEST_F(EventViewTest, PagesUnderAFilterMatchThePlainStatement) {
     EXPECT_GT(view.arrived(), 0);
     EXPECT_LT(view.arrived(), 1'300);
     expectPagesLikePlain(view, *cond);
+}
+
+TEST_F(EventViewTest, ASelectiveViewListsItsRowsAndItsPagesMatchThePlainStatementAlsoAfterRowsArrived) {
+    add(60'000, 0, 24); // one module of 24: 2,500 rows
+    EventFilter f;
+    f.modules = "7";
+    const auto cond = filterCondition(f);
+    ASSERT_TRUE(cond);
+    EventView view(db);
+    ASSERT_TRUE(view.setView(*cond));
+    EXPECT_TRUE(view.listed());
+    EXPECT_EQ(view.total(), 2'500);
+    expectPagesLikePlain(view, *cond);
+    add(5'000, 3, 24);       // among the rows there (the same six seconds)
+    add(2'600, 1, 24, 3600); // an hour later: before every row there
+    ASSERT_TRUE(view.reload());
+    EXPECT_EQ(view.arrived(), countOf(*cond, view.highestAutoInc()) - 2'500);
+    EXPECT_TRUE(view.listed());
+    expectPagesLikePlain(view, *cond);
+    add(24'000, 4, 24); // among them again, 1,000 rows of the module
+    ASSERT_TRUE(view.reload());
+    expectPagesLikePlain(view, *cond);
+    EXPECT_LE(view.largestStep(), 2 * EventView::kAnchorSpacing);
+
+    EventView all(db); // the whole table and a wide filter keep their anchors only
+    ASSERT_TRUE(all.setView({}));
+    EXPECT_FALSE(all.listed());
+    f.modules = "1-5";
+    ASSERT_TRUE(all.setView(*filterCondition(f)));
+    EXPECT_FALSE(all.listed());
 }
 
 TEST(EventOrder, ComesBeforeFollowsTheOrderOfThePages) {

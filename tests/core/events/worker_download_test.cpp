@@ -62,7 +62,6 @@ TEST(WorkerDownload, ASimulatedModulesEventsReachTheDatabaseOnce) {
     TMyThr worker(set, queue, workerLink, none, procs, shared, clock, &pause);
     WorkerConfig cfg;
     cfg.supervision.systemId = kId;
-    cfg.downloadDespitePendingChanges = true;
     worker.setConfig(cfg);
     worker.begin();
     for (int i = 0; i < 40 && !(downloader.upToDate(3) && downloader.storeQueue().empty()); ++i) {

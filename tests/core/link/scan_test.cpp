@@ -83,3 +83,26 @@ TEST(Scan, PortThatDoesNotOpenAsksNothing) {
     EXPECT_EQ(r.outcome, ScanOutcome::PortOpenFailed);
     EXPECT_TRUE(port->writes().empty());
 }
+
+TEST_F(ScanFixture, EachModuleIsInspectedAndReportedAsItIsFound) {
+    ScanOptions o{"sim"};
+    o.to = 20;
+    std::vector<std::string> seen; // in order: what each callback saw
+    o.inspect = [&](TChn& link, FoundModule& m) {
+        EXPECT_TRUE(link.isOpen()) << "the port is still open for more requests";
+        m.systemId = std::array<std::uint8_t, 10>{static_cast<std::uint8_t>(m.address)};
+        seen.push_back("inspect " + std::to_string(m.address));
+    };
+    o.onFound = [&](const FoundModule& m) {
+        ASSERT_TRUE(m.systemId.has_value());
+        seen.push_back("found " + std::to_string(m.address) + " " + std::to_string((*m.systemId)[0]));
+    };
+    const BusScan r = searchModules(*chn, o, [&](int a, int) {
+        if (a == 3 || a == 17)
+            seen.push_back("asked " + std::to_string(a));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"inspect 3", "found 3 3", "asked 3", "inspect 17",
+                                              "found 17 17", "asked 17"}));
+    ASSERT_EQ(r.modules.size(), 2u);
+    EXPECT_EQ((*r.modules[1].systemId)[0], 17) << "what the inspection read is kept";
+}

@@ -64,7 +64,7 @@ TEST(UserStore, AdministratorIsPresentEverywhereWithFixedRightsAndNeverInAGroup)
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->present());
         EXPECT_EQ(r->rights(), 0x33);
-        EXPECT_EQ(r->state(), TRecUsrMod::kSynced);
+        EXPECT_EQ(r->state(), TRecUsrMod::kToAdd) << "synchronised only once a write sent it";
         EXPECT_EQ(r->slot(), 0);
     }
     EXPECT_EQ(s.applyGroup(1, 1), -1);
@@ -337,7 +337,7 @@ TEST(UserStore, ANewModuleGivesEveryUserASlotEvenWhenAbsent) {
     EXPECT_EQ(slots[0], 0);
     EXPECT_EQ(slots[1], 1);
     EXPECT_EQ(slots[32], 33); // slot 32 is skipped
-    EXPECT_EQ(s.userModRecord(1, 7)->state(), TRecUsrMod::kSynced);
+    EXPECT_EQ(s.userModRecord(1, 7)->state(), TRecUsrMod::kToAdd) << "the new module does not hold it yet";
 }
 
 TEST(UserStore, ChangedUserDataMarksPresentRecordsForWriting) {

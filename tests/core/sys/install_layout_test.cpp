@@ -59,19 +59,55 @@ TEST(InstallLayout, InstalledProgramTakesLanguagesFromItsPrefixAndWritesIntoTheH
     EXPECT_EQ(programFolderOf(bin), dir.path() / "site");
 }
 
-TEST(InstallLayout, BuildTreeAndSelfContainedFolderKeepTheirOwnFiles) {
+TEST(InstallLayout, TheProgramsOfABuildTreeShareOneFolderAndASelfContainedFolderKeepsItsOwn) {
+    test::TempDir dir;
+    EnvValue vortaHome("VORTA_HOME", nullptr);
+    const fs::path build = dir.path() / "build";
+    const fs::path ui = build / "ui";
+    fs::create_directories(ui);
+    EXPECT_EQ(languageFolder(ui), fs::path());
+    fs::create_directories(build / "lang");
+    EXPECT_FALSE(isInstalledLayout(ui));
+    EXPECT_EQ(languageFolder(ui), build / "lang");
+    // A build tree: VortaLight, vorta and vorta-sim keep their files (the ports folder with vorta-sim's COM
+    // name among them) in one folder, the one ./run.sh uses.
+    test::writeFile(build / "CMakeCache.txt", "# CMake cache\n");
+    for (const char* program : {"ui", "cli", "sim"}) {
+        fs::create_directories(build / program);
+        EXPECT_EQ(programFolderOf(build / program), build / "home") << program;
+    }
+    EXPECT_TRUE(fs::is_directory(build / "home"));
+    EnvValue chosen("VORTA_HOME", (dir.path() / "site").c_str());
+    EXPECT_EQ(programFolderOf(build / "sim"), dir.path() / "site");
+}
+
+TEST(InstallLayout, ASelfContainedFolderKeepsItsOwnFiles) {
     test::TempDir dir;
     EnvValue vortaHome("VORTA_HOME", nullptr);
     const fs::path ui = dir.path() / "build" / "ui";
     fs::create_directories(ui);
-    EXPECT_EQ(languageFolder(ui), fs::path());
-    fs::create_directories(dir.path() / "build" / "lang");
-    EXPECT_FALSE(isInstalledLayout(ui));
-    EXPECT_EQ(languageFolder(ui), dir.path() / "build" / "lang");
-    EXPECT_EQ(programFolderOf(ui), ui);
+    EXPECT_EQ(programFolderOf(ui), ui) << "no build tree around it";
 
     const fs::path own = dir.path() / "VortaLight";
     fs::create_directories(own / "lang");
     EXPECT_EQ(languageFolder(own), own / "lang");
     EXPECT_EQ(programFolderOf(own), own);
+}
+
+TEST(InstallLayout, DocumentsAreFoundInstalledOrInTheBuildTreeAndOnlyWhereTheGuideIs) {
+    test::TempDir dir;
+    const fs::path bin = dir.path() / "usr" / "bin";
+    const fs::path ui = dir.path() / "build" / "ui";
+    fs::create_directories(bin);
+    fs::create_directories(ui);
+    EXPECT_EQ(documentFolder(bin), fs::path());
+    EXPECT_EQ(documentFolder(fs::path()), fs::path());
+    const fs::path installed = dir.path() / "usr" / "share" / "doc" / "vortalight";
+    fs::create_directories(installed);
+    EXPECT_EQ(documentFolder(bin), fs::path()) << "a folder without the guide is not the documents' folder";
+    test::writeFile(installed / "USER-GUIDE.md", "# guide");
+    EXPECT_EQ(documentFolder(bin), installed);
+    fs::create_directories(dir.path() / "build" / "doc");
+    test::writeFile(dir.path() / "build" / "doc" / "USER-GUIDE.md", "# guide");
+    EXPECT_EQ(documentFolder(ui), dir.path() / "build" / "doc");
 }

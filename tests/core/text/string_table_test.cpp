@@ -3,6 +3,8 @@
 #include <set>
 
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_tool.hpp"
+#include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
 
 using namespace vorta;
@@ -60,4 +62,21 @@ TEST(StringTable, IdentifiersAbove65535KeepTheirWholeValue) {
     EXPECT_EQ(tr(66100), "high");
     EXPECT_EQ(tr(66100 - 65536), "low");
     setTextSource(previous);
+}
+
+TEST(StringTable, ACountTakesItsPolishPluralForm) {
+    const struct {
+        long long n;
+        int form;
+    } cases[] = {{0, 2},  {1, 0},  {2, 1},  {4, 1},  {5, 2},   {11, 2},  {12, 2},  {14, 2},
+                 {21, 2}, {22, 1}, {24, 1}, {25, 2}, {101, 2}, {102, 1}, {112, 2}, {122, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(polishPluralForm(c.n), c.form) << c.n;
+    EXPECT_EQ(trn(txt::kUsrCliImportRefused, 1, {1}),
+              "Import przerwany: 1 błędny wiersz, plik nie został zmieniony");
+    EXPECT_EQ(trn(txt::kUsrCliImportRefused, 3, {3}),
+              "Import przerwany: 3 błędne wiersze, plik nie został zmieniony");
+    EXPECT_EQ(trn(txt::kToolReportRows, 12, {12}), "12 zdarzeń");
+    // A text without forms is the same for every count.
+    EXPECT_EQ(trn(txt::kAlreadyRunning, 2, {"X"}), "Program \"X\" jest już uruchomiony!");
 }
