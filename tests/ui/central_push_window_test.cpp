@@ -19,6 +19,7 @@
 #include "tests/support/pg_throwaway.hpp"
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
+#include "tests/ui/test_programs.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/common/message_box.hpp"
@@ -153,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CentralPushWindowTest)
+VORTA_QTEST_MAIN(CentralPushWindowTest)
 #include "central_push_window_test.moc"
