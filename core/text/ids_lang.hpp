@@ -18,7 +18,6 @@ inline constexpr TextId kLangWhyExportMissing = 66608;
 inline constexpr TextId kLangWhyCodePage = 66609;
 inline constexpr TextId kLangWhyBrokenCatalog = 66610;
 inline constexpr TextId kLangWhyMismatch = 66611;
-inline constexpr TextId kLangUsage = 66612;
 /// %s: the abbreviation asked for.
 inline constexpr TextId kLangUnknown = 66613;
 /// vorta lang check: %s the file, %s the identifier, %s the fault.
@@ -36,4 +35,6 @@ inline constexpr TextId kLangStoredCodePage = 66620;
 inline constexpr TextId kLangChosen = 66621;
 /// vorta lang missing: %d gaps.
 inline constexpr TextId kLangMissingCount = 66622;
+/// vorta --help: what "vorta lang" does.
+inline constexpr TextId kLangSummary = 66623;
 } // namespace vorta::txt

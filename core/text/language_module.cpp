@@ -134,6 +134,7 @@ LanguageLoad loadLanguageModule(const fs::path& file, const fs::path& langFolder
     const std::string* abbreviation = qm->findName("langSKROT");
     if (abbreviation == nullptr || *abbreviation != loaded.info.abbreviation)
         return LanguageLoad::CatalogMismatch;
+    loaded.info.language = qm->language();
     loaded.catalog = std::move(qm);
     out = std::move(loaded);
     return LanguageLoad::Ok;
@@ -155,6 +156,24 @@ LanguageLoad activateLanguage(const fs::path& path, const fs::path& langFolder) 
     return LanguageLoad::Ok;
 }
 
+LanguageLoad activateToolLanguage(const fs::path& langFolder, const char* envLang, const std::string& storedPath) {
+    if (envLang != nullptr && *envLang != '\0') {
+        const std::string code = envLang;
+        if (code == "PL" || code == "pl") {
+            deactivateLanguage();
+            return LanguageLoad::Ok;
+        }
+        // Only a plain abbreviation: a path in the variable never reaches the loader.
+        if (code.find_first_of("/.") != std::string::npos) {
+            logWrite("VORTA_LANG is no abbreviation; Polish stays");
+            deactivateLanguage();
+            return LanguageLoad::Outside;
+        }
+        return activateLanguage(langFolder / ("vo_lang" + code + ".so"), langFolder);
+    }
+    return activateLanguage(storedPath, langFolder);
+}
+
 void deactivateLanguage() {
     if (g_active && textSource() == g_active->catalog.get())
         setTextSource(nullptr);
@@ -162,6 +181,10 @@ void deactivateLanguage() {
 }
 
 const LanguageModuleInfo* activeLanguage() { return g_active ? &g_active->info : nullptr; }
+
+std::string activeLanguageCode() {
+    return g_active && !g_active->info.language.empty() ? g_active->info.language : "pl";
+}
 
 CodePage activeCodePage() { return g_active ? g_active->info.codePage : CodePage::Cp1250; }
 

@@ -38,7 +38,8 @@ struct LanguageModuleInfo {
     std::string name;         ///< langNAZWA
     std::string info;         ///< infoMSG
     CodePage codePage = CodePage::Cp1250;
-    std::string flagSvg; ///< empty: no flag
+    std::string flagSvg;  ///< empty: no flag
+    std::string language; ///< the catalog's language code ("en", "ru"; Qt's own translations take it)
 };
 
 struct LoadedLanguage {
@@ -53,10 +54,16 @@ LanguageLoad loadLanguageModule(const std::filesystem::path& file, const std::fi
 /// Makes the module at `path` the program's language (before any text is taken). An empty path or a module
 /// the loader refuses leaves Polish (logged, no message). A text the catalog lacks falls back to Polish.
 LanguageLoad activateLanguage(const std::filesystem::path& path, const std::filesystem::path& langFolder);
+/// The language of a tool's run: `envLang` (VORTA_LANG) "XX" takes langFolder/vo_langXX.so for this run,
+/// "PL" (any case) the built-in Polish; without it the program's stored module path `storedPath`.
+LanguageLoad activateToolLanguage(const std::filesystem::path& langFolder, const char* envLang,
+                                  const std::string& storedPath);
 /// Back to the built-in Polish (a test seam; the program activates once per process).
 void deactivateLanguage();
 /// The active module, nullptr while Polish is active.
 const LanguageModuleInfo* activeLanguage();
+/// The language code of the active language ("pl" for the built-in Polish).
+std::string activeLanguageCode();
 /// The code page of the active language (Windows-1250 for Polish): the code page of reports and exports.
 CodePage activeCodePage();
 

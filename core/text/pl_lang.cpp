@@ -18,8 +18,6 @@ constexpr TextEntry kEntries[] = {
     {txt::kLangWhyCodePage, "nieznana strona kodowa"},
     {txt::kLangWhyBrokenCatalog, "uszkodzony katalog tekstów"},
     {txt::kLangWhyMismatch, "katalog tekstów niezgodny z funkcjami modułu"},
-    {txt::kLangUsage,
-     "Użycie: vorta lang list [--dir FOLDER] [--json] | check [PLIK...] [--json] | missing XX | set XX|PL [--prm X]"},
     {txt::kLangUnknown, "Nie ma modułu językowego \"%s\""},
     {txt::kLangCheckFault, "%s: %s: %s"},
     {txt::kLangCheckOk, "%s: w porządku"},
@@ -31,6 +29,8 @@ constexpr TextEntry kEntries[] = {
      "To pole przyjmuje tylko znaki strony kodowej 1250 (alfabet łaciński); znaku \"%s\" nie można zapisać."},
     {txt::kLangChosen, "Wybrano język %s."},
     {txt::kLangMissingCount, "%d brak|%d braki|%d braków"},
+    {txt::kLangSummary, "Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w "
+                        "którym program uruchomi się następnym razem."},
 };
 } // namespace
 

@@ -189,6 +189,7 @@ bool QmCatalog::read(std::span<const std::uint8_t> bytes, std::string& error) {
         return false;
     }
     Bytes hashes, messages;
+    bool sawMessages = false;
     std::string language;
     std::size_t pos = sizeof kMagic;
     while (pos < bytes.size()) {
@@ -210,6 +211,7 @@ bool QmCatalog::read(std::span<const std::uint8_t> bytes, std::string& error) {
             break;
         case kMessages:
             messages = data;
+            sawMessages = true;
             break;
         case kLanguage:
             language.assign(data.begin(), data.end());
@@ -222,6 +224,10 @@ bool QmCatalog::read(std::span<const std::uint8_t> bytes, std::string& error) {
             error = "qm: unknown section";
             return false;
         }
+    }
+    if (!sawMessages) {
+        error = "qm: no messages";
+        return false;
     }
     if (hashes.size() % 8 != 0) {
         error = "qm: hash table length";
