@@ -211,8 +211,10 @@
             <translation>Read data from all of the modules?</translation>
         </message>
         <message id="kAskNotSynchronised">
-            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwyCzy zapisać wszystkie dane do modułu?</source>
-            <translation type="unfinished">The system data are not synchronised!
+            <source>Dane systemu nie są synchronizowane!
+Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwy
+Czy zapisać wszystkie dane do modułu?</source>
+            <translation>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</translation>
         </message>
@@ -233,8 +235,9 @@ Write all data to the module?</translation>
             <translation>Version </translation>
         </message>
         <message id="kUnsupportedFirmware">
-            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
-            <translation type="unfinished">This program does not support these modules.
+            <source>Ten program nie obsługuje tych modułów.
+Musisz zainstalować nowszą wersję!</source>
+            <translation>This program does not support these modules.
 You must install a newer version!</translation>
         </message>
         <message id="kOldFirmware">
@@ -262,13 +265,15 @@ You must install a newer version!</translation>
             <translation>Incorrect configuration file %s</translation>
         </message>
         <message id="kAskOverwrite">
-            <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
-            <translation type="unfinished">This file (%s) already exists.
+            <source>Ten plik (%s) już istnieje.
+Czy nadpisać ten plik?</source>
+            <translation>This file (%s) already exists.
 Overwrite this file?</translation>
         </message>
         <message id="kAskSaveChanges">
-            <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
-            <translation type="unfinished">The data have not been saved to the configuration file
+            <source>Dane do pliku konfiguracyjnego nie zostały zapisane
+Czy zapisać dane do pliku?</source>
+            <translation>The data have not been saved to the configuration file
 Save the data to the file?</translation>
         </message>
         <message id="kAskQuit">
@@ -276,8 +281,9 @@ Save the data to the file?</translation>
             <translation>Are you sure to quit the program ?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
-            <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
-            <translation type="unfinished">The data have not been written to the modules.
+            <source>Dane nie zostały zapisane do modułów.
+Czy zakończyć działanie programu?</source>
+            <translation>The data have not been written to the modules.
 Exit the program?</translation>
         </message>
         <message id="kCancel">
@@ -533,8 +539,10 @@ Exit the program?</translation>
             <translation>Enter valid system identifier!</translation>
         </message>
         <message id="kAskChangeId">
-            <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
-            <translation type="unfinished">Warning! Some modules cannot be reached.
+            <source>Uwaga! Brak łączności z niektórymi modułami.
+Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.
+Czy zmienić identyfikator?</source>
+            <translation>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</translation>
         </message>
@@ -805,8 +813,9 @@ Change the identifier?</translation>
             <translation>Door controller module description</translation>
         </message>
         <message id="kNotSupportedModules">
-            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
-            <translation type="unfinished">This program does not support these modules.
+            <source>Ten program nie obsługuje tych modułów.
+Musisz zainstalować nowszą wersję!</source>
+            <translation>This program does not support these modules.
 You must install a newer version!</translation>
         </message>
         <message id="kUpdateFirmware">
@@ -1269,31 +1278,39 @@ You must install a newer version!</translation>
             <translation>Copy parameters from device %s to:</translation>
         </message>
         <message id="kCopyAskExisting">
-            <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
-            <translation type="unfinished">A device with this address already exists
+            <source>Urządzenie o podanym adresie już istnieje
+Czy zmienić parametry tego urządzenia?</source>
+            <translation>A device with this address already exists
 Change the parameters of that device?</translation>
         </message>
         <message id="kRegAskFactory">
-            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
-            <translation type="unfinished">An access controller module with factory settings was found.
+            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.
+Czy dodać go do systemu?</source>
+            <translation>An access controller module with factory settings was found.
 Add it to the system?</translation>
         </message>
         <message id="kRegAskForeign">
-            <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
-            <translation type="unfinished">The module found belongs to another configuration.
+            <source>Wykryty moduł należy do innej konfiguracji.
+Czy ustawić wartości domyślne i dodać go do obecnej struktury?
+Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
+            <translation>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
-            <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
-            <translation type="unfinished">A module with this address is already registered!
+            <source>Moduł o takim adresie jest już zarejestrowany!
+Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem 
+muszą w nim zostać ustawione wartości domyślne.
+Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
+            <translation>A module with this address is already registered!
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</translation>
         </message>
         <message id="kRegAskNotRegistered">
-            <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
-            <translation type="unfinished">This module is not registered yet
+            <source>Ten moduł nie jest jeszcze zarejestrowany
+Czy dokonać jego rejestracji?</source>
+            <translation>This module is not registered yet
 Register it?</translation>
         </message>
         <message id="kAskDefaults">
@@ -1301,8 +1318,9 @@ Register it?</translation>
             <translation>Do you want to set default parameters?</translation>
         </message>
         <message id="kRegAllWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
-            <translation type="unfinished">All data will be erased in the modules that have another system identifier.
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
+Zostaną przywrócone ustawienia fabryczne.</source>
+            <translation>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</translation>
         </message>
         <message id="kRegAllAsk">
@@ -1398,8 +1416,9 @@ The factory settings will be restored.</translation>
             <translation>Addr.</translation>
         </message>
         <message id="kRegisterWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
-            <translation type="unfinished">All data will be erased in the modules that have another system identifier.
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
+Zostaną przywrócone ustawienia fabryczne.</source>
+            <translation>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</translation>
         </message>
         <message id="kRegisterModuleAsk">
@@ -1874,8 +1893,9 @@ The factory settings will be restored.</translation>
             <translation>User   %00000.5d </translation>
         </message>
         <message id="kUsrLimitReached">
-            <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
-            <translation type="unfinished">Cannot add a user.
+            <source>Nie można dodać użytkownika.
+Przekroczono limit użytkowników.</source>
+            <translation>Cannot add a user.
 The user limit has been reached.</translation>
         </message>
         <message id="kUsrNewGroupName">
@@ -2091,8 +2111,9 @@ The user limit has been reached.</translation>
             <translation>Time for card/iButton entering has passed</translation>
         </message>
         <message id="kRdCardTaken">
-            <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
-            <translation type="unfinished">The card is already present in the system
+            <source>Karta już jest obecna w systemie
+ Użytkownik :%s id:%00000.5d</source>
+            <translation>The card is already present in the system
  User :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
@@ -2208,8 +2229,9 @@ The user limit has been reached.</translation>
             <translation>Deleting user's picture</translation>
         </message>
         <message id="kPhFileError">
-            <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
-            <translation type="unfinished">Error opening the image file!
+            <source>Błąd otwarcia pliku graficznego!
+Plik uszkodzony lub nieobługiwany format.</source>
+            <translation>Error opening the image file!
 The file is damaged or its format is not supported.</translation>
         </message>
         <message id="kPhCameraTitle">
@@ -2217,8 +2239,9 @@ The file is damaged or its format is not supported.</translation>
             <translation>User picture</translation>
         </message>
         <message id="kPhNoCamera">
-            <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
-            <translation type="unfinished">Cannot start the camera!
+            <source>Nie można uruchomić kamery!
+Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
+            <translation>Cannot start the camera!
 Check the cables and the installed device drivers.</translation>
         </message>
         <message id="kPhVideoSettings">
@@ -2674,8 +2697,10 @@ Check the cables and the installed device drivers.</translation>
             <translation>Remove iButton for user %s</translation>
         </message>
         <message id="kUfAdminFixed">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
-            <translation type="unfinished">The user of id 00001 cannot be removed from the module. 
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
+Nie można wyłączyć uprawnienia ADMINISTRATOR,  
+ani zablokować możliwości zmiany kodu.  </source>
+            <translation>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </translation>
         </message>
@@ -3774,8 +3799,9 @@ nor the code change be blocked.  </translation>
             <translation>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</translation>
         </message>
         <message id="kSchDailyUsedBy">
-            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
-            <translation type="unfinished">Daily schedule %s is used in the weekly schedules: %s.
+            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.
+Te dni otrzymają brak dostępu.</source>
+            <translation>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</translation>
         </message>
         <message id="kSchWeeklyLimit">
@@ -3787,8 +3813,9 @@ Those days will get no access.</translation>
             <translation>Weekly sch. </translation>
         </message>
         <message id="kSchWeeklyUsedByUsers">
-            <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
-            <translation type="unfinished">Schedule %s has already been assigned to users!
+            <source>Schemat %s został już przydzielony użytkownikom!
+Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
+            <translation>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
@@ -3852,8 +3879,9 @@ Removing the schedule will set no access for those users.</translation>
             <translation>Exception</translation>
         </message>
         <message id="kSchNotContinuous">
-            <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
-            <translation type="unfinished">Cannot create an exception because
+            <source>Nie można utworzyć wyjątku ponieważ
+zaznaczony przedział czasu nie jest ciągły!</source>
+            <translation>Cannot create an exception because
 the marked time span is not continuous!</translation>
         </message>
         <message id="kSchEnterExceptionName">
@@ -3907,6 +3935,26 @@ the marked time span is not continuous!</translation>
         <message id="kSchDayMon">
             <source>Pn</source>
             <translation>Mo</translation>
+        </message>
+        <message id="kSchDayMon+1">
+            <source>Wt</source>
+            <translation>Tu</translation>
+        </message>
+        <message id="kSchDayMon+2">
+            <source>Śr</source>
+            <translation>We</translation>
+        </message>
+        <message id="kSchDayMon+3">
+            <source>Cz</source>
+            <translation>Th</translation>
+        </message>
+        <message id="kSchDayMon+4">
+            <source>Pt</source>
+            <translation>Fr</translation>
+        </message>
+        <message id="kSchDayMon+5">
+            <source>So</source>
+            <translation>Sa</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
@@ -4192,6 +4240,50 @@ the marked time span is not continuous!</translation>
             <source>Styczeń</source>
             <translation>January</translation>
         </message>
+        <message id="kWyjMonth1+1">
+            <source>Luty</source>
+            <translation>February</translation>
+        </message>
+        <message id="kWyjMonth1+2">
+            <source>Marzec</source>
+            <translation>March</translation>
+        </message>
+        <message id="kWyjMonth1+3">
+            <source>Kwiecień</source>
+            <translation>April</translation>
+        </message>
+        <message id="kWyjMonth1+4">
+            <source>Maj</source>
+            <translation>May</translation>
+        </message>
+        <message id="kWyjMonth1+5">
+            <source>Czerwiec</source>
+            <translation>June</translation>
+        </message>
+        <message id="kWyjMonth1+6">
+            <source>Lipiec</source>
+            <translation>July</translation>
+        </message>
+        <message id="kWyjMonth1+7">
+            <source>Sierpień</source>
+            <translation>August</translation>
+        </message>
+        <message id="kWyjMonth1+8">
+            <source>Wrzesień</source>
+            <translation>September</translation>
+        </message>
+        <message id="kWyjMonth1+9">
+            <source>Październik</source>
+            <translation>October</translation>
+        </message>
+        <message id="kWyjMonth1+10">
+            <source>Listopad</source>
+            <translation>November</translation>
+        </message>
+        <message id="kWyjMonth1+11">
+            <source>Grudzień</source>
+            <translation>December</translation>
+        </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <translation>Exceptions details</translation>
@@ -4306,25 +4398,25 @@ the marked time span is not continuous!</translation>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
-            <translation type="unfinished">The file &quot;%s&quot; cannot be created - error:
+            <translation>The file &quot;%s&quot; cannot be created - error:
 %s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
-            <translation type="unfinished">Cannot write the initial values to the file &quot;%s&quot; - error:
+            <translation>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
-            <translation type="unfinished">Error writing a text value to the file %s at row %d and column %d - error:
+            <translation>Error writing a text value to the file %s at row %d and column %d - error:
 %s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
-            <translation type="unfinished">The file &quot;%s&quot; cannot be closed - error:
+            <translation>The file &quot;%s&quot; cannot be closed - error:
 %s</translation>
         </message>
         <message id="kRepSylkZero">
@@ -4452,7 +4544,7 @@ the marked time span is not continuous!</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
-            <translation type="unfinished"></translation>
+            <translation>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</translation>
         </message>
     </context>
     <context>
@@ -4518,13 +4610,16 @@ the marked time span is not continuous!</translation>
             <translation>Remove user from the program too?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
-            <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
-            <translation type="unfinished">The user's data were changed in the module.
+            <source>Zmieniono dane użytkownika w module.
+Czy zaktualizować też dane uzytkownika w programie?</source>
+            <translation>The user's data were changed in the module.
 Update the user's data in the program too?</translation>
         </message>
         <message id="kSyncUserOneKept">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
-            <translation type="unfinished">The user of id 00001 cannot be removed from the module. 
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
+Nie można wyłączyć uprawnienia ADMINISTRATOR,  
+ani zablokować możliwości zmiany kodu.  </source>
+            <translation>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </translation>
         </message>

@@ -4868,6 +4868,26 @@ the marked time span is not continuous!</extracomment>
             <extracomment>Mo</extracomment>
             <translation type="unfinished"></translation>
         </message>
+        <message id="kSchDayMon+1">
+            <source>Wt</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSchDayMon+2">
+            <source>Śr</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSchDayMon+3">
+            <source>Cz</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSchDayMon+4">
+            <source>Pt</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSchDayMon+5">
+            <source>So</source>
+            <translation type="unfinished"></translation>
+        </message>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
@@ -5223,6 +5243,50 @@ the marked time span is not continuous!</extracomment>
             <extracomment>January</extracomment>
             <translation type="unfinished"></translation>
         </message>
+        <message id="kWyjMonth1+1">
+            <source>Luty</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+2">
+            <source>Marzec</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+3">
+            <source>Kwiecień</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+4">
+            <source>Maj</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+5">
+            <source>Czerwiec</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+6">
+            <source>Lipiec</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+7">
+            <source>Sierpień</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+8">
+            <source>Wrzesień</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+9">
+            <source>Październik</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+10">
+            <source>Listopad</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kWyjMonth1+11">
+            <source>Grudzień</source>
+            <translation type="unfinished"></translation>
+        </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
@@ -5544,6 +5608,7 @@ the marked time span is not continuous!</extracomment>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
+            <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
             <translation type="unfinished"></translation>
         </message>
     </context>

@@ -108,8 +108,8 @@ int runList(const Args& args, std::ostream& out, std::ostream& err) {
     }
     Say say(out);
     for (const auto& e : list)
-        say << (e.selected ? "* " : "  ") << e.abbreviation << '\t' << e.name << '\t' << codePageOfEntry(e) << '\t'
-            << e.path.string() << '\n';
+        say << (e.selected ? "* " : "  ") << e.abbreviation << '\t' << e.name << '\t' << codePageOfEntry(e)
+            << '\t' << e.path.string() << '\n';
     return 0;
 }
 
@@ -182,8 +182,9 @@ int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
             const char* name = textNameOf(p.id);
             list.push_back({{"identifier", name != nullptr ? name : ""}, {"fault", faultName(p.fault)}});
             if (!json)
-                say << trf(txt::kLangCheckFault, {file.string(), name != nullptr ? name : std::to_string(p.id),
-                                                  faultText(p.fault, loaded.info.codePage)})
+                say << trf(txt::kLangCheckFault,
+                           {file.string(), name != nullptr ? name : std::to_string(p.id),
+                            faultText(p.fault, loaded.info.codePage)})
                     << '\n';
         }
         if (problems.empty() && !json)
@@ -201,7 +202,8 @@ int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
 // The entry of an abbreviation (letter case ignored) in the default lang folder.
 bool findEntry(const std::string& code, LanguageEntry& out) {
     const auto lower = [](std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(s.begin(), s.end(), s.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return s;
     };
     for (const auto& e : buildLanguageList(defaultFolder()))
@@ -221,7 +223,8 @@ int runMissing(const Args& args, std::ostream& out, std::ostream& err) {
         return 1;
     }
     LoadedLanguage loaded;
-    if (const auto r = loadLanguageModule(entry.path, entry.path.parent_path(), loaded); r != LanguageLoad::Ok) {
+    if (const auto r = loadLanguageModule(entry.path, entry.path.parent_path(), loaded);
+        r != LanguageLoad::Ok) {
         leftOut(err, entry.path, r);
         return 1;
     }
@@ -238,8 +241,8 @@ int runMissing(const Args& args, std::ostream& out, std::ostream& err) {
         ++gaps;
         const char* name = textNameOf(p.id);
         const char* english_text = hint ? en.catalog->find(p.id) : nullptr;
-        say << (name != nullptr ? name : std::to_string(p.id)) << '\t' << (english_text != nullptr ? english_text : "")
-            << '\t' << polishText(p.id) << '\n';
+        say << (name != nullptr ? name : std::to_string(p.id)) << '\t'
+            << (english_text != nullptr ? english_text : "") << '\t' << polishText(p.id) << '\n';
     }
     Say(err) << trn(txt::kLangMissingCount, gaps, {gaps}) << '\n';
     return 0;
@@ -271,7 +274,8 @@ int runSet(const Args& args, std::ostream& out, std::ostream& err) {
     choice.chosenAbbreviation = entry.abbreviation;
     choice.chosenInfo = entry.info;
     const fs::path exeDir = currentExePath().parent_path();
-    const LanguageChoiceResult r = applyLanguageChoice(choice, mainPathFrom(store, programFolderOf(exeDir)), store);
+    const LanguageChoiceResult r =
+        applyLanguageChoice(choice, mainPathFrom(store, programFolderOf(exeDir)), store);
     Say say(out);
     say << trf(txt::kLangChosen, {entry.abbreviation}) << '\n';
     if (r.changed)

@@ -19,7 +19,8 @@ std::string lowered(std::string s) {
 }
 } // namespace
 
-std::vector<LanguageEntry> buildLanguageList(const fs::path& langFolder, std::vector<LeftOutModule>* leftOut) {
+std::vector<LanguageEntry> buildLanguageList(const fs::path& langFolder,
+                                             std::vector<LeftOutModule>* leftOut) {
     std::vector<LanguageEntry> list;
     list.push_back({false, "", "PL", tr(txt::kLangPolishName), tr(txt::kLangPolishInfo), {}});
     std::error_code ec;
@@ -36,7 +37,8 @@ std::vector<LanguageEntry> buildLanguageList(const fs::path& langFolder, std::ve
         LoadedLanguage loaded;
         const LanguageLoad result = loadLanguageModule(file, langFolder, loaded);
         if (result != LanguageLoad::Ok) {
-            logWrite(std::string(languageLoadLogText(result)) + ": " + file.string() + "; left out of the list");
+            logWrite(std::string(languageLoadLogText(result)) + ": " + file.string() +
+                     "; left out of the list");
             if (leftOut != nullptr)
                 leftOut->push_back({file, result});
             continue;
@@ -45,8 +47,8 @@ std::vector<LanguageEntry> buildLanguageList(const fs::path& langFolder, std::ve
         if (std::any_of(list.begin(), list.end(),
                         [&](const LanguageEntry& e) { return lowered(e.abbreviation) == key; }))
             continue; // one entry per language
-        list.push_back({false, loaded.info.flagSvg, loaded.info.abbreviation, loaded.info.name, loaded.info.info,
-                        file});
+        list.push_back(
+            {false, loaded.info.flagSvg, loaded.info.abbreviation, loaded.info.name, loaded.info.info, file});
     }
     return list;
 }
@@ -63,16 +65,18 @@ std::size_t markActiveLanguage(std::vector<LanguageEntry>& list, const fs::path&
     return index;
 }
 
-LanguageChoiceResult applyLanguageChoice(LanguageChoice& choice, const fs::path& mainPath, Settings& settings) {
+LanguageChoiceResult applyLanguageChoice(LanguageChoice& choice, const fs::path& mainPath,
+                                         Settings& settings) {
     LanguageChoiceResult result;
     if (choice.chosenPath == choice.activePath)
         return result;
     choice.activePath = choice.chosenPath;
     // Polish stores an empty path (no module); the help file lies in the program's own lang folder.
     settings.wrTxReg("lang", "pth", choice.chosenPath.string());
-    const fs::path help = choice.chosenPath.empty()
-                              ? mainPath / "lang" / ("Vorta_" + choice.chosenAbbreviation + ".hlp")
-                              : choice.chosenPath.parent_path() / ("Vorta_" + choice.chosenAbbreviation + ".hlp");
+    const fs::path help =
+        choice.chosenPath.empty()
+            ? mainPath / "lang" / ("Vorta_" + choice.chosenAbbreviation + ".hlp")
+            : choice.chosenPath.parent_path() / ("Vorta_" + choice.chosenAbbreviation + ".hlp");
     settings.wrTxReg("lang", "hlp", help.string());
     result.changed = true;
     result.message = choice.activeInfo + "\n\n" + choice.chosenInfo;

@@ -15,13 +15,19 @@ namespace vorta {
 namespace {
 
 constexpr TextId kNeutral[] = {
-    txt::kCsv, txt::kEvCsv, txt::kCatLcd, txt::kPanelTabLcd, txt::kPanelNormallyOpen, txt::kPanelNormallyClosed,
+    txt::kCsv,
+    txt::kEvCsv,
+    txt::kCatLcd,
+    txt::kPanelTabLcd,
+    txt::kPanelNormallyOpen,
+    txt::kPanelNormallyClosed,
 };
 
 constexpr TextId kStored[] = {
-    txt::kModuleOfAddress,     txt::kInformationN,         txt::kSchDailyDefaultName,
-    txt::kSchWeeklyDefaultName, txt::kSchExceptionDefaultName, txt::kSchExcDailyDefaultName,
-    txt::kUsrDefaultModuleName, txt::kUsrNewGroupName,
+    txt::kModuleOfAddress,         txt::kInformationN,
+    txt::kSchDailyDefaultName,     txt::kSchWeeklyDefaultName,
+    txt::kSchExceptionDefaultName, txt::kSchExcDailyDefaultName,
+    txt::kUsrDefaultModuleName,    txt::kUsrNewGroupName,
 };
 
 std::vector<std::string> split(const std::string& text) {
@@ -66,7 +72,9 @@ bool isNeutralText(TextId id) {
     return polish != nullptr && hasNoWords(polish);
 }
 
-bool isStoredText(TextId id) { return std::find(std::begin(kStored), std::end(kStored), id) != std::end(kStored); }
+bool isStoredText(TextId id) {
+    return std::find(std::begin(kStored), std::end(kStored), id) != std::end(kStored);
+}
 
 bool samePlaceholders(const std::string& polish, const std::string& translation) {
     std::vector<std::vector<std::string>> allowed;

@@ -109,8 +109,8 @@ LanguageLoad loadLanguageModule(const fs::path& file, const fs::path& langFolder
     const auto catalog = lib.symbol<CatalogExport>("vo_lang_catalog");
     const auto codePage = lib.symbol<CodePageExport>("vo_lang_code_page");
     const auto flag = lib.symbol<FlagExport>("vo_lang_flag_svg");
-    if (skrot == nullptr || nazwa == nullptr || info == nullptr || catalog == nullptr || codePage == nullptr ||
-        flag == nullptr)
+    if (skrot == nullptr || nazwa == nullptr || info == nullptr || catalog == nullptr ||
+        codePage == nullptr || flag == nullptr)
         return LanguageLoad::ExportMissing;
     LoadedLanguage loaded;
     if (!codePageOfNumber(codePage(), loaded.info.codePage))
@@ -156,7 +156,8 @@ LanguageLoad activateLanguage(const fs::path& path, const fs::path& langFolder) 
     return LanguageLoad::Ok;
 }
 
-LanguageLoad activateToolLanguage(const fs::path& langFolder, const char* envLang, const std::string& storedPath) {
+LanguageLoad activateToolLanguage(const fs::path& langFolder, const char* envLang,
+                                  const std::string& storedPath) {
     if (envLang != nullptr && *envLang != '\0') {
         const std::string code = envLang;
         if (code == "PL" || code == "pl") {

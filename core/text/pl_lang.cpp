@@ -29,8 +29,9 @@ constexpr TextEntry kEntries[] = {
      "To pole przyjmuje tylko znaki strony kodowej 1250 (alfabet łaciński); znaku \"%s\" nie można zapisać."},
     {txt::kLangChosen, "Wybrano język %s."},
     {txt::kLangMissingCount, "%d brak|%d braki|%d braków"},
-    {txt::kLangSummary, "Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w "
-                        "którym program uruchomi się następnym razem."},
+    {txt::kLangSummary,
+     "Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w "
+     "którym program uruchomi się następnym razem."},
 };
 } // namespace
 

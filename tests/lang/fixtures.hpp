@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -52,8 +51,8 @@ inline int run(const std::string& command) { return std::system(command.c_str())
 inline bool compileLibrary(const std::string& source, const fs::path& out) {
     const fs::path c = out.string() + ".c";
     writeFile(c, source);
-    return run(std::string(VORTA_C_COMPILER) + " -shared -fPIC -o '" + out.string() + "' '" + c.string() + "'") ==
-           0;
+    return run(std::string(VORTA_C_COMPILER) + " -shared -fPIC -o '" + out.string() + "' '" + c.string() +
+               "'") == 0;
 }
 
 /// The C source vorta-langtool writes for a catalog (flag "-": none).
@@ -70,24 +69,5 @@ inline bool lrelease(const fs::path& ts, const fs::path& qm) {
     return run(std::string(VORTA_LRELEASE) + " -idbased -nounfinished -silent '" + ts.string() + "' -qm '" +
                qm.string() + "'") == 0;
 }
-
-class MemoryLog final : public LogSink {
-public:
-    void write(std::string_view text) override {
-        const std::lock_guard lock(m_mutex);
-        m_lines.emplace_back(text);
-    }
-    bool contains(std::string_view part) const {
-        const std::lock_guard lock(m_mutex);
-        for (const auto& l : m_lines)
-            if (l.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-};
 
 } // namespace vorta::test

@@ -18,7 +18,8 @@ class LangFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directory(lang());
-        m_english = moduleSource(builtLangFolder().parent_path() / "lang" / "vortalight_en.qm", "-", m_dir.path());
+        m_english =
+            moduleSource(builtLangFolder().parent_path() / "lang" / "vortalight_en.qm", "-", m_dir.path());
         ASSERT_FALSE(m_english.empty());
     }
     void TearDown() override { deactivateLanguage(); }
@@ -56,29 +57,34 @@ TEST_F(LangFolder, EachLanguageOnceAndRefusedFilesLeftOutAndLogged) {
     ASSERT_TRUE(compileLibrary(m_english, lang() / "vo_langEN.so"));
     fs::copy_file(lang() / "vo_langEN.so", lang() / "vo_langEN2.so");
     writeFile(lang() / "vo_langQQ.so", "not a library\n");
-    ASSERT_TRUE(compileLibrary(englishWith("EXPORT void infoMSG", "static void infoMSG"), lang() / "vo_langNI.so"));
+    ASSERT_TRUE(
+        compileLibrary(englishWith("EXPORT void infoMSG", "static void infoMSG"), lang() / "vo_langNI.so"));
     ASSERT_TRUE(compileLibrary(englishWith("*size = sizeof k_catalog;", "*size = sizeof k_catalog / 2;"),
                                lang() / "vo_langCU.so"));
     MemoryLog log;
     const ScopedLogSink sink(&log);
     std::vector<LeftOutModule> left;
     const auto list = buildLanguageList(lang(), &left);
-    EXPECT_EQ(std::count(abbreviations(list).begin(), abbreviations(list).end(), "EN"), 1);
+    const auto names = abbreviations(list);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "EN"), 1);
     EXPECT_EQ(list.front().abbreviation, "PL");
     std::vector<std::pair<std::string, LanguageLoad>> why;
     for (const auto& l : left)
         why.emplace_back(l.path.filename().string(), l.why);
-    EXPECT_EQ(why, (std::vector<std::pair<std::string, LanguageLoad>>{{"vo_langCU.so", LanguageLoad::BrokenCatalog},
-                                                                       {"vo_langNI.so", LanguageLoad::ExportMissing},
-                                                                       {"vo_langQQ.so", LanguageLoad::NotLoading}}));
-    EXPECT_TRUE(log.contains("vo_langQQ.so"));
-    for (const auto& e : list)
-        if (e.abbreviation == "EN")
+    EXPECT_EQ(
+        why, (std::vector<std::pair<std::string, LanguageLoad>>{{"vo_langCU.so", LanguageLoad::BrokenCatalog},
+                                                                {"vo_langNI.so", LanguageLoad::ExportMissing},
+                                                                {"vo_langQQ.so", LanguageLoad::NotLoading}}));
+    EXPECT_TRUE(log.contains("language module does not load: " + (lang() / "vo_langQQ.so").string()));
+    for (const auto& e : list) {
+        if (e.abbreviation == "EN") {
             EXPECT_EQ(e.path.filename(), "vo_langEN.so"); // the first by name wins
+        }
+    }
     // A refused module stored as the choice: Polish, logged.
     EXPECT_EQ(activateLanguage(lang() / "vo_langCU.so", lang()), LanguageLoad::BrokenCatalog);
     EXPECT_EQ(tr(txt::kMenuFile), "Plik");
-    EXPECT_TRUE(log.contains("catalog broken"));
+    EXPECT_TRUE(log.contains("language module catalog broken"));
 }
 
 TEST_F(LangFolder, ModuleWithoutFlagIsListedWithEmptyFlag) {
@@ -92,8 +98,9 @@ TEST_F(LangFolder, ModuleWithoutFlagIsListedWithEmptyFlag) {
 TEST_F(LangFolder, APathOutsideTheLangFolderIsNeverOpened) {
     // The library's constructor leaves a mark: opening it at all would show.
     const fs::path mark = m_dir.path() / "mark";
-    const std::string marker = m_english + "\n__attribute__((constructor)) static void leaveMark(void) {\n"
-                                           "    FILE *f = fopen(\"" +
+    const std::string marker = m_english +
+                               "\n__attribute__((constructor)) static void leaveMark(void) {\n"
+                               "    FILE *f = fopen(\"" +
                                mark.string() + "\", \"w\");\n    if (f) fclose(f);\n}\n";
     const std::string source = "#include <stdio.h>\n" + marker;
     ASSERT_TRUE(compileLibrary(source, m_dir.path() / "vo_langEN.so"));

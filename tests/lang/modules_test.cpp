@@ -28,8 +28,9 @@ const std::string kRussian = "\xC8\xE7\xEC\xE5\xED\xE5\xED\xE8\xE5 \xFF\xE7\xFB\
                              "\xE2\xE5\xF0\xF1\xE8\xE8 \xEF\xF0\xEE\xE8\xE7\xEE\xE9\xE4\xE5\xF2 "
                              "\xEF\xEE\xF1\xEB\xE5 \xEF\xE5\xF0\xE5\xE7\xE0\xEF\xF3\xF1\xEA\xE0 "
                              "\xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB!";
-const std::string kFrench = "Changements de version de langue seront pris en consid\xE9ration apr\xE8s avoir mis en "
-                            "marche de nouveau le programme!";
+const std::string kFrench =
+    "Changements de version de langue seront pris en consid\xE9ration apr\xE8s avoir mis en "
+    "marche de nouveau le programme!";
 
 const Shipped kShipped[] = {
     {"vo_langTR.so", "TR", "Turkish", kRestart, 1254}, {"vo_langEN.so", "EN", "English", kRestart, 1252},
@@ -95,7 +96,8 @@ TEST(LanguageModules, ExportsAreTheShippedBytes) {
 TEST(LanguageModules, TextsKeepPlaceholdersAndFitTheirCodePages) {
     for (const auto& s : kShipped) {
         LoadedLanguage loaded;
-        ASSERT_EQ(loadLanguageModule(builtLangFolder() / s.file, builtLangFolder(), loaded), LanguageLoad::Ok);
+        ASSERT_EQ(loadLanguageModule(builtLangFolder() / s.file, builtLangFolder(), loaded),
+                  LanguageLoad::Ok);
         const bool complete = std::any_of(std::begin(kComplete), std::end(kComplete),
                                           [&](const char* a) { return loaded.info.abbreviation == a; });
         for (const auto& p : checkCatalog(*loaded.catalog, loaded.info.codePage)) {
@@ -118,7 +120,8 @@ TEST(LanguageModules, TextsKeepPlaceholdersAndFitTheirCodePages) {
                     continue;
                 }
                 const std::string filled = formatText(form, args);
-                EXPECT_TRUE(formatPlaceholders(filled).empty()) << s.file << ": " << textNameOf(e.id) << ": " << filled;
+                EXPECT_TRUE(formatPlaceholders(filled).empty())
+                    << s.file << ": " << textNameOf(e.id) << ": " << filled;
                 form.clear();
                 if (*c == '\0')
                     break;

@@ -6,6 +6,7 @@
 
 #include "core/text/ids_app.hpp"
 #include "core/text/qm_catalog.hpp"
+#include "core/text/text_names.hpp"
 #include "tests/lang/fixtures.hpp"
 
 using namespace vorta;
@@ -28,8 +29,8 @@ const char* kTs = R"(<?xml version="1.0" encoding="utf-8"?>
 std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
 
 // A catalog written byte by byte: magic, one hash entry and one message with the given translation field.
-std::vector<std::uint8_t> handMade(const std::vector<std::uint8_t>& translationField, std::uint32_t hashLen = 8,
-                                   std::uint32_t messagesLen = 0) {
+std::vector<std::uint8_t> handMade(const std::vector<std::uint8_t>& translationField,
+                                   std::uint32_t hashLen = 8, std::uint32_t messagesLen = 0) {
     const auto u32 = [](std::vector<std::uint8_t>& v, std::uint32_t x) {
         for (int s = 24; s >= 0; s -= 8)
             v.push_back(static_cast<std::uint8_t>(x >> s));
