@@ -30,152 +30,152 @@
         <message id="kMenuFile">
             <source>Plik</source>
             <extracomment>File</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bestand</translation>
         </message>
         <message id="kNew">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieuw</translation>
         </message>
         <message id="kOpen">
             <source>Otwórz</source>
             <extracomment>Open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Openen</translation>
         </message>
         <message id="kSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opslaan</translation>
         </message>
         <message id="kSaveAs">
             <source>Zapisz jako...</source>
             <extracomment>Save as...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opslaan als...</translation>
         </message>
         <message id="kProgramAccess">
             <source>Dostęp do programu</source>
             <extracomment>Program access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Toegang tot het programma</translation>
         </message>
         <message id="kChangePassword">
             <source>Zmiana hasła</source>
             <extracomment>Change password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wachtwoord wijzigen</translation>
         </message>
         <message id="kProgramUsers">
             <source>Użytkownicy programu</source>
             <extracomment>Program users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmagebruikers</translation>
         </message>
         <message id="kDataKey">
             <source>Klucz kodowania danych</source>
             <extracomment>Data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gegevenssleutel</translation>
         </message>
         <message id="kClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sluiten</translation>
         </message>
         <message id="kExit">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Afsluiten</translation>
         </message>
         <message id="kMenuModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules</translation>
         </message>
         <message id="kModulesList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulelijst</translation>
         </message>
         <message id="kMenuUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gebruikers</translation>
         </message>
         <message id="kUsersList">
             <source>Lista użytkowników</source>
             <extracomment>Users list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gebruikerslijst</translation>
         </message>
         <message id="kMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gebeurtenissen</translation>
         </message>
         <message id="kEventsList">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gebeurtenissenlijst</translation>
         </message>
         <message id="kMenuSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Instellingen</translation>
         </message>
         <message id="kSystemSettings">
             <source>Ustawienia systemu</source>
             <extracomment>System settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systeeminstellingen</translation>
         </message>
         <message id="kSchedules">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schema's</translation>
         </message>
         <message id="kReadAll">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lezen</translation>
         </message>
         <message id="kWriteAll">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schrijven</translation>
         </message>
         <message id="kMenuOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Overig</translation>
         </message>
         <message id="kSetTimeAll">
             <source>Ustawić czas we wszystkich modułach</source>
             <extracomment>Set time in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tijd instellen in alle modules</translation>
         </message>
         <message id="kSitePlans">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plattegronden</translation>
         </message>
         <message id="kPresenceReport">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aanwezigheidsrapport</translation>
         </message>
         <message id="kPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aanwezigheidscontrole</translation>
         </message>
         <message id="kMenuHelp">
             <source>Pomoc</source>
             <extracomment>Help</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Help</translation>
         </message>
         <message id="kHelp">
             <source>Pomoc</source>
             <extracomment>Help</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Help</translation>
         </message>
         <message id="kAbout">
             <source>O programie</source>
             <extracomment>About...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Over</translation>
         </message>
         <message id="kLicence">
             <source>Licencja...</source>
@@ -258,7 +258,9 @@
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskNotSynchronised">
-            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwyCzy zapisać wszystkie dane do modułu?</source>
+            <source>Dane systemu nie są synchronizowane!
+Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwy
+Czy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
@@ -285,7 +287,8 @@ Write all data to the module?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUnsupportedFirmware">
-            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
+            <source>Ten program nie obsługuje tych modułów.
+Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
@@ -321,13 +324,15 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskOverwrite">
-            <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
+            <source>Ten plik (%s) już istnieje.
+Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskSaveChanges">
-            <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
+            <source>Dane do pliku konfiguracyjnego nie zostały zapisane
+Czy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
             <translation type="unfinished"></translation>
@@ -338,7 +343,8 @@ Save the data to the file?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskQuitNotUploaded">
-            <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
+            <source>Dane nie zostały zapisane do modułów.
+Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
             <translation type="unfinished"></translation>
@@ -601,7 +607,7 @@ Exit the program?</extracomment>
         <message id="kInformationN">
             <source>Informacja %d</source>
             <extracomment>Information %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informatie %d</translation>
         </message>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
@@ -659,7 +665,9 @@ Exit the program?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskChangeId">
-            <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
+            <source>Uwaga! Brak łączności z niektórymi modułami.
+Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.
+Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
@@ -989,7 +997,7 @@ Change the identifier?</extracomment>
         <message id="kModuleOfAddress">
             <source>Moduł o adresie %s</source>
             <extracomment>Module of address %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module met adres %s</translation>
         </message>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
@@ -997,7 +1005,8 @@ Change the identifier?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kNotSupportedModules">
-            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
+            <source>Ten program nie obsługuje tych modułów.
+Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
@@ -1576,26 +1585,33 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kCopyAskExisting">
-            <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
+            <source>Urządzenie o podanym adresie już istnieje
+Czy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskFactory">
-            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
+            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.
+Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskForeign">
-            <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
+            <source>Wykryty moduł należy do innej konfiguracji.
+Czy ustawić wartości domyślne i dodać go do obecnej struktury?
+Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskSerialDiffers">
-            <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
+            <source>Moduł o takim adresie jest już zarejestrowany!
+Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem 
+muszą w nim zostać ustawione wartości domyślne.
+Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
             <extracomment>A module with this address is already registered!
 To replace the installed module with the device found, 
 the default values must be set in it.
@@ -1603,7 +1619,8 @@ Set the default values and add the module found?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskNotRegistered">
-            <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
+            <source>Ten moduł nie jest jeszcze zarejestrowany
+Czy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
             <translation type="unfinished"></translation>
@@ -1614,7 +1631,8 @@ Register it?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAllWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
+Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
             <translation type="unfinished"></translation>
@@ -1735,7 +1753,8 @@ The factory settings will be restored.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegisterWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
+Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
             <translation type="unfinished"></translation>
@@ -2326,10 +2345,11 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gebr.    %00000.5d</translation>
         </message>
         <message id="kUsrLimitReached">
-            <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
+            <source>Nie można dodać użytkownika.
+Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
             <translation type="unfinished"></translation>
@@ -2337,7 +2357,7 @@ The user limit has been reached.</extracomment>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
             <extracomment>New group </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nieuwe groep </translation>
         </message>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
@@ -2600,7 +2620,8 @@ The user limit has been reached.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRdCardTaken">
-            <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
+            <source>Karta już jest obecna w systemie
+ Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
             <translation type="unfinished"></translation>
@@ -2746,7 +2767,8 @@ The user limit has been reached.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kPhFileError">
-            <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
+            <source>Błąd otwarcia pliku graficznego!
+Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
             <translation type="unfinished"></translation>
@@ -2757,7 +2779,8 @@ The file is damaged or its format is not supported.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kPhNoCamera">
-            <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
+            <source>Nie można uruchomić kamery!
+Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
             <translation type="unfinished"></translation>
@@ -3328,7 +3351,9 @@ Check the cables and the installed device drivers.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUfAdminFixed">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
+Nie można wyłączyć uprawnienia ADMINISTRATOR,  
+ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
@@ -4668,7 +4693,7 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dagsch. </translation>
         </message>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
@@ -4701,7 +4726,8 @@ nor the code change be blocked.  </extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDailyUsedBy">
-            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
+            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.
+Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
             <translation type="unfinished"></translation>
@@ -4714,10 +4740,11 @@ Those days will get no access.</extracomment>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Weeksch. </translation>
         </message>
         <message id="kSchWeeklyUsedByUsers">
-            <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
+            <source>Schemat %s został już przydzielony użytkownikom!
+Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
             <translation type="unfinished"></translation>
@@ -4795,10 +4822,11 @@ Removing the schedule will set no access for those users.</extracomment>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uitzondering</translation>
         </message>
         <message id="kSchNotContinuous">
-            <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
+            <source>Nie można utworzyć wyjątku ponieważ
+zaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
             <translation type="unfinished"></translation>
@@ -4816,7 +4844,7 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
             <extracomment>Exceptional daily schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dagsch. uitz. </translation>
         </message>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
@@ -5690,13 +5718,16 @@ the marked time span is not continuous!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSyncAskUpdateProgram">
-            <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
+            <source>Zmieniono dane użytkownika w module.
+Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSyncUserOneKept">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
+Nie można wyłączyć uprawnienia ADMINISTRATOR,  
+ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
