@@ -6,6 +6,7 @@
 #include "cli/commands/command.hpp"
 #include "cli/commands/say.hpp"
 #include "core/app/language_choice.hpp"
+#include "core/app/settings_rules.hpp"
 #include "core/sys/folder_settings.hpp"
 #include "core/sys/install_layout.hpp"
 #include "core/sys/settings.hpp"
