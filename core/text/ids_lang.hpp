@@ -29,8 +29,6 @@ inline constexpr TextId kLangProblemPlaceholders = 66617;
 /// %u the code page.
 inline constexpr TextId kLangProblemCodePage = 66618;
 inline constexpr TextId kLangProblemStored = 66619;
-/// A field whose text is stored in Windows-1250; %s the character it cannot keep.
-inline constexpr TextId kLangStoredCodePage = 66620;
 /// vorta lang set: %s the abbreviation.
 inline constexpr TextId kLangChosen = 66621;
 /// vorta lang missing: %d gaps.

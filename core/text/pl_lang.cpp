@@ -25,8 +25,6 @@ constexpr TextEntry kEntries[] = {
     {txt::kLangProblemPlaceholders, "wstawki inne niż w tekście polskim"},
     {txt::kLangProblemCodePage, "znak spoza strony kodowej %u"},
     {txt::kLangProblemStored, "tekst zapisywany w pliku ma znak spoza strony kodowej 1250"},
-    {txt::kLangStoredCodePage,
-     "To pole przyjmuje tylko znaki strony kodowej 1250 (alfabet łaciński); znaku \"%s\" nie można zapisać."},
     {txt::kLangChosen, "Wybrano język %s."},
     {txt::kLangMissingCount, "%d brak|%d braki|%d braków"},
     {txt::kLangSummary,

@@ -1,8 +1,12 @@
 #pragma once
 // The system settings window (TSetings): six pages chosen from a list, loaded from the open configuration
-// when shown and applied when closed (the window closes only when the apply succeeds).
+// when shown and applied when closed (the window closes only when the apply succeeds). The language page
+// works also without a configuration; a changed language is stored at closing and applies at the next start.
 #include <QWidget>
 
+#include <vector>
+
+#include "core/app/language_choice.hpp"
 #include "core/app/settings_apply.hpp"
 
 class QButtonGroup;
@@ -14,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QTreeWidget;
 
 namespace vorta::ui {
 
@@ -64,6 +69,13 @@ private:
     void loadFromModel();
     void updateEnabling();
     void fillPorts();
+    /// The language page: the modules of the program's lang folder, the active one ticked.
+    void buildLanguagePage();
+    void paintLanguageTicks();
+    /// A click in the first column chooses that row's language (and only it).
+    void chooseLanguage(int row);
+    /// Stores a changed language choice and says it applies at the next start.
+    void applyLanguage();
 
     Shell& m_shell;
     SettingsValues m_stored;
@@ -96,7 +108,9 @@ private:
     QCheckBox* m_timeSync;
     QCheckBox* m_ledger;
     QPushButton* m_clearHistory;
-    QListWidget* m_languages;
+    QTreeWidget* m_languages;
+    std::vector<LanguageEntry> m_languageList;
+    LanguageChoice m_languageChoice;
     bool m_loading = false;
 };
 
