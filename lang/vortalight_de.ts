@@ -258,9 +258,7 @@
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskNotSynchronised">
-            <source>Dane systemu nie są synchronizowane!
-Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwy
-Czy zapisać wszystkie dane do modułu?</source>
+            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
@@ -287,8 +285,7 @@ Write all data to the module?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUnsupportedFirmware">
-            <source>Ten program nie obsługuje tych modułów.
-Musisz zainstalować nowszą wersję!</source>
+            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
@@ -324,15 +321,13 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskOverwrite">
-            <source>Ten plik (%s) już istnieje.
-Czy nadpisać ten plik?</source>
+            <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskSaveChanges">
-            <source>Dane do pliku konfiguracyjnego nie zostały zapisane
-Czy zapisać dane do pliku?</source>
+            <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
             <translation type="unfinished"></translation>
@@ -343,8 +338,7 @@ Save the data to the file?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskQuitNotUploaded">
-            <source>Dane nie zostały zapisane do modułów.
-Czy zakończyć działanie programu?</source>
+            <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
             <translation type="unfinished"></translation>
@@ -665,9 +659,7 @@ Exit the program?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskChangeId">
-            <source>Uwaga! Brak łączności z niektórymi modułami.
-Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.
-Czy zmienić identyfikator?</source>
+            <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
@@ -1005,8 +997,7 @@ Change the identifier?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kNotSupportedModules">
-            <source>Ten program nie obsługuje tych modułów.
-Musisz zainstalować nowszą wersję!</source>
+            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
@@ -1585,33 +1576,26 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kCopyAskExisting">
-            <source>Urządzenie o podanym adresie już istnieje
-Czy zmienić parametry tego urządzenia?</source>
+            <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskFactory">
-            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.
-Czy dodać go do systemu?</source>
+            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskForeign">
-            <source>Wykryty moduł należy do innej konfiguracji.
-Czy ustawić wartości domyślne i dodać go do obecnej struktury?
-Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
+            <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskSerialDiffers">
-            <source>Moduł o takim adresie jest już zarejestrowany!
-Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem 
-muszą w nim zostać ustawione wartości domyślne.
-Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
+            <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
             <extracomment>A module with this address is already registered!
 To replace the installed module with the device found, 
 the default values must be set in it.
@@ -1619,8 +1603,7 @@ Set the default values and add the module found?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAskNotRegistered">
-            <source>Ten moduł nie jest jeszcze zarejestrowany
-Czy dokonać jego rejestracji?</source>
+            <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
             <translation type="unfinished"></translation>
@@ -1631,8 +1614,7 @@ Register it?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegAllWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
-Zostaną przywrócone ustawienia fabryczne.</source>
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
             <translation type="unfinished"></translation>
@@ -1753,8 +1735,7 @@ The factory settings will be restored.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRegisterWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
-Zostaną przywrócone ustawienia fabryczne.</source>
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
             <translation type="unfinished"></translation>
@@ -2348,8 +2329,7 @@ The factory settings will be restored.</extracomment>
             <translation>Benutzer %00000.5d</translation>
         </message>
         <message id="kUsrLimitReached">
-            <source>Nie można dodać użytkownika.
-Przekroczono limit użytkowników.</source>
+            <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
             <translation type="unfinished"></translation>
@@ -2620,8 +2600,7 @@ The user limit has been reached.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kRdCardTaken">
-            <source>Karta już jest obecna w systemie
- Użytkownik :%s id:%00000.5d</source>
+            <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
             <translation type="unfinished"></translation>
@@ -2767,8 +2746,7 @@ The user limit has been reached.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kPhFileError">
-            <source>Błąd otwarcia pliku graficznego!
-Plik uszkodzony lub nieobługiwany format.</source>
+            <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
             <translation type="unfinished"></translation>
@@ -2779,8 +2757,7 @@ The file is damaged or its format is not supported.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kPhNoCamera">
-            <source>Nie można uruchomić kamery!
-Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
+            <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
             <translation type="unfinished"></translation>
@@ -3351,9 +3328,7 @@ Check the cables and the installed device drivers.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUfAdminFixed">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
-Nie można wyłączyć uprawnienia ADMINISTRATOR,  
-ani zablokować możliwości zmiany kodu.  </source>
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
@@ -4726,8 +4701,7 @@ nor the code change be blocked.  </extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDailyUsedBy">
-            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.
-Te dni otrzymają brak dostępu.</source>
+            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
             <translation type="unfinished"></translation>
@@ -4743,8 +4717,7 @@ Those days will get no access.</extracomment>
             <translation>Wochenpl. </translation>
         </message>
         <message id="kSchWeeklyUsedByUsers">
-            <source>Schemat %s został już przydzielony użytkownikom!
-Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
+            <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
             <translation type="unfinished"></translation>
@@ -4825,8 +4798,7 @@ Removing the schedule will set no access for those users.</extracomment>
             <translation>Ausnahme</translation>
         </message>
         <message id="kSchNotContinuous">
-            <source>Nie można utworzyć wyjątku ponieważ
-zaznaczony przedział czasu nie jest ciągły!</source>
+            <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
             <translation type="unfinished"></translation>
@@ -4898,22 +4870,27 @@ the marked time span is not continuous!</extracomment>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
+            <extracomment>Tu</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
+            <extracomment>We</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
+            <extracomment>Th</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
+            <extracomment>Fr</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
+            <extracomment>Sa</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSchDaySun">
@@ -5273,46 +5250,57 @@ the marked time span is not continuous!</extracomment>
         </message>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
+            <extracomment>February</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
+            <extracomment>March</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
+            <extracomment>April</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
+            <extracomment>May</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
+            <extracomment>June</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
+            <extracomment>July</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
+            <extracomment>August</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
+            <extracomment>September</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
+            <extracomment>October</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
+            <extracomment>November</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
+            <extracomment>December</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kDetCaption">
@@ -5619,11 +5607,6 @@ the marked time span is not continuous!</extracomment>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
             <translation type="unfinished"></translation>
         </message>
-        <message id="kLangStoredCodePage">
-            <source>To pole przyjmuje tylko znaki strony kodowej 1250 (alfabet łaciński); znaku &quot;%s&quot; nie można zapisać.</source>
-            <extracomment>This field takes only characters of code page 1250 (Latin alphabet); the character &quot;%s&quot; cannot be stored.</extracomment>
-            <translation type="unfinished"></translation>
-        </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
@@ -5718,16 +5701,13 @@ the marked time span is not continuous!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSyncAskUpdateProgram">
-            <source>Zmieniono dane użytkownika w module.
-Czy zaktualizować też dane uzytkownika w programie?</source>
+            <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSyncUserOneKept">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
-Nie można wyłączyć uprawnienia ADMINISTRATOR,  
-ani zablokować możliwości zmiany kodu.  </source>
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>

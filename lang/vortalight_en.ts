@@ -211,9 +211,7 @@
             <translation>Read data from all of the modules?</translation>
         </message>
         <message id="kAskNotSynchronised">
-            <source>Dane systemu nie są synchronizowane!
-Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwy
-Czy zapisać wszystkie dane do modułu?</source>
+            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwyCzy zapisać wszystkie dane do modułu?</source>
             <translation>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</translation>
@@ -235,8 +233,7 @@ Write all data to the module?</translation>
             <translation>Version </translation>
         </message>
         <message id="kUnsupportedFirmware">
-            <source>Ten program nie obsługuje tych modułów.
-Musisz zainstalować nowszą wersję!</source>
+            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <translation>This program does not support these modules.
 You must install a newer version!</translation>
         </message>
@@ -265,14 +262,12 @@ You must install a newer version!</translation>
             <translation>Incorrect configuration file %s</translation>
         </message>
         <message id="kAskOverwrite">
-            <source>Ten plik (%s) już istnieje.
-Czy nadpisać ten plik?</source>
+            <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <translation>This file (%s) already exists.
 Overwrite this file?</translation>
         </message>
         <message id="kAskSaveChanges">
-            <source>Dane do pliku konfiguracyjnego nie zostały zapisane
-Czy zapisać dane do pliku?</source>
+            <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <translation>The data have not been saved to the configuration file
 Save the data to the file?</translation>
         </message>
@@ -281,8 +276,7 @@ Save the data to the file?</translation>
             <translation>Are you sure to quit the program ?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
-            <source>Dane nie zostały zapisane do modułów.
-Czy zakończyć działanie programu?</source>
+            <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <translation>The data have not been written to the modules.
 Exit the program?</translation>
         </message>
@@ -539,9 +533,7 @@ Exit the program?</translation>
             <translation>Enter valid system identifier!</translation>
         </message>
         <message id="kAskChangeId">
-            <source>Uwaga! Brak łączności z niektórymi modułami.
-Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.
-Czy zmienić identyfikator?</source>
+            <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <translation>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</translation>
@@ -813,8 +805,7 @@ Change the identifier?</translation>
             <translation>Door controller module description</translation>
         </message>
         <message id="kNotSupportedModules">
-            <source>Ten program nie obsługuje tych modułów.
-Musisz zainstalować nowszą wersję!</source>
+            <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <translation>This program does not support these modules.
 You must install a newer version!</translation>
         </message>
@@ -1278,38 +1269,30 @@ You must install a newer version!</translation>
             <translation>Copy parameters from device %s to:</translation>
         </message>
         <message id="kCopyAskExisting">
-            <source>Urządzenie o podanym adresie już istnieje
-Czy zmienić parametry tego urządzenia?</source>
+            <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <translation>A device with this address already exists
 Change the parameters of that device?</translation>
         </message>
         <message id="kRegAskFactory">
-            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.
-Czy dodać go do systemu?</source>
+            <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <translation>An access controller module with factory settings was found.
 Add it to the system?</translation>
         </message>
         <message id="kRegAskForeign">
-            <source>Wykryty moduł należy do innej konfiguracji.
-Czy ustawić wartości domyślne i dodać go do obecnej struktury?
-Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
+            <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <translation>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
-            <source>Moduł o takim adresie jest już zarejestrowany!
-Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem 
-muszą w nim zostać ustawione wartości domyślne.
-Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
+            <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
             <translation>A module with this address is already registered!
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</translation>
         </message>
         <message id="kRegAskNotRegistered">
-            <source>Ten moduł nie jest jeszcze zarejestrowany
-Czy dokonać jego rejestracji?</source>
+            <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <translation>This module is not registered yet
 Register it?</translation>
         </message>
@@ -1318,8 +1301,7 @@ Register it?</translation>
             <translation>Do you want to set default parameters?</translation>
         </message>
         <message id="kRegAllWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
-Zostaną przywrócone ustawienia fabryczne.</source>
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <translation>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</translation>
         </message>
@@ -1416,8 +1398,7 @@ The factory settings will be restored.</translation>
             <translation>Addr.</translation>
         </message>
         <message id="kRegisterWarning">
-            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.
-Zostaną przywrócone ustawienia fabryczne.</source>
+            <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <translation>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</translation>
         </message>
@@ -1893,8 +1874,7 @@ The factory settings will be restored.</translation>
             <translation>User   %00000.5d </translation>
         </message>
         <message id="kUsrLimitReached">
-            <source>Nie można dodać użytkownika.
-Przekroczono limit użytkowników.</source>
+            <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <translation>Cannot add a user.
 The user limit has been reached.</translation>
         </message>
@@ -2111,8 +2091,7 @@ The user limit has been reached.</translation>
             <translation>Time for card/iButton entering has passed</translation>
         </message>
         <message id="kRdCardTaken">
-            <source>Karta już jest obecna w systemie
- Użytkownik :%s id:%00000.5d</source>
+            <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <translation>The card is already present in the system
  User :%s id:%00000.5d</translation>
         </message>
@@ -2229,8 +2208,7 @@ The user limit has been reached.</translation>
             <translation>Deleting user's picture</translation>
         </message>
         <message id="kPhFileError">
-            <source>Błąd otwarcia pliku graficznego!
-Plik uszkodzony lub nieobługiwany format.</source>
+            <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <translation>Error opening the image file!
 The file is damaged or its format is not supported.</translation>
         </message>
@@ -2239,8 +2217,7 @@ The file is damaged or its format is not supported.</translation>
             <translation>User picture</translation>
         </message>
         <message id="kPhNoCamera">
-            <source>Nie można uruchomić kamery!
-Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
+            <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <translation>Cannot start the camera!
 Check the cables and the installed device drivers.</translation>
         </message>
@@ -2697,9 +2674,7 @@ Check the cables and the installed device drivers.</translation>
             <translation>Remove iButton for user %s</translation>
         </message>
         <message id="kUfAdminFixed">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
-Nie można wyłączyć uprawnienia ADMINISTRATOR,  
-ani zablokować możliwości zmiany kodu.  </source>
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <translation>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </translation>
@@ -3799,8 +3774,7 @@ nor the code change be blocked.  </translation>
             <translation>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</translation>
         </message>
         <message id="kSchDailyUsedBy">
-            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.
-Te dni otrzymają brak dostępu.</source>
+            <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <translation>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</translation>
         </message>
@@ -3813,8 +3787,7 @@ Those days will get no access.</translation>
             <translation>Weekly sch. </translation>
         </message>
         <message id="kSchWeeklyUsedByUsers">
-            <source>Schemat %s został już przydzielony użytkownikom!
-Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
+            <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <translation>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</translation>
         </message>
@@ -3879,8 +3852,7 @@ Removing the schedule will set no access for those users.</translation>
             <translation>Exception</translation>
         </message>
         <message id="kSchNotContinuous">
-            <source>Nie można utworzyć wyjątku ponieważ
-zaznaczony przedział czasu nie jest ciągły!</source>
+            <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <translation>Cannot create an exception because
 the marked time span is not continuous!</translation>
         </message>
@@ -4530,10 +4502,6 @@ the marked time span is not continuous!</translation>
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <translation>a text stored in files has a character outside code page 1250</translation>
         </message>
-        <message id="kLangStoredCodePage">
-            <source>To pole przyjmuje tylko znaki strony kodowej 1250 (alfabet łaciński); znaku &quot;%s&quot; nie można zapisać.</source>
-            <translation>This field takes only characters of code page 1250 (Latin alphabet); the character &quot;%s&quot; cannot be stored.</translation>
-        </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <translation>Language %s chosen.</translation>
@@ -4610,15 +4578,12 @@ the marked time span is not continuous!</translation>
             <translation>Remove user from the program too?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
-            <source>Zmieniono dane użytkownika w module.
-Czy zaktualizować też dane uzytkownika w programie?</source>
+            <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <translation>The user's data were changed in the module.
 Update the user's data in the program too?</translation>
         </message>
         <message id="kSyncUserOneKept">
-            <source>Użytkownika o id 00001 nie można usunąć z modułu. 
-Nie można wyłączyć uprawnienia ADMINISTRATOR,  
-ani zablokować możliwości zmiany kodu.  </source>
+            <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <translation>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </translation>
