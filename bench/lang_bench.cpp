@@ -25,7 +25,8 @@ void BM_ActivateModule(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const LanguageLoad r = activateLanguage(module, langFolder());
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worstMs = std::max(worstMs, ms);
         if (r != LanguageLoad::Ok) {
             state.SkipWithError("vo_langEN.so does not load");
@@ -55,7 +56,8 @@ void BM_TrLookups(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
     deactivateLanguage();
     state.SetLabel("tr() through the English catalog");
-    state.counters["lookups_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lookups_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TrLookups);
 

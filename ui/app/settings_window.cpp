@@ -326,8 +326,8 @@ void SettingsWindow::buildLanguagePage() {
         auto* item = new QTreeWidgetItem(m_languages);
         QPixmap flag;
         if (!e.flagSvg.empty())
-            flag.loadFromData(reinterpret_cast<const uchar*>(e.flagSvg.data()), static_cast<uint>(e.flagSvg.size()),
-                              "SVG");
+            flag.loadFromData(reinterpret_cast<const uchar*>(e.flagSvg.data()),
+                              static_cast<uint>(e.flagSvg.size()), "SVG");
         if (!flag.isNull())
             item->setIcon(1, QIcon(flag.scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         item->setText(2, QString::fromStdString(e.abbreviation));
