@@ -48,7 +48,7 @@ TextId whyText(LanguageLoad why) {
     return txt::kLangWhyBrokenCatalog;
 }
 
-void leftOut(std::ostream& err, const fs::path& file, LanguageLoad why) {
+void printLeftOut(std::ostream& err, const fs::path& file, LanguageLoad why) {
     Say(err) << trf(txt::kLangLeftOut, {file.string(), tr(whyText(why))}) << '\n';
 }
 
@@ -79,7 +79,7 @@ unsigned codePageOfEntry(const LanguageEntry& e) {
                : 0;
 }
 
-int runList(const Args& args, std::ostream& out, std::ostream& err) {
+int langList(const Args& args, std::ostream& out, std::ostream& err) {
     fs::path dir = defaultFolder();
     bool json = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -93,7 +93,7 @@ int runList(const Args& args, std::ostream& out, std::ostream& err) {
     std::vector<LeftOutModule> left;
     std::vector<LanguageEntry> list = buildLanguageList(dir, &left);
     for (const auto& l : left)
-        leftOut(err, l.path, l.why);
+        printLeftOut(err, l.path, l.why);
     markActiveLanguage(list, storedPath(programSettings("")));
     if (json) {
         nlohmann::json arr = nlohmann::json::array();
@@ -142,7 +142,7 @@ std::string faultText(TextFault f, CodePage cp) {
     return {};
 }
 
-int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
+int langCheck(const Args& args, std::ostream& out, std::ostream& err) {
     bool json = false;
     std::vector<fs::path> files;
     for (const auto& a : args) {
@@ -173,7 +173,7 @@ int runCheck(const Args& args, std::ostream& out, std::ostream& err) {
             ++faults;
             item["refused"] = tr(whyText(result));
             if (!json)
-                leftOut(err, file, result);
+                printLeftOut(err, file, result);
             report.push_back(item);
             continue;
         }
@@ -215,7 +215,7 @@ bool findEntry(const std::string& code, LanguageEntry& out) {
     return false;
 }
 
-int runMissing(const Args& args, std::ostream& out, std::ostream& err) {
+int langMissing(const Args& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1)
         return usageError(err, "lang");
     LanguageEntry entry;
@@ -226,7 +226,7 @@ int runMissing(const Args& args, std::ostream& out, std::ostream& err) {
     LoadedLanguage loaded;
     if (const auto r = loadLanguageModule(entry.path, entry.path.parent_path(), loaded);
         r != LanguageLoad::Ok) {
-        leftOut(err, entry.path, r);
+        printLeftOut(err, entry.path, r);
         return 1;
     }
     // The English catalog's text is the translator's hint.
@@ -249,7 +249,7 @@ int runMissing(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int runSet(const Args& args, std::ostream& out, std::ostream& err) {
+int langSet(const Args& args, std::ostream& out, std::ostream& err) {
     std::string code, prm;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--prm" && i + 1 < args.size())
@@ -291,13 +291,13 @@ int runLang(const Args& args, std::ostream& out, std::ostream& err) {
         return usageError(err, "lang");
     const Args rest(args.begin() + 1, args.end());
     if (args[0] == "list")
-        return runList(rest, out, err);
+        return langList(rest, out, err);
     if (args[0] == "check")
-        return runCheck(rest, out, err);
+        return langCheck(rest, out, err);
     if (args[0] == "missing")
-        return runMissing(rest, out, err);
+        return langMissing(rest, out, err);
     if (args[0] == "set")
-        return runSet(rest, out, err);
+        return langSet(rest, out, err);
     return usageError(err, "lang", trf(txt::kToolUnknownOption, {args[0]}));
 }
 

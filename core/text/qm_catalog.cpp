@@ -42,7 +42,7 @@ bool readU32(Bytes b, std::size_t& pos, std::uint32_t& v) {
     return true;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+void appendCodePoint(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -78,7 +78,7 @@ bool utf16ToUtf8(Bytes b, std::string& out) {
         } else if (u >= 0xDC00 && u <= 0xDFFF) {
             return false;
         }
-        appendUtf8(out, u);
+        appendCodePoint(out, u);
     }
     return true;
 }
