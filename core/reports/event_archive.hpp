@@ -56,7 +56,7 @@ struct ArchiveJob {
     Settings* store = nullptr; ///< the program's settings
     const Clock* clock = nullptr;
     EventGridNames names;
-    CodePage codePage = CodePage::Cp1250;
+    CodePage codePage = activeCodePage();
     std::int64_t batchRows = 1'000;
     /// Asked before every batch; false stops the archive (as a failure: no file, progress kept).
     std::function<bool()> keepGoing;

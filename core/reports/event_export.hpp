@@ -25,6 +25,7 @@
 #include "core/events/event_grid.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/codepage.hpp"
+#include "core/text/language_module.hpp"
 
 namespace vorta {
 
@@ -47,7 +48,7 @@ EventLine eventLine(const EventRow& row, const EventGridNames& names = {});
 class EventExport {
 public:
     EventExport(ExportFormat format, std::filesystem::path path, std::int64_t linesPerFile = 0,
-                CodePage codePage = CodePage::Cp1250);
+                CodePage codePage = activeCodePage());
     ~EventExport();
     EventExport(const EventExport&) = delete;
     EventExport& operator=(const EventExport&) = delete;
@@ -100,7 +101,7 @@ struct EventExportJob {
     ExportFormat format = ExportFormat::Csv;
     std::filesystem::path path;
     std::int64_t linesPerFile = 0; ///< split into parts of this many rows (0: one file)
-    CodePage codePage = CodePage::Cp1250;
+    CodePage codePage = activeCodePage();
     std::int64_t batchRows = 1'000;
     /// Called every progressEvery rows (and at the end) with the rows done and the total; false stops.
     std::function<bool(std::int64_t done, std::int64_t total)> progress;

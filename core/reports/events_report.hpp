@@ -20,6 +20,7 @@
 #include "core/events/event_store.hpp"
 #include "core/reports/pdf_writer.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/text/language_module.hpp"
 
 namespace vorta {
 
@@ -39,7 +40,7 @@ struct EventsReportJob {
     std::filesystem::path path; ///< the file (see eventsReportPath)
     LocalDateTime printed;      ///< the printout time in the header
     PdfFontFiles fonts = pdfFontFiles();
-    CodePage codePage = CodePage::Cp1250;
+    CodePage codePage = activeCodePage();
     /// Rows per file: the report goes into parts "<stem>_p_1.pdf", ... (0: one file). The running number
     /// goes on across parts; each part counts its own pages.
     std::int64_t splitRows = 0;

@@ -33,6 +33,8 @@ const char* encodingName(CodePage cp) {
         return "CP1251";
     case CodePage::Cp1252:
         return "CP1252";
+    case CodePage::Cp1254:
+        return "CP1254";
     case CodePage::Cp1250:
         break;
     }

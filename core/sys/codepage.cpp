@@ -50,12 +50,29 @@ constexpr std::array<char16_t, 128> kCp1252 = {
     0x00F5, 0x00F6, 0x00F7, 0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
 };
 
+// Windows-1254 (Turkish): Windows-1252 with the six Turkish letters in place of Ð Ý Þ ð ý þ; 0x8E and 0x9E
+// are undefined there.
+constexpr std::array<char16_t, 128> kCp1254 = [] {
+    std::array<char16_t, 128> t = kCp1252;
+    t[0x8E - 0x80] = 0x008E;
+    t[0x9E - 0x80] = 0x009E;
+    t[0xD0 - 0x80] = 0x011E;
+    t[0xDD - 0x80] = 0x0130;
+    t[0xDE - 0x80] = 0x015E;
+    t[0xF0 - 0x80] = 0x011F;
+    t[0xFD - 0x80] = 0x0131;
+    t[0xFE - 0x80] = 0x015F;
+    return t;
+}();
+
 const std::array<char16_t, 128>& tableOf(CodePage cp) {
     switch (cp) {
     case CodePage::Cp1251:
         return kCp1251;
     case CodePage::Cp1252:
         return kCp1252;
+    case CodePage::Cp1254:
+        return kCp1254;
     case CodePage::Cp1250:
         break;
     }
@@ -76,11 +93,14 @@ const ReverseTable& reverseOf(CodePage cp) {
     static const ReverseTable k1250 = makeReverse(kCp1250);
     static const ReverseTable k1251 = makeReverse(kCp1251);
     static const ReverseTable k1252 = makeReverse(kCp1252);
+    static const ReverseTable k1254 = makeReverse(kCp1254);
     switch (cp) {
     case CodePage::Cp1251:
         return k1251;
     case CodePage::Cp1252:
         return k1252;
+    case CodePage::Cp1254:
+        return k1254;
     case CodePage::Cp1250:
         break;
     }
@@ -155,6 +175,39 @@ char toCodePageByte(char32_t cp, CodePage page) {
 }
 
 } // namespace
+
+bool codePageOfNumber(unsigned number, CodePage& out) {
+    switch (number) {
+    case 1250:
+        out = CodePage::Cp1250;
+        return true;
+    case 1251:
+        out = CodePage::Cp1251;
+        return true;
+    case 1252:
+        out = CodePage::Cp1252;
+        return true;
+    case 1254:
+        out = CodePage::Cp1254;
+        return true;
+    default:
+        return false;
+    }
+}
+
+unsigned codePageNumber(CodePage cp) {
+    switch (cp) {
+    case CodePage::Cp1251:
+        return 1251;
+    case CodePage::Cp1252:
+        return 1252;
+    case CodePage::Cp1254:
+        return 1254;
+    case CodePage::Cp1250:
+        break;
+    }
+    return 1250;
+}
 
 std::string toUtf8(std::string_view bytes, CodePage cp) {
     const auto& table = tableOf(cp);

@@ -1,5 +1,5 @@
 #pragma once
-// Windows-1250/1251/1252 <-> UTF-8, and the length-prefixed string[n] fields of records and files
+// Windows-1250/1251/1252/1254 <-> UTF-8, and the length-prefixed string[n] fields of records and files
 // (a length byte and n bytes of 8-bit text; limits count code-page bytes, not UTF-8 bytes).
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,12 @@
 
 namespace vorta {
 
-enum class CodePage { Cp1250, Cp1251, Cp1252 };
+enum class CodePage { Cp1250, Cp1251, Cp1252, Cp1254 };
+
+/// The code page of a Windows code-page number (1250, 1251, 1252, 1254); false for any other number.
+bool codePageOfNumber(unsigned number, CodePage& out);
+/// The Windows number of a code page (1250...).
+unsigned codePageNumber(CodePage cp);
 
 /// Code-page bytes to UTF-8.
 std::string toUtf8(std::string_view bytes, CodePage cp = CodePage::Cp1250);

@@ -55,56 +55,75 @@ std::string digits(std::uint64_t v, unsigned base, bool upper) {
 }
 } // namespace
 
+bool nextPlaceholder(std::string_view fmt, std::size_t& i, FormatPlaceholder& p) {
+    while (i < fmt.size()) {
+        if (fmt[i] != '%') {
+            ++i;
+            continue;
+        }
+        p = FormatPlaceholder{};
+        p.begin = i++;
+        if (i < fmt.size() && fmt[i] == '%') { // "%%": a literal per cent sign
+            ++i;
+            continue;
+        }
+        while (i < fmt.size() &&
+               (fmt[i] == '-' || fmt[i] == '0' || fmt[i] == '+' || fmt[i] == ' ' || fmt[i] == '#')) {
+            p.left = p.left || fmt[i] == '-';
+            p.zero = p.zero || fmt[i] == '0';
+            ++i;
+        }
+        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && p.width < 10000)
+            p.width = p.width * 10 + static_cast<std::size_t>(fmt[i++] - '0');
+        if (i < fmt.size() && fmt[i] == '.') {
+            p.hasPrecision = true;
+            ++i;
+            while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && p.precision < 10000)
+                p.precision = p.precision * 10 + static_cast<std::size_t>(fmt[i++] - '0');
+        }
+        while (i < fmt.size() && (fmt[i] == 'l' || fmt[i] == 'h'))
+            ++i;
+        if (i >= fmt.size()) // a cut placeholder at the end stays literal
+            return false;
+        p.conversion = fmt[i++];
+        p.end = i;
+        const char c = p.conversion;
+        if (c == 's' || c == 'd' || c == 'i' || c == 'u' || c == 'x' || c == 'X' || c == 'c')
+            return true;
+        // Anything else ("[%]") is literal text.
+    }
+    return false;
+}
+
+std::vector<std::string> formatPlaceholders(std::string_view fmt) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    FormatPlaceholder p;
+    while (nextPlaceholder(fmt, i, p))
+        out.emplace_back(fmt.substr(p.begin, p.end - p.begin));
+    return out;
+}
+
 std::string formatText(std::string_view fmt, const std::vector<FormatArg>& args) {
     std::string out;
     out.reserve(fmt.size() + 16);
     std::size_t next = 0;
     std::size_t i = 0;
-    while (i < fmt.size()) {
-        const char c = fmt[i];
-        if (c != '%') {
-            out.push_back(c);
-            ++i;
-            continue;
+    std::size_t copied = 0; // fmt before this is in out
+    FormatPlaceholder p;
+    while (nextPlaceholder(fmt, i, p)) {
+        if (next >= args.size())
+            continue; // kept literally with the text around it
+        // Literal text up to the placeholder, "%%" as one sign.
+        for (std::size_t k = copied; k < p.begin; ++k) {
+            out.push_back(fmt[k]);
+            if (fmt[k] == '%' && k + 1 < p.begin && fmt[k + 1] == '%')
+                ++k;
         }
-        const std::size_t start = i++;
-        if (i < fmt.size() && fmt[i] == '%') {
-            out.push_back('%');
-            ++i;
-            continue;
-        }
-        bool left = false;
-        bool zero = false;
-        while (i < fmt.size() &&
-               (fmt[i] == '-' || fmt[i] == '0' || fmt[i] == '+' || fmt[i] == ' ' || fmt[i] == '#')) {
-            left = left || fmt[i] == '-';
-            zero = zero || fmt[i] == '0';
-            ++i;
-        }
-        std::size_t width = 0;
-        while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && width < 10000)
-            width = width * 10 + static_cast<std::size_t>(fmt[i++] - '0');
-        bool hasPrecision = false;
-        std::size_t precision = 0;
-        if (i < fmt.size() && fmt[i] == '.') {
-            hasPrecision = true;
-            ++i;
-            while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && precision < 10000)
-                precision = precision * 10 + static_cast<std::size_t>(fmt[i++] - '0');
-        }
-        while (i < fmt.size() && (fmt[i] == 'l' || fmt[i] == 'h'))
-            ++i;
-        if (i >= fmt.size()) {
-            out.append(fmt.substr(start));
-            break;
-        }
-        const char conv = fmt[i++];
-        const bool known = conv == 's' || conv == 'd' || conv == 'i' || conv == 'u' || conv == 'x' ||
-                           conv == 'X' || conv == 'c';
-        if (!known || next >= args.size()) {
-            out.append(fmt.substr(start, i - start));
-            continue;
-        }
+        copied = p.end;
+        const char conv = p.conversion;
+        const std::size_t width = p.width, precision = p.precision;
+        const bool left = p.left, zero = p.zero, hasPrecision = p.hasPrecision;
         const FormatArg& arg = args[next++];
         std::string body;
         if (conv == 's') {
@@ -131,6 +150,11 @@ std::string formatText(std::string_view fmt, const std::vector<FormatArg>& args)
                 body.insert(0, 1, '-');
         }
         out += pad(std::move(body), width, left);
+    }
+    for (std::size_t k = copied; k < fmt.size(); ++k) {
+        out.push_back(fmt[k]);
+        if (fmt[k] == '%' && k + 1 < fmt.size() && fmt[k + 1] == '%')
+            ++k;
     }
     return out;
 }

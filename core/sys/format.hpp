@@ -34,6 +34,19 @@ private:
     std::variant<std::int64_t, std::string> m_value;
 };
 
+/// One placeholder of a text, as the formatter reads it.
+struct FormatPlaceholder {
+    std::size_t begin = 0, end = 0; ///< its bytes in the text
+    bool left = false, zero = false, hasPrecision = false;
+    std::size_t width = 0, precision = 0;
+    char conversion = 0;
+};
+/// The next placeholder the formatter fills, from i on (i moves past it); false when none is left. "%%" and
+/// an unknown conversion ("[%]") are literal text, no placeholder.
+bool nextPlaceholder(std::string_view fmt, std::size_t& i, FormatPlaceholder& p);
+/// Every placeholder of a text in order ("%s", "%-5d"): a translation must keep Polish's.
+std::vector<std::string> formatPlaceholders(std::string_view fmt);
+
 std::string formatText(std::string_view fmt, const std::vector<FormatArg>& args);
 inline std::string formatText(std::string_view fmt, std::initializer_list<FormatArg> args) {
     return formatText(fmt, std::vector<FormatArg>(args));

@@ -4,6 +4,7 @@
 
 #include "core/text/tables.hpp"
 #include "core/text/text.hpp"
+#include "core/text/text_names.hpp"
 
 namespace vorta {
 
@@ -101,6 +102,31 @@ std::string trn(TextId id, long long n, std::initializer_list<FormatArg> args) {
     }
     const std::size_t end = text.find('|', begin);
     return formatText(text.substr(begin, end == std::string::npos ? std::string::npos : end - begin), args);
+}
+
+bool textIdOfName(std::string_view name, TextId& id) {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, TextId> map;
+        for (const auto& n : textNames())
+            map.emplace(n.name, n.id);
+        return map;
+    }();
+    const auto it = byName.find(name);
+    if (it == byName.end())
+        return false;
+    id = it->second;
+    return true;
+}
+
+const char* textNameOf(TextId id) {
+    static const auto byId = [] {
+        std::unordered_map<TextId, const char*> map;
+        for (const auto& n : textNames())
+            map.emplace(n.id, n.name);
+        return map;
+    }();
+    const auto it = byId.find(id);
+    return it == byId.end() ? nullptr : it->second;
 }
 
 } // namespace vorta

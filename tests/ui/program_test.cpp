@@ -8,7 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <QMenuBar>
+
+#include "core/sys/folder_settings.hpp"
 #include "core/sys/version.hpp"
+#include "core/text/ids_app.hpp"
+#include "core/text/text.hpp"
 #include "ui/app/application.hpp"
 #include "ui/common/busy_cursor.hpp"
 #include "ui/common/message_box.hpp"
@@ -74,6 +79,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(program.window()));
         QVERIFY(boxes.shown().empty());
         QVERIFY(readAll(logFile()).find("TSys.init ok") != std::string::npos);
+    }
+
+    void theStoredLanguageModuleSpeaksFromTheFirstWindow() {
+        // The program's lang folder holds the built English module; the settings name it.
+        const std::filesystem::path root = m_dir.path().toStdString();
+        std::filesystem::create_directories(root / "lang");
+        const std::filesystem::path built =
+            std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "lang" /
+            "vo_langEN.so";
+        std::filesystem::copy_file(built, root / "lang" / "vo_langEN.so",
+                                   std::filesystem::copy_options::overwrite_existing);
+        FolderSettings(root / "settings", programKeyPath(kProgramIdent, "en"))
+            .wrTxReg("lang", "pth", (root / "lang" / "vo_langEN.so").string());
+        ScriptedMessageBoxes boxes;
+        {
+            Program program(env("prm=/en"));
+            QVERIFY(program.start());
+            const auto menus = program.window()->menuBar()->actions();
+            QVERIFY(!menus.isEmpty());
+            QCOMPARE(menus.front()->text(), QStringLiteral("File"));
+        }
+        QCOMPARE(vorta::tr(vorta::txt::kMenuFile), std::string("Plik")); // the program took it along
     }
 
     void secondCopyWithTheSameParameterIsRefused() {

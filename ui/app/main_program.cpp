@@ -1,5 +1,10 @@
 #include "ui/app/main_program.hpp"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <cstdlib>
 
 #include "core/app/settings_rules.hpp"
@@ -7,6 +12,7 @@
 #include "core/sys/log.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/language_module.hpp"
 #include "ui/app/application.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/common/message_box.hpp"
@@ -23,6 +29,8 @@ Program::Program(SysEnv env, VortaApplication* app)
 
 Program::~Program() {
     m_window.reset();
+    m_qtTranslation.reset();
+    deactivateLanguage(); // the language lives with the program
     m_sys->stop();
     if (m_app != nullptr)
         m_app->setExceptionHandler({});
@@ -36,9 +44,11 @@ bool Program::start() {
         m_exitCode = kExitAlreadyRunning;
         return false;
     }
-    // The language module hook: the built-in Polish table stays until language selection lands; the log
-    // names the folder the language modules are taken from.
-    logWrite("lang " + languageFolder(m_sys->getBinDir()).string());
+    // The chosen language, before any window or text exists; a module the loader refuses leaves Polish.
+    const std::filesystem::path langFolder = languageFolder(m_sys->getBinDir());
+    logWrite("lang " + langFolder.string());
+    activateLanguage(m_sys->rdTxReg("lang", "pth", ""), langFolder);
+    installQtTranslation(langFolder);
     try {
         MainWindowEnv env;
         env.mainPath = mainPathFrom(*m_sys, m_sys->getExeDir());
@@ -53,6 +63,22 @@ bool Program::start() {
         return false;
     }
     return true;
+}
+
+void Program::installQtTranslation(const std::filesystem::path& langFolder) {
+    // Qt's own buttons and dialogs ("Yes"/"No") in the program's language: the installed copy in the lang
+    // folder, else the system's.
+    const QString code = QString::fromStdString(activeLanguageCode());
+    QLocale::setDefault(QLocale(code));
+    if (m_app == nullptr)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    const QString name = QStringLiteral("qtbase_") + code;
+    if (translator->load(name, QString::fromStdString((langFolder / "qt").string())) ||
+        translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        m_qtTranslation = std::move(translator);
+    }
 }
 
 void Program::show() {

@@ -1,8 +1,12 @@
 #pragma once
 // The start of the program: the process services first (TSys with the lock file), then the main window.
+// The chosen language module becomes the program's language before the main window exists.
 // A second copy in the same folder with the same instance parameter shows "Program "VORTA-SOFT-LT" jest
 // już uruchomiony!" and ends with exit code 1.
+#include <filesystem>
 #include <memory>
+
+#include <QTranslator>
 
 #include "core/sys/sys.hpp"
 
@@ -32,10 +36,13 @@ public:
     MainWindow* window() { return m_window.get(); }
 
 private:
+    void installQtTranslation(const std::filesystem::path& langFolder);
+
     VortaApplication* m_app;
     bool m_trace;
     std::unique_ptr<TSys> m_sys;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<QTranslator> m_qtTranslation; // Qt's own texts in the chosen language
     int m_exitCode = 0;
 };
 

@@ -16,16 +16,21 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QPixmap>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "core/app/language_choice.hpp"
 #include "core/app/settings_rules.hpp"
 #include "core/app/worker_values.hpp"
 #include "core/config/file_io.hpp"
 #include "core/link/ports.hpp"
 #include "core/sys/log.hpp"
+#include "core/sys/install_layout.hpp"
 #include "core/sys/settings.hpp"
+#include "core/sys/sys.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_events.hpp"
@@ -225,10 +230,19 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
     auto* langs = new QWidget;
     auto* langLay = new QVBoxLayout(langs);
     langLay->addWidget(new QLabel(tx(txt::kAvailableLanguages)));
-    m_languages = new QListWidget;
-    m_languages->addItem(QStringLiteral("Polski"));
-    m_languages->setCurrentRow(0);
+    m_languages = new QTreeWidget;
+    m_languages->setObjectName(QStringLiteral("Languages"));
+    m_languages->setColumnCount(4);
+    m_languages->setHeaderHidden(true);
+    m_languages->setRootIsDecorated(false);
+    m_languages->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_languages->setIconSize(QSize(24, 16));
     langLay->addWidget(m_languages);
+    connect(m_languages, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == 0)
+            chooseLanguage(m_languages->indexOfTopLevelItem(item));
+    });
+    buildLanguagePage();
     m_stack->addWidget(langs);
 
     auto* closeButton = new QPushButton(tx(txt::kClose));
@@ -311,7 +325,61 @@ void SettingsWindow::selectPage(int row) {
     }
 }
 
+void SettingsWindow::buildLanguagePage() {
+    m_languageList = buildLanguageList(languageFolder(currentExePath().parent_path()));
+    m_languageChoice = LanguageChoice{};
+    m_languageChoice.activePath = rdSetting("lang", "pth", "");
+    const std::size_t active = markActiveLanguage(m_languageList, m_languageChoice.activePath);
+    m_languageChoice.activeInfo = m_languageList[active].info;
+    m_languageChoice.chosenInfo = m_languageChoice.activeInfo;
+    m_languages->clear();
+    for (const auto& e : m_languageList) {
+        auto* item = new QTreeWidgetItem(m_languages);
+        QPixmap flag;
+        if (!e.flagSvg.empty())
+            flag.loadFromData(reinterpret_cast<const uchar*>(e.flagSvg.data()),
+                              static_cast<uint>(e.flagSvg.size()), "SVG");
+        if (!flag.isNull())
+            item->setIcon(1, QIcon(flag.scaled(24, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        item->setText(2, QString::fromStdString(e.abbreviation));
+        item->setText(3, QString::fromStdString(e.name));
+    }
+    paintLanguageTicks();
+    m_languages->setCurrentItem(m_languages->topLevelItem(static_cast<int>(active)));
+    for (int c = 0; c < 3; ++c)
+        m_languages->resizeColumnToContents(c);
+}
+
+void SettingsWindow::paintLanguageTicks() {
+    for (std::size_t i = 0; i < m_languageList.size(); ++i)
+        m_languages->topLevelItem(static_cast<int>(i))
+            ->setText(0, m_languageList[i].selected ? QStringLiteral("\u2611") : QStringLiteral("\u2610"));
+}
+
+void SettingsWindow::chooseLanguage(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_languageList.size())
+        return;
+    for (std::size_t i = 0; i < m_languageList.size(); ++i)
+        m_languageList[i].selected = static_cast<int>(i) == row;
+    const LanguageEntry& e = m_languageList[static_cast<std::size_t>(row)];
+    m_languageChoice.chosenPath = e.path;
+    m_languageChoice.chosenAbbreviation = e.abbreviation;
+    m_languageChoice.chosenInfo = e.info;
+    paintLanguageTicks();
+}
+
+void SettingsWindow::applyLanguage() {
+    Settings* store = settings();
+    if (store == nullptr)
+        return;
+    const LanguageChoiceResult r = applyLanguageChoice(m_languageChoice, m_shell.mainPath(), *store);
+    if (r.changed)
+        messageBoxes().information(this, caption(), QString::fromStdString(r.message));
+}
+
 void SettingsWindow::showWindow() {
+    // A new showing starts from the language in use.
+    m_languageChoice.chosenPath = m_languageChoice.activePath;
     restoreWindow(this, "Setings", false);
     const bool open = m_shell.configurationOpen();
     for (int i = 0; i < m_pages->count() - 1; ++i)
@@ -508,6 +576,7 @@ bool SettingsWindow::apply() {
 bool SettingsWindow::closeWindow() {
     if (m_shell.configurationOpen() && !apply())
         return false;
+    applyLanguage();
     hide();
     return true;
 }
@@ -525,6 +594,7 @@ void SettingsWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    applyLanguage();
     event->accept();
 }
 

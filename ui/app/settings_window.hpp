@@ -1,9 +1,13 @@
 #pragma once
 // The system settings window (TSetings): six pages chosen from a list, loaded from the open configuration
-// when shown and applied when closed (the window closes only when the apply succeeds).
+// when shown and applied when closed (the window closes only when the apply succeeds). The language page
+// works also without a configuration; a changed language is stored at closing and applies at the next start.
 #include <QWidget>
 #include <string>
 
+#include <vector>
+
+#include "core/app/language_choice.hpp"
 #include "core/app/settings_apply.hpp"
 
 class QButtonGroup;
@@ -15,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QTreeWidget;
 
 namespace vorta::ui {
 
@@ -70,6 +75,13 @@ private:
     /// Stores the central store's settings when they changed and restarts the push; false (the window
     /// stays open) when the connection text holds a password.
     bool applyCentral();
+    /// The language page: the modules of the program's lang folder, the active one ticked.
+    void buildLanguagePage();
+    void paintLanguageTicks();
+    /// A click in the first column chooses that row's language (and only it).
+    void chooseLanguage(int row);
+    /// Stores a changed language choice and says it applies at the next start.
+    void applyLanguage();
 
     Shell& m_shell;
     SettingsValues m_stored;
@@ -106,7 +118,9 @@ private:
     QCheckBox* m_centralPush; ///< "Central\<configuration>" "push"
     std::string m_centralStored;
     bool m_centralPushStored = false;
-    QListWidget* m_languages;
+    QTreeWidget* m_languages;
+    std::vector<LanguageEntry> m_languageList;
+    LanguageChoice m_languageChoice;
     bool m_loading = false;
 };
 

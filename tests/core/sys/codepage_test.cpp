@@ -34,7 +34,8 @@ TEST(CodePage, KnownBytesOfEachPage) {
         {CodePage::Cp1250, 0x80, "€"}, {CodePage::Cp1250, 0x8A, "Š"}, {CodePage::Cp1250, 0xFF, "˙"},
         {CodePage::Cp1251, 0xC0, "А"}, {CodePage::Cp1251, 0xFF, "я"}, {CodePage::Cp1251, 0xA8, "Ё"},
         {CodePage::Cp1251, 0xB9, "№"}, {CodePage::Cp1252, 0x9F, "Ÿ"}, {CodePage::Cp1252, 0xE9, "é"},
-        {CodePage::Cp1252, 0x80, "€"},
+        {CodePage::Cp1252, 0x80, "€"}, {CodePage::Cp1254, 0xD0, "Ğ"}, {CodePage::Cp1254, 0xDD, "İ"},
+        {CodePage::Cp1254, 0xFE, "ş"}, {CodePage::Cp1254, 0xFD, "ı"}, {CodePage::Cp1254, 0xE9, "é"},
     };
     for (const auto& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -45,7 +46,7 @@ TEST(CodePage, KnownBytesOfEachPage) {
 
 TEST(CodePage, EveryByteOfEveryPageSurvivesARoundTrip) {
     const std::string all = allHighBytes();
-    for (auto cp : {CodePage::Cp1250, CodePage::Cp1251, CodePage::Cp1252})
+    for (auto cp : {CodePage::Cp1250, CodePage::Cp1251, CodePage::Cp1252, CodePage::Cp1254})
         EXPECT_EQ(fromUtf8(toUtf8(all, cp), cp), all);
 }
 
