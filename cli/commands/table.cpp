@@ -1,4 +1,5 @@
 #include "cli/commands/command.hpp"
+#include "core/text/ids_attendance.hpp"
 #include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
@@ -19,6 +20,7 @@ int runCentral(const Args& args, std::ostream& out, std::ostream& err);
 int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
 int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
+int runPresence(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -108,6 +110,17 @@ std::span<const CliCommand> cliCommands() {
          "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "
          "--at \"YYYY-MM-DD HH:MM\" [--json]",
          txt::kToolSumExplain, runExplain},
+        {"presence",
+         "vorta presence rules (list|add|edit N|remove N) --config F.kkd [--key K] [--name N] [--entry "
+         "9A,11B]\n"
+         "  [--exit 9B] [--json]\n"
+         "vorta presence report --config F.kkd [--key K] --rule N (--users 1,7|--groups 2|--name \"A, B\"|"
+         "--all-users)\n"
+         "  [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--default-entry HH:MM] [--default-exit HH:MM] "
+         "[--first-last]\n"
+         "  [--skip-on-duty] [--format text|csv|sylk|rcp|pdf|json] [-o F]\n"
+         "vorta presence now --config F.kkd [--key K] [--at \"YYYY-MM-DD HH:MM\"] [--present] [--json]",
+         txt::kAttCmdSummary, runPresence},
     };
     return kCommands;
 }

@@ -24,7 +24,9 @@ std::string directionChar(int direction) {
     return direction == 1 ? "1" : direction == 0 ? "0" : "2"; // the first digit of 255
 }
 
-std::string passageTimeText(std::int64_t local) { return clockText(local) + " " + dayText(local); }
+std::string passageTimeText(std::int64_t local) {
+    return presenceClockText(local) + " " + presenceDayText(local);
+}
 
 PresenceWrite failed(std::string why) {
     PresenceWrite w;
@@ -68,7 +70,7 @@ std::string twoDigits(int v) {
 } // namespace
 
 std::vector<std::string> presenceDayValues(const PresenceUser& user, const PresenceDay& day) {
-    return {dayText(day.dayStart), durationText(day.shown), std::to_string(user.number), user.name};
+    return {presenceDayText(day.dayStart), durationText(day.shown), std::to_string(user.number), user.name};
 }
 
 std::vector<std::string> presencePassageValues(const PresencePassage& p) {
@@ -178,11 +180,11 @@ PresenceWrite writePresencePdf(const std::vector<PresenceUser>& users, const Pre
     };
     line(tr(txt::kAttParameters), true);
     line(formatText(" %s: %s", {tr(txt::kAttDate), formatDateTime(info.printed)}), false);
-    line(formatText(" %s: %s",
-                    {tr(txt::kAttFromDay), info.hasFrom ? dayText(info.fromDay) : tr(txt::kAttNotEntered)}),
+    line(formatText(" %s: %s", {tr(txt::kAttFromDay),
+                                info.hasFrom ? presenceDayText(info.fromDay) : tr(txt::kAttNotEntered)}),
          false);
     line(formatText(" %s: %s",
-                    {tr(txt::kAttToDay), info.hasTo ? dayText(info.toDay) : tr(txt::kAttNotEntered)}),
+                    {tr(txt::kAttToDay), info.hasTo ? presenceDayText(info.toDay) : tr(txt::kAttNotEntered)}),
          false);
     line(formatText(" %s: %s", {tr(txt::kAttDefaultEntryTime),
                                 timeOf(info.options.defaultEntry, info.options.defaultEntryTime)}),
@@ -224,13 +226,14 @@ Json presenceJson(const std::vector<PresenceUser>& users) {
             Json passages = Json::array();
             for (auto it = d.passages.rbegin(); it != d.passages.rend(); ++it) {
                 const LocalDateTime dt = fromLocalUnix(it->time);
-                passages.push_back({{"time", formatText("%0000.4d-%00.2d-%00.2d %s",
-                                                        {dt.year, dt.month, dt.day, clockText(it->time)})},
-                                    {"direction", it->direction},
-                                    {"default", it->isDefault},
-                                    {"address", it->address},
-                                    {"text", it->text},
-                                    {"anomaly", it->anomaly}});
+                passages.push_back(
+                    {{"time", formatText("%0000.4d-%00.2d-%00.2d %s",
+                                         {dt.year, dt.month, dt.day, presenceClockText(it->time)})},
+                     {"direction", it->direction},
+                     {"default", it->isDefault},
+                     {"address", it->address},
+                     {"text", it->text},
+                     {"anomaly", it->anomaly}});
             }
             const LocalDateTime day = fromLocalUnix(d.dayStart);
             days.push_back({{"date", formatText("%0000.4d-%00.2d-%00.2d", {day.year, day.month, day.day})},

@@ -422,12 +422,12 @@ std::string durationText(std::int64_t seconds) {
                        static_cast<long long>(seconds % 60)});
 }
 
-std::string dayText(std::int64_t local) {
+std::string presenceDayText(std::int64_t local) {
     const LocalDateTime dt = fromLocalUnix(local);
     return formatText("%00.2d.%00.2d.%0000.4d", {dt.day, dt.month, dt.year});
 }
 
-std::string clockText(std::int64_t local) {
+std::string presenceClockText(std::int64_t local) {
     const LocalDateTime dt = fromLocalUnix(local);
     return formatText("%00.2d:%00.2d:%00.2d", {dt.hour, dt.minute, dt.second});
 }
@@ -443,7 +443,7 @@ std::vector<PresenceLine> presenceTree(const std::vector<PresenceUser>& users) {
         for (const PresenceDay& d : u.days) {
             PresenceLine dl;
             dl.level = 1;
-            dl.text = formatText("%s %s", {dayText(d.dayStart), durationText(d.shown)});
+            dl.text = formatText("%s %s", {presenceDayText(d.dayStart), durationText(d.shown)});
             dl.red = d.mark;
             dl.user = &u;
             dl.day = &d;
@@ -451,7 +451,7 @@ std::vector<PresenceLine> presenceTree(const std::vector<PresenceUser>& users) {
             for (auto it = d.passages.rbegin(); it != d.passages.rend(); ++it) {
                 PresenceLine pl;
                 pl.level = 2;
-                pl.text = formatText("%s  %s", {clockText(it->time), it->text});
+                pl.text = formatText("%s  %s", {presenceClockText(it->time), it->text});
                 pl.red = it->isDefault;
                 pl.direction = it->direction;
                 pl.user = &u;

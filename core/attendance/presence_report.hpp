@@ -138,8 +138,8 @@ std::string passageText(int direction, bool onDuty, int address, const std::stri
 /// "hh:mm:ss" of a duration (hours may pass 23).
 std::string durationText(std::int64_t seconds);
 /// "dd.mm.yyyy" and "hh:mm:ss" of local seconds.
-std::string dayText(std::int64_t local);
-std::string clockText(std::int64_t local);
+std::string presenceDayText(std::int64_t local);
+std::string presenceClockText(std::int64_t local);
 
 /// One node of the tree: level 0 user, 1 day, 2 passage.
 struct PresenceLine {
