@@ -19,9 +19,6 @@ int runPresenceNow(const Args& args, std::ostream& out, std::ostream& err);
 /// one sentence in error.
 bool openPresenceSource(const EventSourceOptions& o, bool create, EventSource& source, std::string& error);
 
-/// Module names and the users' identifiers of the configuration.
-PresenceNames presenceNamesOf(const Configuration& config);
-
 /// "HH:MM" as seconds of the day.
 bool parseClock(const std::string& text, int& seconds);
 

@@ -102,6 +102,11 @@ struct PresenceNames {
     std::unordered_map<int, std::uint64_t> identifiers; ///< user number -> identifier (known users)
 };
 
+class Configuration;
+/// The names of a configuration's modules and its users' identifiers (the caller holds the model lock or
+/// owns the configuration).
+PresenceNames presenceNamesOf(const Configuration& config);
+
 /// The condition of the query (kinds, modules of the rule, users, days), every value bound.
 SqlCondition presenceCondition(const PresenceQuery& query, const GroupMembers& groupMembers = {});
 
