@@ -107,7 +107,8 @@ private slots:
         const QString csv = m_dir.filePath("out");
         dialogs.answer(csv);
         w.exportReport(0);
-        QCOMPARE(boxes.shown().back().text, QStringLiteral("Raport został zapisany do pliku:\n") + csv + ".csv");
+        QCOMPARE(boxes.shown().back().text,
+                 QStringLiteral("Raport został zapisany do pliku:\n") + csv + ".csv");
         std::ifstream in((csv + ".csv").toStdString());
         std::string first;
         std::getline(in, first);

@@ -44,7 +44,8 @@ int secondsOf(const QTime& t) { return t.hour() * 3600 + t.minute() * 60; }
 
 } // namespace
 
-TFStatEV::TFStatEV(PresenceWindowContext context, QWidget* parent) : QMainWindow(parent), m_ctx(std::move(context)) {
+TFStatEV::TFStatEV(PresenceWindowContext context, QWidget* parent)
+    : QMainWindow(parent), m_ctx(std::move(context)) {
     setObjectName("TFStatEV");
     setWindowTitle(tx(txt::kAttReportCaption));
     auto* central = new QWidget(this);
@@ -124,7 +125,8 @@ TFStatEV::TFStatEV(PresenceWindowContext context, QWidget* parent) : QMainWindow
     const std::pair<TextId, int> kinds[] = {{txt::kEvCsv, 0}, {txt::kEvExcel, 1}, {txt::kAttSymfonia, 2}};
     for (const auto& [text, kind] : kinds) {
         const int k = kind;
-        menu->addAction(q(vorta::trf(txt::kAttExportAs, {vorta::tr(text)})), this, [this, k] { exportReport(k); });
+        menu->addAction(q(vorta::trf(txt::kAttExportAs, {vorta::tr(text)})), this,
+                        [this, k] { exportReport(k); });
     }
     m_export->setMenu(menu);
     m_print = button(actions, "BitWydruk", txt::kAttPrint);
@@ -292,25 +294,27 @@ bool TFStatEV::runReport() {
     const PresenceOptions options = formOptions();
     const bool byName = query.users.byName();
     m_info->setText(tx(byName ? txt::kAttByName : txt::kAttById));
-    auto* progress = new ReportProgressWindow(tx(txt::kAttWait) + QStringLiteral("..."), tx(txt::kAttCreating), this);
+    auto* progress =
+        new ReportProgressWindow(tx(txt::kAttWait) + QStringLiteral("..."), tx(txt::kAttCreating), this);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->setWindowModality(Qt::WindowModal);
     connect(progress, &ReportProgressWindow::stopRequested, this, [this] { m_work.requestStop(); });
     m_progress = progress;
     progress->show();
     TFDataMod* db = m_ctx.db;
-    const bool started = m_work.start([this, db, query, options, names, members, byName](const std::atomic<bool>& stop) {
-        const GroupMembers groups = [members](int g) {
-            const auto it = members->find(g);
-            return it != members->end() ? it->second : std::vector<int>{};
-        };
-        PresenceReport report = readPresence(*db, query, options, names, groups, &stop);
-        if (report.status == PresenceStatus::Ok)
-            computePresence(report.users, options, systemClock().localUnixNow());
-        QMetaObject::invokeMethod(
-            this, [this, r = std::move(report), byName]() mutable { reportEnded(std::move(r), byName); },
-            Qt::QueuedConnection);
-    });
+    const bool started =
+        m_work.start([this, db, query, options, names, members, byName](const std::atomic<bool>& stop) {
+            const GroupMembers groups = [members](int g) {
+                const auto it = members->find(g);
+                return it != members->end() ? it->second : std::vector<int>{};
+            };
+            PresenceReport report = readPresence(*db, query, options, names, groups, &stop);
+            if (report.status == PresenceStatus::Ok)
+                computePresence(report.users, options, systemClock().localUnixNow());
+            QMetaObject::invokeMethod(
+                this, [this, r = std::move(report), byName]() mutable { reportEnded(std::move(r), byName); },
+                Qt::QueuedConnection);
+        });
     if (!started && m_progress != nullptr)
         m_progress->close();
     m_computedWith = options;
@@ -323,8 +327,9 @@ void TFStatEV::reportEnded(PresenceReport report, bool) {
         m_progress->close();
     m_progress = nullptr;
     if (report.status == PresenceStatus::Failed)
-        messageBoxes().warning(this, windowTitle(),
-                               q(vorta::trf(txt::kAttReportFailed, {m_ctx.db != nullptr ? m_ctx.db->lastError().message : ""})));
+        messageBoxes().warning(
+            this, windowTitle(),
+            q(vorta::trf(txt::kAttReportFailed, {m_ctx.db != nullptr ? m_ctx.db->lastError().message : ""})));
     if (report.status == PresenceStatus::Ok)
         m_users = std::move(report.users);
     rebuildTree();
@@ -387,9 +392,10 @@ void TFStatEV::rebuildTree() {
                 auto* item = new QTreeWidgetItem(
                     dayItem, {q(formatText("%s  %s", {presenceClockText(passage.time), passage.text}))});
                 item->setData(0, kIndexRole, QVariantList{qulonglong(u), qulonglong(d), qulonglong(p)});
-                item->setIcon(0, style()->standardIcon(passage.direction == 0   ? QStyle::SP_ArrowLeft
-                                                       : passage.direction == 1 ? QStyle::SP_ArrowRight
-                                                                                : QStyle::SP_MessageBoxQuestion));
+                item->setIcon(0, style()->standardIcon(passage.direction == 0 ? QStyle::SP_ArrowLeft
+                                                       : passage.direction == 1
+                                                           ? QStyle::SP_ArrowRight
+                                                           : QStyle::SP_MessageBoxQuestion));
                 if (passage.isDefault)
                     item->setForeground(0, Qt::red);
             }
@@ -409,8 +415,9 @@ void TFStatEV::exportReport(int kind) {
     if (m_users.empty() || m_ctx.db == nullptr)
         return;
     const char* ext = kind == 0 ? "csv" : kind == 1 ? "xls" : "rcp";
-    const QString title =
-        q(vorta::trf(txt::kAttExportAs, {vorta::tr(kind == 0 ? txt::kEvCsv : kind == 1 ? txt::kEvExcel : txt::kAttSymfonia)}));
+    const QString title = q(vorta::trf(txt::kAttExportAs, {vorta::tr(kind == 0   ? txt::kEvCsv
+                                                                     : kind == 1 ? txt::kEvExcel
+                                                                                 : txt::kAttSymfonia)}));
     std::filesystem::path folder = rdSetting("", "exp", "");
     std::error_code ec;
     if (folder.empty() || !std::filesystem::is_directory(folder, ec))
@@ -429,7 +436,8 @@ void TFStatEV::exportReport(int kind) {
                             : kind == 1 ? writePresenceSylk(m_users, path)
                                         : writePresenceRcp(m_users, path);
     if (!w.ok) {
-        messageBoxes().warning(this, windowTitle(), q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
+        messageBoxes().warning(this, windowTitle(),
+                               q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
         return;
     }
     QString text = tx(txt::kAttSaved) + QStringLiteral("\n") + q(path.string());
@@ -460,12 +468,14 @@ void TFStatEV::printReport() {
     const auto path = presencePdfPath(m_ctx.db->path().parent_path(), now);
     const PresenceWrite w = writePresencePdf(m_users, info, path);
     if (!w.ok) {
-        messageBoxes().warning(this, windowTitle(), q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
+        messageBoxes().warning(this, windowTitle(),
+                               q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
         return;
     }
     m_lastPdf = path.string();
     if (!showPdf(m_lastPdf))
-        messageBoxes().information(this, windowTitle(), tx(txt::kAttSaved) + QStringLiteral("\n") + q(m_lastPdf));
+        messageBoxes().information(this, windowTitle(),
+                                   tx(txt::kAttSaved) + QStringLiteral("\n") + q(m_lastPdf));
 }
 
 void TFStatEV::saveShownRule() {

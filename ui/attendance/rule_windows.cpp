@@ -54,7 +54,8 @@ StrGridRegulyKKD::StrGridRegulyKKD(QWidget* parent) : QTableWidget(parent) {
     setObjectName("StrGridRegulyKKD");
     setColumnCount(5);
     setHorizontalHeaderLabels({tx(txt::kAttModules), tx(txt::kAttEntrances) + QStringLiteral(" A"),
-                               tx(txt::kAttEntrances) + QStringLiteral(" B"), tx(txt::kAttExits) + QStringLiteral(" A"),
+                               tx(txt::kAttEntrances) + QStringLiteral(" B"),
+                               tx(txt::kAttExits) + QStringLiteral(" A"),
                                tx(txt::kAttExits) + QStringLiteral(" B")});
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -62,7 +63,8 @@ StrGridRegulyKKD::StrGridRegulyKKD(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
-void StrGridRegulyKKD::showRule(const AttendanceRule& rule, const std::vector<GridModule>& modules, bool allModules) {
+void StrGridRegulyKKD::showRule(const AttendanceRule& rule, const std::vector<GridModule>& modules,
+                                bool allModules) {
     m_rule = rule;
     m_rows.clear();
     for (const GridModule& m : modules)
@@ -81,7 +83,8 @@ void StrGridRegulyKKD::redraw() {
             const int terminal = c % 2 == 0 ? kTerminalA : kTerminalB;
             const int mask = c < 2 ? m_rule.entryMask[a] : m_rule.exitMask[a];
             const QString letter = terminal == kTerminalA ? QStringLiteral("A") : QStringLiteral("B");
-            auto* item = new QTableWidgetItem((mask & terminal) != 0 ? letter + QStringLiteral(" ✓") : letter);
+            auto* item =
+                new QTableWidgetItem((mask & terminal) != 0 ? letter + QStringLiteral(" ✓") : letter);
             item->setTextAlignment(Qt::AlignCenter);
             setItem(r, kFirstTerminalColumn + c, item);
         }
@@ -93,7 +96,8 @@ void StrGridRegulyKKD::toggleCell(int row, int column) {
         column > kFirstTerminalColumn + 3)
         return;
     const int c = column - kFirstTerminalColumn;
-    m_rule.toggle(m_rows[static_cast<std::size_t>(row)].address, c >= 2, c % 2 == 0 ? kTerminalA : kTerminalB);
+    m_rule.toggle(m_rows[static_cast<std::size_t>(row)].address, c >= 2,
+                  c % 2 == 0 ? kTerminalA : kTerminalB);
     redraw();
     setCurrentCell(row, column);
     emit ruleEdited();
@@ -216,8 +220,9 @@ void TFLstRegRCP::reload(int select) {
 
 void TFLstRegRCP::showSelected() {
     const int row = m_list->currentRow();
-    const AttendanceRule shown =
-        row >= 0 && row < static_cast<int>(m_rules.size()) ? m_rules[static_cast<std::size_t>(row)] : AttendanceRule{};
+    const AttendanceRule shown = row >= 0 && row < static_cast<int>(m_rules.size())
+                                     ? m_rules[static_cast<std::size_t>(row)]
+                                     : AttendanceRule{};
     m_grid->showRule(shown, gridModulesOf(m_config), false);
 }
 
@@ -238,8 +243,8 @@ void TFLstRegRCP::removeRule() {
     const int row = m_list->currentRow();
     if (row < 0 || row >= static_cast<int>(m_rules.size()))
         return;
-    if (messageBoxes().question(this, windowTitle(), tx(txt::kAttAskRemove), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) != QMessageBox::Yes)
+    if (messageBoxes().question(this, windowTitle(), tx(txt::kAttAskRemove),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const int number = m_rules[static_cast<std::size_t>(row)].number;
     const RuleSave s = deleteRule(m_db, number);
