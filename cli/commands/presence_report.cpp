@@ -212,6 +212,4 @@ int runPresenceReport(const Args& args, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int runPresenceNow(const Args&, std::ostream&, std::ostream& err) { return usageError(err, "presence"); }
-
 } // namespace vorta::cli
