@@ -153,20 +153,21 @@ PresenceControl::PresenceControl(const Clock& clock, WeeklyMinutes weekly)
 
 void PresenceControl::load(const std::vector<PresenceSettings>& settings) {
     m_records.clear();
+    m_byUser.clear();
+    m_allowed.clear();
     const std::int64_t today = startOfDay(m_clock.localUnixNow());
     for (const PresenceSettings& s : settings) {
         PresenceRecord r;
         r.settings = s;
         r.day = today;
+        m_byUser.emplace(s.user, m_records.size());
         m_records.push_back(std::move(r));
     }
 }
 
 PresenceRecord* PresenceControl::find(int user) {
-    for (PresenceRecord& r : m_records)
-        if (r.settings.user == user)
-            return &r;
-    return nullptr;
+    const auto it = m_byUser.find(user);
+    return it != m_byUser.end() ? &m_records[it->second] : nullptr;
 }
 
 const PresenceRecord* PresenceControl::record(int user) const {
@@ -184,11 +185,21 @@ int PresenceControl::presentCount() const {
 int PresenceControl::absentCount() const { return static_cast<int>(m_records.size()) - presentCount(); }
 
 MinuteMap PresenceControl::allowed(const PresenceRecord& r, std::int64_t dayStart) const {
-    if (r.settings.timeControl == 1)
-        return hoursMinutes(r.settings.hourIn, r.settings.hourOut);
+    if (r.settings.timeControl == 1) {
+        const auto key = std::make_tuple(r.settings.hourIn, r.settings.hourOut, std::int64_t{-1});
+        auto it = m_allowed.find(key);
+        if (it == m_allowed.end())
+            it = m_allowed.emplace(key, hoursMinutes(r.settings.hourIn, r.settings.hourOut)).first;
+        return it->second;
+    }
     if (r.settings.timeControl == 2 && m_weekly) {
-        const LocalDateTime d = fromLocalUnix(dayStart);
-        return m_weekly(r.settings.weekly, CalDate{d.year, d.month, d.day});
+        const auto key = std::make_tuple(-1, r.settings.weekly, dayStart);
+        auto it = m_allowed.find(key);
+        if (it == m_allowed.end()) {
+            const LocalDateTime d = fromLocalUnix(dayStart);
+            it = m_allowed.emplace(key, m_weekly(r.settings.weekly, CalDate{d.year, d.month, d.day})).first;
+        }
+        return it->second;
     }
     return MinuteMap{};
 }

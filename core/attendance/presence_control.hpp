@@ -12,6 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +129,9 @@ private:
     WeeklyMinutes m_weekly;
     std::vector<AttendanceRule> m_rules;
     std::vector<PresenceRecord> m_records;
+    std::unordered_map<int, std::size_t> m_byUser;
+    /// The allowed minutes computed so far: by hours per (in, out), by schedule per (weekly, day).
+    mutable std::map<std::tuple<int, int, std::int64_t>, MinuteMap> m_allowed;
 };
 
 } // namespace vorta
