@@ -22,6 +22,7 @@
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/attendance/presence_control_window.hpp"
 #include "ui/attendance/presence_report_window.hpp"
+#include "tests/ui/test_programs.hpp"
 #include "ui/common/message_box.hpp"
 
 using namespace vorta;
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PresenceControlTest)
+VORTA_QTEST_MAIN(PresenceControlTest)
 #include "presence_control_test.moc"

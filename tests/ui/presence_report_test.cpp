@@ -20,6 +20,7 @@
 #include "core/sys/settings.hpp"
 #include "ui/attendance/presence_report_window.hpp"
 #include "ui/common/file_dialogs.hpp"
+#include "tests/ui/test_programs.hpp"
 #include "ui/common/message_box.hpp"
 
 using namespace vorta;
@@ -128,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PresenceReportTest)
+VORTA_QTEST_MAIN(PresenceReportTest)
 #include "presence_report_test.moc"
