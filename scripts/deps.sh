@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file desktop-file-utils lintian help2man
   util-linux passwd acl
   postgresql libpq-dev openssl
+  tzdata
 )
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${packages[@]}"

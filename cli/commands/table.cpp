@@ -1,5 +1,6 @@
 #include "cli/commands/command.hpp"
 #include "core/text/ids_lang.hpp"
+#include "core/text/ids_attendance.hpp"
 #include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
@@ -21,6 +22,7 @@ int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
 int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
 int runLang(const Args& args, std::ostream& out, std::ostream& err);
+int runPresence(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -114,6 +116,17 @@ std::span<const CliCommand> cliCommands() {
          "vorta lang list [--dir D] [--json]\nvorta lang check [FILE...] [--json]\nvorta lang missing XX\n"
          "vorta lang set XX|PL [--prm X]",
          txt::kLangSummary, runLang},
+        {"presence",
+         "vorta presence rules (list|add|edit N|remove N) --config F.kkd [--key K] [--name N] [--entry "
+         "9A,11B]\n"
+         "  [--exit 9B] [--json]\n"
+         "vorta presence report --config F.kkd [--key K] --rule N (--users 1,7|--groups 2|--name \"A, B\"|"
+         "--all-users)\n"
+         "  [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--default-entry HH:MM] [--default-exit HH:MM] "
+         "[--first-last]\n"
+         "  [--skip-on-duty] [--format text|csv|sylk|rcp|pdf|json] [-o F]\n"
+         "vorta presence now --config F.kkd [--key K] [--at \"YYYY-MM-DD HH:MM\"] [--present] [--json]",
+         txt::kAttCmdSummary, runPresence},
     };
     return kCommands;
 }

@@ -1,5 +1,7 @@
 #include "core/events/event_decoding.hpp"
 
+#include <algorithm>
+
 #include "core/sys/clock.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/local_time.hpp"
@@ -200,9 +202,23 @@ void EventDecoder::setNames(EventNames names) {
     m_names = std::move(names);
 }
 
+void EventDecoder::addObserver(EventObserver* observer) {
+    std::lock_guard g(m_observerMutex);
+    if (observer != nullptr &&
+        std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void EventDecoder::removeObserver(EventObserver* observer) {
+    std::lock_guard g(m_observerMutex);
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
 void EventDecoder::setObserver(EventObserver* observer) {
-    std::lock_guard g(m_mutex);
-    m_observer = observer;
+    std::lock_guard g(m_observerMutex);
+    m_observers.clear();
+    if (observer != nullptr)
+        m_observers.push_back(observer);
 }
 
 std::optional<PendingEvent> EventDecoder::prepareEvent(const EventRecord& r, int bufferIndex, int address,
@@ -212,14 +228,9 @@ std::optional<PendingEvent> EventDecoder::prepareEvent(const EventRecord& r, int
     if (kind == kEmptySlotKind || folded == 100 || folded == 115)
         return std::nullopt;
     std::shared_ptr<const EventUserSnapshot> users;
-    EventNames names;
-    EventObserver* observer = nullptr;
     {
         std::lock_guard g(m_mutex);
         users = m_users;
-        observer = m_observer;
-        if (observer != nullptr && module != nullptr)
-            names = m_names;
     }
     const int year = m_clock.localNow().year;
     PendingEvent e;
@@ -232,10 +243,20 @@ std::optional<PendingEvent> EventDecoder::prepareEvent(const EventRecord& r, int
         e.userText = std::move(u.text);
         e.payroll = std::move(u.payroll);
     }
-    if (module != nullptr && observer != nullptr) {
-        const EventTexts t = describeEvent(kind, e.detail(), e.user(), names);
-        observer->eventDecoded(
-            {e.user(), e.time, kind, e.detail(), address, e.userText, t.description, t.details});
+    if (module != nullptr) {
+        std::lock_guard g(m_observerMutex);
+        if (!m_observers.empty()) {
+            EventNames names;
+            {
+                std::lock_guard n(m_mutex); // after m_observerMutex, never the other way round
+                names = m_names;
+            }
+            const EventTexts t = describeEvent(kind, e.detail(), e.user(), names);
+            const DecodedEvent decoded{e.user(), e.time,     kind,          e.detail(),
+                                       address,  e.userText, t.description, t.details};
+            for (EventObserver* o : m_observers)
+                o->eventDecoded(decoded);
+        }
     }
     e.orderKey = m_keys.eventOrderKey(r, address, year);
     return e;

@@ -163,6 +163,12 @@ public:
     /// A new copy of the users (taken by the caller under the store's lock).
     void setUsers(std::shared_ptr<const EventUserSnapshot> users);
     void setNames(EventNames names);
+    /// The observers of decoded events of known modules (presence control, maps, ...). Removing one waits
+    /// until a call to it in progress has returned, so an observer may go right after its removal; an
+    /// observer must not add or remove observers from its call.
+    void addObserver(EventObserver* observer);
+    void removeObserver(EventObserver* observer);
+    /// Replaces every observer by this one (nullptr: none).
     void setObserver(EventObserver* observer);
     EventOrderKeys& orderKeys() { return m_keys; }
 
@@ -176,10 +182,11 @@ public:
 private:
     const Clock& m_clock;
     EventOrderKeys m_keys;
-    mutable std::mutex m_mutex; // m_users, m_names, m_observer
+    mutable std::mutex m_mutex; // m_users, m_names
+    std::mutex m_observerMutex; // m_observers, held while they are called
     std::shared_ptr<const EventUserSnapshot> m_users;
     EventNames m_names;
-    EventObserver* m_observer = nullptr;
+    std::vector<EventObserver*> m_observers;
 };
 
 /// Program event sub-codes.

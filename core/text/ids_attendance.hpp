@@ -1,6 +1,105 @@
 #pragma once
-// Text identifiers of the attendance subsystem. Keep each identifier unique and inside the range given in
-// text.hpp.
+// Text identifiers of the attendance subsystem (66000-66199). Keep each identifier unique and inside the
+// range given in text.hpp. The English wording follows each. The range is parted by use:
+//   66000-66039 attendance rules and their windows
+//   66040-66099 presence report, its exports and print
+//   66100-66159 presence control
+//   66160-66199 the sentences of vorta presence
 #include "core/text/text.hpp"
 
-namespace vorta::txt {} // namespace vorta::txt
+namespace vorta::txt {
+// Attendance rules.
+inline constexpr TextId kAttNoPassage = 66000;    // "None of the door has been selected"
+inline constexpr TextId kAttRuleExists = 66001;   // "This rule already exists!"
+inline constexpr TextId kAttRuleName = 66002;     // "Rule no. %d"
+inline constexpr TextId kAttRulesCaption = 66003; // "Entry/exit rules"
+inline constexpr TextId kAttDoorsCaption = 66004; // "Doors"
+inline constexpr TextId kAttAdd = 66005;          // "Add"
+inline constexpr TextId kAttEdit = 66006;         // "Edit"
+inline constexpr TextId kAttRemove = 66007;       // "Remove"
+inline constexpr TextId kAttOk = 66008;           // "OK"
+inline constexpr TextId kAttCancel = 66009;       // "Cancel"
+inline constexpr TextId kAttAskRemove = 66010;    // "Delete the rule?"
+inline constexpr TextId kAttModules = 66011;      // "Modules"
+inline constexpr TextId kAttEntrances = 66012;    // "Entrances"
+inline constexpr TextId kAttExits = 66013;        // "Exits"
+inline constexpr TextId kAttBothRoles = 66014;    // "Terminal %s of module %d cannot be an entry and an exit"
+inline constexpr TextId kAttSaveRule = 66015;     // "Save rule"
+inline constexpr TextId kAttNewRule = 66016;      // "New rule"
+inline constexpr TextId kAttRuleMissing = 66017;  // "There is no rule no. %d"
+inline constexpr TextId kAttDbFailed = 66018;     // "The event database refused the change: %s"
+inline constexpr TextId kAttRule = 66019;         // "Rule"
+
+// Presence report.
+inline constexpr TextId kAttReportCaption = 66040;    // "Presence report"
+inline constexpr TextId kAttNoUser = 66041;           // "User was not selected"
+inline constexpr TextId kAttWait = 66042;             // "Wait"
+inline constexpr TextId kAttCreating = 66043;         // "Report creating"
+inline constexpr TextId kAttByName = 66044;           // "Report based on name"
+inline constexpr TextId kAttById = 66045;             // "Report based on ID number"
+inline constexpr TextId kAttEntry = 66046;            // "Entry"
+inline constexpr TextId kAttExit = 66047;             // "Exit"
+inline constexpr TextId kAttNoDirection = 66048;      // "----"
+inline constexpr TextId kAttOnDuty = 66049;           // "on duty"
+inline constexpr TextId kAttDefaultEntry = 66050;     // "Default entry"
+inline constexpr TextId kAttDefaultExit = 66051;      // "Default exit"
+inline constexpr TextId kAttRun = 66052;              // "Run"
+inline constexpr TextId kAttRecalculate = 66053;      // "Recalculate"
+inline constexpr TextId kAttExport = 66054;           // "Export"
+inline constexpr TextId kAttPrint = 66055;            // "Print"
+inline constexpr TextId kAttExportAs = 66056;         // "Export events in %s format"
+inline constexpr TextId kAttSymfonia = 66057;         // "Symfonia"
+inline constexpr TextId kAttSetTime = 66058;          // "Set time"
+inline constexpr TextId kAttFromDay = 66059;          // "From day"
+inline constexpr TextId kAttToDay = 66060;            // "To day"
+inline constexpr TextId kAttDefaultEntryTime = 66061; // "Default entry time"
+inline constexpr TextId kAttDefaultExitTime = 66062;  // "Default exit time"
+inline constexpr TextId kAttFirstLast = 66063;        // "Only the first entry and the last exit"
+inline constexpr TextId kAttSkipOnDuty = 66064;       // "Skip on-duty passages"
+inline constexpr TextId kAttParameters = 66065;       // "Report parameters"
+inline constexpr TextId kAttDate = 66066;             // "Date"
+inline constexpr TextId kAttNotEntered = 66067;       // "not entered"
+inline constexpr TextId kAttOn = 66068;               // "ON"
+inline constexpr TextId kAttOff = 66069;              // "OFF"
+inline constexpr TextId kAttNoTerminal = 66070;       // "---"
+inline constexpr TextId kAttRcpLeftOut = 66071;       // "Passages without direction left out: %d"
+inline constexpr TextId kAttSaved = 66072;            // "Report has been saved to file:"
+inline constexpr TextId kAttUsers = 66073;            // "Users"
+inline constexpr TextId kAttNames = 66074;            // "Names (separated by commas)"
+inline constexpr TextId kAttSystem = 66075;           // "System"
+inline constexpr TextId kAttRules = 66076;            // "Rules..."
+inline constexpr TextId kAttNoRule = 66077;           // "No rule is chosen"
+inline constexpr TextId kAttReportFailed = 66078;     // "The report could not be made: %s"
+
+// Presence control.
+inline constexpr TextId kAttControlCaption = 66100;  // "Presence control"
+inline constexpr TextId kAttPresentCount = 66101;    // "Amount of present user"
+inline constexpr TextId kAttAbsentCount = 66102;     // "Amount of absent user"
+inline constexpr TextId kAttProperties = 66103;      // "Properties"
+inline constexpr TextId kAttShowDetails = 66104;     // "Show details"
+inline constexpr TextId kAttTracking = 66105;        // "Tracking"
+inline constexpr TextId kAttResetState = 66106;      // "Reset state"
+inline constexpr TextId kAttNone = 66107;            // "none"
+inline constexpr TextId kAttNoControl = 66108;       // "Do not check"
+inline constexpr TextId kAttByHours = 66109;         // "By hours"
+inline constexpr TextId kAttByWeekly = 66110;        // "By weekly schedule"
+inline constexpr TextId kAttTimeControl = 66111;     // "Entry/exit time control"
+inline constexpr TextId kAttRollCall = 66112;        // "List of those present"
+inline constexpr TextId kAttStateAbsent = 66113;     // "absent"
+inline constexpr TextId kAttStateMissing = 66114;    // "missing"
+inline constexpr TextId kAttStatePresent = 66115;    // "present"
+inline constexpr TextId kAttStateCameIn = 66116;     // "came in during working time"
+inline constexpr TextId kAttStateLeft = 66117;       // "left during working time"
+inline constexpr TextId kAttStateLeftOnDuty = 66118; // "left on duty during working time"
+
+// vorta presence.
+inline constexpr TextId kAttCmdSummary = 66160;     // "attendance rules, the presence report and who is in"
+inline constexpr TextId kAttCmdRuleAdded = 66161;   // "Rule no. %d saved"
+inline constexpr TextId kAttCmdRuleRemoved = 66162; // "Rule no. %d removed"
+inline constexpr TextId kAttCmdBadTerminal = 66163; // "A terminal is an address followed by A or B: %s"
+inline constexpr TextId kAttCmdOneUserChoice =
+    66164; // "Choose the users once: --users, --groups, --name or --all-users"
+inline constexpr TextId kAttCmdBadTime = 66165; // "A time is HH:MM: %s"
+inline constexpr TextId kAttCmdEmpty = 66166;   // "No passages were found"
+inline constexpr TextId kAttCmdWritten = 66167; // "Written: %s"
+} // namespace vorta::txt

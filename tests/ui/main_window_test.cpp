@@ -643,10 +643,12 @@ private slots:
         QCOMPARE(lastKind(), QStringLiteral("warning"));
         QVERIFY(lastText().contains(QString::fromStdString((docs / "copyright").string())));
         // Features that are not there yet say so instead of doing nothing.
-        for (const char* name : {"MenuMaps", "MenuPresenceReport", "MenuPresenceControl"}) {
+        for (const char* name : {"MenuMaps"}) {
             QVERIFY(!m_win->action(name)->isEnabled());
             QVERIFY(!m_win->action(name)->toolTip().isEmpty());
         }
+        QVERIFY(m_win->action("MenuPresenceReport")->isEnabled());
+        QVERIFY(m_win->action("MenuPresenceControl")->isEnabled());
     }
 };
 

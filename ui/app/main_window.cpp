@@ -44,6 +44,8 @@
 #include "core/sys/install_layout.hpp"
 #include "ui/app/colours_window.hpp"
 #include "ui/app/help_window.hpp"
+#include "ui/attendance/presence_control_window.hpp"
+#include "ui/attendance/presence_report_window.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "ui/app/mass_progress_window.hpp"
@@ -229,6 +231,10 @@ MainWindow::~MainWindow() {
     destroyAlarmWindows(); // the sound stops with them
     delete m_eventsWindow; // its refresh thread reads the event database, which goes with this window
     m_eventsWindow = nullptr;
+    delete m_presenceReport; // its report thread too
+    m_presenceReport = nullptr;
+    delete m_presenceControl; // it observes the site's event decoding
+    m_presenceControl = nullptr;
     delete m_newConfig;
     delete m_bus;
     delete m_settings;
@@ -351,11 +357,11 @@ void MainWindow::buildMenus() {
     m_otherMenu = menuBar()->addMenu(tx(txt::kMenuOther));
     m_otherMenu->setObjectName("MenuOther");
     add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [this] { setTimeAll(); });
+    add(m_otherMenu, "MenuPresenceReport", txt::kPresenceReport, [this] { showPresenceReport(); });
+    add(m_otherMenu, "MenuPresenceControl", txt::kPresenceControl, [this] { showPresenceControl(); });
     // Items whose features are not in the program yet: shown off with a tooltip that says so. Lift an item
     // from this one list when its feature lands.
-    for (const auto& [name, text] :
-         {std::pair{"MenuMaps", txt::kSitePlans}, std::pair{"MenuPresenceReport", txt::kPresenceReport},
-          std::pair{"MenuPresenceControl", txt::kPresenceControl}}) {
+    for (const auto& [name, text] : {std::pair{"MenuMaps", txt::kSitePlans}}) {
         QAction* a = add(m_otherMenu, name, text, [] {});
         a->setEnabled(false);
         a->setToolTip(tx(txt::kNotAvailableYet));
@@ -1436,6 +1442,8 @@ void MainWindow::showEvents(int address) {
         };
         ctx.configPath = [this] { return m_site.path(); };
         ctx.archiveWanted = [this] { startArchive(true); };
+        ctx.presenceWanted = [this] { showPresenceReport(); };
+        ctx.presenceControlWanted = [this] { showPresenceControl(); };
         addPreview(ctx);
         m_eventsWindow = new TFEv(std::move(ctx), this);
         const auto changed = [this] {
@@ -1449,6 +1457,36 @@ void MainWindow::showEvents(int address) {
         m_eventsWindow->showModule(address);
     else
         m_eventsWindow->showWindow();
+}
+
+void MainWindow::showPresenceReport() {
+    if (m_presenceReport == nullptr) {
+        PresenceWindowContext ctx;
+        ctx.db = &m_site.events();
+        ctx.config = &m_site.configuration();
+        ctx.configPath = [this] { return m_site.path(); };
+        m_presenceReport = new TFStatEV(std::move(ctx), this);
+        m_presenceReport->setWindowFlag(Qt::Window);
+        connect(this, &MainWindow::configurationLoaded, m_presenceReport, &TFStatEV::configurationChanged);
+        connect(this, &MainWindow::configurationClosed, m_presenceReport, &TFStatEV::configurationChanged);
+    }
+    m_presenceReport->showWindow();
+}
+
+void MainWindow::showPresenceControl() {
+    if (m_presenceControl == nullptr) {
+        PresenceControlContext ctx;
+        ctx.db = &m_site.events();
+        ctx.config = &m_site.configuration();
+        ctx.decoder = &m_site.downloader().decoder();
+        m_presenceControl = new TFObec(std::move(ctx), this);
+        m_presenceControl->setWindowFlag(Qt::Window);
+        connect(this, &MainWindow::configurationLoaded, m_presenceControl, [this] {
+            if (m_presenceControl->isVisible())
+                m_presenceControl->showWindow();
+        });
+    }
+    m_presenceControl->showWindow();
 }
 
 void MainWindow::showStructure() {

@@ -46,6 +46,8 @@ class ProgramUsersWindow;
 class JobProgressWindow;
 class TLstDev;
 class TFEv;
+class TFStatEV;
+class TFObec;
 class ComparisonWindow;
 class SchedulesWindow;
 class UsersWindow;
@@ -163,6 +165,12 @@ public:
     void showEvents(int address = 0);
     /// The events window; nullptr before it was first shown.
     TFEv* eventsWindow() const { return m_eventsWindow; }
+    /// "Raport obecności" (TFStatEV), from the events window's menu and the main window's.
+    void showPresenceReport();
+    TFStatEV* presenceReportWindow() const { return m_presenceReport; }
+    /// "Kontrola obecności" (TFObec), from both menus.
+    void showPresenceControl();
+    TFObec* presenceControlWindow() const { return m_presenceControl; }
     /// The comparison window of one module; nullptr before the first comparison was opened.
     ComparisonWindow* comparisonWindow() const { return m_comparison; }
     /// Compares the module of an address and shows the comparison window.
@@ -325,6 +333,8 @@ private:
     MassProgressWindow* m_mass = nullptr;
     TLstDev* m_structure = nullptr;
     TFEv* m_eventsWindow = nullptr;
+    TFStatEV* m_presenceReport = nullptr;
+    TFObec* m_presenceControl = nullptr;
     ComparisonWindow* m_comparison = nullptr;
     SchedulesWindow* m_schedules = nullptr;
     UsersWindow* m_usersWindow = nullptr;

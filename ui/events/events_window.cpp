@@ -210,8 +210,17 @@ void TFEv::buildMenu() {
             &QAction::triggered, this, [this] { exportView(ExportFormat::Xlsx); });
     connect(add(events, "MenuToRead", tx(txt::kEvMenuToRead), true), &QAction::triggered, this,
             [this] { linesWindow()->showWindow(); });
-    add(events, "MenuPresence", tx(txt::kEvMenuPresence), false);
-    add(events, "MenuPresenceControl", tx(txt::kEvMenuPresenceControl), false);
+    connect(add(events, "MenuPresence", tx(txt::kEvMenuPresence), static_cast<bool>(m_ctx.presenceWanted)),
+            &QAction::triggered, this, [this] {
+                if (m_ctx.presenceWanted)
+                    m_ctx.presenceWanted();
+            });
+    connect(add(events, "MenuPresenceControl", tx(txt::kEvMenuPresenceControl),
+                static_cast<bool>(m_ctx.presenceControlWanted)),
+            &QAction::triggered, this, [this] {
+                if (m_ctx.presenceControlWanted)
+                    m_ctx.presenceControlWanted();
+            });
     QMenu* preview = menuBar()->addMenu(tx(txt::kEvMenuPreview));
     connect(add(preview, "MenuUserPreview", tx(txt::kEvMenuUserPreview), static_cast<bool>(m_ctx.preview)),
             &QAction::triggered, this, [this] { previewCurrent(); });

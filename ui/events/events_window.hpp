@@ -55,6 +55,9 @@ struct EventsWindowContext {
     std::function<void(const PreviewTexts& texts, bool show)> preview;
     /// The user behind an event's user number, for the preview (the program answers under the model lock).
     std::function<std::optional<PreviewUser>(int user)> previewUser;
+    /// "Raport obecności" and "Kontrola obecności" (empty: the item is off).
+    std::function<void()> presenceWanted;
+    std::function<void()> presenceControlWanted;
 };
 
 class TFEv final : public QMainWindow {
