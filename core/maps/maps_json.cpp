@@ -28,7 +28,7 @@ bool allZero(std::span<const std::uint8_t> b) {
 
 Json pair(std::int32_t x, std::int32_t y) { return Json::array({x, y}); }
 
-std::string join(const std::string& path, const char* key) { return path.empty() ? key : join(path, key); }
+std::string join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
 
 /// Reads the JSON path by path; the first failure names its path and stops everything.
 class Reader {
