@@ -1,4 +1,5 @@
 #include "cli/commands/command.hpp"
+#include "core/text/ids_maps.hpp"
 #include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
@@ -19,6 +20,7 @@ int runCentral(const Args& args, std::ostream& out, std::ostream& err);
 int runSchedules(const Args& args, std::ostream& out, std::ostream& err);
 int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
+int runMaps(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -108,6 +110,11 @@ std::span<const CliCommand> cliCommands() {
          "vorta explain --config F.kkd [--key K] (--user ID|--card HEX|--all-users) [--module A] "
          "--at \"YYYY-MM-DD HH:MM\" [--json]",
          txt::kToolSumExplain, runExplain},
+        {"maps",
+         "vorta maps list --config F.kkd [--key K] [--json]\n"
+         "vorta maps export --config F.kkd [--key K] [-o F.json]\n"
+         "vorta maps import F.json --config F.kkd [--key K]",
+         txt::kMapsToolSummary, runMaps},
     };
     return kCommands;
 }
