@@ -36,7 +36,8 @@ TMaps largeSet() {
 }
 
 void BM_MapsWriteAndRead(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("vorta-maps-bench-" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vorta-maps-bench-" + std::to_string(getpid()));
     const auto path = dir / "maps.aps";
     TMaps maps = largeSet();
     for (auto _ : state) {
