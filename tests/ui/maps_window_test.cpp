@@ -18,7 +18,10 @@
 #include "core/sys/settings.hpp"
 #include "tests/core/events/fake_sound_output.hpp"
 #include "ui/common/message_box.hpp"
+#include "ui/events/user_preview_window.hpp"
 #include "ui/maps/maps_window.hpp"
+#include "core/events/event_decoding.hpp"
+#include "core/events/user_preview.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -141,6 +144,52 @@ private slots:
         QCOMPARE(shot.pixelColor(105, 105), QColor(230, 0, 0));
         QCOMPARE(shot.pixelColor(300, 250), QColor(Qt::white));
         k->withLive([](TKlocLive& l) { l.alarmTable[7].state = 0; });
+    }
+
+    void theUserPictureShowsTheModulesRecentPassage() {
+        std::vector<DecodedEvent> pending;
+        MapsContext ctx = context();
+        ctx.takeRecent = [&pending](int address, DecodedEvent& out) {
+            if (pending.empty() || pending.front().address != address)
+                return false;
+            out = pending.front();
+            pending.erase(pending.begin());
+            return true;
+        };
+        ctx.makeUserWindow = [](QWidget* parent) {
+            PreviewContext preview;
+            preview.moduleName = [](int) { return std::string("Wejście główne"); };
+            preview.userOf = [](int) { return std::optional<PreviewUser>(); };
+            auto* w = new TForm2(std::move(preview), parent);
+            w->setWindowFlag(Qt::Window);
+            return w;
+        };
+        TFMapy list(std::move(ctx), std::make_unique<test::FakeSoundOutput>());
+        list.load(dir() / "f" / "maps.aps");
+        maps::TMapa* map = list.maps().addMap("Plan", "", svgPlan().string());
+        TFEditMaps* w = list.makeWindow(*map);
+        w->setEditMode(true);
+        QVERIFY(w->placeModule(3, {100, 100}));
+        w->setEditMode(false);
+        maps::TAL_Pnt& point = *map->points[0];
+        DecodedEvent passage;
+        passage.address = 3;
+        passage.kind = 16;
+        passage.userText = "Jan";
+        pending.push_back(passage);
+        w->tick(); // option 57 off: the passage stays
+        QCOMPARE(pending.size(), std::size_t{1});
+        std::unique_ptr<QMenu> menu(w->pointMenu(point));
+        QVERIFY(actionNamed(menu.get(), "MenuUserPicture") == nullptr);
+        point.rec.setOption(maps::kOptUserPicture, true);
+        w->tick();
+        QVERIFY(pending.empty());
+        TForm2* user = w->userWindow(point);
+        QVERIFY(user != nullptr);
+        QVERIFY(user->isVisible());
+        QCOMPARE(user->windowTitle(), QStringLiteral("Wejście główne"));
+        menu.reset(w->pointMenu(point));
+        QVERIFY(actionNamed(menu.get(), "MenuUserPicture") != nullptr);
     }
 
     void closingTheListWritesTheSoundsAndRenamingRenamesTheWindow() {

@@ -13,6 +13,8 @@
 #include "ui/common/desktop.hpp"
 #include "ui/common/sound_output.hpp"
 #include "ui/common/ui_text.hpp"
+#include "ui/events/user_preview_window.hpp"
+#include "core/controller/kloc.hpp"
 #include "ui/maps/maps_window.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 
@@ -42,6 +44,23 @@ void MainWindow::buildMapsWindow() {
     ctx.showModuleState = [this](int address) { showModuleState(address); };
     ctx.baseName = [this] { return m_site.isOpen() ? configBaseName(m_site.path()) : std::string(); };
     ctx.openUrl = [](const std::string& url) { return openLink(url); };
+    ctx.takeRecent = [this](int address, DecodedEvent& out) {
+        return m_site.recentEvents().take(address, out);
+    };
+    ctx.makeUserWindow = [this](QWidget* parent) {
+        PreviewContext preview;
+        preview.moduleName = [this](int address) {
+            const TKloc* k = m_site.configuration().modules.moduleByAddress(address);
+            return k != nullptr ? k->record().name() : std::string();
+        };
+        preview.userOf = [this](int user) -> std::optional<PreviewUser> {
+            const auto lock = m_site.configuration().lock();
+            return previewUserOf(m_site.configuration().store, user);
+        };
+        auto* w = new TForm2(std::move(preview), parent);
+        w->setWindowFlag(Qt::Window);
+        return w;
+    };
     m_maps =
         new TFMapy(std::move(ctx), m_env.soundOutput ? m_env.soundOutput() : makeProgramSoundOutput(), this);
     connect(m_maps, &TFMapy::mapsChanged, this, [this] { rebuildMapsMenu(); });

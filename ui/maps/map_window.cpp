@@ -29,6 +29,8 @@
 #include "ui/common/message_box.hpp"
 #include "ui/common/placement.hpp"
 #include "ui/common/ui_text.hpp"
+#include "ui/events/user_preview_window.hpp"
+#include "core/events/event_decoding.hpp"
 
 namespace vorta::ui {
 
@@ -366,6 +368,18 @@ TFEditMaps::TFEditMaps(TMapa& map, TMaps& set, MapsContext& ctx, TSynalizator& s
 TFEditMaps::~TFEditMaps() {
     m_timer.stop();
     stopSound();
+    for (auto& [point, w] : m_userWindows)
+        delete w.data();
+}
+
+TForm2* TFEditMaps::userWindow(const TAL_Pnt& p) {
+    QPointer<TForm2>& w = m_userWindows[&p];
+    if (w == nullptr && m_ctx.makeUserWindow) {
+        w = m_ctx.makeUserWindow(this);
+        if (w != nullptr)
+            w->move(p.rec.i32(PointRecord::kOffUserLeft), p.rec.i32(PointRecord::kOffUserTop));
+    }
+    return w;
 }
 
 std::string TFEditMaps::placementName() const {
@@ -449,6 +463,12 @@ void TFEditMaps::tick() {
         alarm = alarm || pt->state.alarm;
         gong = gong || pt->state.gong;
         changed = changed || pt->state.changed;
+        // The user picture: the oldest recent passage of the module goes to the point's user window.
+        DecodedEvent event;
+        if (pt->rec.option(kOptUserPicture) && m_ctx.takeRecent &&
+            m_ctx.takeRecent(pt->module->address(), event))
+            if (TForm2* u = userWindow(*pt))
+                u->showPassage(event);
     }
     if (changed) {
         if (!isVisible())
@@ -523,6 +543,10 @@ QMenu* TFEditMaps::pointMenu(TAL_Pnt& point) {
         menu->addSeparator();
         if (m_edit) {
             item(txt::kMapRemovePoint, "MenuRemovePoint", [this, &point] {
+                if (const auto u = m_userWindows.find(&point); u != m_userWindows.end()) {
+                    delete u->second.data();
+                    m_userWindows.erase(u);
+                }
                 m_map.removePoint(&point);
                 if (m_ctx.refreshAll)
                     m_ctx.refreshAll();
@@ -583,6 +607,13 @@ QMenu* TFEditMaps::pointMenu(TAL_Pnt& point) {
             });
         }
     }
+    if (point.rec.option(kOptUserPicture))
+        item(txt::kMapUserPicture, "MenuUserPicture", [this, &point] {
+            if (TForm2* u = userWindow(point)) {
+                u->show();
+                u->raise();
+            }
+        });
     return menu;
 }
 

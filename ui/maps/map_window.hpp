@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "core/maps/map_geometry.hpp"
@@ -29,7 +30,13 @@ class Configuration;
 class TKolejka;
 } // namespace vorta
 
+namespace vorta {
+struct DecodedEvent;
+}
+
 namespace vorta::ui {
+
+class TForm2;
 
 /// What the map windows need of the program; the main window fills it in.
 struct MapsContext {
@@ -51,6 +58,10 @@ struct MapsContext {
     std::function<void()> refreshAll;
     /// Opens a web button's link (the desktop seam).
     std::function<bool(const std::string& url)> openUrl;
+    /// Takes the oldest recent event of a module (Site::recentEvents); false when none.
+    std::function<bool(int address, DecodedEvent& out)> takeRecent;
+    /// Makes a point's user window (the user preview in recent-passages mode).
+    std::function<TForm2*(QWidget* parent)> makeUserWindow;
 };
 
 class TFEditMaps;
@@ -127,6 +138,8 @@ public:
     /// A web button clicked outside edit mode: its link opened when core's link rule takes it.
     bool openButtonLink(const maps::TWeb_Button& button);
     QString hintOf(const maps::TAL_Pnt& p) const;
+    /// The point's user window (made when first needed at the point's user-window position).
+    TForm2* userWindow(const maps::TAL_Pnt& p);
 
 signals:
     /// "Plan": the map dialog for this map.
@@ -155,6 +168,7 @@ private:
     maps::MapSound m_sound = maps::MapSound::Off;
     QPoint m_nextButton{50, 50};
     std::vector<QPointer<QWidget>> m_buttonWidgets;
+    std::map<const maps::TAL_Pnt*, QPointer<TForm2>> m_userWindows;
 };
 
 /// The point settings dialog ("Ustawienia : <module>").
