@@ -31,6 +31,7 @@
 #include "ui/events/filter_window.hpp"
 #include "ui/events/lines_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -417,5 +418,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EventsWindowTest)
+VORTA_QTEST_MAIN(EventsWindowTest)
 #include "events_window_test.moc"

@@ -21,6 +21,7 @@
 #include "tests/ui/logged_in.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
+#include "tests/ui/test_programs.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/maps/maps_window.hpp"
 
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MapsE2eTest)
+VORTA_QTEST_MAIN(MapsE2eTest)
 #include "maps_e2e_test.moc"

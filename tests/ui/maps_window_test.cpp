@@ -20,6 +20,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/events/user_preview_window.hpp"
 #include "ui/maps/maps_window.hpp"
+#include "tests/ui/test_programs.hpp"
 #include "core/events/event_decoding.hpp"
 #include "core/events/user_preview.hpp"
 
@@ -248,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MapsWindowTest)
+VORTA_QTEST_MAIN(MapsWindowTest)
 #include "maps_window_test.moc"

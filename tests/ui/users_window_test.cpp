@@ -24,6 +24,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -350,5 +351,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UsersWindowTest)
+VORTA_QTEST_MAIN(UsersWindowTest)
 #include "users_window_test.moc"
