@@ -26,6 +26,7 @@ set(VORTA_UNITY_ALONE
   "vorta_cli:schedules.cpp"            # kName, kUsage (explain.cpp), kUsageError
   "vorta_cli:events_report.cpp"        # toNumber (events_list.cpp)
   "vorta_cli:users.cpp"                # kName, kUsage (explain.cpp), Options, parseOptions (config.cpp)
+  "vorta_cli:maps.cpp"                 # Options, parseOptions, refuse, runExport, runImport (config.cpp)
   "test_cli:help_test.cpp"             # CliRun, run (events_command_test.cpp, cli_run.hpp)
   "test_cli:scan_test.cpp"             # CliRun, run (events_command_test.cpp, cli_run.hpp)
   "test_cli:events_command_test.cpp"   # run (cli_run.hpp)

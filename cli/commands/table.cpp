@@ -1,6 +1,7 @@
 #include "cli/commands/command.hpp"
 #include "core/text/ids_lang.hpp"
 #include "core/text/ids_attendance.hpp"
+#include "core/text/ids_maps.hpp"
 #include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
@@ -23,6 +24,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err);
 int runExplain(const Args& args, std::ostream& out, std::ostream& err);
 int runLang(const Args& args, std::ostream& out, std::ostream& err);
 int runPresence(const Args& args, std::ostream& out, std::ostream& err);
+int runMaps(const Args& args, std::ostream& out, std::ostream& err);
 
 std::span<const CliCommand> cliCommands() {
     static const CliCommand kCommands[] = {
@@ -127,6 +129,11 @@ std::span<const CliCommand> cliCommands() {
          "  [--skip-on-duty] [--format text|csv|sylk|rcp|pdf|json] [-o F]\n"
          "vorta presence now --config F.kkd [--key K] [--at \"YYYY-MM-DD HH:MM\"] [--present] [--json]",
          txt::kAttCmdSummary, runPresence},
+        {"maps",
+         "vorta maps list --config F.kkd [--key K] [--json]\n"
+         "vorta maps export --config F.kkd [--key K] [-o F.json]\n"
+         "vorta maps import F.json --config F.kkd [--key K]",
+         txt::kMapsToolSummary, runMaps},
     };
     return kCommands;
 }

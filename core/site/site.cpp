@@ -129,6 +129,7 @@ Site::Site(SiteOptions options)
     m_jobs = std::make_unique<TransferJobs>(m_config, *m_xferLink, m_jobList, *m_host);
     m_eventLink = std::make_unique<ChnEventLink>(*m_chn);
     m_downloader = std::make_unique<EventDownloader>(m_events, *m_eventLink, *m_clock);
+    m_downloader->decoder().setObserver(&m_recent);
     m_import = std::make_unique<EventImport>(m_events, m_downloader->storeQueue());
     m_import->setOnStored([this](std::int64_t) {
         const std::lock_guard lock(m_pushMutex);
@@ -285,6 +286,7 @@ SiteSavedAs Site::saveAs(const std::string& newPath) {
 void Site::close(bool programEvent) {
     closeLink(); // stops the worker: nothing holds the images any more
     closeEvents(programEvent);
+    m_recent.clear(); // the next configuration's modules may have the same addresses
     {
         const auto lock = m_config.lock();
         m_config.clear();

@@ -28,6 +28,7 @@
 #include "core/events/event_database.hpp"
 #include "core/events/event_download.hpp"
 #include "core/events/event_import.hpp"
+#include "core/events/recent_events.hpp"
 #include "core/reports/event_archive.hpp"
 #include "core/reports/report_thread.hpp"
 #include "core/site/event_push.hpp"
@@ -181,6 +182,8 @@ public:
     void closeEvents(bool programEvent = true);
     TFDataMod& events() { return m_events; }
     EventDownloader& downloader() { return *m_downloader; }
+    /// Every module's events as they are decoded (the site maps' user windows take them).
+    RecentEvents& recentEvents() { return m_recent; }
     EventImport& eventImport() { return *m_import; }
     std::string eventDbPath() const;
     /// The program user logged in (program events carry it).
@@ -297,6 +300,7 @@ private:
     std::unique_ptr<ChnWorkerLink> m_link;
     std::unique_ptr<ChnTransferRequests> m_xferLink;
     std::unique_ptr<ChnEventLink> m_eventLink;
+    RecentEvents m_recent; ///< outlives the decoder that feeds it
     std::unique_ptr<EventDownloader> m_downloader;
     std::unique_ptr<EventImport> m_import;
     std::unique_ptr<Host> m_host;

@@ -1,9 +1,83 @@
-// Built-in Polish texts of the maps subsystem.
+// Built-in Polish texts of the site maps.
 #include "core/text/ids_maps.hpp"
 #include "core/text/tables.hpp"
 
 namespace vorta::detail {
 
-const std::span<const TextEntry> kPolish_maps{};
+namespace {
+constexpr TextEntry kEntries[] = {
+    {txt::kMapsDamaged, "Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały "
+                        "wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia."},
+    {txt::kMapsUnreadable, "Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane."},
+    {txt::kMapsWriteFailed, "Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian."},
+    {txt::kMapsKeepFailed,
+     "Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany."},
+    {txt::kMapsDamagedKept, "Uszkodzony plik map zachowano jako %s."},
+    {txt::kMapsReasonCreate, "nie można utworzyć pliku tymczasowego"},
+    {txt::kMapsReasonWrite, "błąd zapisu"},
+    {txt::kMapsReasonReplace, "nie można zastąpić pliku"},
+    {txt::kMapsReasonFolder, "nie można utworzyć folderu"},
+    {txt::kMapsListCaption, "Mapy"},
+    {txt::kMapsAdd, "Dodaj"},
+    {txt::kMapsRemove, "Usuń"},
+    {txt::kMapsShow, "Pokaż"},
+    {txt::kMapsSettings, "Ustawienia"},
+    {txt::kMapsClose, "Zamknij"},
+    {txt::kMapsGongSound, "Sygnał gongu"},
+    {txt::kMapsAlarmSound, "Sygnał alarmu"},
+    {txt::kMapsSoundFilter, "wav files (*.wav);;mid files (*.mid)"},
+    {txt::kMapDialogCaption, "Konfiguracja mapy"},
+    {txt::kMapName, "Nazwa mapy"},
+    {txt::kMapPicture, "Obraz"},
+    {txt::kMapNewName, "Mapa nr"},
+    {txt::kMapPictureError, "Błąd otwarcia pliku graficznego!\nPlik uszkodzony lub nieobługiwany format."},
+    {txt::kMapNoPicture, "Nie wybrano mapy"},
+    {txt::kMapOk, "OK"},
+    {txt::kMapCancel, "Anuluj"},
+    {txt::kMapPictureFilter, "Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)"},
+    {txt::kMapEdit, "Edycja mapy"},
+    {txt::kMapPlan, "Plan"},
+    {txt::kMapWebCam, "WebCam"},
+    {txt::kMapDoors, "Przejścia"},
+    {txt::kMapForced, "Wejście siłowe"},
+    {txt::kMapLongOpen, "Długo otwarte drzwi"},
+    {txt::kMapUnblocked, "Przejście odblokowane"},
+    {txt::kMapBlocked, "Przejście zablokowane"},
+    {txt::kMapModuleState, "Stan modułu"},
+    {txt::kMapPowerState, "Stan zasilania"},
+    {txt::kMapTerminalsState, "Stan terminali"},
+    {txt::kMapUnblock, "Odblokuj"},
+    {txt::kMapControl, "Kontroluj"},
+    {txt::kMapPointSettings, "Ustawienia"},
+    {txt::kMapReverse, "Odwróć"},
+    {txt::kMapUserPicture, "Fotografia użytkownika"},
+    {txt::kMapPlaceModule, "Umieść na mapie"},
+    {txt::kMapTranslucency, "Przezroczystość"},
+    {txt::kMapRemovePoint, "Usuń"},
+    {txt::kMapLinkRefused, "Odnośnik „%s” nie jest adresem http ani https."},
+    {txt::kMapUnknownModule, "Moduł spoza konfiguracji"},
+    {txt::kMapSignalGroup, "Sygnalizuj stan modułu"},
+    {txt::kMapDoorState, "Stan przejścia"},
+    {txt::kMapGong, "Sygnał gongu"},
+    {txt::kMapNoLongOpen, "Nie sygnalizuj długo otwartych drzwi"},
+    {txt::kMapLongAsGong, "Sygnalizuj jako gong"},
+    {txt::kMapLongAsAlarm, "Sygnalizuj jako alarm"},
+    {txt::kMapUnblocking, "Odblokowanie przejścia"},
+    {txt::kMapsToolSummary,
+     "mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji"},
+    {txt::kMapsToolNone, "%s: brak pliku map"},
+    {txt::kMapsToolLine, "mapa %d „%s”"},
+    {txt::kMapsToolPoints, "%d punkt|%d punkty|%d punktów"},
+    {txt::kMapsToolButtons, "%d przycisk|%d przyciski|%d przycisków"},
+    {txt::kMapsToolNotMaps, "%s nie jest plikiem map: %s"},
+    {txt::kMapsToolImported, "%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map"},
+    {txt::kMapsToolBadValue, "%s: niewłaściwa wartość"},
+    {txt::kMapsToolNumberTwice, "%s: numer mapy %d występuje dwa razy"},
+    {txt::kMapsToolTooMany, "%s: za dużo elementów (najwyżej %d)"},
+    {txt::kMapsToolNoFreeNumber, "%s: brak wolnego numeru mapy"},
+};
+} // namespace
+
+const std::span<const TextEntry> kPolish_maps{kEntries};
 
 } // namespace vorta::detail

@@ -35,7 +35,9 @@
 #include "ui/app/colours_window.hpp"
 #include "ui/app/help_window.hpp"
 #include "ui/link/bus_overview_window.hpp"
+#include "core/maps/maps_file.hpp"
 #include "ui/app/main_window.hpp"
+#include "ui/maps/maps_window.hpp"
 #include "ui/users/burn_pin_window.hpp"
 #include "ui/users/users_window.hpp"
 #include "ui/common/message_box.hpp"
@@ -451,6 +453,36 @@ private slots:
         QVERIFY(io.write(target, kFixedKey));
     }
 
+    static std::string readAll(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    void saveAsCopiesTheMapsBesideTheNewFileAndKeepsOneThere() {
+        const std::string path = makeConfig("Mapy", std::string(kFixedKey));
+        auto writeMap = [](const std::string& config, const char* name) {
+            maps::TMaps set;
+            set.addMap(name, "", "");
+            QVERIFY(maps::writeMaps(maps::mapsPathOfConfiguration(config), set).ok);
+        };
+        writeMap(path, "Parter");
+        loginAndOpen(path);
+        QCOMPARE(m_win->mapsWindow()->maps().maps.size(), std::size_t{1});
+        const std::string copy = (dir() / "dane" / "MapyKopia.kkd").string();
+        m_files->answer(QString::fromStdString(copy));
+        QVERIFY(m_win->saveAs());
+        QCOMPARE(readAll(maps::mapsPathOfConfiguration(copy)), readAll(maps::mapsPathOfConfiguration(path)));
+        const std::string other = (dir() / "dane" / "MapyInne.kkd").string();
+        writeMap(other, "Piętro");
+        const std::string kept = readAll(maps::mapsPathOfConfiguration(other));
+        m_files->answer(QString::fromStdString(other));
+        QVERIFY(m_win->saveAs());
+        QCOMPARE(readAll(maps::mapsPathOfConfiguration(other)), kept);
+        QCOMPARE(m_win->mapsWindow()->maps().maps[0]->name(), std::string("Piętro"));
+        QVERIFY(m_win->closeConfiguration(false));
+        QVERIFY(m_win->mapsWindow()->maps().maps.empty());
+    }
+
     void aSaveWithoutRoomForItsBackupSavesAndSaysSo() {
         const std::string path = makeConfig("Kopia", std::string(kFixedKey));
         loginAndOpen(path);
@@ -642,11 +674,6 @@ private slots:
         m_win->action("MenuLicence")->trigger();
         QCOMPARE(lastKind(), QStringLiteral("warning"));
         QVERIFY(lastText().contains(QString::fromStdString((docs / "copyright").string())));
-        // Features that are not there yet say so instead of doing nothing.
-        for (const char* name : {"MenuMaps"}) {
-            QVERIFY(!m_win->action(name)->isEnabled());
-            QVERIFY(!m_win->action(name)->toolTip().isEmpty());
-        }
         QVERIFY(m_win->action("MenuPresenceReport")->isEnabled());
         QVERIFY(m_win->action("MenuPresenceControl")->isEnabled());
     }

@@ -62,6 +62,8 @@
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/sync/register_dialog.hpp"
 #include "ui/common/ui_text.hpp"
+#include "core/maps/maps_file.hpp"
+#include "ui/maps/maps_window.hpp"
 
 namespace vorta::ui {
 
@@ -211,6 +213,7 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     m_newConfig = new NewConfigWindow(*this, this);
     m_bus = new BusOverviewWindow(m_site, this);
     buildAlarmWindows();
+    buildMapsWindow();
     setWindowTitle(caption());
     applyCommands();
     logWrite("Form1.FormCreate end.");
@@ -228,6 +231,8 @@ MainWindow::~MainWindow() {
     // The windows that use the link and the model go first (the new configuration window ends its search
     // and gives the link back without opening it again).
     m_exiting = true;
+    delete m_maps; // the maps' sound stops with their windows
+    m_maps = nullptr;
     destroyAlarmWindows(); // the sound stops with them
     delete m_eventsWindow; // its refresh thread reads the event database, which goes with this window
     m_eventsWindow = nullptr;
@@ -357,15 +362,9 @@ void MainWindow::buildMenus() {
     m_otherMenu = menuBar()->addMenu(tx(txt::kMenuOther));
     m_otherMenu->setObjectName("MenuOther");
     add(m_otherMenu, "MenuSetTime", txt::kSetTimeAll, [this] { setTimeAll(); });
+    add(m_otherMenu, "MenuMaps", txt::kSitePlans, [this] { showMaps(); });
     add(m_otherMenu, "MenuPresenceReport", txt::kPresenceReport, [this] { showPresenceReport(); });
     add(m_otherMenu, "MenuPresenceControl", txt::kPresenceControl, [this] { showPresenceControl(); });
-    // Items whose features are not in the program yet: shown off with a tooltip that says so. Lift an item
-    // from this one list when its feature lands.
-    for (const auto& [name, text] : {std::pair{"MenuMaps", txt::kSitePlans}}) {
-        QAction* a = add(m_otherMenu, name, text, [] {});
-        a->setEnabled(false);
-        a->setToolTip(tx(txt::kNotAvailableYet));
-    }
     m_otherMenu->setToolTipsVisible(true);
     m_helpMenu = menuBar()->addMenu(tx(txt::kMenuHelp));
     add(m_helpMenu, "MenuHelp", txt::kHelp, [this] { showDocument(false); });
@@ -983,6 +982,9 @@ void MainWindow::showPriming() {
 
 void MainWindow::closeSite() {
     stopAlarmSignalling(); // the alarm signalling ends with the configuration
+    if (m_maps != nullptr) {
+        m_maps->clear(); // the maps with their sound too
+    }
     m_site.close();
     if (m_primingWindow != nullptr)
         m_primingWindow->hide();
@@ -1106,6 +1108,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     if (fromFileKeyDialog)
         m_password->hide();
     openEvents(ConfigOpening::Open);
+    loadMaps();
     afterLoad();
     return true;
 }
@@ -1166,6 +1169,7 @@ bool MainWindow::saveAs() {
     const std::string target = s(path);
     wrSetting("", "pthdn", target);
     // The site takes the new file's lock first, saves, and keeps the old path, name and lock on a failure.
+    const std::filesystem::path oldMaps = mapsPath();
     const SiteSavedAs saved = m_site.saveAs(target);
     if (saved.failure == SiteSavedAs::Failure::LockHeld) {
         messageBoxes().warning(this, caption(), lockText(target, saved.holder));
@@ -1183,6 +1187,7 @@ bool MainWindow::saveAs() {
     pushRecent();
     m_pathLabel->setText(q(target));
     updateTitle();
+    copyMapsTo(oldMaps);
     if (m_site.events().isOpen()) // the event database goes on under the new name
         showPriming();
     return true;
@@ -1224,6 +1229,7 @@ bool MainWindow::adoptNewConfiguration(const std::string& path) {
         return false;
     }
     openEvents(ConfigOpening::New);
+    loadMaps();
     setUiMode(UiMode::FileOpen);
     setPortName(m_site.configuration().header.portName());
     m_cmds.save = true;

@@ -59,6 +59,7 @@ class UserCreatorWindow;
 class CameraSource;
 struct ReaderChoice;
 class TFSyg;
+class TFMapy;
 class TForm2;
 class DesktopNotifier;
 struct EventsWindowContext;
@@ -136,6 +137,8 @@ public:
     HelpWindow* helpWindow() const { return m_help; }
     /// The module state window (TFSyg), made at start-up; its timer follows the link.
     TFSyg* alarmWindow() const { return m_alarms; }
+    /// The map list (TFMapy) with the configuration's maps, made at start-up.
+    TFMapy* mapsWindow() const { return m_maps; }
     /// The user preview (TForm2 in preview mode), made at start-up.
     TForm2* previewWindow() const { return m_preview; }
     /// The progress window of the running (or last) long job; nullptr before the first.
@@ -274,6 +277,18 @@ private:
     void buildAlarmWindows();
     /// Deletes them (the sound stops) before the site goes.
     void destroyAlarmWindows();
+    // ---- the site maps (main_window_maps.cpp) ----
+    void buildMapsWindow();
+    /// "Mapy" of "Inne".
+    void showMaps();
+    /// The open configuration's map file: beside its event database.
+    std::filesystem::path mapsPath() const;
+    /// The "Inne" entries: one per map (tag = its number), none while no configuration is open.
+    void rebuildMapsMenu();
+    /// The maps of the open configuration read afresh (its event database's folder).
+    void loadMaps();
+    /// "Zapisz jako": the map file copied beside the new event database (one already there is kept).
+    void copyMapsTo(const std::filesystem::path& oldMaps);
     /// The module state window's timer runs exactly while the link is open.
     void alarmsFollowLink(bool open);
     /// The configuration closes or is replaced: the sound stops, the module state window closes.
@@ -346,6 +361,8 @@ private:
     NonSyncWindow* m_nonSync = nullptr;
     TFSyg* m_alarms = nullptr;
     TForm2* m_preview = nullptr;
+    TFMapy* m_maps = nullptr;
+    std::vector<QAction*> m_mapActions;
     OutOfStepShowing m_outOfStep; ///< what the operator closed the out-of-step list on
 
     QMenu* m_fileMenu = nullptr;

@@ -10,7 +10,23 @@ PdfViewer& installed() {
     static PdfViewer viewer; // the GUI thread's alone
     return viewer;
 }
+LinkOpener& linkOpener() {
+    static LinkOpener opener; // the GUI thread's alone
+    return opener;
+}
 } // namespace
+
+bool openLink(const std::string& url) {
+    if (linkOpener())
+        return linkOpener()(url);
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+LinkOpener setLinkOpener(LinkOpener opener) {
+    LinkOpener previous = std::move(linkOpener());
+    linkOpener() = std::move(opener);
+    return previous;
+}
 
 bool showPdf(const std::string& path) {
     if (installed())

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop seam: reports are shown with the desktop's PDF viewer through showPdf(), so the events
-// report and the users report open their files the same way and tests can install a viewer of their own.
+// The desktop seam: links of the site maps open in the desktop's browser through openLink(), and reports are
+// shown with the desktop's PDF viewer through showPdf(), so the events report and the users report open their
+// files the same way and tests can install a viewer of their own.
 #include <functional>
 #include <string>
 
@@ -13,5 +14,11 @@ using PdfViewer = std::function<bool(const std::string& path)>;
 bool showPdf(const std::string& path);
 /// Installs a viewer (empty: the desktop's again); returns the previous one.
 PdfViewer setPdfViewer(PdfViewer viewer);
+
+/// The same seam for links (a map's web button): the desktop's browser opens an http or https address.
+using LinkOpener = std::function<bool(const std::string& url)>;
+bool openLink(const std::string& url);
+/// Installs an opener (empty: the desktop's again); returns the previous one.
+LinkOpener setLinkOpener(LinkOpener opener);
 
 } // namespace vorta::ui
