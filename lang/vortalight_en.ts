@@ -207,7 +207,7 @@
             <translation>All data readout</translation>
         </message>
         <message id="kAskReadAll">
-            <source>Czy odczytać dane ze wszystkich modułów ?</source>
+            <source>Czy odczytać dane ze wszystkich modułów?</source>
             <translation>Read data from all of the modules?</translation>
         </message>
         <message id="kAskNotSynchronised">
@@ -217,7 +217,7 @@ Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</translation>
         </message>
         <message id="kAskWriteAll">
-            <source>Czy zapisać dane do wszystkich modułów ?</source>
+            <source>Czy zapisać dane do wszystkich modułów?</source>
             <translation>Save data to all modules?</translation>
         </message>
         <message id="kSetTimeTitle">
@@ -505,7 +505,7 @@ Exit the program?</translation>
             <translation>Unique ledger number</translation>
         </message>
         <message id="kClearHistory">
-            <source>Kasuj historię otwartych plików kongifuracyjnych</source>
+            <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <translation>Cancel the history of opened configuration files</translation>
         </message>
         <message id="kApply">
@@ -651,7 +651,7 @@ Change the identifier?</translation>
             <translation>A data file of this name already exists!</translation>
         </message>
         <message id="kAskReplaceFile2">
-            <source>Czy zastąpić plik konfiguracyjny ?</source>
+            <source>Czy zastąpić plik konfiguracyjny?</source>
             <translation>Replace the configuration file?</translation>
         </message>
         <message id="kStop">
@@ -1157,7 +1157,7 @@ You must install a newer version!</translation>
             <translation>Do you want to remove device?</translation>
         </message>
         <message id="kStructAskRead">
-            <source>Czy odczytać opcje z modułu ?</source>
+            <source>Czy odczytać opcje z modułu?</source>
             <translation>Read options from modules?</translation>
         </message>
         <message id="kStructPortError">
@@ -1189,7 +1189,7 @@ You must install a newer version!</translation>
             <translation>Last connection</translation>
         </message>
         <message id="kStructAskWrite">
-            <source>Czy zapisać opcje do modułu ?</source>
+            <source>Czy zapisać opcje do modułu?</source>
             <translation>Save options to modules?</translation>
         </message>
         <message id="kActAdd">
@@ -2618,7 +2618,7 @@ Check the cables and the installed device drivers.</translation>
             <translation>Users readout</translation>
         </message>
         <message id="kUfAskRead">
-            <source>Czy odczytać dane użytkowników z modułów ?</source>
+            <source>Czy odczytać dane użytkowników z modułów?</source>
             <translation>Read users data from modules?</translation>
         </message>
         <message id="kUfWrite">
@@ -2630,7 +2630,7 @@ Check the cables and the installed device drivers.</translation>
             <translation>Users saving</translation>
         </message>
         <message id="kUfAskWrite">
-            <source>Czy zapisać dane użytkowników do modułów ?</source>
+            <source>Czy zapisać dane użytkowników do modułów?</source>
             <translation>Save users data to modules?</translation>
         </message>
         <message id="kUfReport">
@@ -3443,8 +3443,8 @@ nor the code change be blocked.  </translation>
             <translation>Choose a filter</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
-            <source>Czy usunąć filtr zdarzeń &quot;%s&quot; ?</source>
-            <translation>Delete the event filter &quot;%s&quot; ?</translation>
+            <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
+            <translation>Delete the event filter &quot;%s&quot;?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
@@ -3733,6 +3733,54 @@ nor the code change be blocked.  </translation>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <translation>Cannot play the file %s; the built-in sound plays</translation>
+        </message>
+        <message id="kCentralProgressNotSite">
+            <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
+            <translation>the progress row of source %s is not this site's</translation>
+        </message>
+        <message id="kCentralDiverged">
+            <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
+            <translation>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</translation>
+        </message>
+        <message id="kCentralMarkBack">
+            <source>znacznik źródła %s cofnął się</source>
+            <translation>the mark of source %s went back</translation>
+        </message>
+        <message id="kCentralLocalUnreadable">
+            <source>nie można odczytać bazy zdarzeń</source>
+            <translation>the event database cannot be read</translation>
+        </message>
+        <message id="kCentralGroup">
+            <source>Centralny magazyn zdarzeń</source>
+            <translation>Central event store</translation>
+        </message>
+        <message id="kCentralConninfo">
+            <source>Połączenie (conninfo):</source>
+            <translation>Connection (conninfo):</translation>
+        </message>
+        <message id="kCentralPushOn">
+            <source>Wysyłaj zdarzenia do magazynu centralnego</source>
+            <translation>Push the events into the central store</translation>
+        </message>
+        <message id="kCentralPasswordRefused">
+            <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
+            <translation>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</translation>
+        </message>
+        <message id="kCentralStatusWaiting">
+            <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
+            <translation>Central store: %d event waiting|Central store: %d events waiting</translation>
+        </message>
+        <message id="kCentralStatusStarting">
+            <source>Centrala: łączenie</source>
+            <translation>Central store: connecting</translation>
+        </message>
+        <message id="kCentralStatusError">
+            <source>%s; ostatni błąd: %s</source>
+            <translation>%s; last error: %s</translation>
+        </message>
+        <message id="kCentralStatusSent">
+            <source>Centrala: wszystko wysłane</source>
+            <translation>Central store: every event sent</translation>
         </message>
     </context>
     <context>
@@ -4101,11 +4149,11 @@ the marked time span is not continuous!</translation>
             <translation>Save</translation>
         </message>
         <message id="kHarAskRead">
-            <source>Czy odczytać harmonogramy z modułów ?</source>
+            <source>Czy odczytać harmonogramy z modułów?</source>
             <translation>Read schedules from modules?</translation>
         </message>
         <message id="kHarAskWrite">
-            <source>Czy zapisać harmonogramy do modułów ?</source>
+            <source>Czy zapisać harmonogramy do modułów?</source>
             <translation>Save schedules to modules?</translation>
         </message>
         <message id="kHarLp">
@@ -4298,6 +4346,622 @@ the marked time span is not continuous!</translation>
         </message>
     </context>
     <context>
+        <name>attendance</name>
+        <message id="kAttNoPassage">
+            <source>Nie wybrano żadnego przejścia</source>
+            <translation>None of the door has been selected</translation>
+        </message>
+        <message id="kAttRuleExists">
+            <source>Ta reguła już istnieje!</source>
+            <translation>This rule already exists!</translation>
+        </message>
+        <message id="kAttRuleName">
+            <source>Reguła nr %d</source>
+            <translation>Rule no. %d</translation>
+        </message>
+        <message id="kAttRulesCaption">
+            <source>Reguły wejścia/wyjścia</source>
+            <translation>Entry/exit rules</translation>
+        </message>
+        <message id="kAttDoorsCaption">
+            <source>Przejścia</source>
+            <translation>Doors</translation>
+        </message>
+        <message id="kAttAdd">
+            <source>Dodaj</source>
+            <translation>Add</translation>
+        </message>
+        <message id="kAttEdit">
+            <source>Edytuj</source>
+            <translation>Edit</translation>
+        </message>
+        <message id="kAttRemove">
+            <source>Usuń</source>
+            <translation>Remove</translation>
+        </message>
+        <message id="kAttOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="kAttCancel">
+            <source>Anuluj</source>
+            <translation>Cancel</translation>
+        </message>
+        <message id="kAttAskRemove">
+            <source>Czy usunąć regułę?</source>
+            <translation>Delete the rule?</translation>
+        </message>
+        <message id="kAttModules">
+            <source>Moduły</source>
+            <translation>Modules</translation>
+        </message>
+        <message id="kAttEntrances">
+            <source>Wejścia</source>
+            <translation>Entrances</translation>
+        </message>
+        <message id="kAttExits">
+            <source>Wyjścia</source>
+            <translation>Exits</translation>
+        </message>
+        <message id="kAttBothRoles">
+            <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
+            <translation>Terminal %s of module %d cannot be an entry and an exit</translation>
+        </message>
+        <message id="kAttSaveRule">
+            <source>Zapisz regułę</source>
+            <translation>Save rule</translation>
+        </message>
+        <message id="kAttNewRule">
+            <source>Nowa reguła</source>
+            <translation>New rule</translation>
+        </message>
+        <message id="kAttRuleMissing">
+            <source>Nie ma reguły nr %d</source>
+            <translation>There is no rule no. %d</translation>
+        </message>
+        <message id="kAttDbFailed">
+            <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
+            <translation>The event database refused the change: %s</translation>
+        </message>
+        <message id="kAttRule">
+            <source>Reguła</source>
+            <translation>Rule</translation>
+        </message>
+        <message id="kAttReportCaption">
+            <source>Raport obecności</source>
+            <translation>Presence report</translation>
+        </message>
+        <message id="kAttNoUser">
+            <source>Nie wybrano żadnego użytkownika</source>
+            <translation>User was not selected</translation>
+        </message>
+        <message id="kAttWait">
+            <source>Czekaj</source>
+            <translation>Wait</translation>
+        </message>
+        <message id="kAttCreating">
+            <source>Tworzenie raportu</source>
+            <translation>Report creating</translation>
+        </message>
+        <message id="kAttByName">
+            <source>Raport na podstawie nazwy</source>
+            <translation>Report based on name</translation>
+        </message>
+        <message id="kAttById">
+            <source>Raport na podstawie nr ID</source>
+            <translation>Report based on ID number</translation>
+        </message>
+        <message id="kAttEntry">
+            <source>Wejście</source>
+            <translation>Entry</translation>
+        </message>
+        <message id="kAttExit">
+            <source>Wyjście</source>
+            <translation>Exit</translation>
+        </message>
+        <message id="kAttNoDirection">
+            <source>----</source>
+            <translation>----</translation>
+        </message>
+        <message id="kAttOnDuty">
+            <source>służbowe</source>
+            <translation>on duty</translation>
+        </message>
+        <message id="kAttDefaultEntry">
+            <source>Domyślne wejście</source>
+            <translation>Default entry</translation>
+        </message>
+        <message id="kAttDefaultExit">
+            <source>Domyślne wyjście</source>
+            <translation>Default exit</translation>
+        </message>
+        <message id="kAttRun">
+            <source>Wykonaj</source>
+            <translation>Run</translation>
+        </message>
+        <message id="kAttRecalculate">
+            <source>Przelicz</source>
+            <translation>Recalculate</translation>
+        </message>
+        <message id="kAttExport">
+            <source>Eksport</source>
+            <translation>Export</translation>
+        </message>
+        <message id="kAttPrint">
+            <source>Wydruk</source>
+            <translation>Print</translation>
+        </message>
+        <message id="kAttExportAs">
+            <source>Eksport zdarzeń w formacie %s</source>
+            <translation>Export events in %s format</translation>
+        </message>
+        <message id="kAttSymfonia">
+            <source>Symfonia</source>
+            <translation>Symfonia</translation>
+        </message>
+        <message id="kAttSetTime">
+            <source>Ustaw czas</source>
+            <translation>Set time</translation>
+        </message>
+        <message id="kAttFromDay">
+            <source>Od dnia</source>
+            <translation>From day</translation>
+        </message>
+        <message id="kAttToDay">
+            <source>Do dnia</source>
+            <translation>To day</translation>
+        </message>
+        <message id="kAttDefaultEntryTime">
+            <source>Domyślna godzina wejścia</source>
+            <translation>Default entry time</translation>
+        </message>
+        <message id="kAttDefaultExitTime">
+            <source>Domyślna godzina wyjścia</source>
+            <translation>Default exit time</translation>
+        </message>
+        <message id="kAttFirstLast">
+            <source>Tylko pierwsze wejście i ostatnie wyjście</source>
+            <translation>Only the first entry and the last exit</translation>
+        </message>
+        <message id="kAttSkipOnDuty">
+            <source>Pomiń przejścia służbowe</source>
+            <translation>Skip on-duty passages</translation>
+        </message>
+        <message id="kAttParameters">
+            <source>Parametry raportu</source>
+            <translation>Report parameters</translation>
+        </message>
+        <message id="kAttDate">
+            <source>Data</source>
+            <translation>Date</translation>
+        </message>
+        <message id="kAttNotEntered">
+            <source>nie wprowadzono</source>
+            <translation>not entered</translation>
+        </message>
+        <message id="kAttOn">
+            <source>włączone</source>
+            <translation>ON</translation>
+        </message>
+        <message id="kAttOff">
+            <source>wyłączone</source>
+            <translation>OFF</translation>
+        </message>
+        <message id="kAttNoTerminal">
+            <source>---</source>
+            <translation>---</translation>
+        </message>
+        <message id="kAttRcpLeftOut">
+            <source>Pominięto przejścia bez kierunku: %d</source>
+            <translation>Passages without direction left out: %d</translation>
+        </message>
+        <message id="kAttSaved">
+            <source>Raport został zapisany do pliku:</source>
+            <translation>Report has been saved to file:</translation>
+        </message>
+        <message id="kAttUsers">
+            <source>Użytkownicy</source>
+            <translation>Users</translation>
+        </message>
+        <message id="kAttNames">
+            <source>Nazwy (oddzielone przecinkami)</source>
+            <translation>Names (separated by commas)</translation>
+        </message>
+        <message id="kAttSystem">
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message id="kAttRules">
+            <source>Reguły...</source>
+            <translation>Rules...</translation>
+        </message>
+        <message id="kAttNoRule">
+            <source>Nie wybrano reguły</source>
+            <translation>No rule is chosen</translation>
+        </message>
+        <message id="kAttReportFailed">
+            <source>Nie udało się utworzyć raportu: %s</source>
+            <translation>The report could not be made: %s</translation>
+        </message>
+        <message id="kAttControlCaption">
+            <source>Kontrola obecności</source>
+            <translation>Presence control</translation>
+        </message>
+        <message id="kAttPresentCount">
+            <source>Ilość użytkowników obecnych</source>
+            <translation>Amount of present user</translation>
+        </message>
+        <message id="kAttAbsentCount">
+            <source>Ilość użytkowników nieobecnych</source>
+            <translation>Amount of absent user</translation>
+        </message>
+        <message id="kAttProperties">
+            <source>Właściwości</source>
+            <translation>Properties</translation>
+        </message>
+        <message id="kAttShowDetails">
+            <source>Pokaż szczegóły</source>
+            <translation>Show details</translation>
+        </message>
+        <message id="kAttTracking">
+            <source>Śledzenie</source>
+            <translation>Tracking</translation>
+        </message>
+        <message id="kAttResetState">
+            <source>Resetuj stan</source>
+            <translation>Reset state</translation>
+        </message>
+        <message id="kAttNone">
+            <source>brak</source>
+            <translation>none</translation>
+        </message>
+        <message id="kAttNoControl">
+            <source>Nie kontroluj</source>
+            <translation>Do not check</translation>
+        </message>
+        <message id="kAttByHours">
+            <source>Wg godzin</source>
+            <translation>By hours</translation>
+        </message>
+        <message id="kAttByWeekly">
+            <source>Wg schematu tygodniowego</source>
+            <translation>By weekly schedule</translation>
+        </message>
+        <message id="kAttTimeControl">
+            <source>Kontroluj czas wejścia/wyjścia</source>
+            <translation>Entry/exit time control</translation>
+        </message>
+        <message id="kAttRollCall">
+            <source>Lista obecnych</source>
+            <translation>List of those present</translation>
+        </message>
+        <message id="kAttStateAbsent">
+            <source>nieobecny</source>
+            <translation>absent</translation>
+        </message>
+        <message id="kAttStateMissing">
+            <source>brak w czasie pracy</source>
+            <translation>absent during working time</translation>
+        </message>
+        <message id="kAttStatePresent">
+            <source>obecny</source>
+            <translation>present</translation>
+        </message>
+        <message id="kAttStateCameIn">
+            <source>wszedł w czasie pracy</source>
+            <translation>came in during working time</translation>
+        </message>
+        <message id="kAttStateLeft">
+            <source>wyszedł w czasie pracy</source>
+            <translation>left during working time</translation>
+        </message>
+        <message id="kAttStateLeftOnDuty">
+            <source>wyszedł służbowo w czasie pracy</source>
+            <translation>left on duty during working time</translation>
+        </message>
+        <message id="kAttCmdSummary">
+            <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
+            <translation>attendance rules, the presence report and who is in</translation>
+        </message>
+        <message id="kAttCmdRuleAdded">
+            <source>Zapisano regułę nr %d</source>
+            <translation>Rule no. %d saved</translation>
+        </message>
+        <message id="kAttCmdRuleRemoved">
+            <source>Usunięto regułę nr %d</source>
+            <translation>Rule no. %d removed</translation>
+        </message>
+        <message id="kAttCmdBadTerminal">
+            <source>Terminal to adres z literą A lub B: %s</source>
+            <translation>A terminal is an address followed by A or B: %s</translation>
+        </message>
+        <message id="kAttCmdOneUserChoice">
+            <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
+            <translation>Choose the users once: --users, --groups, --name or --all-users</translation>
+        </message>
+        <message id="kAttCmdBadTime">
+            <source>Godzina ma postać HH:MM: %s</source>
+            <translation>A time is HH:MM: %s</translation>
+        </message>
+        <message id="kAttCmdEmpty">
+            <source>Nie znaleziono przejść</source>
+            <translation>No passages were found</translation>
+        </message>
+        <message id="kAttCmdWritten">
+            <source>Zapisano: %s</source>
+            <translation>Written: %s</translation>
+        </message>
+    </context>
+    <context>
+        <name>maps</name>
+        <message id="kMapsDamaged">
+            <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
+            <translation>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</translation>
+        </message>
+        <message id="kMapsUnreadable">
+            <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
+            <translation>Cannot read the map file %s (%s): the maps were not loaded.</translation>
+        </message>
+        <message id="kMapsWriteFailed">
+            <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
+            <translation>Cannot write the map file %s (%s); the previous file was left unchanged.</translation>
+        </message>
+        <message id="kMapsKeepFailed">
+            <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
+            <translation>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</translation>
+        </message>
+        <message id="kMapsDamagedKept">
+            <source>Uszkodzony plik map zachowano jako %s.</source>
+            <translation>The damaged map file was kept as %s.</translation>
+        </message>
+        <message id="kMapsReasonCreate">
+            <source>nie można utworzyć pliku tymczasowego</source>
+            <translation>cannot create a temporary file</translation>
+        </message>
+        <message id="kMapsReasonWrite">
+            <source>błąd zapisu</source>
+            <translation>write error</translation>
+        </message>
+        <message id="kMapsReasonReplace">
+            <source>nie można zastąpić pliku</source>
+            <translation>cannot replace the file</translation>
+        </message>
+        <message id="kMapsReasonFolder">
+            <source>nie można utworzyć folderu</source>
+            <translation>cannot create the folder</translation>
+        </message>
+        <message id="kMapsListCaption">
+            <source>Mapy</source>
+            <translation>Site plans</translation>
+        </message>
+        <message id="kMapsAdd">
+            <source>Dodaj</source>
+            <translation>Add</translation>
+        </message>
+        <message id="kMapsRemove">
+            <source>Usuń</source>
+            <translation>Remove</translation>
+        </message>
+        <message id="kMapsShow">
+            <source>Pokaż</source>
+            <translation>Show</translation>
+        </message>
+        <message id="kMapsSettings">
+            <source>Ustawienia</source>
+            <translation>Settings</translation>
+        </message>
+        <message id="kMapsClose">
+            <source>Zamknij</source>
+            <translation>Close</translation>
+        </message>
+        <message id="kMapsGongSound">
+            <source>Sygnał gongu</source>
+            <translation>Gong signal</translation>
+        </message>
+        <message id="kMapsAlarmSound">
+            <source>Sygnał alarmu</source>
+            <translation>Alarm signal</translation>
+        </message>
+        <message id="kMapsSoundFilter">
+            <source>wav files (*.wav);;mid files (*.mid)</source>
+            <translation>wav files (*.wav);;mid files (*.mid)</translation>
+        </message>
+        <message id="kMapDialogCaption">
+            <source>Konfiguracja mapy</source>
+            <translation>Site plan configuration</translation>
+        </message>
+        <message id="kMapName">
+            <source>Nazwa mapy</source>
+            <translation>Site plan name</translation>
+        </message>
+        <message id="kMapPicture">
+            <source>Obraz</source>
+            <translation>Picture</translation>
+        </message>
+        <message id="kMapNewName">
+            <source>Mapa nr</source>
+            <translation>Site plan no.</translation>
+        </message>
+        <message id="kMapPictureError">
+            <source>Błąd otwarcia pliku graficznego!
+Plik uszkodzony lub nieobługiwany format.</source>
+            <translation>Error opening the image file!
+The file is damaged or its format is not supported.</translation>
+        </message>
+        <message id="kMapNoPicture">
+            <source>Nie wybrano mapy</source>
+            <translation>No site plan picture chosen</translation>
+        </message>
+        <message id="kMapOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="kMapCancel">
+            <source>Anuluj</source>
+            <translation>Cancel</translation>
+        </message>
+        <message id="kMapPictureFilter">
+            <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
+            <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</translation>
+        </message>
+        <message id="kMapEdit">
+            <source>Edycja mapy</source>
+            <translation>Site plan edition</translation>
+        </message>
+        <message id="kMapPlan">
+            <source>Plan</source>
+            <translation>Map</translation>
+        </message>
+        <message id="kMapWebCam">
+            <source>WebCam</source>
+            <translation>WebCam</translation>
+        </message>
+        <message id="kMapDoors">
+            <source>Przejścia</source>
+            <translation>Doors</translation>
+        </message>
+        <message id="kMapForced">
+            <source>Wejście siłowe</source>
+            <translation>Forced entry</translation>
+        </message>
+        <message id="kMapLongOpen">
+            <source>Długo otwarte drzwi</source>
+            <translation>Long open door</translation>
+        </message>
+        <message id="kMapUnblocked">
+            <source>Przejście odblokowane</source>
+            <translation>Door unblocked</translation>
+        </message>
+        <message id="kMapBlocked">
+            <source>Przejście zablokowane</source>
+            <translation>Door blocked</translation>
+        </message>
+        <message id="kMapModuleState">
+            <source>Stan modułu</source>
+            <translation>Module state</translation>
+        </message>
+        <message id="kMapPowerState">
+            <source>Stan zasilania</source>
+            <translation>Power supply state</translation>
+        </message>
+        <message id="kMapTerminalsState">
+            <source>Stan terminali</source>
+            <translation>State of keypad/reader</translation>
+        </message>
+        <message id="kMapUnblock">
+            <source>Odblokuj</source>
+            <translation>Unblock</translation>
+        </message>
+        <message id="kMapControl">
+            <source>Kontroluj</source>
+            <translation>Control</translation>
+        </message>
+        <message id="kMapPointSettings">
+            <source>Ustawienia</source>
+            <translation>Settings</translation>
+        </message>
+        <message id="kMapReverse">
+            <source>Odwróć</source>
+            <translation>Reverse</translation>
+        </message>
+        <message id="kMapUserPicture">
+            <source>Fotografia użytkownika</source>
+            <translation>User picture</translation>
+        </message>
+        <message id="kMapPlaceModule">
+            <source>Umieść na mapie</source>
+            <translation>Place on the site plan</translation>
+        </message>
+        <message id="kMapTranslucency">
+            <source>Przezroczystość</source>
+            <translation>Translucency</translation>
+        </message>
+        <message id="kMapRemovePoint">
+            <source>Usuń</source>
+            <translation>Remove</translation>
+        </message>
+        <message id="kMapLinkRefused">
+            <source>Odnośnik „%s” nie jest adresem http ani https.</source>
+            <translation>The link &quot;%s&quot; is not an http or https address.</translation>
+        </message>
+        <message id="kMapUnknownModule">
+            <source>Moduł spoza konfiguracji</source>
+            <translation>Module outside the configuration</translation>
+        </message>
+        <message id="kMapSignalGroup">
+            <source>Sygnalizuj stan modułu</source>
+            <translation>Module status signal</translation>
+        </message>
+        <message id="kMapDoorState">
+            <source>Stan przejścia</source>
+            <translation>Door state</translation>
+        </message>
+        <message id="kMapGong">
+            <source>Sygnał gongu</source>
+            <translation>Gong signal</translation>
+        </message>
+        <message id="kMapNoLongOpen">
+            <source>Nie sygnalizuj długo otwartych drzwi</source>
+            <translation>Do not signal a long open door</translation>
+        </message>
+        <message id="kMapLongAsGong">
+            <source>Sygnalizuj jako gong</source>
+            <translation>Signal as gong</translation>
+        </message>
+        <message id="kMapLongAsAlarm">
+            <source>Sygnalizuj jako alarm</source>
+            <translation>Signal as alarm</translation>
+        </message>
+        <message id="kMapUnblocking">
+            <source>Odblokowanie przejścia</source>
+            <translation>Door unblocking</translation>
+        </message>
+        <message id="kMapsToolSummary">
+            <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
+            <translation>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</translation>
+        </message>
+        <message id="kMapsToolNone">
+            <source>%s: brak pliku map</source>
+            <translation>%s: no map file</translation>
+        </message>
+        <message id="kMapsToolLine">
+            <source>mapa %d „%s”</source>
+            <translation>map %d &quot;%s&quot;</translation>
+        </message>
+        <message id="kMapsToolPoints">
+            <source>%d punkt|%d punkty|%d punktów</source>
+            <translation>%d point|%d points</translation>
+        </message>
+        <message id="kMapsToolButtons">
+            <source>%d przycisk|%d przyciski|%d przycisków</source>
+            <translation>%d button|%d buttons</translation>
+        </message>
+        <message id="kMapsToolNotMaps">
+            <source>%s nie jest plikiem map: %s</source>
+            <translation>%s is not a map file: %s</translation>
+        </message>
+        <message id="kMapsToolImported">
+            <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
+            <translation>%s: %d map written|%s: %d maps written</translation>
+        </message>
+        <message id="kMapsToolBadValue">
+            <source>%s: niewłaściwa wartość</source>
+            <translation>%s: invalid value</translation>
+        </message>
+        <message id="kMapsToolNumberTwice">
+            <source>%s: numer mapy %d występuje dwa razy</source>
+            <translation>%s: map number %d appears twice</translation>
+        </message>
+        <message id="kMapsToolTooMany">
+            <source>%s: za dużo elementów (najwyżej %d)</source>
+            <translation>%s: too many elements (at most %d)</translation>
+        </message>
+        <message id="kMapsToolNoFreeNumber">
+            <source>%s: brak wolnego numeru mapy</source>
+            <translation>%s: no free map number</translation>
+        </message>
+    </context>
+    <context>
         <name>reports</name>
         <message id="kRepProgressCaption">
             <source>Raport</source>
@@ -4422,6 +5086,22 @@ the marked time span is not continuous!</translation>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <translation>The event export failed: %s</translation>
+        </message>
+        <message id="kRepTargetFifo">
+            <source>to potok nazwany (FIFO), a nie zwykły plik</source>
+            <translation>it is a named pipe (FIFO), not a regular file</translation>
+        </message>
+        <message id="kRepTargetDevice">
+            <source>to urządzenie, a nie zwykły plik</source>
+            <translation>it is a device, not a regular file</translation>
+        </message>
+        <message id="kRepTargetSocket">
+            <source>to gniazdo, a nie zwykły plik</source>
+            <translation>it is a socket, not a regular file</translation>
+        </message>
+        <message id="kRepTargetOther">
+            <source>to nie jest zwykły plik</source>
+            <translation>it is not a regular file</translation>
         </message>
     </context>
     <context>
@@ -5894,6 +6574,218 @@ nor the code change be blocked.  </translation>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <translation>no module answered</translation>
+        </message>
+        <message id="kToolCentralPassword">
+            <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
+            <translation>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</translation>
+        </message>
+        <message id="kToolCentralNoConnect">
+            <source>nie można połączyć się z magazynem centralnym: %s</source>
+            <translation>cannot connect to the central store: %s</translation>
+        </message>
+        <message id="kToolCentralNeeded">
+            <source>podaj magazyn centralny: --central C.</source>
+            <translation>give the central store with --central C.</translation>
+        </message>
+        <message id="kToolCentralCreated">
+            <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
+            <translation>the central store created, version %s, with the roles vorta_site and vorta_report</translation>
+        </message>
+        <message id="kToolCentralPresent">
+            <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
+            <translation>the central store of version %s is present already (roles vorta_site and vorta_report)</translation>
+        </message>
+        <message id="kToolCentralOtherVersion">
+            <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
+            <translation>the central store holds version %s and this program creates version %s; nothing was changed.</translation>
+        </message>
+        <message id="kToolPushBatchRange">
+            <source>--batch przyjmuje liczbę wierszy 1..100000</source>
+            <translation>--batch takes a number of rows 1..100000</translation>
+        </message>
+        <message id="kToolPushRetryRange">
+            <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
+            <translation>--retry-for takes a number of seconds 0..604800</translation>
+        </message>
+        <message id="kToolPushLine">
+            <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
+            <translation>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</translation>
+        </message>
+        <message id="kToolPushDiverged">
+            <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
+            <translation>%s; push it as a new source with --new-source (its program events will be sent again).</translation>
+        </message>
+        <message id="kToolPushInterrupted">
+            <source>przerwano; wysyłaną partię wycofano.</source>
+            <translation>interrupted; the batch in progress was rolled back.</translation>
+        </message>
+        <message id="kToolPushLocalFailed">
+            <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
+            <translation>the event database %s cannot be read or written.</translation>
+        </message>
+        <message id="kToolAlarmsSecondsRange">
+            <source>--seconds przyjmuje 0..86400</source>
+            <translation>--seconds takes 0..86400</translation>
+        </message>
+        <message id="kToolAlarmsPortLost">
+            <source>port %s zniknął w trakcie działania</source>
+            <translation>the port %s was lost during the run</translation>
+        </message>
+        <message id="kToolAlarmsModule">
+            <source>moduł %d %s</source>
+            <translation>module %d %s</translation>
+        </message>
+        <message id="kToolAlarmsEntry">
+            <source>wiersz %d %s: stan %d, %s, %s</source>
+            <translation>row %d %s: state %d, %s, %s</translation>
+        </message>
+        <message id="kToolAlarmsActive">
+            <source>aktywny</source>
+            <translation>active</translation>
+        </message>
+        <message id="kToolAlarmsInactive">
+            <source>nieaktywny</source>
+            <translation>inactive</translation>
+        </message>
+        <message id="kToolAlarmsKindState">
+            <source>stan</source>
+            <translation>state</translation>
+        </message>
+        <message id="kToolAlarmsKindAlarm">
+            <source>alarm</source>
+            <translation>alarm</translation>
+        </message>
+        <message id="kToolAlarmsKindNone">
+            <source>brak</source>
+            <translation>none</translation>
+        </message>
+        <message id="kToolAlarmsSounds">
+            <source>z dźwiękiem</source>
+            <translation>with sound</translation>
+        </message>
+        <message id="kToolOnOffWords">
+            <source>%s przyjmuje on albo off</source>
+            <translation>%s takes on or off</translation>
+        </message>
+        <message id="kToolNotWritten">
+            <source>nie zapisano</source>
+            <translation>not written</translation>
+        </message>
+        <message id="kSimUsage">
+            <source>użycie: vorta-sim [opcje]
+  --module SPEC       moduł: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (można powtarzać; domyślnie: 1)
+  --modules FILE      jedna SPEC w wierszu (# zaczyna komentarz)
+  --pace              nie szybciej niż łącze szeregowe (3840 bajtów/s przy 38400 bodów)
+  --baud N            prędkość dla --pace (domyślnie 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   błędy w odpowiedziach
+                      (P 0..100 procent, N 0..64 bajtów, MS 0..60000, seed 0..4294967295)
+  --control PATH      gniazdo sterujące (domyślnie w $XDG_RUNTIME_DIR albo /tmp: vorta-sim-PID.sock)
+  --no-alias          bez dowiązania COMn w folderze portów
+  --send PATH LINE    wysyła jeden wiersz sterujący do działającego symulatora i wypisuje odpowiedź
+wiersze sterujące to m.in.: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (zmiana na klawiaturze modułu), converter reader on|off, userops A [clear] (odebrane operacje
+  na użytkownikach: operacja:identyfikator) (zobacz docs/PROTOCOL.md)</source>
+            <translation>usage: vorta-sim [options]
+  --module SPEC       module: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (may be repeated; default: 1)
+  --modules FILE      one SPEC a line (# starts a comment)
+  --pace              no faster than the serial line (3840 bytes/s at 38400 baud)
+  --baud N            speed for --pace (default 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   faults in the answers
+                      (P 0..100 per cent, N 0..64 bytes, MS 0..60000, seed 0..4294967295)
+  --control PATH      control socket (default in $XDG_RUNTIME_DIR or /tmp: vorta-sim-PID.sock)
+  --no-alias          no COMn link in the ports folder
+  --send PATH LINE    sends one control line to a running simulator and prints the answer
+control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
+  received: operation:identifier) (see docs/PROTOCOL.md)</translation>
+        </message>
+        <message id="kSimCannotRead">
+            <source>nie można odczytać %s</source>
+            <translation>cannot read %s</translation>
+        </message>
+        <message id="kSimBaudRange">
+            <source>--baud przyjmuje prędkość 50..4000000</source>
+            <translation>--baud takes a speed 50..4000000</translation>
+        </message>
+        <message id="kSimNeedsValue">
+            <source>%s wymaga wartości</source>
+            <translation>%s needs a value</translation>
+        </message>
+        <message id="kSimBadArgument">
+            <source>nieznana albo niepełna opcja „%s”</source>
+            <translation>unknown or incomplete option &quot;%s&quot;</translation>
+        </message>
+        <message id="kSimModuleTwice">
+            <source>moduł %d podano dwa razy</source>
+            <translation>module %d is given twice</translation>
+        </message>
+        <message id="kSimFragmentWords">
+            <source>fragment przyjmuje on albo off, a nie „%s”</source>
+            <translation>fragment takes on or off, not &quot;%s&quot;</translation>
+        </message>
+        <message id="kSimFaultRange">
+            <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
+            <translation>%s takes %s 0..%s, not &quot;%s&quot;</translation>
+        </message>
+        <message id="kSimNoFault">
+            <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
+            <translation>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</translation>
+        </message>
+        <message id="kSimPercentage">
+            <source>procent</source>
+            <translation>a percentage</translation>
+        </message>
+        <message id="kSimByteCount">
+            <source>liczbę bajtów</source>
+            <translation>a byte count</translation>
+        </message>
+        <message id="kSimMilliseconds">
+            <source>milisekundy</source>
+            <translation>milliseconds</translation>
+        </message>
+        <message id="kSimNumber">
+            <source>liczbę</source>
+            <translation>a number</translation>
+        </message>
+        <message id="kSimNoPty">
+            <source>nie można otworzyć pseudoterminala</source>
+            <translation>cannot open a pseudo-terminal</translation>
+        </message>
+        <message id="kSimPtyName">
+            <source>nie można ustalić nazwy pseudoterminala</source>
+            <translation>cannot name the pseudo-terminal</translation>
+        </message>
+        <message id="kSimCannotOpen">
+            <source>nie można otworzyć %s</source>
+            <translation>cannot open %s</translation>
+        </message>
+        <message id="kSimNoPipe">
+            <source>nie można utworzyć potoku</source>
+            <translation>cannot create a pipe</translation>
+        </message>
+        <message id="kSimSocketPathLong">
+            <source>ścieżka gniazda sterującego jest za długa</source>
+            <translation>the control socket path is too long</translation>
+        </message>
+        <message id="kSimCannotListen">
+            <source>nie można nasłuchiwać na %s</source>
+            <translation>cannot listen on %s</translation>
+        </message>
+        <message id="kSimBadAddress">
+            <source>zły adres modułu „%s” (1..255)</source>
+            <translation>bad module address &quot;%s&quot; (1..255)</translation>
+        </message>
+        <message id="kSimBadEventCount">
+            <source>zła liczba zdarzeń „%s”</source>
+            <translation>bad event count &quot;%s&quot;</translation>
+        </message>
+        <message id="kSimBadModuleOption">
+            <source>zła opcja modułu „%s”</source>
+            <translation>bad module option &quot;%s&quot;</translation>
         </message>
     </context>
 </TS>

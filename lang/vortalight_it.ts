@@ -253,7 +253,7 @@
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskReadAll">
-            <source>Czy odczytać dane ze wszystkich modułów ?</source>
+            <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -265,7 +265,7 @@ Write all data to the module?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskWriteAll">
-            <source>Czy zapisać dane do wszystkich modułów ?</source>
+            <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -624,7 +624,7 @@ Exit the program?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kClearHistory">
-            <source>Kasuj historię otwartych plików kongifuracyjnych</source>
+            <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -806,7 +806,7 @@ Change the identifier?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskReplaceFile2">
-            <source>Czy zastąpić plik konfiguracyjny ?</source>
+            <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -1436,7 +1436,7 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kStructAskRead">
-            <source>Czy odczytać opcje z modułu ?</source>
+            <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -1476,7 +1476,7 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kStructAskWrite">
-            <source>Czy zapisać opcje do modułu ?</source>
+            <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -3258,7 +3258,7 @@ Check the cables and the installed device drivers.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUfAskRead">
-            <source>Czy odczytać dane użytkowników z modułów ?</source>
+            <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -3273,7 +3273,7 @@ Check the cables and the installed device drivers.</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUfAskWrite">
-            <source>Czy zapisać dane użytkowników do modułów ?</source>
+            <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -4288,8 +4288,8 @@ nor the code change be blocked.  </extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kEvDeleteFilterAsk">
-            <source>Czy usunąć filtr zdarzeń &quot;%s&quot; ?</source>
-            <extracomment>Delete the event filter &quot;%s&quot; ?</extracomment>
+            <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
+            <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kEvTotalLabel">
@@ -4650,6 +4650,66 @@ nor the code change be blocked.  </extracomment>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralProgressNotSite">
+            <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
+            <extracomment>the progress row of source %s is not this site's</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralDiverged">
+            <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
+            <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralMarkBack">
+            <source>znacznik źródła %s cofnął się</source>
+            <extracomment>the mark of source %s went back</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralLocalUnreadable">
+            <source>nie można odczytać bazy zdarzeń</source>
+            <extracomment>the event database cannot be read</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralGroup">
+            <source>Centralny magazyn zdarzeń</source>
+            <extracomment>Central event store</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralConninfo">
+            <source>Połączenie (conninfo):</source>
+            <extracomment>Connection (conninfo):</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralPushOn">
+            <source>Wysyłaj zdarzenia do magazynu centralnego</source>
+            <extracomment>Push the events into the central store</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralPasswordRefused">
+            <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
+            <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralStatusWaiting">
+            <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
+            <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralStatusStarting">
+            <source>Centrala: łączenie</source>
+            <extracomment>Central store: connecting</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralStatusError">
+            <source>%s; ostatni błąd: %s</source>
+            <extracomment>%s; last error: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kCentralStatusSent">
+            <source>Centrala: wszystko wysłane</source>
+            <extracomment>Central store: every event sent</extracomment>
             <translation type="unfinished"></translation>
         </message>
     </context>
@@ -5109,12 +5169,12 @@ the marked time span is not continuous!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kHarAskRead">
-            <source>Czy odczytać harmonogramy z modułów ?</source>
+            <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kHarAskWrite">
-            <source>Czy zapisać harmonogramy do modułów ?</source>
+            <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -5355,6 +5415,774 @@ the marked time span is not continuous!</extracomment>
         </message>
     </context>
     <context>
+        <name>attendance</name>
+        <message id="kAttNoPassage">
+            <source>Nie wybrano żadnego przejścia</source>
+            <extracomment>None of the door has been selected</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRuleExists">
+            <source>Ta reguła już istnieje!</source>
+            <extracomment>This rule already exists!</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRuleName">
+            <source>Reguła nr %d</source>
+            <extracomment>Rule no. %d</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRulesCaption">
+            <source>Reguły wejścia/wyjścia</source>
+            <extracomment>Entry/exit rules</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDoorsCaption">
+            <source>Przejścia</source>
+            <extracomment>Doors</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttAdd">
+            <source>Dodaj</source>
+            <extracomment>Add</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttEdit">
+            <source>Edytuj</source>
+            <extracomment>Edit</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRemove">
+            <source>Usuń</source>
+            <extracomment>Remove</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttOk">
+            <source>OK</source>
+            <extracomment>OK</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCancel">
+            <source>Anuluj</source>
+            <extracomment>Cancel</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttAskRemove">
+            <source>Czy usunąć regułę?</source>
+            <extracomment>Delete the rule?</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttModules">
+            <source>Moduły</source>
+            <extracomment>Modules</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttEntrances">
+            <source>Wejścia</source>
+            <extracomment>Entrances</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttExits">
+            <source>Wyjścia</source>
+            <extracomment>Exits</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttBothRoles">
+            <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
+            <extracomment>Terminal %s of module %d cannot be an entry and an exit</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttSaveRule">
+            <source>Zapisz regułę</source>
+            <extracomment>Save rule</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNewRule">
+            <source>Nowa reguła</source>
+            <extracomment>New rule</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRuleMissing">
+            <source>Nie ma reguły nr %d</source>
+            <extracomment>There is no rule no. %d</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDbFailed">
+            <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
+            <extracomment>The event database refused the change: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRule">
+            <source>Reguła</source>
+            <extracomment>Rule</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttReportCaption">
+            <source>Raport obecności</source>
+            <extracomment>Presence report</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNoUser">
+            <source>Nie wybrano żadnego użytkownika</source>
+            <extracomment>User was not selected</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttWait">
+            <source>Czekaj</source>
+            <extracomment>Wait</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCreating">
+            <source>Tworzenie raportu</source>
+            <extracomment>Report creating</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttByName">
+            <source>Raport na podstawie nazwy</source>
+            <extracomment>Report based on name</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttById">
+            <source>Raport na podstawie nr ID</source>
+            <extracomment>Report based on ID number</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttEntry">
+            <source>Wejście</source>
+            <extracomment>Entry</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttExit">
+            <source>Wyjście</source>
+            <extracomment>Exit</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNoDirection">
+            <source>----</source>
+            <extracomment>----</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttOnDuty">
+            <source>służbowe</source>
+            <extracomment>on duty</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDefaultEntry">
+            <source>Domyślne wejście</source>
+            <extracomment>Default entry</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDefaultExit">
+            <source>Domyślne wyjście</source>
+            <extracomment>Default exit</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRun">
+            <source>Wykonaj</source>
+            <extracomment>Run</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRecalculate">
+            <source>Przelicz</source>
+            <extracomment>Recalculate</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttExport">
+            <source>Eksport</source>
+            <extracomment>Export</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttPrint">
+            <source>Wydruk</source>
+            <extracomment>Print</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttExportAs">
+            <source>Eksport zdarzeń w formacie %s</source>
+            <extracomment>Export events in %s format</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttSymfonia">
+            <source>Symfonia</source>
+            <extracomment>Symfonia</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttSetTime">
+            <source>Ustaw czas</source>
+            <extracomment>Set time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttFromDay">
+            <source>Od dnia</source>
+            <extracomment>From day</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttToDay">
+            <source>Do dnia</source>
+            <extracomment>To day</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDefaultEntryTime">
+            <source>Domyślna godzina wejścia</source>
+            <extracomment>Default entry time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDefaultExitTime">
+            <source>Domyślna godzina wyjścia</source>
+            <extracomment>Default exit time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttFirstLast">
+            <source>Tylko pierwsze wejście i ostatnie wyjście</source>
+            <extracomment>Only the first entry and the last exit</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttSkipOnDuty">
+            <source>Pomiń przejścia służbowe</source>
+            <extracomment>Skip on-duty passages</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttParameters">
+            <source>Parametry raportu</source>
+            <extracomment>Report parameters</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttDate">
+            <source>Data</source>
+            <extracomment>Date</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNotEntered">
+            <source>nie wprowadzono</source>
+            <extracomment>not entered</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttOn">
+            <source>włączone</source>
+            <extracomment>ON</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttOff">
+            <source>wyłączone</source>
+            <extracomment>OFF</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNoTerminal">
+            <source>---</source>
+            <extracomment>---</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRcpLeftOut">
+            <source>Pominięto przejścia bez kierunku: %d</source>
+            <extracomment>Passages without direction left out: %d</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttSaved">
+            <source>Raport został zapisany do pliku:</source>
+            <extracomment>Report has been saved to file:</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttUsers">
+            <source>Użytkownicy</source>
+            <extracomment>Users</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNames">
+            <source>Nazwy (oddzielone przecinkami)</source>
+            <extracomment>Names (separated by commas)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttSystem">
+            <source>System</source>
+            <extracomment>System</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRules">
+            <source>Reguły...</source>
+            <extracomment>Rules...</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNoRule">
+            <source>Nie wybrano reguły</source>
+            <extracomment>No rule is chosen</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttReportFailed">
+            <source>Nie udało się utworzyć raportu: %s</source>
+            <extracomment>The report could not be made: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttControlCaption">
+            <source>Kontrola obecności</source>
+            <extracomment>Presence control</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttPresentCount">
+            <source>Ilość użytkowników obecnych</source>
+            <extracomment>Amount of present user</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttAbsentCount">
+            <source>Ilość użytkowników nieobecnych</source>
+            <extracomment>Amount of absent user</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttProperties">
+            <source>Właściwości</source>
+            <extracomment>Properties</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttShowDetails">
+            <source>Pokaż szczegóły</source>
+            <extracomment>Show details</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttTracking">
+            <source>Śledzenie</source>
+            <extracomment>Tracking</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttResetState">
+            <source>Resetuj stan</source>
+            <extracomment>Reset state</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNone">
+            <source>brak</source>
+            <extracomment>none</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttNoControl">
+            <source>Nie kontroluj</source>
+            <extracomment>Do not check</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttByHours">
+            <source>Wg godzin</source>
+            <extracomment>By hours</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttByWeekly">
+            <source>Wg schematu tygodniowego</source>
+            <extracomment>By weekly schedule</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttTimeControl">
+            <source>Kontroluj czas wejścia/wyjścia</source>
+            <extracomment>Entry/exit time control</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttRollCall">
+            <source>Lista obecnych</source>
+            <extracomment>List of those present</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttStateAbsent">
+            <source>nieobecny</source>
+            <extracomment>absent</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttStateMissing">
+            <source>brak w czasie pracy</source>
+            <extracomment>absent during working time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttStatePresent">
+            <source>obecny</source>
+            <extracomment>present</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttStateCameIn">
+            <source>wszedł w czasie pracy</source>
+            <extracomment>came in during working time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttStateLeft">
+            <source>wyszedł w czasie pracy</source>
+            <extracomment>left during working time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttStateLeftOnDuty">
+            <source>wyszedł służbowo w czasie pracy</source>
+            <extracomment>left on duty during working time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdSummary">
+            <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
+            <extracomment>attendance rules, the presence report and who is in</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdRuleAdded">
+            <source>Zapisano regułę nr %d</source>
+            <extracomment>Rule no. %d saved</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdRuleRemoved">
+            <source>Usunięto regułę nr %d</source>
+            <extracomment>Rule no. %d removed</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdBadTerminal">
+            <source>Terminal to adres z literą A lub B: %s</source>
+            <extracomment>A terminal is an address followed by A or B: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdOneUserChoice">
+            <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
+            <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdBadTime">
+            <source>Godzina ma postać HH:MM: %s</source>
+            <extracomment>A time is HH:MM: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdEmpty">
+            <source>Nie znaleziono przejść</source>
+            <extracomment>No passages were found</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttCmdWritten">
+            <source>Zapisano: %s</source>
+            <extracomment>Written: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
+        <name>maps</name>
+        <message id="kMapsDamaged">
+            <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
+            <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsUnreadable">
+            <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
+            <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsWriteFailed">
+            <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
+            <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsKeepFailed">
+            <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
+            <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsDamagedKept">
+            <source>Uszkodzony plik map zachowano jako %s.</source>
+            <extracomment>The damaged map file was kept as %s.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsReasonCreate">
+            <source>nie można utworzyć pliku tymczasowego</source>
+            <extracomment>cannot create a temporary file</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsReasonWrite">
+            <source>błąd zapisu</source>
+            <extracomment>write error</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsReasonReplace">
+            <source>nie można zastąpić pliku</source>
+            <extracomment>cannot replace the file</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsReasonFolder">
+            <source>nie można utworzyć folderu</source>
+            <extracomment>cannot create the folder</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsListCaption">
+            <source>Mapy</source>
+            <extracomment>Site plans</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsAdd">
+            <source>Dodaj</source>
+            <extracomment>Add</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsRemove">
+            <source>Usuń</source>
+            <extracomment>Remove</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsShow">
+            <source>Pokaż</source>
+            <extracomment>Show</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsSettings">
+            <source>Ustawienia</source>
+            <extracomment>Settings</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsClose">
+            <source>Zamknij</source>
+            <extracomment>Close</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsGongSound">
+            <source>Sygnał gongu</source>
+            <extracomment>Gong signal</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsAlarmSound">
+            <source>Sygnał alarmu</source>
+            <extracomment>Alarm signal</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsSoundFilter">
+            <source>wav files (*.wav);;mid files (*.mid)</source>
+            <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapDialogCaption">
+            <source>Konfiguracja mapy</source>
+            <extracomment>Site plan configuration</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapName">
+            <source>Nazwa mapy</source>
+            <extracomment>Site plan name</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPicture">
+            <source>Obraz</source>
+            <extracomment>Picture</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapNewName">
+            <source>Mapa nr</source>
+            <extracomment>Site plan no.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPictureError">
+            <source>Błąd otwarcia pliku graficznego!
+Plik uszkodzony lub nieobługiwany format.</source>
+            <extracomment>Error opening the image file!
+The file is damaged or its format is not supported.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapNoPicture">
+            <source>Nie wybrano mapy</source>
+            <extracomment>No site plan picture chosen</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapOk">
+            <source>OK</source>
+            <extracomment>OK</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapCancel">
+            <source>Anuluj</source>
+            <extracomment>Cancel</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPictureFilter">
+            <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
+            <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapEdit">
+            <source>Edycja mapy</source>
+            <extracomment>Site plan edition</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPlan">
+            <source>Plan</source>
+            <extracomment>Map</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapWebCam">
+            <source>WebCam</source>
+            <extracomment>WebCam</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapDoors">
+            <source>Przejścia</source>
+            <extracomment>Doors</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapForced">
+            <source>Wejście siłowe</source>
+            <extracomment>Forced entry</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapLongOpen">
+            <source>Długo otwarte drzwi</source>
+            <extracomment>Long open door</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapUnblocked">
+            <source>Przejście odblokowane</source>
+            <extracomment>Door unblocked</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapBlocked">
+            <source>Przejście zablokowane</source>
+            <extracomment>Door blocked</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapModuleState">
+            <source>Stan modułu</source>
+            <extracomment>Module state</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPowerState">
+            <source>Stan zasilania</source>
+            <extracomment>Power supply state</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapTerminalsState">
+            <source>Stan terminali</source>
+            <extracomment>State of keypad/reader</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapUnblock">
+            <source>Odblokuj</source>
+            <extracomment>Unblock</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapControl">
+            <source>Kontroluj</source>
+            <extracomment>Control</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPointSettings">
+            <source>Ustawienia</source>
+            <extracomment>Settings</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapReverse">
+            <source>Odwróć</source>
+            <extracomment>Reverse</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapUserPicture">
+            <source>Fotografia użytkownika</source>
+            <extracomment>User picture</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapPlaceModule">
+            <source>Umieść na mapie</source>
+            <extracomment>Place on the site plan</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapTranslucency">
+            <source>Przezroczystość</source>
+            <extracomment>Translucency</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapRemovePoint">
+            <source>Usuń</source>
+            <extracomment>Remove</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapLinkRefused">
+            <source>Odnośnik „%s” nie jest adresem http ani https.</source>
+            <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapUnknownModule">
+            <source>Moduł spoza konfiguracji</source>
+            <extracomment>Module outside the configuration</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapSignalGroup">
+            <source>Sygnalizuj stan modułu</source>
+            <extracomment>Module status signal</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapDoorState">
+            <source>Stan przejścia</source>
+            <extracomment>Door state</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapGong">
+            <source>Sygnał gongu</source>
+            <extracomment>Gong signal</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapNoLongOpen">
+            <source>Nie sygnalizuj długo otwartych drzwi</source>
+            <extracomment>Do not signal a long open door</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapLongAsGong">
+            <source>Sygnalizuj jako gong</source>
+            <extracomment>Signal as gong</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapLongAsAlarm">
+            <source>Sygnalizuj jako alarm</source>
+            <extracomment>Signal as alarm</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapUnblocking">
+            <source>Odblokowanie przejścia</source>
+            <extracomment>Door unblocking</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolSummary">
+            <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
+            <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolNone">
+            <source>%s: brak pliku map</source>
+            <extracomment>%s: no map file</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolLine">
+            <source>mapa %d „%s”</source>
+            <extracomment>map %d &quot;%s&quot;</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolPoints">
+            <source>%d punkt|%d punkty|%d punktów</source>
+            <extracomment>%d point|%d points</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolButtons">
+            <source>%d przycisk|%d przyciski|%d przycisków</source>
+            <extracomment>%d button|%d buttons</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolNotMaps">
+            <source>%s nie jest plikiem map: %s</source>
+            <extracomment>%s is not a map file: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolImported">
+            <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
+            <extracomment>%s: %d map written|%s: %d maps written</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolBadValue">
+            <source>%s: niewłaściwa wartość</source>
+            <extracomment>%s: invalid value</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolNumberTwice">
+            <source>%s: numer mapy %d występuje dwa razy</source>
+            <extracomment>%s: map number %d appears twice</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolTooMany">
+            <source>%s: za dużo elementów (najwyżej %d)</source>
+            <extracomment>%s: too many elements (at most %d)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kMapsToolNoFreeNumber">
+            <source>%s: brak wolnego numeru mapy</source>
+            <extracomment>%s: no free map number</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
         <name>reports</name>
         <message id="kRepProgressCaption">
             <source>Raport</source>
@@ -5507,6 +6335,26 @@ the marked time span is not continuous!</extracomment>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kRepTargetFifo">
+            <source>to potok nazwany (FIFO), a nie zwykły plik</source>
+            <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kRepTargetDevice">
+            <source>to urządzenie, a nie zwykły plik</source>
+            <extracomment>it is a device, not a regular file</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kRepTargetSocket">
+            <source>to gniazdo, a nie zwykły plik</source>
+            <extracomment>it is a socket, not a regular file</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kRepTargetOther">
+            <source>to nie jest zwykły plik</source>
+            <extracomment>it is not a regular file</extracomment>
             <translation type="unfinished"></translation>
         </message>
     </context>
@@ -7344,6 +8192,264 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <extracomment>no module answered</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolCentralPassword">
+            <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
+            <extracomment>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolCentralNoConnect">
+            <source>nie można połączyć się z magazynem centralnym: %s</source>
+            <extracomment>cannot connect to the central store: %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolCentralNeeded">
+            <source>podaj magazyn centralny: --central C.</source>
+            <extracomment>give the central store with --central C.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolCentralCreated">
+            <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
+            <extracomment>the central store created, version %s, with the roles vorta_site and vorta_report</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolCentralPresent">
+            <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
+            <extracomment>the central store of version %s is present already (roles vorta_site and vorta_report)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolCentralOtherVersion">
+            <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
+            <extracomment>the central store holds version %s and this program creates version %s; nothing was changed.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolPushBatchRange">
+            <source>--batch przyjmuje liczbę wierszy 1..100000</source>
+            <extracomment>--batch takes a number of rows 1..100000</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolPushRetryRange">
+            <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
+            <extracomment>--retry-for takes a number of seconds 0..604800</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolPushLine">
+            <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
+            <extracomment>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolPushDiverged">
+            <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
+            <extracomment>%s; push it as a new source with --new-source (its program events will be sent again).</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolPushInterrupted">
+            <source>przerwano; wysyłaną partię wycofano.</source>
+            <extracomment>interrupted; the batch in progress was rolled back.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolPushLocalFailed">
+            <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
+            <extracomment>the event database %s cannot be read or written.</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsSecondsRange">
+            <source>--seconds przyjmuje 0..86400</source>
+            <extracomment>--seconds takes 0..86400</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsPortLost">
+            <source>port %s zniknął w trakcie działania</source>
+            <extracomment>the port %s was lost during the run</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsModule">
+            <source>moduł %d %s</source>
+            <extracomment>module %d %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsEntry">
+            <source>wiersz %d %s: stan %d, %s, %s</source>
+            <extracomment>row %d %s: state %d, %s, %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsActive">
+            <source>aktywny</source>
+            <extracomment>active</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsInactive">
+            <source>nieaktywny</source>
+            <extracomment>inactive</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsKindState">
+            <source>stan</source>
+            <extracomment>state</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsKindAlarm">
+            <source>alarm</source>
+            <extracomment>alarm</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsKindNone">
+            <source>brak</source>
+            <extracomment>none</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolAlarmsSounds">
+            <source>z dźwiękiem</source>
+            <extracomment>with sound</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolOnOffWords">
+            <source>%s przyjmuje on albo off</source>
+            <extracomment>%s takes on or off</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kToolNotWritten">
+            <source>nie zapisano</source>
+            <extracomment>not written</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimUsage">
+            <source>użycie: vorta-sim [opcje]
+  --module SPEC       moduł: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (można powtarzać; domyślnie: 1)
+  --modules FILE      jedna SPEC w wierszu (# zaczyna komentarz)
+  --pace              nie szybciej niż łącze szeregowe (3840 bajtów/s przy 38400 bodów)
+  --baud N            prędkość dla --pace (domyślnie 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   błędy w odpowiedziach
+                      (P 0..100 procent, N 0..64 bajtów, MS 0..60000, seed 0..4294967295)
+  --control PATH      gniazdo sterujące (domyślnie w $XDG_RUNTIME_DIR albo /tmp: vorta-sim-PID.sock)
+  --no-alias          bez dowiązania COMn w folderze portów
+  --send PATH LINE    wysyła jeden wiersz sterujący do działającego symulatora i wypisuje odpowiedź
+wiersze sterujące to m.in.: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (zmiana na klawiaturze modułu), converter reader on|off, userops A [clear] (odebrane operacje
+  na użytkownikach: operacja:identyfikator) (zobacz docs/PROTOCOL.md)</source>
+            <extracomment>usage: vorta-sim [options]
+  --module SPEC       module: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (may be repeated; default: 1)
+  --modules FILE      one SPEC a line (# starts a comment)
+  --pace              no faster than the serial line (3840 bytes/s at 38400 baud)
+  --baud N            speed for --pace (default 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   faults in the answers
+                      (P 0..100 per cent, N 0..64 bytes, MS 0..60000, seed 0..4294967295)
+  --control PATH      control socket (default in $XDG_RUNTIME_DIR or /tmp: vorta-sim-PID.sock)
+  --no-alias          no COMn link in the ports folder
+  --send PATH LINE    sends one control line to a running simulator and prints the answer
+control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
+  received: operation:identifier) (see docs/PROTOCOL.md)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimCannotRead">
+            <source>nie można odczytać %s</source>
+            <extracomment>cannot read %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimBaudRange">
+            <source>--baud przyjmuje prędkość 50..4000000</source>
+            <extracomment>--baud takes a speed 50..4000000</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimNeedsValue">
+            <source>%s wymaga wartości</source>
+            <extracomment>%s needs a value</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimBadArgument">
+            <source>nieznana albo niepełna opcja „%s”</source>
+            <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimModuleTwice">
+            <source>moduł %d podano dwa razy</source>
+            <extracomment>module %d is given twice</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimFragmentWords">
+            <source>fragment przyjmuje on albo off, a nie „%s”</source>
+            <extracomment>fragment takes on or off, not &quot;%s&quot;</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimFaultRange">
+            <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
+            <extracomment>%s takes %s 0..%s, not &quot;%s&quot;</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimNoFault">
+            <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
+            <extracomment>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimPercentage">
+            <source>procent</source>
+            <extracomment>a percentage</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimByteCount">
+            <source>liczbę bajtów</source>
+            <extracomment>a byte count</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimMilliseconds">
+            <source>milisekundy</source>
+            <extracomment>milliseconds</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimNumber">
+            <source>liczbę</source>
+            <extracomment>a number</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimNoPty">
+            <source>nie można otworzyć pseudoterminala</source>
+            <extracomment>cannot open a pseudo-terminal</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimPtyName">
+            <source>nie można ustalić nazwy pseudoterminala</source>
+            <extracomment>cannot name the pseudo-terminal</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimCannotOpen">
+            <source>nie można otworzyć %s</source>
+            <extracomment>cannot open %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimNoPipe">
+            <source>nie można utworzyć potoku</source>
+            <extracomment>cannot create a pipe</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimSocketPathLong">
+            <source>ścieżka gniazda sterującego jest za długa</source>
+            <extracomment>the control socket path is too long</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimCannotListen">
+            <source>nie można nasłuchiwać na %s</source>
+            <extracomment>cannot listen on %s</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimBadAddress">
+            <source>zły adres modułu „%s” (1..255)</source>
+            <extracomment>bad module address &quot;%s&quot; (1..255)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimBadEventCount">
+            <source>zła liczba zdarzeń „%s”</source>
+            <extracomment>bad event count &quot;%s&quot;</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kSimBadModuleOption">
+            <source>zła opcja modułu „%s”</source>
+            <extracomment>bad module option &quot;%s&quot;</extracomment>
             <translation type="unfinished"></translation>
         </message>
     </context>

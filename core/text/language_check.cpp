@@ -6,6 +6,7 @@
 #include "core/text/ids_app.hpp"
 #include "core/text/ids_controller.hpp"
 #include "core/text/ids_events.hpp"
+#include "core/text/ids_maps.hpp"
 #include "core/text/ids_schedules.hpp"
 #include "core/text/ids_structure.hpp"
 #include "core/text/ids_users.hpp"
@@ -28,6 +29,7 @@ constexpr TextId kStored[] = {
     txt::kSchDailyDefaultName,     txt::kSchWeeklyDefaultName,
     txt::kSchExceptionDefaultName, txt::kSchExcDailyDefaultName,
     txt::kUsrDefaultModuleName,    txt::kUsrNewGroupName,
+    txt::kMapNewName, // a new map's default name, kept in the map file in Windows-1250
 };
 
 std::vector<std::string> split(const std::string& text) {

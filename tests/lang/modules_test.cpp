@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/text/language_check.hpp"
+#include "core/text/ids_controller.hpp"
+#include "core/text/ids_maps.hpp"
 #include "core/text/language_module.hpp"
 #include "core/text/text_names.hpp"
 #include "tests/lang/fixtures.hpp"
@@ -142,5 +144,28 @@ TEST(LanguageModules, CompleteLanguagesHoldEveryProgramText) {
                 continue;
             EXPECT_TRUE(text != nullptr && *text != '\0') << abbreviation << ": " << textNameOf(e.id);
         }
+    }
+}
+
+// A default name the program writes into a configuration or map file must fit Windows-1250 in every language:
+// a Cyrillic one in a Windows-1251 catalog is a fault (it would be stored as "?"), a Latin one is not.
+TEST(LanguageCheck, StoredDefaultNamesMustFitWindows1250) {
+    const struct {
+        TextId id;
+        const char* text;
+        bool fault;
+    } cases[] = {
+        {txt::kModuleOfAddress, "\xD0\x9C\xD0\xBE\xD0\xB4\xD1\x83\xD0\xBB\xD1\x8C %s", true},
+        {txt::kModuleOfAddress, "Modul s adresom %s", false},
+        {txt::kMapNewName, "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0", true},
+        {txt::kMapNewName, "Karta", false},
+    };
+    for (const auto& c : cases) {
+        const TextEntry entries[] = {{c.id, c.text}};
+        const TableTextSource catalog(entries);
+        bool stored = false;
+        for (const auto& p : checkCatalog(catalog, CodePage::Cp1251))
+            stored = stored || (p.id == c.id && p.fault == TextFault::Stored);
+        EXPECT_EQ(stored, c.fault) << textNameOf(c.id) << ": " << c.text;
     }
 }
