@@ -24,12 +24,17 @@ constexpr TextId kNeutral[] = {
     txt::kPanelNormallyClosed,
 };
 
+// kMapNewName: a new map's default name, kept in the map file in Windows-1250.
 constexpr TextId kStored[] = {
-    txt::kModuleOfAddress,         txt::kInformationN,
-    txt::kSchDailyDefaultName,     txt::kSchWeeklyDefaultName,
-    txt::kSchExceptionDefaultName, txt::kSchExcDailyDefaultName,
-    txt::kUsrDefaultModuleName,    txt::kUsrNewGroupName,
-    txt::kMapNewName, // a new map's default name, kept in the map file in Windows-1250
+    txt::kModuleOfAddress,
+    txt::kInformationN,
+    txt::kSchDailyDefaultName,
+    txt::kSchWeeklyDefaultName,
+    txt::kSchExceptionDefaultName,
+    txt::kSchExcDailyDefaultName,
+    txt::kUsrDefaultModuleName,
+    txt::kUsrNewGroupName,
+    txt::kMapNewName,
 };
 
 std::vector<std::string> split(const std::string& text) {
