@@ -157,7 +157,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvAllSystemUsers, "Wszyscy użytkownicy systemu"},
     {txt::kEvNewFilter, "Nowy filtr"},
     {txt::kEvChooseFilter, "Wybierz filtr"},
-    {txt::kEvDeleteFilterAsk, "Czy usunąć filtr zdarzeń \"%s\" ?"},
+    {txt::kEvDeleteFilterAsk, "Czy usunąć filtr zdarzeń \"%s\"?"},
     {txt::kEvTotalLabel, " Całkowita liczba zdarzeń: "},
     {txt::kEvMemoryFile, "%s (Memory:%d) --> File:%s"},
     {txt::kEvToReadLabel, " Liczba zdarzeń do pobrania: "},
