@@ -281,14 +281,13 @@ private slots:
         QCOMPARE(compare->usersList()->count(), 2);
         QCOMPARE(compare->usersList()->item(0)->text(), QStringLiteral("Użytk.    00003 (Nowy)"));
         QCOMPARE(compare->usersList()->item(1)->text(), QStringLiteral("Użytk.    00002"));
-        // No criterion remembered yet: the criteria window comes first; every criterion is chosen.
+        // No criterion remembered yet: the criteria window comes with every criterion ticked.
         compare->autoAcceptButton()->click();
         AutoAcceptWindow* criteria = compare->autoAcceptWindow();
         QVERIFY(criteria != nullptr);
         QTRY_VERIFY(criteria->isVisible());
-        criteria->presenceBox()->setChecked(true);
-        criteria->cardBox()->setChecked(true);
-        criteria->codeBox()->setChecked(true);
+        QVERIFY(criteria->presenceBox()->isChecked() && criteria->cardBox()->isChecked() &&
+                criteria->codeBox()->isChecked());
         criteria->okButton()->click();
         QTRY_COMPARE(compare->usersList()->count(), 0);
         QVERIFY(!compare->isVisible());
