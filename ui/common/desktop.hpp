@@ -1,6 +1,7 @@
 #pragma once
 // The desktop seam: reports are shown with the desktop's PDF viewer through showPdf(), so the events
-// report and the users report open their files the same way and tests can install a viewer of their own.
+// report and the users report open their files the same way and tests can install a viewer of their own;
+// folders open through openFolder() the same way.
 #include <functional>
 #include <string>
 
@@ -13,5 +14,12 @@ using PdfViewer = std::function<bool(const std::string& path)>;
 bool showPdf(const std::string& path);
 /// Installs a viewer (empty: the desktop's again); returns the previous one.
 PdfViewer setPdfViewer(PdfViewer viewer);
+
+using FolderOpener = std::function<bool(const std::string& folder)>;
+
+/// Opens a folder in the desktop's file manager (or the installed opener); false when none started.
+bool openFolder(const std::string& folder);
+/// Installs an opener (empty: the desktop's again); returns the previous one.
+FolderOpener setFolderOpener(FolderOpener opener);
 
 } // namespace vorta::ui
