@@ -172,7 +172,8 @@ bool TFreeExcelS::complete() {
     const auto closeFailed = [this](const std::string& why) {
         return fail(trf(txt::kRepSylkClose, {m_file.string(), why}));
     };
-    if (!m_cells.complete())
+    // The cells' scratch file is copied into the export and removed: syncing it would only cost time.
+    if (!m_cells.complete(false))
         return closeFailed(m_cells.error());
     if (!m_out.open(m_file))
         return fail(trf(txt::kRepSylkCreate, {m_file.string(), m_out.error()}));

@@ -125,11 +125,11 @@ bool ReportFile::appendFrom(int fd) {
     }
 }
 
-bool ReportFile::complete() {
+bool ReportFile::complete(bool sync) {
     if (m_fd < 0)
         return !failed() && m_temp != nullptr;
     bool ok = !failed() && flush();
-    if (ok && ::fsync(m_fd) != 0) {
+    if (ok && sync && ::fsync(m_fd) != 0) {
         failWith(errno);
         ok = false;
     }

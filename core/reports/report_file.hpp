@@ -28,8 +28,9 @@ public:
     bool write(std::string_view bytes);
     /// Appends the bytes of an open file from its current position to its end (copied by the kernel).
     bool appendFrom(int fd);
-    /// Flushes, syncs and closes the temporary file.
-    bool complete();
+    /// Flushes, syncs and closes the temporary file. A scratch file that is only read back and discarded
+    /// passes sync = false: nothing depends on its bytes reaching the disk.
+    bool complete(bool sync = true);
     /// Renames the completed temporary file over the name.
     bool commit();
     /// Removes the temporary file now (a scratch file that is never committed).
