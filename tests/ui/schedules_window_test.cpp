@@ -221,11 +221,11 @@ private slots:
         for (int m = 1; m <= 12; ++m) {
             QTableWidget* t = e.month(m);
             QVERIFY2(lastColumnShows(t), qPrintable(QStringLiteral("%1: %2+%3 > %4, window %5")
-                                                         .arg(m)
-                                                         .arg(t->columnViewportPosition(6))
-                                                         .arg(t->columnWidth(6))
-                                                         .arg(t->viewport()->width())
-                                                         .arg(e.width())));
+                                                        .arg(m)
+                                                        .arg(t->columnViewportPosition(6))
+                                                        .arg(t->columnWidth(6))
+                                                        .arg(t->viewport()->width())
+                                                        .arg(e.width())));
             QVERIFY2(t->rowViewportPosition(5) + t->rowHeight(5) <= t->viewport()->height(),
                      qPrintable(QString::number(m)));
         }

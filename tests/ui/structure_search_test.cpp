@@ -45,7 +45,9 @@ private slots:
         QVERIFY(!chn.isOpen());
         // It ends with the summary and stays until OK: 5 is configured and did not answer.
         QVERIFY(w.summaryLabel()->isVisible());
-        QCOMPARE(w.summaryLabel()->text(), QString::fromUtf8("Znaleziono modułów: 2 (nowe: 2, zarejestrowane w systemie: 0); nie odpowiada: 1."));
+        QCOMPARE(w.summaryLabel()->text(),
+                 QString::fromUtf8(
+                     "Znaleziono modułów: 2 (nowe: 2, zarejestrowane w systemie: 0); nie odpowiada: 1."));
         QVERIFY(w.isVisible());
         w.okButton()->click();
         QVERIFY(!w.isVisible());

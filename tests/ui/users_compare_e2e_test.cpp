@@ -173,7 +173,6 @@ private slots:
         // "Zapis wszystkiego": options, schedules and users go to both modules.
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWait);
         m_boxes->answer(QMessageBox::Yes);
-        m_boxes->answer(QMessageBox::Yes);
         m_win->writeAll();
         QTRY_VERIFY_WITH_TIMEOUT(moduleUser(1).rfind("id=0x0002 ", 0) == 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(control("user 2 1").rfind("id=0x0002 ", 0) == 0, kWait);
@@ -181,7 +180,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(state(2, 1), TRecUsrMod::kSynced, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(state(2, 2), TRecUsrMod::kSynced, kWait);
         finishJobs();
-        QCOMPARE(m_boxes->shown().size(), std::size_t{2}); // the two questions of the write
+        QCOMPARE(m_boxes->shown().size(), std::size_t{1}); // the write asks one question, not two in a row
         // From here on, every step must go without a message.
         m_boxes.reset();
         m_boxes = std::make_unique<ScriptedMessageBoxes>();

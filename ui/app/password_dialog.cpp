@@ -106,7 +106,7 @@ int PasswordDialog::titleRoom() const {
 
 void PasswordDialog::fitTitle() {
     setMinimumWidth(std::max(320, titleRoom()));
-    resize(std::max(width(), minimumWidth()), height());
+    resize(std::max(sizeHint().width(), minimumWidth()), height()); // not the 640 of a window never shown
 }
 
 QString PasswordDialog::firstText() const { return m_first->text(); }

@@ -161,6 +161,7 @@ void ExceptionsWindow::build() {
         // Sunday and the sixth week behind scroll bars at the default size.
         t->horizontalHeader()->setMinimumSectionSize(16);
         t->verticalHeader()->setMinimumSectionSize(12);
+        t->setTextElideMode(Qt::ElideNone); // a day's two digits, not "..."
         t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -145,6 +145,7 @@ void SchedulesWindow::build() {
     auto addLabel = [this](QHBoxLayout* row, QLineEdit* box) {
         auto* label = new QLabel(tx(txt::kHarNewNumber), this);
         label->setBuddy(box);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16); // three digits
         row->addWidget(label);
     };
     top->addWidget(new QLabel(tx(txt::kHarWeeklyPart), this));
