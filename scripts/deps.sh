@@ -4,7 +4,7 @@
 # deps.sh --list prints the package names, one per line.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang-format
+  build-essential cmake ninja-build pkg-config ccache clang-format universal-ctags
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   libsqlite3-dev libhpdf-dev libxlsxwriter-dev nettle-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -30,6 +30,7 @@
 #include "ui/events/events_window.hpp"
 #include "ui/events/user_preview_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AlarmE2eTest)
+VORTA_QTEST_MAIN(AlarmE2eTest)
 #include "alarm_e2e_test.moc"

@@ -21,6 +21,7 @@
 #include "ui/common/file_dialogs.hpp"
 #include "ui/common/notifier.hpp"
 #include "ui/events/alarm_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AlarmWindowTest)
+VORTA_QTEST_MAIN(AlarmWindowTest)
 #include "alarm_window_test.moc"

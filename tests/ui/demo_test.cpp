@@ -19,6 +19,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -99,10 +100,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(live(3).registration, std::uint8_t{kRegFactory}, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(live(7).registration, std::uint8_t{kRegForeign}, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
+        // A pass sets a module's registration before it evaluates the module's state from it.
         for (int a : {1, 2})
-            QVERIFY(live(a).moduleState == kModRegistered || live(a).moduleState == kModSynchronised);
-        QCOMPARE(live(3).moduleState, std::uint8_t{kModNotRegistered});
-        QCOMPARE(live(7).moduleState, std::uint8_t{kModNotRegistered});
+            QTRY_VERIFY_WITH_TIMEOUT(
+                live(a).moduleState == kModRegistered || live(a).moduleState == kModSynchronised, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(live(3).moduleState, std::uint8_t{kModNotRegistered}, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(live(7).moduleState, std::uint8_t{kModNotRegistered}, kWait);
         QVERIFY(win->site().chn().isOpen());
         QVERIFY(win->site().workerRunning());
         for (const auto& b : boxes.shown())
@@ -164,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DemoTest)
+VORTA_QTEST_MAIN(DemoTest)
 #include "demo_test.moc"

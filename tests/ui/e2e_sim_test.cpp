@@ -26,6 +26,7 @@
 #include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "ui/sync/comparison_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -192,5 +193,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(E2eSimTest)
+VORTA_QTEST_MAIN(E2eSimTest)
 #include "e2e_sim_test.moc"

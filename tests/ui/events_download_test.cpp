@@ -28,6 +28,7 @@
 #include "ui/sync/nonsync_window.hpp"
 #include <QTableWidget>
 #include "tests/ui/sim_in_process.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -296,5 +297,5 @@ private slots:
     static std::int64_t m_site_now() { return systemClock().localUnixNow(); }
 };
 
-QTEST_MAIN(EventsDownloadTest)
+VORTA_QTEST_MAIN(EventsDownloadTest)
 #include "events_download_test.moc"

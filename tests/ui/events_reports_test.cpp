@@ -20,6 +20,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/events/events_window.hpp"
 #include "ui/events/report_progress.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -236,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EventsReportsTest)
+VORTA_QTEST_MAIN(EventsReportsTest)
 #include "events_reports_test.moc"

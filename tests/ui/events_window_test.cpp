@@ -32,6 +32,7 @@
 #include "ui/events/filter_window.hpp"
 #include "ui/events/lines_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -431,5 +432,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EventsWindowTest)
+VORTA_QTEST_MAIN(EventsWindowTest)
 #include "events_window_test.moc"

@@ -17,6 +17,7 @@
 #include "sim/lib/pty_sim.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/users/identifier_reading_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(IdentifierReadingWindowTest)
+VORTA_QTEST_MAIN(IdentifierReadingWindowTest)
 #include "identifier_reading_window_test.moc"

@@ -45,6 +45,7 @@
 #include "ui/app/password_dialog.hpp"
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -688,5 +689,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+VORTA_QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -20,6 +20,7 @@
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -249,5 +250,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ModelOwnerTest)
+VORTA_QTEST_MAIN(ModelOwnerTest)
 #include "model_owner_test.moc"

@@ -16,6 +16,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/users/photo_camera_window.hpp"
 #include "ui/users/photo_panel.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PhotoWindowsTest)
+VORTA_QTEST_MAIN(PhotoWindowsTest)
 #include "photo_windows_test.moc"

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/ui/test_programs.hpp"
+
 class ProgramProcessTest : public QObject {
     Q_OBJECT
 
@@ -66,6 +68,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgramProcessTest)
+VORTA_QTEST_GUILESS_MAIN(ProgramProcessTest)
 
 #include "program_process_test.moc"

@@ -15,6 +15,7 @@
 #include "ui/app/main_program.hpp"
 #include "ui/app/main_window.hpp"
 #include "ui/app/quit_signals.hpp"
+#include "tests/ui/test_programs.hpp"
 #include <csignal>
 
 using namespace vorta;
@@ -135,10 +136,13 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
+namespace {
+int runProgramTest(int argc, char** argv) {
     VortaApplication app(argc, argv);
     ProgramTest test;
     return QTest::qExec(&test, argc, argv);
 }
+} // namespace
+VORTA_TEST_PROGRAM(runProgramTest)
 
 #include "program_test.moc"

@@ -27,6 +27,7 @@
 #include "ui/schedules/exception_details_window.hpp"
 #include "ui/schedules/exceptions_window.hpp"
 #include "ui/schedules/schedules_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -285,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SchedulesWindowTest)
+VORTA_QTEST_MAIN(SchedulesWindowTest)
 #include "schedules_window_test.moc"

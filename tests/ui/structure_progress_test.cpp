@@ -8,6 +8,7 @@
 
 #include "ui/common/ui_text.hpp"
 #include "ui/structure/job_progress_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StructureProgressTest)
+VORTA_QTEST_MAIN(StructureProgressTest)
 #include "structure_progress_test.moc"

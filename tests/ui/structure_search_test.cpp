@@ -14,6 +14,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/structure/module_search_window.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StructureSearchTest)
+VORTA_QTEST_MAIN(StructureSearchTest)
 #include "structure_search_test.moc"

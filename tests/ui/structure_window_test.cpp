@@ -21,6 +21,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/structure/options_panel.hpp"
 #include "ui/structure/structure_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -502,5 +503,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StructureWindowTest)
+VORTA_QTEST_MAIN(StructureWindowTest)
 #include "structure_window_test.moc"

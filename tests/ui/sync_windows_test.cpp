@@ -28,6 +28,7 @@
 #include "ui/sync/conflict_editor_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/sync/register_dialog.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -492,5 +493,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SyncWindowsTest)
+VORTA_QTEST_MAIN(SyncWindowsTest)
 #include "sync_windows_test.moc"

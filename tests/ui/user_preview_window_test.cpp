@@ -9,6 +9,7 @@
 #include "core/sys/settings.hpp"
 #include "ui/events/user_preview_window.hpp"
 #include "ui/users/photo_panel.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -135,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UserPreviewWindowTest)
+VORTA_QTEST_MAIN(UserPreviewWindowTest)
 #include "user_preview_window_test.moc"

@@ -21,6 +21,7 @@
 #include "ui/app/password_dialog.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 #include "ui/users/users_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -133,5 +134,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UsersCardE2eTest)
+VORTA_QTEST_MAIN(UsersCardE2eTest)
 #include "users_card_e2e_test.moc"

@@ -30,6 +30,7 @@
 #include "ui/sync/conflict_editor_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/users/users_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -370,5 +371,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UsersCompareE2eTest)
+VORTA_QTEST_MAIN(UsersCompareE2eTest)
 #include "users_compare_e2e_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/app/main_window.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -99,5 +100,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UsersSyncWindowTest)
+VORTA_QTEST_MAIN(UsersSyncWindowTest)
 #include "users_sync_test.moc"

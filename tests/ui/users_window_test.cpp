@@ -28,6 +28,7 @@
 #include "ui/users/user_import_dialog.hpp"
 #include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -425,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UsersWindowTest)
+VORTA_QTEST_MAIN(UsersWindowTest)
 #include "users_window_test.moc"

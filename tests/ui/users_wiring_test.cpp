@@ -30,6 +30,7 @@
 #include "ui/users/user_creator_window.hpp"
 #include "ui/users/user_photo_window.hpp"
 #include "ui/users/users_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -293,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(UsersWiringTest)
+VORTA_QTEST_MAIN(UsersWiringTest)
 #include "users_wiring_test.moc"

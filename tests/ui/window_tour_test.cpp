@@ -36,6 +36,7 @@
 #include "ui/sync/comparison_window.hpp"
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/users/users_window.hpp"
+#include "tests/ui/test_programs.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowTourTest)
+VORTA_QTEST_MAIN(WindowTourTest)
 #include "window_tour_test.moc"
