@@ -64,7 +64,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kOldFirmware, "Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!"},
     {txt::kFileFilter, "Plik konfiguracyjny (*.kkd)"},
     {txt::kSaveFilter, "Zapis pliku konfiguracyjnego (*.kkd)"},
-    {txt::kSaveAsTitle, "Zapis nowego pliku konfugiracyjnego"},
+    {txt::kSaveAsTitle, "Zapis nowego pliku konfiguracyjnego"},
     {txt::kFileVersion, "Program nie obsługuje tej wersji plików!"},
     {txt::kFileInvalid, "Niepoprawny plik konfiguracyjny %s"},
     {txt::kAskOverwrite, "Ten plik (%s) już istnieje.\rCzy nadpisać ten plik?"},
