@@ -52,6 +52,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/common/placement.hpp"
+#include "ui/common/saved_files.hpp"
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
@@ -670,13 +671,9 @@ void MainWindow::archiveEnded(const ArchiveResult& r, bool byHand) {
     if (!byHand)
         return;
     switch (r.outcome) {
-    case ArchiveResult::Outcome::Written: {
-        QString files;
-        for (const auto& f : r.files)
-            files += QStringLiteral("\n") + q(f.string());
-        messageBoxes().information(this, caption(), q(trf(txt::kRepArchiveWritten, {r.rows})) + files);
+    case ArchiveResult::Outcome::Written:
+        announceSavedFiles(this, caption(), q(trf(txt::kRepArchiveWritten, {r.rows})), r.files);
         break;
-    }
     case ArchiveResult::Outcome::NothingNew:
         messageBoxes().information(this, caption(), tx(txt::kRepArchiveNothing));
         break;
@@ -1285,16 +1282,15 @@ void MainWindow::writeAll() {
     for (TKloc* k : m_site.configuration().modules.loadOrder())
         if (k->liveSnapshot().moduleState != kModSynchronised)
             anyUnsynchronised = true;
-    if (m_site.writeOnlyChanges() && anyUnsynchronised) {
-        if (messageBoxes().question(this, caption(), tx(txt::kAskNotSynchronised),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-            return;
-        m_site.setWriteOnlyChanges(false);
-    }
     logWrite("ButZapisALLClick");
-    if (messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) != QMessageBox::Yes)
+    // One question: the one about writing everything already asks whether to write.
+    const bool everything = m_site.writeOnlyChanges() && anyUnsynchronised;
+    if (messageBoxes().question(this, caption(),
+                                tx(everything ? txt::kAskNotSynchronised : txt::kAskWriteAll),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
+    if (everything)
+        m_site.setWriteOnlyChanges(false);
     m_site.queue().clear();
     m_site.queue().add(0, nullptr, 1, kTransferAll, kJobWrite);
 }
