@@ -9,31 +9,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/text/ids_tool.hpp"
+#include "core/text/text.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 using namespace vorta::sim;
+using vorta::tr;
+using vorta::trf;
+namespace txt = vorta::txt;
 
 namespace {
-
-const char* kUsage =
-    "usage: vorta-sim [options]\n"
-    "  --module SPEC       a module: "
-    "ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]\n"
-    "                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (repeatable; "
-    "default: 1)\n"
-    "  --modules FILE      one SPEC per line (# starts a comment)\n"
-    "  --pace              deliver no faster than the serial speed (3,840 bytes/s at 38,400 baud)\n"
-    "  --baud N            the speed for --pace (default 38400)\n"
-    "  --drop P --corrupt P --noise N --fragment --delay MS --seed N   faults in the answers\n"
-    "                      (P 0..100 percent, N 0..64 bytes, MS 0..60000, seed 0..4294967295)\n"
-    "  --control PATH      the control socket (default $XDG_RUNTIME_DIR or /tmp: vorta-sim-PID.sock)\n"
-    "  --no-alias          do not create a COMn link in the ports folder\n"
-    "  --send PATH LINE    send one control line to a running simulator and print the reply\n"
-    "control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,\n"
-    "  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]\n"
-    "  (a change at the module's keypad), converter reader on|off, userops A [clear] (the user operations\n"
-    "  received: operation:identifier) (see docs/PROTOCOL.md)\n";
 
 // A plain decimal number within lo..hi.
 bool decimalArg(const std::string& text, int lo, int hi, int& v) {
@@ -54,7 +40,7 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         int v = 0;
         if (a == "--help" || a == "-h") {
-            std::cout << kUsage;
+            std::cout << tr(txt::kSimUsage) << "\n";
             return 0;
         } else if (a == "--send" && i + 2 < argc) {
             std::string line;
@@ -68,7 +54,7 @@ int main(int argc, char** argv) {
         } else if (a == "--modules" && i + 1 < argc) {
             std::ifstream in(argv[++i]);
             if (!in) {
-                std::cerr << "vorta-sim: cannot read " << argv[i] << "\n";
+                std::cerr << "vorta-sim: " << trf(txt::kSimCannotRead, {argv[i]}) << "\n";
                 return 2;
             }
             for (std::string line; std::getline(in, line);) {
@@ -82,7 +68,7 @@ int main(int argc, char** argv) {
             options.pace = true;
         } else if (a == "--baud") {
             if (i + 1 >= argc || !decimalArg(argv[i + 1], 50, 4000000, v)) {
-                std::cerr << "vorta-sim: --baud takes a speed 50..4000000\n";
+                std::cerr << "vorta-sim: " << tr(txt::kSimBaudRange) << "\n";
                 return 2;
             }
             options.baud = v;
@@ -90,11 +76,11 @@ int main(int argc, char** argv) {
         } else if (a == "--drop" || a == "--corrupt" || a == "--noise" || a == "--delay" || a == "--seed") {
             std::string err;
             if (i + 1 >= argc) {
-                std::cerr << "vorta-sim: " << a << " needs a value\n";
+                std::cerr << "vorta-sim: " << trf(txt::kSimNeedsValue, {a}) << "\n";
                 return 2;
             }
             if (!setFault(options.faults, a.substr(2), argv[++i], err)) {
-                std::cerr << "vorta-sim: --" << err << "\n";
+                std::cerr << "vorta-sim: --" << err << "\n"; // the sentence begins with the fault's name
                 return 2;
             }
         } else if (a == "--fragment") {
@@ -104,7 +90,8 @@ int main(int argc, char** argv) {
         } else if (a == "--no-alias") {
             options.createAlias = false;
         } else {
-            std::cerr << "vorta-sim: bad argument \"" << a << "\"\n" << kUsage;
+            std::cerr << "vorta-sim: " << trf(txt::kSimBadArgument, {a}) << "\n"
+                      << tr(txt::kSimUsage) << "\n";
             return 2;
         }
     }
@@ -130,7 +117,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (bus.module(spec->address) != nullptr) {
-            std::cerr << "vorta-sim: module " << spec->address << " is given twice\n";
+            std::cerr << "vorta-sim: " << trf(txt::kSimModuleTwice, {spec->address}) << "\n";
             return 2;
         }
         bus.addModule(*spec);

@@ -10,10 +10,11 @@
 
 #include "cli/commands/command.hpp"
 #include "cli/commands/interrupt_watch.hpp"
-#include "cli/commands/terminal_text.hpp"
+#include "cli/commands/say.hpp"
 #include "core/events/alarms.hpp"
 #include "core/site/bus_session.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -33,11 +34,18 @@ void addEntry(Json& j, const AlarmEntryReport& e) {
     j["sounds"] = e.sounds;
 }
 
+/// The entry as a sentence of the string table (the JSON form keeps the words of its data).
 std::string entryText(const AlarmEntryReport& e) {
-    std::ostringstream s;
-    s << "row " << e.row << " " << terminalText(alarmEntryText(e.row)) << ": state " << e.state << ", "
-      << (e.active ? "active" : "inactive") << ", " << alarmKindName(e.row) << (e.sounds ? ", sounds" : "");
-    return s.str();
+    const std::string kind = alarmKindName(e.row);
+    const TextId kindText = kind == "state"   ? txt::kToolAlarmsKindState
+                            : kind == "alarm" ? txt::kToolAlarmsKindAlarm
+                                              : txt::kToolAlarmsKindNone;
+    std::string text = trf(txt::kToolAlarmsEntry,
+                           {e.row, alarmEntryText(e.row), e.state,
+                            tr(e.active ? txt::kToolAlarmsActive : txt::kToolAlarmsInactive), tr(kindText)});
+    if (e.sounds)
+        text += ", " + tr(txt::kToolAlarmsSounds);
+    return text;
 }
 
 void printLine(std::ostream& out, bool json, TKloc& k, const AlarmEntryReport& e) {
@@ -50,8 +58,8 @@ void printLine(std::ostream& out, bool json, TKloc& k, const AlarmEntryReport& e
         addEntry(line, e);
         out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
     } else {
-        out << time << " module " << k.address() << " " << terminalText(k.record().name()) << " "
-            << entryText(e) << "\n";
+        Say(out) << time << ' ' << trf(txt::kToolAlarmsModule, {k.address(), k.record().name()}) << ' '
+                 << entryText(e) << '\n';
     }
     out.flush(); // a reader of the pipe sees each change as it happens
 }
@@ -79,41 +87,37 @@ bool firstPass(BusSession& session) {
 
 int runAlarms(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
-    std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error)) {
-        err << "vorta alarms: " << error << "\n";
-        return 2;
-    }
     std::optional<int> seconds;
     int only = 0;
     bool json = false;
     bool follow = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const bool hasValue = i + 1 < rest.size();
-        if (rest[i] == "--json") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        if (const BusOption b = takeBusOption(args, i, options, error); b != BusOption::NotMine) {
+            if (b == BusOption::Bad)
+                return usageError(err, "alarms", error);
+        } else if (args[i] == "--json") {
             json = true;
-        } else if (rest[i] == "--follow") {
+        } else if (args[i] == "--follow") {
             follow = true;
-        } else if (rest[i] == "--seconds" && hasValue) {
-            std::istringstream in(rest[++i]);
+        } else if (args[i] == "--seconds" && hasValue) {
+            std::istringstream in(args[++i]);
             int v = 0;
-            if (!(in >> v) || !in.eof() || v < 0 || v > 86400) {
-                err << "vorta alarms: --seconds takes 0..86400\n";
-                return 2;
-            }
+            if (!(in >> v) || !in.eof() || v < 0 || v > 86400)
+                return usageError(err, "alarms", tr(txt::kToolAlarmsSecondsRange));
             seconds = v;
-        } else if (rest[i] == "--module" && hasValue) {
-            std::istringstream in(rest[++i]);
-            if (!(in >> only) || !in.eof() || only < 1 || only > 255) {
-                err << "vorta alarms: --module takes an address 1..255\n";
-                return 2;
-            }
+        } else if (args[i] == "--module" && hasValue) {
+            std::istringstream in(args[++i]);
+            if (!(in >> only) || !in.eof() || only < 1 || only > 255)
+                return usageError(err, "alarms", tr(txt::kToolModuleRange));
         } else {
-            err << "vorta alarms: unknown option \"" << rest[i] << "\"\n";
-            return 2;
+            return usageError(err, "alarms", trf(txt::kToolUnknownOrIncomplete, {args[i]}));
         }
     }
+    if (!checkBusOptions(options, error))
+        return usageError(err, "alarms", error);
+    Say complain(err);
     // Signals end a follow in order; they are watched before the worker's thread starts.
     std::atomic<bool> stop{false};
     std::optional<InterruptWatch> watch;
@@ -122,12 +126,13 @@ int runAlarms(const Args& args, std::ostream& out, std::ostream& err) {
 
     BusSession session;
     if (!session.open(options, error)) {
-        err << "vorta alarms: " << error << "\n";
+        complain << "vorta alarms: ";
+        complain.lines(error);
         return 1;
     }
     if (only != 0 && session.modules().moduleByAddress(only) == nullptr) {
         session.close();
-        err << "vorta alarms: module " << only << " is not among the modules\n";
+        complain << "vorta alarms: " << trf(txt::kToolDoorNoModule, {only}) << '\n';
         return 2;
     }
     const std::vector<TKloc*> modules = chosenModules(session.modules(), only);
@@ -153,10 +158,11 @@ int runAlarms(const Args& args, std::ostream& out, std::ostream& err) {
             }
             out << doc.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
         } else {
+            Say say(out);
             for (TKloc* k : modules) {
-                out << "module " << k->address() << " " << terminalText(k->record().name()) << "\n";
+                say << trf(txt::kToolAlarmsModule, {k->address(), k->record().name()}) << '\n';
                 for (const AlarmEntryReport& e : raisedEntries(k->liveSnapshot()))
-                    out << "  " << entryText(e) << "\n";
+                    say << "  " << entryText(e) << '\n';
             }
         }
     } else {
@@ -183,7 +189,7 @@ int runAlarms(const Args& args, std::ostream& out, std::ostream& err) {
         session.close();
     }
     if (portLost) {
-        err << "vorta alarms: the port " << terminalText(options.port) << " was lost during the run\n";
+        complain << "vorta alarms: " << trf(txt::kToolAlarmsPortLost, {options.port}) << '\n';
         return 1;
     }
     return 0;

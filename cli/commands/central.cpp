@@ -1,17 +1,17 @@
 // vorta central init: the central event store's schema and roles (run as the store's owner role).
 #include "cli/commands/central_common.hpp"
 #include "cli/commands/command.hpp"
+#include "cli/commands/say.hpp"
 #include "core/events/central_store.hpp"
 #include "core/sys/json.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
 bool checkConninfo(const std::string& conninfo, const char* command, std::ostream& err) {
     if (!central::hasPassword(conninfo))
         return true;
-    err << command
-        << ": the connection text holds a password; keep it in ~/.pgpass or use a client certificate "
-           "instead.\n";
+    Say(err) << command << ": " << tr(txt::kToolCentralPassword) << '\n';
     return false;
 }
 
@@ -22,26 +22,26 @@ std::string pgErrorText(const PgError& e) {
 bool connectCentral(PgConnection& c, const std::string& conninfo, const char* command, std::ostream& err) {
     if (c.connect(central::connectParams(conninfo)))
         return true;
-    err << command << ": cannot connect to the central store: " << pgErrorText(c.lastError()) << "\n";
+    Say(err) << command << ": " << trf(txt::kToolCentralNoConnect, {pgErrorText(c.lastError())}) << '\n';
     return false;
 }
 
 int runCentral(const Args& args, std::ostream& out, std::ostream& err) {
     std::optional<std::string> conninfo;
     bool json = false;
-    bool ok = !args.empty() && args[0] == "init";
-    for (std::size_t i = 1; ok && i < args.size(); ++i) {
+    if (args.empty() || args[0] != "init")
+        return args.empty() ? usageError(err, "central")
+                            : usageError(err, "central", trf(txt::kToolUnknownSubcommand, {args[0]}));
+    for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--json")
             json = true;
         else if (args[i] == "--central" && i + 1 < args.size())
             conninfo = args[++i];
         else
-            ok = false;
+            return usageError(err, "central", trf(txt::kToolUnknownOrIncomplete, {args[i]}));
     }
-    if (!ok || !conninfo) {
-        err << "usage: vorta central init --central C [--json]\n";
-        return 2;
-    }
+    if (!conninfo)
+        return usageError(err, "central", tr(txt::kToolCentralNeeded));
     if (!checkConninfo(*conninfo, "vorta central init", err))
         return 2;
     PgConnection c;
@@ -58,19 +58,20 @@ int runCentral(const Args& args, std::ostream& out, std::ostream& err) {
             j["created"] = created;
             out << dumpJson(j) << "\n";
         } else {
-            out << (created ? "created" : "already present") << ": the central store, version "
-                << central::kSchemaVersion << ", roles vorta_site and vorta_report\n";
+            Say(out) << trf(created ? txt::kToolCentralCreated : txt::kToolCentralPresent,
+                            {central::kSchemaVersion})
+                     << '\n';
         }
         return 0;
     }
     case central::InitOutcome::OtherVersion:
-        err << "vorta central init: the store holds version " << r.foundVersion
-            << ", this program makes version " << central::kSchemaVersion << "; nothing changed.\n";
+        Say(err) << "vorta central init: "
+                 << trf(txt::kToolCentralOtherVersion, {r.foundVersion, central::kSchemaVersion}) << '\n';
         return 1;
     case central::InitOutcome::Failed:
         break;
     }
-    err << "vorta central init: " << pgErrorText(r.error) << "\n";
+    Say(err) << "vorta central init: " << pgErrorText(r.error) << '\n';
     return 1;
 }
 

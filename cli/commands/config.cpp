@@ -6,6 +6,8 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "cli/commands/command.hpp"
 #include "cli/commands/output_file.hpp"
@@ -48,42 +50,65 @@ std::optional<bool> onOff(const std::string& v) {
     return std::nullopt;
 }
 
-bool parseOptions(const Args& args, Options& o) {
-    if (args.size() < 2)
-        return false;
+/// The options of each form, as its usage lists them.
+bool optionAllowed(const std::string& sub, const std::string& option) {
+    static const std::pair<const char*, std::vector<std::string>> kAllowed[] = {
+        {"new", {"--name", "--id", "--description", "--port", "--modules", "--key"}},
+        {"set",
+         {"--id", "--name", "--description", "--port", "--key", "--alarm-sound", "--popup-alarms",
+          "--sound-alarms"}},
+        {"info", {"--key", "--json"}},
+        {"export", {"--key", "-o"}},
+        {"import", {"-o", "--key"}},
+    };
+    for (const auto& [name, options] : kAllowed)
+        if (sub == name)
+            return std::find(options.begin(), options.end(), option) != options.end();
+    return false;
+}
+
+/// The options after "config SUB FILE"; false with the sentence naming the first one that is unknown to
+/// the form, lacks its value or has a wrong one.
+bool parseOptions(const Args& args, Options& o, std::string& error) {
+    const std::string& sub = args[0];
     o.file = args[1];
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
+        if (!optionAllowed(sub, a) || (a != "--json" && !hasValue)) {
+            error = trf(txt::kToolUnknownOrIncomplete, {a});
+            return false;
+        }
         if (a == "--json")
             o.json = true;
-        else if (a == "--name" && hasValue) {
+        else if (a == "--name") {
             o.name = args[++i];
             o.nameGiven = true;
-        } else if (a == "--id" && hasValue) {
+        } else if (a == "--id") {
             o.id = args[++i];
             o.idGiven = true;
-        } else if (a == "--description" && hasValue) {
+        } else if (a == "--description") {
             o.description = args[++i];
             o.descriptionGiven = true;
-        } else if (a == "--port" && hasValue) {
+        } else if (a == "--port") {
             o.port = args[++i];
             o.portGiven = true;
-        } else if (a == "--modules" && hasValue)
+        } else if (a == "--modules")
             o.modules = args[++i];
-        else if (a == "--key" && hasValue)
+        else if (a == "--key")
             o.key = args[++i];
-        else if (a == "-o" && hasValue)
+        else if (a == "-o")
             o.output = args[++i];
-        else if (a == "--alarm-sound" && hasValue)
+        else if (a == "--alarm-sound")
             o.alarmSound = args[++i];
-        else if ((a == "--popup-alarms" || a == "--sound-alarms") && hasValue) {
+        else {
             const auto v = onOff(args[++i]);
-            if (!v)
+            if (!v) {
+                error = trf(txt::kToolOnOffWords, {a});
                 return false;
+            }
             (a == "--popup-alarms" ? o.popupAlarms : o.soundAlarms) = *v;
-        } else
-            return false;
+        }
     }
     return true;
 }
@@ -433,10 +458,18 @@ int runImport(const Options& o, std::ostream& out, std::ostream& err) {
 void setConfigSaveGate(std::function<void()> gate) { saveGate() = std::move(gate); }
 
 int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
-    Options o;
-    if (args.empty() || !parseOptions(args, o))
+    static const char* kSubs[] = {"new", "set", "info", "export", "import"};
+    if (args.empty())
         return usageError(err, "config");
     const std::string& sub = args[0];
+    if (std::find(std::begin(kSubs), std::end(kSubs), sub) == std::end(kSubs))
+        return usageError(err, "config", trf(txt::kToolUnknownSubcommand, {sub}));
+    if (args.size() < 2)
+        return usageError(err, "config");
+    Options o;
+    std::string error;
+    if (!parseOptions(args, o, error))
+        return usageError(err, "config", error);
     if (sub == "new")
         return runNew(o, out, err);
     if (sub == "set")
@@ -445,9 +478,7 @@ int runConfig(const Args& args, std::ostream& out, std::ostream& err) {
         return runInfo(o, out, err);
     if (sub == "export")
         return runExport(o, out, err);
-    if (sub == "import")
-        return runImport(o, out, err);
-    return usageError(err, "config", trf(txt::kToolUnknownSubcommand, {sub}));
+    return runImport(o, out, err);
 }
 
 } // namespace vorta::cli

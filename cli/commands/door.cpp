@@ -10,25 +10,27 @@ namespace vorta::cli {
 
 int runDoor(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
-    std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error))
-        return usageError(err, "door", error);
     int address = 0;
     int type = -1;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--module" && i + 1 < rest.size()) {
-            std::istringstream in(rest[++i]);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (const BusOption b = takeBusOption(args, i, options, error); b != BusOption::NotMine) {
+            if (b == BusOption::Bad)
+                return usageError(err, "door", error);
+        } else if (args[i] == "--module" && i + 1 < args.size()) {
+            std::istringstream in(args[++i]);
             if (!(in >> address) || address < kMinAddress || address > kMaxAddress)
                 return usageError(err, "door", tr(txt::kToolModuleRange));
-        } else if (rest[i] == "--unblock") {
+        } else if (args[i] == "--unblock") {
             type = kJobDoorUnblockOn;
-        } else if (rest[i] == "--end") {
+        } else if (args[i] == "--end") {
             type = kJobDoorUnblockOff;
         } else {
-            return usageError(err, "door", trf(txt::kToolUnknownOption, {rest[i]}));
+            return usageError(err, "door", trf(txt::kToolUnknownOrIncomplete, {args[i]}));
         }
     }
+    if (!checkBusOptions(options, error))
+        return usageError(err, "door", error);
     if (address == 0 || type < 0)
         return usageError(err, "door", tr(txt::kToolDoorWhat));
     Say say(out), complain(err);

@@ -76,7 +76,7 @@ int listCentral(const std::string& conninfo, const central::CentralSelection& se
     PgError error;
     const auto rows = central::readCentralRows(c, sel, error);
     if (!rows) {
-        err << "vorta events list: " << pgErrorText(error) << "\n";
+        Say(err) << "vorta events list: " << pgErrorText(error) << '\n';
         return 1;
     }
     const EventNames names;

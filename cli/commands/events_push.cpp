@@ -4,7 +4,9 @@
 #include "cli/commands/central_common.hpp"
 #include "cli/commands/events_common.hpp"
 #include "cli/commands/interrupt_watch.hpp"
+#include "cli/commands/say.hpp"
 #include "core/events/central_store.hpp"
+#include "core/text/ids_tool.hpp"
 
 namespace vorta::cli {
 
@@ -25,30 +27,27 @@ int runEventsPush(const Args& args, std::ostream& out, std::ostream& err) {
             options.newSource = true;
         } else if (a == "--central" && hasValue) {
             conninfo = args[++i];
-        } else if (a == "--batch" && hasValue && toNumber(args[i + 1], v, 1, central::kMaxBatch)) {
+        } else if (a == "--batch" && hasValue) {
+            if (!toNumber(args[++i], v, 1, central::kMaxBatch))
+                return usageError(err, "events", tr(txt::kToolPushBatchRange));
             options.batch = v;
-            ++i;
-        } else if (a == "--retry-for" && hasValue && toNumber(args[i + 1], v, 0, 7 * 86'400)) {
+        } else if (a == "--retry-for" && hasValue) {
+            if (!toNumber(args[++i], v, 0, 7 * 86'400))
+                return usageError(err, "events", tr(txt::kToolPushRetryRange));
             options.retryForSeconds = static_cast<int>(v);
-            ++i;
         } else {
-            err << "vorta events push: unknown or incomplete option \"" << a
-                << "\" (--config F.kkd [--key K] | --db F.s3db, --central C, --batch 1..100000, --retry-for "
-                   "S, "
-                   "--new-source, --json)\n";
-            return 2;
+            return usageError(err, "events", trf(txt::kToolUnknownOrIncomplete, {a}));
         }
     }
-    if (!conninfo) {
-        err << "vorta events push: give the central store with --central C.\n";
-        return 2;
-    }
+    if (!conninfo)
+        return usageError(err, "events", tr(txt::kToolCentralNeeded));
     if (!checkConninfo(*conninfo, "vorta events push", err))
         return 2;
+    Say complain(err);
     EventSource src;
     std::string error;
     if (!openEventSource(source, src, error)) {
-        err << "vorta events push: " << error << "\n";
+        complain << "vorta events push: " << error << '\n';
         return source.configPath.empty() == source.dbPath.empty() ? 2 : 1;
     }
     options.conninfo = *conninfo;
@@ -73,28 +72,26 @@ int runEventsPush(const Args& args, std::ostream& out, std::ostream& err) {
         j["newest"] = p.newest;
         out << dumpJson(j) << "\n";
     } else {
-        out << "site " << p.site << ", source " << p.source << ": sent " << p.sent << ", inserted "
-            << p.inserted << ", duplicates " << p.duplicates << ", repaired " << p.repaired << ", mark "
-            << p.mark << " of newest " << p.newest << "\n";
+        Say(out) << trf(txt::kToolPushLine,
+                        {p.site, p.source, p.sent, p.inserted, p.duplicates, p.repaired, p.mark, p.newest})
+                 << '\n';
     }
     switch (r.outcome) {
     case central::PushOutcome::Done:
         return 0;
     case central::PushOutcome::Diverged:
-        err << "vorta events push: " << r.error.message
-            << "; push it as a new source with --new-source (its program events are sent again).\n";
+        complain << "vorta events push: " << trf(txt::kToolPushDiverged, {r.error.message}) << '\n';
         return 1;
     case central::PushOutcome::Interrupted:
-        err << "vorta events push: interrupted; the batch in progress was rolled back.\n";
+        complain << "vorta events push: " << tr(txt::kToolPushInterrupted) << '\n';
         return 1;
     case central::PushOutcome::LocalFailed:
-        err << "vorta events push: the event database " << src.path.string()
-            << " cannot be read or written.\n";
+        complain << "vorta events push: " << trf(txt::kToolPushLocalFailed, {src.path.string()}) << '\n';
         return 1;
     case central::PushOutcome::Failed:
         break;
     }
-    err << "vorta events push: " << pgErrorText(r.error) << "\n";
+    complain << "vorta events push: " << pgErrorText(r.error) << '\n';
     return 1;
 }
 

@@ -437,6 +437,9 @@ int runSchedules(const Args& args, std::ostream& out, std::ostream& err) {
     }
     if (i >= args.size())
         return usageError(err, "schedules", tr(txt::kToolSchNoOp));
+    // An option where the operation belongs is named before the file is opened.
+    if (args[i].rfind("--", 0) == 0)
+        return usageError(err, "schedules", trf(txt::kToolUnknownOrIncomplete, {args[i]}));
     FileLock lock;
     if (lock.take(path, LockHolder::Use::Save) == FileLock::Result::Held) {
         Say(err) << kName << ": " << lockSentence(path, lock.holder()) << '\n';

@@ -11,20 +11,22 @@ namespace vorta::cli {
 
 int runSetTime(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
-    std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error))
-        return usageError(err, "set-time", error);
     int only = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--module" && i + 1 < rest.size()) {
-            std::istringstream in(rest[++i]);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (const BusOption b = takeBusOption(args, i, options, error); b != BusOption::NotMine) {
+            if (b == BusOption::Bad)
+                return usageError(err, "set-time", error);
+        } else if (args[i] == "--module" && i + 1 < args.size()) {
+            std::istringstream in(args[++i]);
             if (!(in >> only) || only < kMinAddress || only > kMaxAddress)
                 return usageError(err, "set-time", tr(txt::kToolModuleRange));
         } else {
-            return usageError(err, "set-time", trf(txt::kToolUnknownOption, {rest[i]}));
+            return usageError(err, "set-time", trf(txt::kToolUnknownOrIncomplete, {args[i]}));
         }
     }
+    if (!checkBusOptions(options, error))
+        return usageError(err, "set-time", error);
     Say say(out), complain(err);
     BusSession session;
     if (!session.open(options, error)) {

@@ -228,24 +228,26 @@ bool runWatchingThePort(BusSession& session, std::int64_t ms) {
 
 int runStatus(const Args& args, std::ostream& out, std::ostream& err) {
     BusSessionOptions options;
-    std::vector<std::string> rest;
     std::string error;
     Say complain(err);
-    if (!parseBusOptions(args, options, rest, error))
-        return usageError(err, "status", error);
     int seconds = 5;
     bool json = false;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--json") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (const BusOption b = takeBusOption(args, i, options, error); b != BusOption::NotMine) {
+            if (b == BusOption::Bad)
+                return usageError(err, "status", error);
+        } else if (args[i] == "--json") {
             json = true;
-        } else if (rest[i] == "--seconds" && i + 1 < rest.size()) {
-            std::istringstream in(rest[++i]);
+        } else if (args[i] == "--seconds" && i + 1 < args.size()) {
+            std::istringstream in(args[++i]);
             if (!(in >> seconds) || seconds < 0 || seconds > 3600)
                 return usageError(err, "status", tr(txt::kToolStSecondsRange));
         } else {
-            return usageError(err, "status", trf(txt::kToolUnknownOption, {rest[i]}));
+            return usageError(err, "status", trf(txt::kToolUnknownOrIncomplete, {args[i]}));
         }
     }
+    if (!checkBusOptions(options, error))
+        return usageError(err, "status", error);
     BusSession session;
     if (!session.open(options, error)) {
         complain << "vorta status: ";

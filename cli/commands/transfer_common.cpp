@@ -64,6 +64,10 @@ int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json
     for (const SettleReport& r : reports) {
         failed = failed || !r.readOk || !r.writeOk;
         const char* result = !r.readOk ? "not read" : !r.writeOk ? "not written" : "settled";
+        // The JSON form keeps its words; a person reads the result in the sentence's language.
+        const std::string resultText = tr(!r.readOk    ? txt::kToolDlNotRead
+                                          : !r.writeOk ? txt::kToolNotWritten
+                                                       : txt::kToolDecisionSettled);
         if (json) {
             modules.push_back({{"address", r.address},
                                {"result", result},
@@ -77,7 +81,7 @@ int settleOutput(Site& site, int address, int criteria, KeepSide keep, bool json
             say << trf(txt::kToolModuleLine, {r.address, line}) << '\n';
         for (const std::string& line : userCaseLines(r.left))
             say << trf(txt::kToolModuleLeftLine, {r.address, line}) << '\n';
-        say << trf(txt::kToolModuleResult, {r.address, result}) << '\n';
+        say << trf(txt::kToolModuleResult, {r.address, resultText}) << '\n';
     }
     if (json)
         out << dumpJson(Json{{"modules", std::move(modules)}, {"saved", saves.saved}}, -1) << "\n";
@@ -100,10 +104,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     };
     Say complain(err);
     BusSessionOptions options;
-    std::vector<std::string> rest;
     std::string error;
-    if (!parseBusOptions(args, options, rest, error))
-        return usage(error);
     int address = 0;
     TransferKind kind = kTransferAll;
     bool onlyChanges = false;
@@ -111,30 +112,36 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
     bool compareOnly = false;
     int criteria = 0;
     KeepSide keep = KeepSide::None;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == "--json") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        // These commands work on a configuration file, never on a bare list of modules.
+        if (args[i] == "--modules" || args[i] == "--system-id")
+            return usage(trf(txt::kToolUnknownOption, {args[i]}));
+        if (const BusOption b = takeBusOption(args, i, options, error); b != BusOption::NotMine) {
+            if (b == BusOption::Bad)
+                return usage(error);
+        } else if (args[i] == "--json") {
             json = true;
-        } else if (rest[i] == "--accept" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
-            criteria = parseAcceptCriteria(rest[++i]);
+        } else if (args[i] == "--accept" && i + 1 < args.size() && which == TransferCommand::SettleUsers) {
+            criteria = parseAcceptCriteria(args[++i]);
             if (criteria < 0)
                 return usage(tr(txt::kToolAcceptWords));
-        } else if (rest[i] == "--keep" && i + 1 < rest.size() && which == TransferCommand::SettleUsers) {
+        } else if (args[i] == "--keep" && i + 1 < args.size() && which == TransferCommand::SettleUsers) {
             ++i;
-            if (rest[i] != "program" && rest[i] != "module")
+            if (args[i] != "program" && args[i] != "module")
                 return usage(tr(txt::kToolKeepWords));
-            keep = rest[i] == "program" ? KeepSide::Program : KeepSide::Module;
-        } else if (rest[i] == "--compare-only" && which == TransferCommand::Read) {
+            keep = args[i] == "program" ? KeepSide::Program : KeepSide::Module;
+        } else if (args[i] == "--compare-only" && which == TransferCommand::Read) {
             compareOnly = true;
-        } else if (rest[i] == "--only-changes" && which != TransferCommand::SyncUsers &&
+        } else if (args[i] == "--only-changes" && which != TransferCommand::SyncUsers &&
                    which != TransferCommand::SettleUsers) {
             onlyChanges = true;
-        } else if (rest[i] == "--module" && i + 1 < rest.size()) {
-            std::istringstream in(rest[++i]);
+        } else if (args[i] == "--module" && i + 1 < args.size()) {
+            std::istringstream in(args[++i]);
             if (!(in >> address) || address < 1 || address > 255)
                 return usage(tr(txt::kToolModuleRange));
-        } else if (rest[i] == "--kind" && i + 1 < rest.size() && which != TransferCommand::SyncUsers &&
+        } else if (args[i] == "--kind" && i + 1 < args.size() && which != TransferCommand::SyncUsers &&
                    which != TransferCommand::SettleUsers) {
-            const std::string k = rest[++i];
+            const std::string k = args[++i];
             kind = k == "options"     ? kTransferOptions
                    : k == "schedules" ? kTransferSchedules
                    : k == "users"     ? kTransferUsers
@@ -143,7 +150,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             if (kind == kTransferNone)
                 return usage(tr(txt::kToolKindWords));
         } else {
-            return usage(trf(txt::kToolUnknownOption, {rest[i]}));
+            return usage(trf(txt::kToolUnknownOrIncomplete, {args[i]}));
         }
     }
     if (options.port.empty() || options.configPath.empty())
@@ -299,7 +306,11 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
                                         [](const ModuleResult& r) { return outcomeSucceeded(r.outcome); });
     const JobSaves saves = site.jobSaves();
     const bool saveFailed = saves.attempted && !saves.saved;
-    const bool failed = !allHandled || list.anyError() || saveFailed;
+    // The command may run several jobs (a users sync: one per module); an error line of any of them counts.
+    const std::vector<JobLine> allLines = list.lines();
+    const bool anyLineFailed = std::any_of(allLines.begin(), allLines.end(),
+                                           [](const JobLine& l) { return l.status == kLineError; });
+    const bool failed = !allHandled || anyLineFailed || saveFailed;
     if (json) {
         Json j = Json::object();
         j["title"] = list.title();
@@ -359,7 +370,7 @@ int runTransferCommand(TransferCommand which, const Args& args, std::ostream& ou
             for (const std::string& line : userCaseLines(cases))
                 say << trf(txt::kToolModuleLine, {a, line}) << '\n';
         for (const auto& r : results)
-            say << trf(txt::kToolModuleResult, {r.address, outcomeName(r.outcome)}) << '\n';
+            say << trf(txt::kToolModuleResult, {r.address, outcomeText(r.outcome)}) << '\n';
     }
     if (saveFailed)
         complain << name << ": " << saveFailureSentence(site.path(), saves.problem) << '\n';

@@ -16,6 +16,8 @@
 #include "core/events/event_database.hpp"
 #include "core/sys/local_time.hpp"
 #include "core/sys/log.hpp"
+#include "core/text/ids_events.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta::central {
 
@@ -316,8 +318,10 @@ InitResult initCentral(PgConnection& c) {
 void PushControl::interrupt() {
     m_stop = true;
     const std::lock_guard lock(m_mutex);
+    // Abandoned rather than PQcancel: bounded even when the server's host stopped answering (a closing
+    // window waits for this); the batch's transaction never commits and the server rolls it back.
     if (m_connection != nullptr)
-        m_connection->cancel();
+        m_connection->abandon();
     m_wake.notify_all();
 }
 
@@ -331,7 +335,7 @@ void PushControl::attach(PgConnection* connection) {
     const std::lock_guard lock(m_mutex);
     m_connection = connection;
     if (connection != nullptr && m_stop.load())
-        connection->cancel();
+        connection->abandon();
 }
 
 namespace {
@@ -458,7 +462,7 @@ public:
         if (!progress)
             return fault(c);
         if (progress->rows() != 1) {
-            m_result.error = {"", "the progress row of source " + rep.source + " is not this site's", false};
+            m_result.error = pgFailure(trf(txt::kCentralProgressNotSite, {rep.source}));
             return Step::Fail;
         }
         std::int64_t mark = progress->int64(0, 0);
@@ -505,11 +509,7 @@ private:
             return Step::LocalFailed;
         if (!*ok) {
             m_result.report.mark = mark;
-            m_result.error = {
-                "",
-                "the local row " + std::to_string(mark) +
-                    " is not the row stored as the mark (database restored, replaced or edited)",
-                false};
+            m_result.error = pgFailure(trf(txt::kCentralDiverged, {mark}));
             return Step::Diverged;
         }
         return Step::Ok;
@@ -535,7 +535,7 @@ private:
             // Another push of this source moved the mark meanwhile: start again from its mark.
             c.execScript("ROLLBACK");
             if (now < mark) {
-                m_result.error = {"", "the mark of source " + rep.source + " went back", false};
+                m_result.error = pgFailure(trf(txt::kCentralMarkBack, {rep.source}));
                 return Step::Fail;
             }
             if (const Step s = checkMark(now, locked->text(0, 1)); s != Step::Ok)
@@ -646,6 +646,12 @@ PushResult pushEvents(TFDataMod& db, const PushOptions& o) {
                 o.control->attach(&c);
             if (c.connect(connectParams(o.conninfo))) {
                 step = Pusher(db, o, result).run(c);
+            } else if (c.lastError().abandoned || (o.control != nullptr && o.control->interrupted())) {
+                result.error = c.lastError();
+                step = Step::Interrupted;
+            } else if (c.lastError().noAnswer) {
+                result.error = c.lastError(); // nothing answered: asking again would wait as long
+                step = Step::Retry;
             } else {
                 result.error = c.lastError();
                 // A refused login is retried only while the server is not yet accepting (starting up).

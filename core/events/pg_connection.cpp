@@ -1,9 +1,17 @@
 #include "core/events/pg_connection.hpp"
 
-#include <charconv>
-#include <cstdlib>
-#include <libpq-fe.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <libpq-fe.h>
 
 namespace vorta {
 
@@ -39,19 +47,43 @@ std::int64_t PgResult::affected() const {
     return n != nullptr && *n != 0 ? std::strtoll(n, nullptr, 10) : 0;
 }
 
-PgConnection::~PgConnection() { close(); }
+PgConnection::PgConnection() : m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+PgConnection::~PgConnection() {
+    close();
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
+}
 
 void PgConnection::close() {
     {
-        const std::lock_guard lock(m_cancelMutex);
-        if (m_cancel != nullptr)
-            PQfreeCancel(m_cancel);
-        m_cancel = nullptr;
+        const std::lock_guard lock(m_abandonMutex);
+        m_socket = -1;
     }
     if (m_conn != nullptr)
         PQfinish(m_conn);
     m_conn = nullptr;
 }
+
+namespace {
+
+/// The connect_timeout in force after the conninfo was expanded (libpq treats 1 as 2, 0 or none as none).
+std::optional<std::chrono::seconds> connectTimeoutOf(pg_conn* conn) {
+    PQconninfoOption* options = PQconninfo(conn);
+    std::optional<std::chrono::seconds> timeout;
+    for (PQconninfoOption* o = options; o != nullptr && o->keyword != nullptr; ++o) {
+        if (std::strcmp(o->keyword, "connect_timeout") != 0 || o->val == nullptr)
+            continue;
+        int s = 0;
+        const char* end = o->val + std::strlen(o->val);
+        if (std::from_chars(o->val, end, s).ptr == end && s > 0)
+            timeout = std::chrono::seconds(std::max(s, 2));
+    }
+    PQconninfoFree(options);
+    return timeout;
+}
+
+} // namespace
 
 bool PgConnection::connect(const std::vector<std::pair<std::string, std::string>>& params) {
     close();
@@ -63,10 +95,15 @@ bool PgConnection::connect(const std::vector<std::pair<std::string, std::string>
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
-    m_conn = PQconnectdbParams(keys.data(), values.data(), 1);
-    if (m_conn == nullptr || PQstatus(m_conn) != CONNECTION_OK) {
+    m_conn = PQconnectStartParams(keys.data(), values.data(), 1);
+    if (m_conn == nullptr || PQstatus(m_conn) == CONNECTION_BAD || !waitConnected()) {
+        const PgError why = m_error;
         noteConnectionError();
         m_error.connectionLost = true;
+        m_error.noAnswer = why.noAnswer;
+        m_error.abandoned = why.abandoned;
+        if (!why.message.empty())
+            m_error.message = why.message;
         close();
         return false;
     }
@@ -74,11 +111,61 @@ bool PgConnection::connect(const std::vector<std::pair<std::string, std::string>
     PQsetNoticeProcessor(
         m_conn, [](void*, const char*) {}, nullptr);
     {
-        const std::lock_guard lock(m_cancelMutex);
-        m_cancel = PQgetCancel(m_conn);
+        const std::lock_guard lock(m_abandonMutex);
+        m_socket = PQsocket(m_conn);
+        // An abandon() while connecting, after the wait saw it: the established connection ends too.
+        if (m_abandoned && m_socket >= 0)
+            ::shutdown(m_socket, SHUT_RDWR);
+    }
+    if (PQstatus(m_conn) != CONNECTION_OK) {
+        noteConnectionError();
+        close();
+        return false;
     }
     m_error = {};
     return true;
+}
+
+bool PgConnection::waitConnected() {
+    using Clock = std::chrono::steady_clock;
+    m_error = {};
+    const auto timeout = connectTimeoutOf(m_conn);
+    const Clock::time_point deadline = timeout ? Clock::now() + *timeout : Clock::time_point::max();
+    // As libpq asks: poll first as if it had answered "writing".
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    for (;;) {
+        if (state == PGRES_POLLING_OK)
+            return true;
+        if (state == PGRES_POLLING_FAILED)
+            return false;
+        {
+            const std::lock_guard lock(m_abandonMutex);
+            if (m_abandoned) {
+                m_error = pgFailure("abandoned", true);
+                m_error.abandoned = true;
+                return false;
+            }
+        }
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline) {
+            m_error = pgFailure("timeout expired", true);
+            m_error.noAnswer = true;
+            return false;
+        }
+        int waitMs = -1;
+        if (deadline != Clock::time_point::max())
+            waitMs = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count());
+        const short events = state == PGRES_POLLING_READING ? POLLIN : POLLOUT;
+        pollfd fds[2] = {{PQsocket(m_conn), events, 0}, {m_wakeFd, POLLIN, 0}};
+        const int n = ::poll(fds, m_wakeFd >= 0 ? 2 : 1, waitMs);
+        if (n < 0 && errno != EINTR) {
+            m_error = pgFailure(std::strerror(errno), true);
+            return false;
+        }
+        if (n <= 0 || (fds[1].revents & POLLIN) != 0)
+            continue; // the deadline or the abandon is seen at the top
+        state = PQconnectPoll(m_conn);
+    }
 }
 
 void PgConnection::noteConnectionError() {
@@ -107,7 +194,7 @@ std::optional<PgResult> PgConnection::check(pg_result* r) {
 
 std::optional<PgResult> PgConnection::exec(std::string_view sql, const std::vector<PgParam>& params) {
     if (m_conn == nullptr) {
-        m_error = {{}, "not connected", true};
+        m_error = pgFailure("not connected", true);
         return std::nullopt;
     }
     const std::string text(sql);
@@ -121,7 +208,7 @@ std::optional<PgResult> PgConnection::exec(std::string_view sql, const std::vect
 
 bool PgConnection::execScript(std::string_view sql) {
     if (m_conn == nullptr) {
-        m_error = {{}, "not connected", true};
+        m_error = pgFailure("not connected", true);
         return false;
     }
     const std::string text(sql);
@@ -189,12 +276,15 @@ std::optional<PgResult> PgConnection::readAnswer() {
     return answer;
 }
 
-void PgConnection::cancel() {
-    const std::lock_guard lock(m_cancelMutex);
-    if (m_cancel != nullptr) {
-        char buf[256];
-        PQcancel(m_cancel, buf, sizeof buf);
+void PgConnection::abandon() {
+    const std::lock_guard lock(m_abandonMutex);
+    m_abandoned = true;
+    if (m_wakeFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wakeFd, &one, sizeof one);
     }
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
 }
 
 void PgConnection::breakSocket() {

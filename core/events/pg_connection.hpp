@@ -13,7 +13,6 @@
 
 struct pg_conn;
 struct pg_result;
-struct pg_cancel;
 
 namespace vorta {
 
@@ -23,7 +22,16 @@ struct PgError {
     std::string sqlState;
     std::string message;
     bool connectionLost = false; ///< the connection is gone (no answer, or the socket closed)
+    bool noAnswer = false;       ///< connecting: no server answered before the connect timeout
+    bool abandoned = false;      ///< connecting or talking ended by abandon()
 };
+/// A failure the program itself found (no SQLSTATE).
+inline PgError pgFailure(std::string message, bool connectionLost = false) {
+    PgError e;
+    e.message = std::move(message);
+    e.connectionLost = connectionLost;
+    return e;
+}
 
 /// A result: its rows as texts (NULL: nullopt).
 class PgResult {
@@ -50,13 +58,15 @@ using PgParam = std::optional<std::string>;
 
 class PgConnection {
 public:
-    PgConnection() = default;
+    PgConnection();
     ~PgConnection();
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 
-    /// Connects with PQconnectdbParams: keys and values in order (a later key wins, "dbname" may hold a
-    /// whole conninfo or URI that is expanded in its place). False with the error on failure.
+    /// Connects: keys and values in order (a later key wins, "dbname" may hold a whole conninfo or URI that
+    /// is expanded in its place), without blocking in libpq (PQconnectStartParams and PQconnectPoll), so
+    /// abandon() ends a connect to a host that does not answer at once. The effective connect_timeout bounds
+    /// the whole connect (past it: noAnswer). False with the error on failure.
     bool connect(const std::vector<std::pair<std::string, std::string>>& params);
     bool isOpen() const { return m_conn != nullptr; }
     void close();
@@ -75,8 +85,12 @@ public:
     bool send(std::string_view sql);
     std::optional<PgResult> readAnswer();
 
-    /// Asks the server to cancel the statement in progress (any thread).
-    void cancel();
+    /// Ends whatever this connection does, from any thread, in bounded time: a connect in progress returns
+    /// at once, a statement waiting on the server fails at once (its socket is shut down, so an open
+    /// transaction never commits and the server rolls it back). Not PQcancel: it opens a connection of its
+    /// own without a timeout, which to a host that stopped answering holds the caller for minutes. Lasts
+    /// for the life of the object.
+    void abandon();
     /// Closes the socket under libpq (tests: a connection lost at a chosen moment).
     void breakSocket();
 
@@ -89,9 +103,13 @@ private:
     std::optional<PgResult> check(pg_result* r);
     void noteConnectionError();
 
+    bool waitConnected();
+
     pg_conn* m_conn = nullptr;
-    std::mutex m_cancelMutex; // m_cancel: cancel() runs on any thread
-    pg_cancel* m_cancel = nullptr;
+    std::mutex m_abandonMutex; // m_socket, m_abandoned: abandon() runs on any thread
+    int m_socket = -1;         ///< the socket of an established connection
+    bool m_abandoned = false;
+    int m_wakeFd = -1; ///< an eventfd abandon() signals, watched while connecting
     PgError m_error;
 };
 

@@ -1,17 +1,37 @@
 #include "core/reports/report_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "core/sys/safe_file.hpp"
+#include "core/text/ids_reports.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta {
 
 namespace {
 constexpr std::size_t kBufferBytes = 1 << 16;
+
+/// Why a path that is there but not a regular file cannot be written: a folder is the system's EISDIR,
+/// the rest say what stands there.
+std::string notRegularReason(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return tr(txt::kRepTargetOther);
+    if (S_ISDIR(st.st_mode))
+        return std::strerror(EISDIR);
+    if (S_ISFIFO(st.st_mode))
+        return tr(txt::kRepTargetFifo);
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return tr(txt::kRepTargetDevice);
+    if (S_ISSOCK(st.st_mode))
+        return tr(txt::kRepTargetSocket);
+    return tr(txt::kRepTargetOther);
+}
 } // namespace
 
 ReportFile::ReportFile() = default;
@@ -33,7 +53,7 @@ bool ReportFile::open(const std::filesystem::path& path) {
     case TargetCheck::Ok:
         break;
     case TargetCheck::NotRegular:
-        failWith(EISDIR);
+        m_error = notRegularReason(path);
         return false;
     case TargetCheck::NoFolder:
         failWith(ENOENT);

@@ -59,45 +59,42 @@ std::optional<std::array<std::uint8_t, 10>> parseSystemId(const std::string& tex
     return typedIdentifier(text);
 }
 
-bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
-                     std::vector<std::string>& rest, std::string& error) {
-    bool haveId = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool known =
-            a == "--port" || a == "--config" || a == "--key" || a == "--modules" || a == "--system-id";
-        if (!known) {
-            rest.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = trf(txt::kToolNeedsValue, {a});
-            return false;
-        }
-        const std::string& v = args[++i];
-        if (a == "--port") {
-            o.port = v;
-        } else if (a == "--config") {
-            o.configPath = v;
-        } else if (a == "--key") {
-            o.key = v;
-        } else if (a == "--modules") {
-            auto list = parseModuleList(v);
-            if (!list) {
-                error = tr(txt::kToolModulesList);
-                return false;
-            }
-            o.modules = *list;
-        } else {
-            auto id = parseSystemId(v);
-            if (!id) {
-                error = tr(txt::kToolSystemIdTyped);
-                return false;
-            }
-            o.systemId = *id;
-            haveId = true;
-        }
+BusOption takeBusOption(const std::vector<std::string>& args, std::size_t& i, BusSessionOptions& o,
+                        std::string& error) {
+    const std::string& a = args[i];
+    if (a != "--port" && a != "--config" && a != "--key" && a != "--modules" && a != "--system-id")
+        return BusOption::NotMine;
+    if (i + 1 >= args.size()) {
+        error = trf(txt::kToolNeedsValue, {a});
+        return BusOption::Bad;
     }
+    const std::string& v = args[++i];
+    if (a == "--port") {
+        o.port = v;
+    } else if (a == "--config") {
+        o.configPath = v;
+    } else if (a == "--key") {
+        o.key = v;
+    } else if (a == "--modules") {
+        auto list = parseModuleList(v);
+        if (!list) {
+            error = tr(txt::kToolModulesList);
+            return BusOption::Bad;
+        }
+        o.modules = *list;
+    } else {
+        auto id = parseSystemId(v);
+        if (!id) {
+            error = tr(txt::kToolSystemIdTyped);
+            return BusOption::Bad;
+        }
+        o.systemId = *id;
+        o.systemIdGiven = true;
+    }
+    return BusOption::Taken;
+}
+
+bool checkBusOptions(const BusSessionOptions& o, std::string& error) {
     if (o.port.empty()) {
         error = tr(txt::kToolPortRequired);
         return false;
@@ -106,11 +103,27 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
         error = tr(txt::kToolConfigOrModules);
         return false;
     }
-    if (!o.modules.empty() && !haveId) {
+    if (!o.modules.empty() && !o.systemIdGiven) {
         error = tr(txt::kToolModulesNeedId);
         return false;
     }
     return true;
+}
+
+bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
+                     std::vector<std::string>& rest, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        switch (takeBusOption(args, i, o, error)) {
+        case BusOption::NotMine:
+            rest.push_back(args[i]);
+            break;
+        case BusOption::Taken:
+            break;
+        case BusOption::Bad:
+            return false;
+        }
+    }
+    return checkBusOptions(o, error);
 }
 
 BusSession::BusSession(SiteOptions options) : m_site(std::move(options)) {}

@@ -32,11 +32,23 @@ struct BusSessionOptions {
     std::string key;        // its key (empty: the fixed key)
     std::vector<SessionModule> modules;
     std::array<std::uint8_t, 10> systemId{};
+    bool systemIdGiven = false;
     bool userSync = false;
 };
 
-/// Takes --port P, --config F, --key K, --modules LIST and --system-id HEX out of args (the rest is left in
-/// rest); false with a one-sentence error when one is malformed or the combination is incomplete.
+enum class BusOption {
+    NotMine, ///< args[i] is not one of the bus options
+    Taken,   ///< taken with its value; i is on the value
+    Bad,     ///< one of them, without a value or with a malformed one (error says which)
+};
+/// Takes args[i] when it is --port P, --config F, --key K, --modules LIST or --system-id HEX, so a
+/// command judges every option in the order given, its own and these alike.
+BusOption takeBusOption(const std::vector<std::string>& args, std::size_t& i, BusSessionOptions& options,
+                        std::string& error);
+/// After every option was taken: false with a one-sentence error when the combination is incomplete
+/// (--port, and either --config or --modules with --system-id).
+bool checkBusOptions(const BusSessionOptions& options, std::string& error);
+/// takeBusOption over args (the rest is left in rest), then checkBusOptions.
 bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& options,
                      std::vector<std::string>& rest, std::string& error);
 

@@ -3,6 +3,8 @@
 #include "core/events/event_database.hpp"
 #include "core/sys/log.hpp"
 #include "core/sys/settings.hpp"
+#include "core/text/ids_events.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta {
 
@@ -34,6 +36,16 @@ bool writeCentralSettings(const std::string& configName, const CentralSettings& 
     wrSetting(section(configName), "conninfo", settings.conninfo);
     wrSetting(section(configName), "push", settings.push ? "1" : "0");
     return true;
+}
+
+std::string EventPush::statusText(const Status& status) {
+    const std::string waiting = status.waiting < 0 ? tr(txt::kCentralStatusStarting)
+                                : status.waiting == 0
+                                    ? tr(txt::kCentralStatusSent)
+                                    : trn(txt::kCentralStatusWaiting, status.waiting, {status.waiting});
+    if (status.lastError.empty())
+        return waiting;
+    return trf(txt::kCentralStatusError, {waiting, status.lastError});
 }
 
 EventPush::EventPush(TFDataMod& db, std::string conninfo, Timing timing)
@@ -132,7 +144,7 @@ void EventPush::pushOnce() {
     m_status.lastError =
         r.error.sqlState.empty() ? r.error.message : r.error.sqlState + ": " + r.error.message;
     if (r.outcome == central::PushOutcome::LocalFailed)
-        m_status.lastError = "the event database cannot be read";
+        m_status.lastError = tr(txt::kCentralLocalUnreadable);
     logWrite("EventPush: " + m_status.lastError);
     m_backoff = m_failing ? std::min(m_backoff * 2, m_timing.maxBackoff) : m_timing.firstBackoff;
     m_failing = true;

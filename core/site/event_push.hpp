@@ -41,6 +41,10 @@ public:
         std::string lastError; ///< empty after a push that succeeded
     };
 
+    /// The status bar's text: rows waiting (or connecting before the first push read the mark), and the
+    /// last error while pushes fail.
+    static std::string statusText(const Status& status);
+
     EventPush(TFDataMod& db, std::string conninfo, Timing timing);
     EventPush(TFDataMod& db, std::string conninfo) : EventPush(db, std::move(conninfo), Timing{}) {}
     ~EventPush();

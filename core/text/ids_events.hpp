@@ -243,4 +243,17 @@ inline constexpr TextId kAlChooseSound = 65552;     // "Choose the alarm sound"
 inline constexpr TextId kAlSettingsGroup = 65553;   // "Signalling"
 inline constexpr TextId kAlSoundUnplayable =
     65554; // "The file %s cannot be played; the built-in sound is used"
+// The central store: the push's own failures and its part of the settings window and the status bar.
+inline constexpr TextId kCentralProgressNotSite = 65620; // "the progress row of source %s is not this site's"
+inline constexpr TextId kCentralDiverged = 65621; // "the local row %d is not the row stored as the mark..."
+inline constexpr TextId kCentralMarkBack = 65622; // "the mark of source %s went back"
+inline constexpr TextId kCentralLocalUnreadable = 65623; // "the event database cannot be read"
+inline constexpr TextId kCentralGroup = 65624;           // "Central event store"
+inline constexpr TextId kCentralConninfo = 65625;        // "Connection (conninfo):"
+inline constexpr TextId kCentralPushOn = 65626;          // "Push the events into the central store"
+inline constexpr TextId kCentralPasswordRefused = 65627; // "The connection text holds a password..."
+inline constexpr TextId kCentralStatusWaiting = 65628;   // "Central store: %d events waiting" (plural forms)
+inline constexpr TextId kCentralStatusStarting = 65629;  // "Central store: connecting"
+inline constexpr TextId kCentralStatusError = 65630;     // "%s; last error: %s"
+inline constexpr TextId kCentralStatusSent = 65631;      // "Central store: every event sent"
 } // namespace vorta::txt

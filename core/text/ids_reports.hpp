@@ -43,4 +43,9 @@ inline constexpr TextId kRepArchiveBusy = 66501;    // "Events are being exporte
 inline constexpr TextId kRepArchiveNothing = 66502; // "No new events to export"
 inline constexpr TextId kRepArchiveWritten = 66503; // "%d events exported to:"
 inline constexpr TextId kRepArchiveFailed = 66504;  // "The events export failed: %s"
+// Why a report's file cannot be made where a non-regular file stands.
+inline constexpr TextId kRepTargetFifo = 66570;   // "it is a named pipe (FIFO), not a regular file"
+inline constexpr TextId kRepTargetDevice = 66571; // "it is a device, not a regular file"
+inline constexpr TextId kRepTargetSocket = 66572; // "it is a socket, not a regular file"
+inline constexpr TextId kRepTargetOther = 66573;  // "it is not a regular file"
 } // namespace vorta::txt

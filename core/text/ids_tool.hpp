@@ -366,4 +366,54 @@ inline constexpr TextId kToolColSite = 67164;            // site (the column of 
 inline constexpr TextId kToolSumCentral = 67165;         // vorta central: its summary
 inline constexpr TextId kToolSumAlarms = 67166;          // vorta alarms: its summary
 inline constexpr TextId kToolAlarmSoundPath = 67167;     // the alarm sound file must be a path of ...
+// The central store's commands (vorta central, vorta events push).
+inline constexpr TextId kToolCentralPassword = 67260;     // the connection text holds a password; ...
+inline constexpr TextId kToolCentralNoConnect = 67261;    // cannot connect to the central store: %s
+inline constexpr TextId kToolCentralNeeded = 67262;       // give the central store with --central C.
+inline constexpr TextId kToolCentralCreated = 67263;      // the central store created, version %s, ...
+inline constexpr TextId kToolCentralPresent = 67264;      // the central store of version %s is present ...
+inline constexpr TextId kToolCentralOtherVersion = 67265; // the store holds version %s, this program ...
+inline constexpr TextId kToolPushBatchRange = 67266;      // --batch takes 1..100000
+inline constexpr TextId kToolPushRetryRange = 67267;      // --retry-for takes seconds 0..604800
+inline constexpr TextId kToolPushLine = 67268;            // site %s, source %s: sent: %d, inserted: %d, ...
+inline constexpr TextId kToolPushDiverged = 67269;        // %s; push it as a new source with --new-source ...
+inline constexpr TextId kToolPushInterrupted = 67270;     // interrupted; the batch in progress rolled back.
+inline constexpr TextId kToolPushLocalFailed = 67271;     // the event database %s cannot be read or written.
+// vorta alarms.
+inline constexpr TextId kToolAlarmsSecondsRange = 67272; // --seconds takes 0..86400
+inline constexpr TextId kToolAlarmsPortLost = 67273;     // the port %s was lost during the run
+inline constexpr TextId kToolAlarmsModule = 67274;       // module %d %s
+inline constexpr TextId kToolAlarmsEntry = 67275;        // row %d %s: state %d, %s, %s
+inline constexpr TextId kToolAlarmsActive = 67276;       // active
+inline constexpr TextId kToolAlarmsInactive = 67277;     // inactive
+inline constexpr TextId kToolAlarmsKindState = 67278;    // state (an entry of the status table's kind)
+inline constexpr TextId kToolAlarmsKindAlarm = 67279;    // alarm
+inline constexpr TextId kToolAlarmsKindNone = 67280;     // none
+inline constexpr TextId kToolAlarmsSounds = 67281;       // sounds
+inline constexpr TextId kToolOnOffWords = 67282;         // %s takes on or off
+inline constexpr TextId kToolNotWritten = 67283;         // not written (a module's result)
+// The simulator vorta-sim (its usage and its sentences; the control socket's "ok" and "error:" are words
+// of its protocol).
+inline constexpr TextId kSimUsage = 67290;           // usage: vorta-sim [options] ... (several lines)
+inline constexpr TextId kSimCannotRead = 67291;      // cannot read %s
+inline constexpr TextId kSimBaudRange = 67292;       // --baud takes a speed 50..4000000
+inline constexpr TextId kSimNeedsValue = 67293;      // %s needs a value
+inline constexpr TextId kSimBadArgument = 67294;     // unknown or incomplete option "%s"
+inline constexpr TextId kSimModuleTwice = 67295;     // module %d is given twice
+inline constexpr TextId kSimFragmentWords = 67296;   // fragment takes on or off, not "%s"
+inline constexpr TextId kSimFaultRange = 67297;      // %s takes %s 0..%s, not "%s"
+inline constexpr TextId kSimNoFault = 67298;         // no fault "%s" (drop, corrupt, noise, fragment, ...)
+inline constexpr TextId kSimPercentage = 67299;      // a percentage
+inline constexpr TextId kSimByteCount = 67300;       // a byte count
+inline constexpr TextId kSimMilliseconds = 67301;    // milliseconds
+inline constexpr TextId kSimNumber = 67302;          // a number
+inline constexpr TextId kSimNoPty = 67303;           // cannot open a pseudo-terminal
+inline constexpr TextId kSimPtyName = 67304;         // cannot name the pseudo-terminal
+inline constexpr TextId kSimCannotOpen = 67305;      // cannot open %s
+inline constexpr TextId kSimNoPipe = 67306;          // cannot create a pipe
+inline constexpr TextId kSimSocketPathLong = 67307;  // the control socket path is too long
+inline constexpr TextId kSimCannotListen = 67308;    // cannot listen on %s
+inline constexpr TextId kSimBadAddress = 67309;      // bad module address "%s" (1..255)
+inline constexpr TextId kSimBadEventCount = 67310;   // bad event count "%s"
+inline constexpr TextId kSimBadModuleOption = 67311; // bad module option "%s"
 } // namespace vorta::txt

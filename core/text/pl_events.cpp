@@ -157,7 +157,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvAllSystemUsers, "Wszyscy użytkownicy systemu"},
     {txt::kEvNewFilter, "Nowy filtr"},
     {txt::kEvChooseFilter, "Wybierz filtr"},
-    {txt::kEvDeleteFilterAsk, "Czy usunąć filtr zdarzeń \"%s\" ?"},
+    {txt::kEvDeleteFilterAsk, "Czy usunąć filtr zdarzeń \"%s\"?"},
     {txt::kEvTotalLabel, " Całkowita liczba zdarzeń: "},
     {txt::kEvMemoryFile, "%s (Memory:%d) --> File:%s"},
     {txt::kEvToReadLabel, " Liczba zdarzeń do pobrania: "},
@@ -230,6 +230,23 @@ constexpr TextEntry kEntries[] = {
     {txt::kAlChooseSound, "Wybierz dźwięk alarmu"},
     {txt::kAlSettingsGroup, "Sygnalizacja"},
     {txt::kAlSoundUnplayable, "Nie można odtworzyć pliku %s; gra wbudowany dźwięk"},
+    {txt::kCentralProgressNotSite, "wiersz postępu źródła %s nie należy do tego obiektu"},
+    {txt::kCentralDiverged, "lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, "
+                            "zastąpiona albo zmieniona)"},
+    {txt::kCentralMarkBack, "znacznik źródła %s cofnął się"},
+    {txt::kCentralLocalUnreadable, "nie można odczytać bazy zdarzeń"},
+    {txt::kCentralGroup, "Centralny magazyn zdarzeń"},
+    {txt::kCentralConninfo, "Połączenie (conninfo):"},
+    {txt::kCentralPushOn, "Wysyłaj zdarzenia do magazynu centralnego"},
+    {txt::kCentralPasswordRefused,
+     "Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień "
+     "magazynu centralnego nie zapisano."},
+    {txt::kCentralStatusWaiting,
+     "Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka "
+     "%d zdarzeń"},
+    {txt::kCentralStatusStarting, "Centrala: łączenie"},
+    {txt::kCentralStatusError, "%s; ostatni błąd: %s"},
+    {txt::kCentralStatusSent, "Centrala: wszystko wysłane"},
 };
 } // namespace
 

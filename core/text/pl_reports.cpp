@@ -36,6 +36,10 @@ constexpr TextEntry kEntries[] = {
     {txt::kRepArchiveNothing, "Brak nowych zdarzeń do eksportu"},
     {txt::kRepArchiveWritten, "Wyeksportowano zdarzeń: %d, pliki:"},
     {txt::kRepArchiveFailed, "Eksport zdarzeń nie powiódł się: %s"},
+    {txt::kRepTargetFifo, "to potok nazwany (FIFO), a nie zwykły plik"},
+    {txt::kRepTargetDevice, "to urządzenie, a nie zwykły plik"},
+    {txt::kRepTargetSocket, "to gniazdo, a nie zwykły plik"},
+    {txt::kRepTargetOther, "to nie jest zwykły plik"},
 };
 } // namespace
 

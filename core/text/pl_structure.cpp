@@ -87,7 +87,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kStructInvalidAddress, "Niepoprawny adres urządzenia"},
     {txt::kStructAddressTaken, "Urządzenie o podanym adresie już istnieje"},
     {txt::kStructAskRemove, "Czy chcesz usunąć urządzenie?"},
-    {txt::kStructAskRead, "Czy odczytać opcje z modułu ?"},
+    {txt::kStructAskRead, "Czy odczytać opcje z modułu?"},
     {txt::kStructPortError, "Błąd otwarcia portu "},
     {txt::kStructAskAddress, "Podaj adres dla nowego urządzenia"},
     {txt::kStructHintPcSchedules, "Zmieniono harmonogramy w programie"},
@@ -95,7 +95,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kStructHintModuleOptions, "Zmieniono opcje modułu"},
     {txt::kStructHintModuleUsers, "Zmieniono dane użytkowników modułu"},
     {txt::kStructHintLastConnection, "Ostanie połączenie"},
-    {txt::kStructAskWrite, "Czy zapisać opcje do modułu ?"},
+    {txt::kStructAskWrite, "Czy zapisać opcje do modułu?"},
     // Module list actions.
     {txt::kActAdd, "Dodaj"},
     {txt::kActAddHint, "Dodanie nowego modułu"},

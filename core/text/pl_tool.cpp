@@ -392,6 +392,72 @@ constexpr TextEntry kEntries[] = {
      "Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian."},
     {txt::kToolOutputLoop, "Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych)."},
     {txt::kToolStNoModuleAnswered, "żaden moduł nie odpowiedział"},
+    {txt::kToolCentralPassword,
+     "tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta."},
+    {txt::kToolCentralNoConnect, "nie można połączyć się z magazynem centralnym: %s"},
+    {txt::kToolCentralNeeded, "podaj magazyn centralny: --central C."},
+    {txt::kToolCentralCreated, "utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report"},
+    {txt::kToolCentralPresent, "magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)"},
+    {txt::kToolCentralOtherVersion,
+     "magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono."},
+    {txt::kToolPushBatchRange, "--batch przyjmuje liczbę wierszy 1..100000"},
+    {txt::kToolPushRetryRange, "--retry-for przyjmuje liczbę sekund 0..604800"},
+    {txt::kToolPushLine, "obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, "
+                         "znacznik: %d z najnowszego %d"},
+    {txt::kToolPushDiverged, "%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną "
+                             "wysłane ponownie)."},
+    {txt::kToolPushInterrupted, "przerwano; wysyłaną partię wycofano."},
+    {txt::kToolPushLocalFailed, "nie można odczytać ani zapisać bazy zdarzeń %s."},
+    {txt::kToolAlarmsSecondsRange, "--seconds przyjmuje 0..86400"},
+    {txt::kToolAlarmsPortLost, "port %s zniknął w trakcie działania"},
+    {txt::kToolAlarmsModule, "moduł %d %s"},
+    {txt::kToolAlarmsEntry, "wiersz %d %s: stan %d, %s, %s"},
+    {txt::kToolAlarmsActive, "aktywny"},
+    {txt::kToolAlarmsInactive, "nieaktywny"},
+    {txt::kToolAlarmsKindState, "stan"},
+    {txt::kToolAlarmsKindAlarm, "alarm"},
+    {txt::kToolAlarmsKindNone, "brak"},
+    {txt::kToolAlarmsSounds, "z dźwiękiem"},
+    {txt::kToolOnOffWords, "%s przyjmuje on albo off"},
+    {txt::kToolNotWritten, "nie zapisano"},
+    {txt::kSimUsage,
+     "użycie: vorta-sim [opcje]\n"
+     "  --module SPEC       moduł: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]\n"
+     "                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (można powtarzać; "
+     "domyślnie: 1)\n"
+     "  --modules FILE      jedna SPEC w wierszu (# zaczyna komentarz)\n"
+     "  --pace              nie szybciej niż łącze szeregowe (3840 bajtów/s przy 38400 bodów)\n"
+     "  --baud N            prędkość dla --pace (domyślnie 38400)\n"
+     "  --drop P --corrupt P --noise N --fragment --delay MS --seed N   błędy w odpowiedziach\n"
+     "                      (P 0..100 procent, N 0..64 bajtów, MS 0..60000, seed 0..4294967295)\n"
+     "  --control PATH      gniazdo sterujące (domyślnie w $XDG_RUNTIME_DIR albo /tmp: vorta-sim-PID.sock)\n"
+     "  --no-alias          bez dowiązania COMn w folderze portów\n"
+     "  --send PATH LINE    wysyła jeden wiersz sterujący do działającego symulatora i wypisuje odpowiedź\n"
+     "wiersze sterujące to m.in.: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,\n"
+     "  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]\n"
+     "  (zmiana na klawiaturze modułu), converter reader on|off, userops A [clear] (odebrane operacje\n"
+     "  na użytkownikach: operacja:identyfikator) (zobacz docs/PROTOCOL.md)"},
+    {txt::kSimCannotRead, "nie można odczytać %s"},
+    {txt::kSimBaudRange, "--baud przyjmuje prędkość 50..4000000"},
+    {txt::kSimNeedsValue, "%s wymaga wartości"},
+    {txt::kSimBadArgument, "nieznana albo niepełna opcja „%s”"},
+    {txt::kSimModuleTwice, "moduł %d podano dwa razy"},
+    {txt::kSimFragmentWords, "fragment przyjmuje on albo off, a nie „%s”"},
+    {txt::kSimFaultRange, "%s przyjmuje %s 0..%s, a nie „%s”"},
+    {txt::kSimNoFault, "nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)"},
+    {txt::kSimPercentage, "procent"},
+    {txt::kSimByteCount, "liczbę bajtów"},
+    {txt::kSimMilliseconds, "milisekundy"},
+    {txt::kSimNumber, "liczbę"},
+    {txt::kSimNoPty, "nie można otworzyć pseudoterminala"},
+    {txt::kSimPtyName, "nie można ustalić nazwy pseudoterminala"},
+    {txt::kSimCannotOpen, "nie można otworzyć %s"},
+    {txt::kSimNoPipe, "nie można utworzyć potoku"},
+    {txt::kSimSocketPathLong, "ścieżka gniazda sterującego jest za długa"},
+    {txt::kSimCannotListen, "nie można nasłuchiwać na %s"},
+    {txt::kSimBadAddress, "zły adres modułu „%s” (1..255)"},
+    {txt::kSimBadEventCount, "zła liczba zdarzeń „%s”"},
+    {txt::kSimBadModuleOption, "zła opcja modułu „%s”"},
 };
 } // namespace
 

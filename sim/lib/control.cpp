@@ -17,6 +17,8 @@
 #include "sim/lib/control_users.hpp"
 #include "sim/lib/pty_sim.hpp"
 #include "sim/lib/sim_access.hpp"
+#include "core/text/ids_tool.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta::sim {
 
@@ -224,7 +226,7 @@ ControlServer::~ControlServer() { stop(); }
 bool ControlServer::start(const std::string& path, std::string& error) {
     sockaddr_un addr{};
     if (path.size() >= sizeof addr.sun_path) {
-        error = "control socket path too long";
+        error = vorta::tr(vorta::txt::kSimSocketPathLong);
         return false;
     }
     addr.sun_family = AF_UNIX;
@@ -233,7 +235,7 @@ bool ControlServer::start(const std::string& path, std::string& error) {
     m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::listen(m_listen, SOMAXCONN) != 0 || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-        error = "cannot listen on " + path;
+        error = vorta::trf(vorta::txt::kSimCannotListen, {path});
         stop();
         return false;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/text/ids_tool.hpp"
+#include "core/text/text.hpp"
+
 namespace vorta::sim {
 
 namespace {
@@ -22,16 +25,17 @@ bool decimal(const std::string& text, std::uint64_t lo, std::uint64_t hi, std::u
 bool setFault(Faults& f, const std::string& name, const std::string& value, std::string& error) {
     struct Range {
         const char* name;
-        const char* what;
+        vorta::TextId what;
         std::uint64_t hi;
     };
     static constexpr Range kRanges[] = {
-        {"drop", "a percentage", 100},    {"corrupt", "a percentage", 100},  {"noise", "a byte count", 64},
-        {"delay", "milliseconds", 60000}, {"seed", "a number", 4294967295u},
+        {"drop", txt::kSimPercentage, 100},     {"corrupt", txt::kSimPercentage, 100},
+        {"noise", txt::kSimByteCount, 64},      {"delay", txt::kSimMilliseconds, 60000},
+        {"seed", txt::kSimNumber, 4294967295u},
     };
     if (name == "fragment") {
         if (value != "on" && value != "off") {
-            error = "fragment takes on or off, not \"" + value + "\"";
+            error = trf(txt::kSimFragmentWords, {value});
             return false;
         }
         f.fragment = value == "on";
@@ -42,7 +46,7 @@ bool setFault(Faults& f, const std::string& name, const std::string& value, std:
             continue;
         std::uint64_t v = 0;
         if (!decimal(value, 0, r.hi, v)) {
-            error = name + " takes " + r.what + " 0.." + std::to_string(r.hi) + ", not \"" + value + "\"";
+            error = trf(txt::kSimFaultRange, {name, tr(r.what), std::to_string(r.hi), value});
             return false;
         }
         if (name == "drop")
@@ -57,7 +61,7 @@ bool setFault(Faults& f, const std::string& name, const std::string& value, std:
             f.seed = static_cast<std::uint32_t>(v);
         return true;
     }
-    error = "no fault \"" + name + "\" (drop, corrupt, noise, fragment, delay, seed)";
+    error = trf(txt::kSimNoFault, {name});
     return false;
 }
 

@@ -1,4 +1,6 @@
 #include "sim/lib/pty_sim.hpp"
+#include "core/text/ids_tool.hpp"
+#include "core/text/text.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -33,13 +35,13 @@ bool PtySimulator::start(std::string& error) {
         return true;
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
-        error = "cannot open a pseudo-terminal";
+        error = vorta::tr(vorta::txt::kSimNoPty);
         stop();
         return false;
     }
     char name[128];
     if (ptsname_r(m_master, name, sizeof name) != 0) {
-        error = "cannot name the pseudo-terminal";
+        error = vorta::tr(vorta::txt::kSimPtyName);
         stop();
         return false;
     }
@@ -47,7 +49,7 @@ bool PtySimulator::start(std::string& error) {
     m_slave = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     termios t{};
     if (m_slave < 0 || tcgetattr(m_slave, &t) != 0) {
-        error = "cannot open " + m_device;
+        error = vorta::trf(vorta::txt::kSimCannotOpen, {m_device});
         stop();
         return false;
     }
@@ -56,7 +58,7 @@ bool PtySimulator::start(std::string& error) {
     const int fl = fcntl(m_master, F_GETFL);
     fcntl(m_master, F_SETFL, fl | O_NONBLOCK);
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-        error = "cannot create a pipe";
+        error = vorta::tr(vorta::txt::kSimNoPipe);
         stop();
         return false;
     }

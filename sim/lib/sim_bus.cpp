@@ -6,6 +6,8 @@
 #include "core/link/frame.hpp"
 #include "core/sys/hex.hpp"
 #include "core/sys/local_time.hpp"
+#include "core/text/ids_tool.hpp"
+#include "core/text/text.hpp"
 
 namespace vorta::sim {
 
@@ -89,7 +91,7 @@ std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& 
         if (used != parts[0].size() || s.address < 1 || s.address > 255)
             throw std::invalid_argument("address");
     } catch (const std::exception&) {
-        error = "bad module address \"" + parts[0] + "\" (1..255)";
+        error = vorta::trf(vorta::txt::kSimBadAddress, {parts[0]});
         return std::nullopt;
     }
     for (std::size_t i = 1; i < parts.size(); ++i) {
@@ -126,11 +128,11 @@ std::optional<ModuleSpec> parseModuleSpec(const std::string& text, std::string& 
                 s.events = -1;
             }
             if (s.events < 0 || s.events > 65535) {
-                error = "bad event count \"" + value + "\"";
+                error = vorta::trf(vorta::txt::kSimBadEventCount, {value});
                 return std::nullopt;
             }
         } else {
-            error = "bad module option \"" + p + "\"";
+            error = vorta::trf(vorta::txt::kSimBadModuleOption, {p});
             return std::nullopt;
         }
     }

@@ -154,12 +154,16 @@ TEST_F(CentralPush, InitIsIdempotentAndRefusesAnotherVersion) {
     const auto again = test::run({"central", "init", "--central", as("vorta_admin"), "--json"});
     EXPECT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(report(again)["created"], false);
+    const auto said = test::run({"central", "init", "--central", as("vorta_admin")});
+    EXPECT_EQ(said.out, "magazyn centralny w wersji 1 już istnieje (role vorta_site i vorta_report)\n");
     ASSERT_TRUE(m_admin.execScript("UPDATE vorta.meta SET value = '2' WHERE key = 'version'"));
     const auto other = test::run({"central", "init", "--central", as("vorta_admin")});
     EXPECT_EQ(other.code, 1);
-    EXPECT_NE(other.err.find("version 2"), std::string::npos) << other.err;
+    EXPECT_NE(other.err.find("ma wersję 2, a ten program tworzy wersję 1"), std::string::npos) << other.err;
     const auto withPassword = test::run({"central", "init", "--central", as("vorta_admin") + " password=x"});
     EXPECT_EQ(withPassword.code, 2);
+    EXPECT_EQ(withPassword.err, "vorta central init: tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass "
+                                "albo użyj certyfikatu klienta.\n");
 }
 
 TEST_F(CentralPush, RowsArriveOnceInBatchesAndASecondPushSendsNothing) {

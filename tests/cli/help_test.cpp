@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "cli/commands/command.hpp"
 #include "core/text/text.hpp"
@@ -101,4 +102,57 @@ TEST(CliHelp, AWrongOptionNamesItAndShowsTheCommandsUsage) {
         r.err.rfind("vorta scan: nieznana albo niepełna opcja „--colour”\nużycie:\n  vorta scan --port P", 0),
         0u)
         << r.err;
+}
+
+TEST(CliHelp, EveryCommandNamesAnUnknownOptionBeforeAnythingElse) {
+    // Required options left out and files that do not exist: the unknown option is still the first
+    // thing said, with the command's usage, and nothing is opened.
+    const std::vector<Args> forms = {
+        {"ports"},
+        {"scan"},
+        {"status"},
+        {"alarms"},
+        {"set-time"},
+        {"door"},
+        {"config", "new", "/nonexistent/a.kkd"},
+        {"config", "set", "/nonexistent/a.kkd"},
+        {"config", "info", "/nonexistent/a.kkd"},
+        {"config", "export", "/nonexistent/a.kkd"},
+        {"config", "import", "/nonexistent/a.json"},
+        {"read"},
+        {"write"},
+        {"register"},
+        {"events", "list"},
+        {"events", "list", "--central", "host=/nonexistent"},
+        {"events", "filters"},
+        {"events", "export"},
+        {"events", "decode", "0102030405060708"},
+        {"events", "download"},
+        {"events", "report"},
+        {"events", "archive"},
+        {"events", "push"},
+        {"central", "init"},
+        {"schedules", "show", "/nonexistent/a.kkd"},
+        {"schedules", "edit", "/nonexistent/a.kkd"},
+        {"users", "list", "/nonexistent/a.kkd"},
+        {"users", "add", "/nonexistent/a.kkd"},
+        {"users", "remove", "/nonexistent/a.kkd"},
+        {"users", "export", "/nonexistent/a.kkd"},
+        {"users", "import", "/nonexistent/a.kkd", "/nonexistent/a.csv"},
+        {"users", "sync", "/nonexistent/a.kkd"},
+        {"users", "settle"},
+        {"explain"},
+    };
+    for (Args args : forms) {
+        std::string form;
+        for (const auto& a : args)
+            form += a + " ";
+        args.push_back("--bogus");
+        const CliRun r = run(args);
+        EXPECT_EQ(r.code, 2) << form << "\n" << r.err;
+        const std::string first = r.err.substr(0, r.err.find('\n'));
+        EXPECT_NE(first.find("„--bogus”"), std::string::npos) << form << "\n" << r.err;
+        EXPECT_NE(r.err.find("\nużycie:\n  vorta " + args[0]), std::string::npos) << form << "\n" << r.err;
+        EXPECT_TRUE(r.out.empty()) << form << "\n" << r.out;
+    }
 }

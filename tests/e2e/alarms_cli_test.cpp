@@ -61,9 +61,10 @@ TEST(AlarmsCli, ListsEachModulesRaisedEntries) {
     // One module only, in text.
     const RunResult one = runVorta(busArgs(sim, {"--seconds", "0", "--module", "4"}));
     ASSERT_EQ(one.exitCode, 0) << one.out;
-    EXPECT_NE(one.out.find("module 4"), std::string::npos) << one.out;
-    EXPECT_EQ(one.out.find("module 9"), std::string::npos) << one.out;
-    EXPECT_NE(one.out.find("row 12 Sabotaż modułu: state 1, active, alarm, sounds"), std::string::npos)
+    EXPECT_NE(one.out.find("moduł 4"), std::string::npos) << one.out;
+    EXPECT_EQ(one.out.find("moduł 9"), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("wiersz 12 Sabotaż modułu: stan 1, aktywny, alarm, z dźwiękiem"),
+              std::string::npos)
         << one.out;
 }
 
@@ -109,7 +110,7 @@ TEST(AlarmsCli, FollowEndsWithFailureWhenThePortGoes) {
     sim.reset();
     const RunResult r = p.finish();
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("was lost during the run"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("zniknął w trakcie działania"), std::string::npos) << r.out;
 }
 
 TEST(AlarmsCli, RefusesBadArguments) {

@@ -65,14 +65,14 @@ TEST_P(AnswerDelay, JobsEndWithTheModuleDone) {
     if (GetParam().fromFactory) {
         r = test::runVorta(args("register", device));
         EXPECT_EQ(r.exitCode, 0) << r.out;
-        EXPECT_NE(r.out.find("moduł 11: read\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("moduł 11: odczytano\n"), std::string::npos) << r.out;
     }
     r = test::runVorta(args("write", device, {"--kind", "users"}));
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("moduł 11: written\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: zapisano\n"), std::string::npos) << r.out;
     r = test::runVorta(args("read", device, {"--kind", "users"}));
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("moduł 11: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: odczytano\n"), std::string::npos) << r.out;
     r = test::runVorta({"status", "--port", device, "--config", file.string(), "--seconds", "1", "--json"});
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("\"state\":4"), std::string::npos) << r.out;

@@ -14,13 +14,15 @@ TEST(SimCli, FaultValuesOutsideTheirRangeAreRefusedBeforeStarting) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--drop", "150"}, "vorta-sim: --drop takes a percentage 0..100, not \"150\""},
-        {{"--corrupt", "-5"}, "vorta-sim: --corrupt takes a percentage 0..100, not \"-5\""},
-        {{"--noise", "1000"}, "vorta-sim: --noise takes a byte count 0..64, not \"1000\""},
-        {{"--delay", "5s"}, "vorta-sim: --delay takes milliseconds 0..60000, not \"5s\""},
-        {{"--seed", "99999999999"}, "vorta-sim: --seed takes a number 0..4294967295, not \"99999999999\""},
-        {{"--delay"}, "vorta-sim: --delay needs a value"},
-        {{"--baud", "0"}, "vorta-sim: --baud takes a speed 50..4000000"},
+        {{"--drop", "150"}, "vorta-sim: --drop przyjmuje procent 0..100, a nie „150”"},
+        {{"--corrupt", "-5"}, "vorta-sim: --corrupt przyjmuje procent 0..100, a nie „-5”"},
+        {{"--noise", "1000"}, "vorta-sim: --noise przyjmuje liczbę bajtów 0..64, a nie „1000”"},
+        {{"--delay", "5s"}, "vorta-sim: --delay przyjmuje milisekundy 0..60000, a nie „5s”"},
+        {{"--seed", "99999999999"}, "vorta-sim: --seed przyjmuje liczbę 0..4294967295, a nie „99999999999”"},
+        {{"--delay"}, "vorta-sim: --delay wymaga wartości"},
+        {{"--baud", "0"}, "vorta-sim: --baud przyjmuje prędkość 50..4000000"},
+        {{"--colour"}, "vorta-sim: nieznana albo niepełna opcja „--colour”\nużycie: vorta-sim [opcje]"},
+        {{"--module", "256"}, "vorta-sim: zły adres modułu „256” (1..255)"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--no-alias"};
@@ -50,7 +52,7 @@ TEST(SimCli, AModuleGivenTwiceIsRefusedBeforeStarting) {
         args.insert(args.end(), c.begin(), c.end());
         const auto r = runProgram(simProgram(), args);
         EXPECT_EQ(r.exitCode, 2) << r.out;
-        EXPECT_NE(r.out.find("is given twice"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("podano dwa razy"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("device "), std::string::npos) << r.out;
     }
     std::remove(modulesFile);

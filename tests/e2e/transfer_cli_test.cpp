@@ -93,7 +93,7 @@ TEST_F(TransferCli, RegisterPutsTheIdentifierAsCharactersIntoEveryModule) {
 
     r = vorta(args("register"));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("moduł 11: read\nmoduł 12: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: odczytano\nmoduł 12: odczytano\n"), std::string::npos) << r.out;
     for (int a : {11, 12}) {
         const auto r15 = record(a, 0, kRecSystemIdA), r16 = record(a, 0, kRecSystemIdB);
         EXPECT_EQ(std::string(r15.begin(), r15.end()) + std::string(r16.begin(), r16.begin() + 2),
@@ -129,18 +129,18 @@ TEST(TransferCliAdministrator, RegisteredThenWrittenTheModuleHoldsTheAdministrat
          "11",
          {},
          {"--only-changes"},
-         "written"},
-        {"factory-fresh, register one (by reading), write all", "11", {"--module", "11"}, {}, "written"},
+         "zapisano"},
+        {"factory-fresh, register one (by reading), write all", "11", {"--module", "11"}, {}, "zapisano"},
         {"already in this system, register one, only the changes",
          "11,sysid=ABCD000001",
          {"--module", "11"},
          {"--only-changes"},
-         "written"},
+         "zapisano"},
         {"another system's: reset and written by the registration",
          "11,sysid=FFFF000001",
          {},
          {"--only-changes"},
-         "nothing to save"},
+         "brak zmian do zapisania"},
     };
     for (const Path& p : paths) {
         SCOPED_TRACE(p.what);
@@ -236,7 +236,7 @@ TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
     const auto markerBefore = record(12, 0, 17);
     Result r = vorta(args("write", {"--module", "12", "--kind", "options"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("moduł 12: written\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: zapisano\n"), std::string::npos) << r.out;
     const auto page0 = [&] {
         return sim.bus().locked([&] {
             auto p = sim.bus().module(12)->page(0);
@@ -267,7 +267,7 @@ TEST_F(TransferCli, AnOptionChangedInTheFileReachesTheModuleAndBack) {
     r = vorta(args("read", {"--module", "12"}));
     ASSERT_EQ(r.exitCode, 0) << r.out;
     EXPECT_NE(r.out.find("moduł 12, przyjęto do pliku: "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("moduł 12: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: odczytano\n"), std::string::npos) << r.out;
     r = vorta({"config", "export", file.string()});
     ASSERT_EQ(r.exitCode, 0) << r.out;
     Json j;
@@ -299,10 +299,10 @@ TEST_F(TransferCli, EveryModuleEndsWithWhatHappenedToIt) {
     Result r = vorta(args("write", {"--module", "12"}));
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.out.find("12: Brak komunikacji z modułem"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("moduł 12: no answer\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: brak odpowiedzi\n"), std::string::npos) << r.out;
     r = vorta(args("register", {"--module", "12"}));
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("moduł 12: no answer\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 12: brak odpowiedzi\n"), std::string::npos) << r.out;
 }
 
 TEST_F(TransferCli, APortWithNothingBehindItAnswersNothing) {
@@ -329,7 +329,7 @@ TEST_F(TransferCliPaced, CtrlCStopsTheJobAfterTheRequestInProgressAndSaves) {
     const Result r = p.finish();
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_NE(r.out.find("Proces przerwany przez użytkownika"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("moduł 11: interrupted\nmoduł 12: interrupted\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: przerwano\nmoduł 12: przerwano\n"), std::string::npos) << r.out;
     Configuration saved;
     TFileIO io(saved);
     EXPECT_EQ(io.read(file, kFixedKey), kReadOk);

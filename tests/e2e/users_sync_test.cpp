@@ -188,7 +188,7 @@ TEST_F(UsersSync, TheCommandTakesAKeypadUserOnceAndAFullWriteLeavesNoUserTheProg
     ASSERT_EQ(control("user 11 4 code=1234 name=Jan Nowak"), "ok");
     test::RunResult r = usersSync();
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("moduł 11: read"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: odczytano"), std::string::npos) << r.out;
     expectUserFiveTaken(*load());
     const std::size_t users = load()->store.users().size();
 
@@ -226,7 +226,7 @@ TEST_F(UsersSyncTwoModules, ACodeChangedAtOneKeypadReachesTheOtherModule) {
 
     r = usersSync();
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("moduł 11: read\nmoduł 12: read\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("moduł 11: odczytano\nmoduł 12: odczytano\n"), std::string::npos) << r.out;
     const auto c = load();
     const TRecUsr* u = c->store.userById(2);
     EXPECT_EQ(decodeCode(u->code()), "2222") << r.out;

@@ -36,7 +36,11 @@ for f in bin/vorta share/man/man1/vorta.1.gz share/doc/vortalight/README.md shar
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -d "$prefix/$langdir" ] || fail "the language folder $langdir is not installed"
-grep -q '^\.TH VORTA ' <<<"$(zcat "$prefix/share/man/man1/vorta.1.gz")" || fail "vorta.1 is no manual page"
+page=$(zcat "$prefix/share/man/man1/vorta.1.gz")
+grep -q '^\.TH VORTA "1" "January 2018"' <<<"$page" || fail "vorta.1 is no manual page of the program's date"
+# The help's Polish letters arrive whole (help2man's own C locale turned each into "?").
+grep -q 'użycie: vorta <polecenie>' <<<"$page" || fail "vorta.1 does not hold the help's words intact"
+! grep -q '??' <<<"$page" || fail "vorta.1 holds question marks for letters"
 
 # The environment of a user who set nothing: the program folder falls back to the home folder.
 export HOME=$tmp/home

@@ -78,15 +78,15 @@ TEST_F(ControlFixture, FaultValuesOutsideTheirRangeAreRefusedWithTheRange) {
         const char* reply;
     };
     const Case cases[] = {
-        {"fault drop 101", "error: drop takes a percentage 0..100, not \"101\""},
-        {"fault corrupt -1", "error: corrupt takes a percentage 0..100, not \"-1\""},
-        {"fault noise 65", "error: noise takes a byte count 0..64, not \"65\""},
-        {"fault delay 60001", "error: delay takes milliseconds 0..60000, not \"60001\""},
-        {"fault delay 1e3", "error: delay takes milliseconds 0..60000, not \"1e3\""},
-        {"fault seed 4294967296", "error: seed takes a number 0..4294967295, not \"4294967296\""},
-        {"fault drop 5x", "error: drop takes a percentage 0..100, not \"5x\""},
-        {"fault fragment yes", "error: fragment takes on or off, not \"yes\""},
-        {"fault color 3", "error: no fault \"color\" (drop, corrupt, noise, fragment, delay, seed)"},
+        {"fault drop 101", "error: drop przyjmuje procent 0..100, a nie „101”"},
+        {"fault corrupt -1", "error: corrupt przyjmuje procent 0..100, a nie „-1”"},
+        {"fault noise 65", "error: noise przyjmuje liczbę bajtów 0..64, a nie „65”"},
+        {"fault delay 60001", "error: delay przyjmuje milisekundy 0..60000, a nie „60001”"},
+        {"fault delay 1e3", "error: delay przyjmuje milisekundy 0..60000, a nie „1e3”"},
+        {"fault seed 4294967296", "error: seed przyjmuje liczbę 0..4294967295, a nie „4294967296”"},
+        {"fault drop 5x", "error: drop przyjmuje procent 0..100, a nie „5x”"},
+        {"fault fragment yes", "error: fragment przyjmuje on albo off, a nie „yes”"},
+        {"fault color 3", "error: nie ma błędu „color” (drop, corrupt, noise, fragment, delay, seed)"},
     };
     EXPECT_EQ(run("fault noise 3"), "ok");
     for (const Case& c : cases)

@@ -334,7 +334,7 @@ private slots:
         boxes.answer(QMessageBox::No);
         QVERIFY(!f->remove());
         QCOMPARE(boxes.shown().back().kind, QString("question"));
-        QCOMPARE(boxes.shown().back().text, QString::fromUtf8("Czy usunąć filtr zdarzeń \"Wejścia\" ?"));
+        QCOMPARE(boxes.shown().back().text, QString::fromUtf8("Czy usunąć filtr zdarzeń \"Wejścia\"?"));
         QCOMPARE(f->filterList()->count(), 2);
         boxes.answer(QMessageBox::Yes);
         QVERIFY(f->remove());

@@ -418,7 +418,7 @@ private slots:
         boxes.answer(QMessageBox::Yes);
         w.writeSelected();
         QVERIFY(!onlyChanges);
-        QCOMPARE(boxes.shown().back().text, QStringLiteral("Czy zapisać opcje do modułu ?"));
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Czy zapisać opcje do modułu?"));
         QCOMPARE(m_queue.items().front().type, std::uint8_t{kJobWriteOptions});
     }
 

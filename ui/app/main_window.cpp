@@ -310,6 +310,10 @@ void MainWindow::build() {
     statusBar()->addWidget(m_portButton);
     statusBar()->addWidget(m_rxLed);
     statusBar()->addWidget(m_pathLabel, 1);
+    m_centralLabel = new QLabel(this);
+    m_centralLabel->setObjectName("StatusCentral");
+    m_centralLabel->setVisible(false);
+    statusBar()->addPermanentWidget(m_centralLabel);
 }
 
 void MainWindow::buildMenus() {
@@ -827,6 +831,13 @@ void MainWindow::updateLinkIndicators() {
         QStringLiteral("color:%1; font-weight:bold;").arg(QLatin1String(kPort[static_cast<int>(pc)])));
 }
 
+void MainWindow::showCentralStatus() {
+    const std::optional<EventPush::Status> push = m_site.pushStatus();
+    m_centralLabel->setVisible(push.has_value());
+    if (push)
+        m_centralLabel->setText(q(EventPush::statusText(*push)));
+}
+
 void MainWindow::secondTick() {
     m_secondTimer.stop();
     // The worker checks the archive schedule while it runs; without a worker (link closed) this timer does.
@@ -836,6 +847,7 @@ void MainWindow::secondTick() {
     const WorkerShared& shared = m_site.shared();
     if (m_site.events().isOpen() && ++m_usersTick % 10 == 0)
         m_site.refreshEventUsers();
+    showCentralStatus();
     if (m_mass != nullptr && m_mass->isVisible() &&
         m_mass->step(shared.progress.load(), shared.massJobFinished.load()) && m_nonSync != nullptr &&
         m_nonSync->isVisible())

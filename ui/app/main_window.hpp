@@ -223,6 +223,8 @@ public:
     void noteFirmware(FirmwareCheck check);
     /// One pass of the one-second timer.
     void secondTick();
+    /// The status bar's part of the central store: shown while the push runs.
+    void showCentralStatus();
 
 signals:
     void modeChanged(int mode);
@@ -345,6 +347,7 @@ private:
     QPushButton* m_portButton = nullptr;
     QLabel* m_rxLed = nullptr;
     QLabel* m_pathLabel = nullptr;
+    QLabel* m_centralLabel = nullptr; ///< the push into the central store: rows waiting, the last error
     QListWidget* m_traceList = nullptr;
 };
 

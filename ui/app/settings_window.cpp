@@ -28,6 +28,7 @@
 #include "core/sys/settings.hpp"
 #include "core/sys/version.hpp"
 #include "core/text/ids_app.hpp"
+#include "core/text/ids_events.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "core/site/site.hpp"
 #include "ui/common/shell.hpp"
@@ -175,7 +176,17 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
     periodLay->addWidget(m_intervalChoice, 1, 2);
     periodLay->addWidget(m_hours, 1, 3);
     evLay->addWidget(periodBox, 6, 0, 1, 3);
-    evLay->setRowStretch(7, 1);
+    auto* centralBox = new QGroupBox(tx(txt::kCentralGroup));
+    auto* centralLay = new QFormLayout(centralBox);
+    m_central = new QLineEdit;
+    m_central->setObjectName("EditCentral");
+    m_central->setPlaceholderText(QStringLiteral("host=... dbname=... user=..."));
+    centralLay->addRow(tx(txt::kCentralConninfo), m_central);
+    m_centralPush = new QCheckBox(tx(txt::kCentralPushOn));
+    m_centralPush->setObjectName("CheckCentralPush");
+    centralLay->addRow(m_centralPush);
+    evLay->addWidget(centralBox, 7, 0, 1, 3);
+    evLay->setRowStretch(8, 1);
     m_stack->addWidget(ev);
 
     // Information inputs
@@ -340,6 +351,11 @@ void SettingsWindow::loadFromModel() {
     (v.archivePeriod == 1 ? m_weekly : v.archivePeriod == 2 ? m_monthly : m_daily)->setChecked(true);
     const std::string folder = rdSetting("Syg\\" + TFileIO::baseName(m_shell.site().path()), "dirArch", "");
     m_exportFolder->setText(folder.empty() ? tx(txt::kDefaultFolder) : q(folder));
+    const CentralSettings central = readCentralSettings(c.header.name());
+    m_centralStored = central.conninfo;
+    m_centralPushStored = central.push;
+    m_central->setText(q(central.conninfo));
+    m_centralPush->setChecked(central.push);
     m_loading = false;
     updateEnabling();
 }
@@ -410,6 +426,27 @@ SettingsValues SettingsWindow::windowValues() const {
     return v;
 }
 
+bool SettingsWindow::applyCentral() {
+    const CentralSettings central{s(m_central->text().trimmed()), m_centralPush->isChecked()};
+    if (central.conninfo == m_centralStored && central.push == m_centralPushStored)
+        return true;
+    std::string name;
+    {
+        const auto lock = m_shell.site().configuration().lock();
+        name = m_shell.site().configuration().header.name();
+    }
+    if (!writeCentralSettings(name, central)) {
+        selectPage(kEvents);
+        m_central->setFocus();
+        messageBoxes().warning(this, caption(), tx(txt::kCentralPasswordRefused));
+        return false;
+    }
+    m_centralStored = central.conninfo;
+    m_centralPushStored = central.push;
+    m_shell.site().restartPush();
+    return true;
+}
+
 bool SettingsWindow::apply() {
     m_shell.updateTitle();
     const SettingsValues w = windowValues();
@@ -421,6 +458,9 @@ bool SettingsWindow::apply() {
         messageBoxes().warning(this, caption(), tx(txt::kEnterValidId));
         return false;
     }
+    // Refused before anything else is applied, so the window stays as the operator left it.
+    if (!applyCentral())
+        return false;
     bool confirmed = true;
     if (check == ApplyCheck::AskIdentifier &&
         messageBoxes().question(this, caption(), tx(txt::kAskChangeId), QMessageBox::Yes | QMessageBox::No,

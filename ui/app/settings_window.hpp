@@ -2,6 +2,7 @@
 // The system settings window (TSetings): six pages chosen from a list, loaded from the open configuration
 // when shown and applied when closed (the window closes only when the apply succeeds).
 #include <QWidget>
+#include <string>
 
 #include "core/app/settings_apply.hpp"
 
@@ -56,6 +57,8 @@ public:
     QRadioButton* monthlyChoice() const { return m_monthly; }
     QComboBox* weekdayBox() const { return m_weekday; }
     QSpinBox* monthDayField() const { return m_monthDay; }
+    QLineEdit* centralField() const { return m_central; }
+    QCheckBox* centralPushBox() const { return m_centralPush; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +67,9 @@ private:
     void loadFromModel();
     void updateEnabling();
     void fillPorts();
+    /// Stores the central store's settings when they changed and restarts the push; false (the window
+    /// stays open) when the connection text holds a password.
+    bool applyCentral();
 
     Shell& m_shell;
     SettingsValues m_stored;
@@ -96,6 +102,10 @@ private:
     QCheckBox* m_timeSync;
     QCheckBox* m_ledger;
     QPushButton* m_clearHistory;
+    QLineEdit* m_central;     ///< "Central\<configuration>" "conninfo"
+    QCheckBox* m_centralPush; ///< "Central\<configuration>" "push"
+    std::string m_centralStored;
+    bool m_centralPushStored = false;
     QListWidget* m_languages;
     bool m_loading = false;
 };

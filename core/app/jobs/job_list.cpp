@@ -154,8 +154,9 @@ std::vector<JobLine> JobList::linesFrom(std::size_t from) const {
 
 bool JobList::anyError() const {
     std::lock_guard lock(m_mutex);
-    return std::any_of(m_lines.begin(), m_lines.end(),
-                       [](const JobLine& l) { return l.status == kLineError; });
+    // The list keeps every job's lines; an earlier job's failure is not this job's.
+    const auto from = m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(m_start.line, m_lines.size()));
+    return std::any_of(from, m_lines.end(), [](const JobLine& l) { return l.status == kLineError; });
 }
 
 TransferProgress& JobList::openEntry(std::string name, int address) {

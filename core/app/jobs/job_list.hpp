@@ -84,6 +84,7 @@ public:
     std::vector<JobLine> lines() const;
     /// Lines from index from on (for copying new lines into a window).
     std::vector<JobLine> linesFrom(std::size_t from) const;
+    /// True when a line of the current job (since the last beginJob) is an error.
     bool anyError() const;
 
     /// Opens a progress entry for a module; its counter is the job's progress.

@@ -130,6 +130,15 @@ TEST_F(JobsTest, AModuleThatCannotBeReadGetsALineAndIsNotMarked) {
     EXPECT_EQ(module(3).liveSnapshot().readFlags[0], 0);
 }
 
+TEST_F(JobsTest, AJobSucceedsAfterAnEarlierJobFailed) {
+    // The list keeps every job's lines; the second job answers for its own only.
+    bus.modules.erase(3);
+    EXPECT_FALSE(jobs.readJob(item(kJobReadOptions, kTransferOptions, 3)));
+    EXPECT_TRUE(list.anyError());
+    EXPECT_TRUE(jobs.readJob(item(kJobReadOptions, kTransferOptions, 1)));
+    EXPECT_FALSE(list.anyError());
+}
+
 TEST_F(JobsTest, WriteWithOnlyChangesWritesTheChangedModuleAndSwitchesTheSettingBackOn) {
     host.woc = true;
     module(2).options().setMark(3, kMarkEdited);

@@ -3,6 +3,11 @@
 // after its restart the store catches up. The settings refuse a conninfo with a password.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "core/config/file_io.hpp"
@@ -107,6 +112,78 @@ TEST_F(SitePush, EventsReachTheStoreUnaidedAndCatchUpAfterTheServerWasDown) {
     })) << site.pushStatus()->lastError;
     site.close();
     EXPECT_FALSE(site.pushStatus().has_value());
+}
+
+TEST(SitePushStatus, TheStatusBarNamesTheRowsWaitingAndTheLastError) {
+    struct Case {
+        std::int64_t waiting;
+        std::string error;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{-1, "", "Centrala: łączenie"}, Case{0, "", "Centrala: wszystko wysłane"},
+          Case{1, "", "Centrala: czeka 1 zdarzenie"}, Case{3, "", "Centrala: czekają 3 zdarzenia"},
+          Case{12, "08006: gone", "Centrala: czeka 12 zdarzeń; ostatni błąd: 08006: gone"}}) {
+        EventPush::Status s;
+        s.waiting = c.waiting;
+        s.lastError = c.error;
+        EXPECT_EQ(EventPush::statusText(s), c.text) << c.waiting;
+    }
+}
+
+/// A listening socket that accepts and never answers: a connect to it waits for the server's first word
+/// as long as the connect timeout allows.
+class SilentServer {
+public:
+    SilentServer() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(m_fd, 4) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentServer() {
+        for (int fd : {m_fd, m_client})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    int port() const { return m_port; }
+    /// Waits (at most a minute) for a connection and keeps it open, unanswered.
+    bool accepted() {
+        pollfd p{m_fd, POLLIN, 0};
+        if (::poll(&p, 1, 60'000) != 1)
+            return false;
+        m_client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        return m_client >= 0;
+    }
+
+private:
+    int m_fd = -1;
+    int m_client = -1;
+    int m_port = 0;
+};
+
+TEST_F(SitePush, StoppingDoesNotWaitForAServerThatDoesNotAnswer) {
+    SilentServer silent;
+    ASSERT_GT(silent.port(), 0);
+    TFDataMod db;
+    ASSERT_TRUE(db.openDatabase(dir.path() / "a.s3db"));
+    // The connect would wait two minutes for an answer; a closing window may not.
+    EventPush push(db, "host=127.0.0.1 port=" + std::to_string(silent.port()) +
+                           " user=site dbname=events connect_timeout=120");
+    push.start();
+    ASSERT_TRUE(silent.accepted());
+    const auto before = std::chrono::steady_clock::now();
+    push.stop();
+    const auto took = std::chrono::steady_clock::now() - before;
+    // Ended by the stop, not by the connect timeout: no failure was recorded.
+    EXPECT_EQ(push.status().failures, 0);
+    EXPECT_TRUE(push.status().lastError.empty()) << push.status().lastError;
+    EXPECT_LT(took, std::chrono::seconds(60));
 }
 
 } // namespace
