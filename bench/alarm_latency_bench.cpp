@@ -1,28 +1,35 @@
 // Alarm latency: a status bit (module tamper) raised at a random moment in the simulator paced at 38,400
 // baud on a real pseudo-terminal, until the module's entry is in state 1 in the live state the module state
-// window reads; with 1, 32 and 255 modules polled by the site's worker (a bus session, event readout off),
-// and for the shown module while job 28 (read the state) is queued for it every second, as the module list
-// does while the window shows. Counters: max_ms and mean_ms of the latency, pass_ms (one polling pass),
-// window_max_ms (max_ms plus the window's 500 ms update). Target: window_max_ms <= pass_ms + 500; with the
-// event readout on, the 1.5 s rest after each pass adds to that.
+// window reads; with 1, 32 and 255 modules polled by the site's worker: a bus session with the event
+// readout off, and the program's worker with the configuration's event readout on (an event database of
+// its own, an event pass after each polling pass); and for the shown module while job 28 (read the state)
+// is queued for it every second, as the module list does while the window shows. Counters: max_ms and
+// mean_ms of the latency, pass_ms (one cycle: the polling pass and, with the readout on, the event pass
+// after it), window_max_ms (max_ms plus the window's 500 ms update). Target: window_max_ms <= pass_ms +
+// 500; with the readout on, pass_ms holds the event pass (at most the 1.5 s budget after each pass).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/bench_support.hpp"
+#include "core/events/cmutex.hpp"
 #include "core/events/alarms.hpp"
 #include "core/site/bus_session.hpp"
+#include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "sim/lib/pty_sim.hpp"
 
 using namespace vorta;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,6 +40,15 @@ constexpr int kTamperGroup = 10;
 double msSince(SteadyClock::time_point t0) {
     return std::chrono::duration<double, std::milli>(SteadyClock::now() - t0).count();
 }
+
+/// The program's settings store while the benchmark runs (the event database keeps its export mark there).
+struct SettingsScope {
+    Settings* old;
+    explicit SettingsScope(Settings* s) : old(setSettings(s)) {}
+    ~SettingsScope() { setSettings(old); }
+    SettingsScope(const SettingsScope&) = delete;
+    SettingsScope& operator=(const SettingsScope&) = delete;
+};
 
 /// Waits (polling every 2 ms) until the condition holds; false after timeoutMs.
 template <class F> bool waitFor(F condition, int timeoutMs) {
@@ -50,6 +66,7 @@ void alarmLatency(benchmark::State& state) {
     ScopedLogSink sink(&quiet);
     const int n = static_cast<int>(state.range(0));
     const bool job28 = state.range(1) != 0;
+    const bool readout = state.range(2) != 0;
     std::vector<std::string> specs;
     std::string list;
     for (int a = 1; a <= n; ++a) {
@@ -69,11 +86,39 @@ void alarmLatency(benchmark::State& state) {
     o.port = sim.devicePath();
     o.modules = *parseModuleList(list);
     o.systemId = *parseSystemId("ABCD000001");
-    BusSession session;
+    MemorySettings settings;
+    const SettingsScope settingsScope(&settings);
+    char tmpl[] = "/tmp/vorta_alarm_bench_XXXXXX";
+    if (mkdtemp(tmpl) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path dir = tmpl;
+    SiteOptions siteOptions;
+    siteOptions.eventMutexName = "vorta_bench_alarm_" + std::to_string(getpid());
+    BusSession session(siteOptions);
     std::string error;
     if (!session.open(o, error)) {
         state.SkipWithError(error.c_str());
+        fs::remove_all(dir);
         return;
+    }
+    if (readout) {
+        // The program's worker with "Odczyt zdarzeń" on, storing into an event database of its own.
+        Site& site = session.site();
+        site.stopWorker();
+        {
+            const auto lock = site.configuration().lock();
+            site.configuration().header.b[TConfigHeader::kAutoDownload] = 1;
+        }
+        if (!site.adopt((dir / "alarm_bench.kkd").string()) ||
+            !site.openEvents(ConfigOpening::New, {}, Site::Priming::Now)) {
+            state.SkipWithError("the event database did not open");
+            session.close();
+            fs::remove_all(dir);
+            return;
+        }
+        site.startWorker(WorkerRole::Program);
     }
     // Registration, identity and the first extended pass, then one pass timed.
     session.waitPasses(3, 120000);
@@ -120,6 +165,9 @@ void alarmLatency(benchmark::State& state) {
     if (reader.joinable())
         reader.join();
     session.close();
+    session.site().close(false);
+    CMutex::remove(siteOptions.eventMutexName);
+    fs::remove_all(dir);
     if (!ok) {
         state.SkipWithError("an entry did not change within a minute");
         return;
@@ -131,6 +179,7 @@ void alarmLatency(benchmark::State& state) {
     }
     state.counters["modules"] = n;
     state.counters["job28"] = job28 ? 1 : 0;
+    state.counters["readout"] = readout ? 1 : 0;
     state.counters["trials"] = static_cast<double>(latencies.size());
     state.counters["pass_ms"] = passMs;
     state.counters["max_ms"] = max;
@@ -142,11 +191,15 @@ void alarmLatency(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(alarmLatency)
-    ->Args({1, 0})
-    ->Args({32, 0})
-    ->Args({255, 0})
-    ->Args({32, 1})
-    ->Args({255, 1})
+    ->ArgNames({"modules", "job28", "readout"})
+    ->Args({1, 0, 0})
+    ->Args({32, 0, 0})
+    ->Args({255, 0, 0})
+    ->Args({32, 1, 0})
+    ->Args({255, 1, 0})
+    ->Args({1, 0, 1})
+    ->Args({32, 0, 1})
+    ->Args({255, 0, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

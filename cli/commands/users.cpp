@@ -18,6 +18,7 @@
 #include "core/text/ids_users.hpp"
 #include "core/text/text.hpp"
 #include "core/users/user_csv.hpp"
+#include "core/app/user_import_options.hpp"
 
 namespace vorta::cli {
 
@@ -169,13 +170,6 @@ int list(const Configuration& c, int onlyModule, bool json, std::ostream& out) {
         }
     }
     return 0;
-}
-
-UserCsvOptions importOptions(const Configuration& c) {
-    UserCsvOptions o;
-    o.weeklyExists = [&c](int n) { return weeklyExists(c, n); };
-    o.uniqueLedger = (c.header.u16(TConfigHeader::kFlags) & kFlagUniqueLedger) != 0;
-    return o;
 }
 
 bool readFile(const std::string& path, std::string& bytes) {
@@ -349,7 +343,7 @@ int runUsers(const Args& args, std::ostream& out, std::ostream& err) {
                 complain << kName << ": " << trf(txt::kToolCannotRead, {o.csv}) << '\n';
                 return 1;
             }
-            UserCsvOptions opt = importOptions(c);
+            UserCsvOptions opt = userImportOptions(c);
             opt.utf8 = o.encoding != "cp1250";
             UserCsvPlan plan = planUserImport(store, bytes, opt);
             if (op == "add") {

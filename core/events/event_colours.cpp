@@ -1,6 +1,8 @@
 #include "core/events/event_colours.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/app/settings_rules.hpp"
 #include "core/events/event_decoding.hpp"
@@ -100,10 +102,37 @@ int paletteIndex(const std::string& text, int fallback) {
     return v;
 }
 
+namespace {
+double luminance(Rgb c) {
+    const auto channel = [](int v) {
+        const double x = std::clamp(v, 0, 255) / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+} // namespace
+
+double contrastRatio(Rgb a, Rgb b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 Rgb readableTextColour(Rgb text, Rgb background) {
-    if (text != background)
+    if (contrastRatio(text, background) >= kReadableContrast)
         return text;
-    return {(text.r + 150) % 256, (text.g + 150) % 256, (text.b + 150) % 256};
+    // Black and white contrast equally with a luminance of about 0.18: above it black reads better.
+    const Rgb target = luminance(background) < 0.18 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+    constexpr int kSteps = 32;
+    for (int step = 1; step < kSteps; ++step) {
+        const auto mix = [step](int from, int to) {
+            return static_cast<int>(std::lround(from + (to - from) * static_cast<double>(step) / kSteps));
+        };
+        const Rgb mixed{mix(text.r, target.r), mix(text.g, target.g), mix(text.b, target.b)};
+        if (contrastRatio(mixed, background) >= kReadableContrast)
+            return mixed;
+    }
+    return target;
 }
 
 EventColourSettings EventColourSettings::load() {

@@ -67,8 +67,14 @@ inline bool isStandardColour(int index) { return index < kStandardColours; }
 /// A setting's text as a palette index; anything not a number 0..45 gives the fallback.
 int paletteIndex(const std::string& text, int fallback);
 
-/// The text colour of a row drawn on the background: the group colour, or, when it equals the background,
-/// every channel raised by 150 within its own channel (wrapping at 256, so it never equals it).
+/// The contrast ratio of two colours by their relative luminance (1 for equal colours, 21 for black on
+/// white).
+double contrastRatio(Rgb a, Rgb b);
+/// The least contrast a row's text keeps on the grid's background (that of small body text).
+inline constexpr double kReadableContrast = 4.5;
+/// The text colour of a row drawn on the background: the group colour when it reads (contrast at least
+/// kReadableContrast), else the group colour mixed towards white on a dark background or towards black on
+/// a light one, just far enough to read.
 Rgb readableTextColour(Rgb text, Rgb background);
 
 /// The colour settings of the events grid as the settings store keeps them (section "c").

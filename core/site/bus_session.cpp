@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <sstream>
+#include <utility>
 
 #include "core/app/settings_apply.hpp"
 #include "core/config/block.hpp"
@@ -125,7 +126,7 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& o,
     return checkBusOptions(o, error);
 }
 
-BusSession::BusSession() = default;
+BusSession::BusSession(SiteOptions options) : m_site(std::move(options)) {}
 
 BusSession::~BusSession() { close(); }
 

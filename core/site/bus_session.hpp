@@ -54,7 +54,8 @@ bool parseBusOptions(const std::vector<std::string>& args, BusSessionOptions& op
 
 class BusSession : private WorkerObserver {
 public:
-    BusSession();
+    /// options: the site's (benchmarks give the event database a lock name of their own).
+    explicit BusSession(SiteOptions options = {});
     ~BusSession() override;
 
     /// Loads the images, opens the port and starts the worker; false with a one-sentence error.

@@ -298,6 +298,7 @@ void Site::close(bool programEvent) {
         m_eventDbPath.clear();
     }
     m_fileLock.release();
+    m_outOfStep = {};
 }
 
 SupervisionContext Site::supervision() const { return supervisionOf(m_config, m_writeOnlyChanges.load()); }
@@ -445,12 +446,21 @@ bool Site::startArchive(std::function<void(const ArchiveResult&)> done) {
         job = archiveJobOf(m_config, configPath, m_events, *store, *m_clock);
     }
     return m_archive.start(
-        [job = std::move(job), done = std::move(done)](const std::atomic<bool>& stop) mutable {
+        [this, job = std::move(job), done = std::move(done)](const std::atomic<bool>& stop) mutable {
             job.keepGoing = [&stop] { return !stop.load(); };
             const ArchiveResult r = runArchive(job);
+            {
+                const std::lock_guard lock(m_archiveMutex);
+                m_lastArchive = r;
+            }
             if (done)
                 done(r);
         });
+}
+
+ArchiveResult Site::lastArchive() const {
+    const std::lock_guard lock(m_archiveMutex);
+    return m_lastArchive;
 }
 
 void Site::waitArchive(bool stop) {

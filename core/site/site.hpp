@@ -22,6 +22,7 @@
 
 #include "core/app/jobs/job_list.hpp"
 #include "core/app/jobs/jobs.hpp"
+#include "core/app/sync/sync_lists.hpp"
 #include "core/config/config_save.hpp"
 #include "core/model/configuration.hpp"
 #include "core/config/file_io.hpp"
@@ -160,6 +161,9 @@ public:
     /// then the link, the event database (program event "closed" unless programEvent is false), the model
     /// and the lock.
     void close(bool programEvent = true);
+    /// What the operator closed the list of modules out of step on (owner thread); forgotten when the
+    /// configuration closes.
+    OutOfStepShowing& outOfStep() { return m_outOfStep; }
     /// Counts a change of the model (a job's save clears no newer change).
     void noteChange() { ++m_changeCount; }
     unsigned changeCount() const { return m_changeCount.load(); }
@@ -206,6 +210,8 @@ public:
     bool startArchive(std::function<void(const ArchiveResult&)> done);
     /// An archive started here is running.
     bool archiving() const { return m_archive.running(); }
+    /// The result of the archive that ended last (recorded before done is called).
+    ArchiveResult lastArchive() const;
     /// Waits for a running archive (it is asked to stop first when stop is true).
     void waitArchive(bool stop);
 
@@ -285,6 +291,7 @@ private:
     FileLock m_fileLock;
     std::atomic<unsigned> m_changeCount{0};
     std::atomic<bool> m_writeOnlyChanges{false};
+    OutOfStepShowing m_outOfStep;
 
     TFDataMod m_events;
     std::string m_eventDbPath;
@@ -310,6 +317,8 @@ private:
     std::unique_ptr<Observer> m_observer;
     std::atomic<WorkerObserver*> m_extraObserver{nullptr};
     std::unique_ptr<TMyThr> m_worker;
+    mutable std::mutex m_archiveMutex; ///< m_lastArchive: written on the archive's thread
+    ArchiveResult m_lastArchive;
     ReportThread m_archive;            ///< declared after the database and settings it uses, so it ends first
     mutable std::mutex m_pushMutex;    ///< m_push: the import thread wakes it
     std::unique_ptr<EventPush> m_push; ///< after the database it reads, so it ends first

@@ -182,4 +182,10 @@ inline constexpr TextId kFieldCharacterUnfit = 64280;
 inline constexpr TextId kFieldTooLong = 64281;
 /// A save made without its backup: %s the file, %s the folder, %s the reason.
 inline constexpr TextId kBackupNotMade = 64282;
+/// A file written for the user: the lead before its path.
+inline constexpr TextId kFileSavedLead = 64190; // "Saved to file:"
+/// The question after the paths of the files written.
+inline constexpr TextId kOpenFolderAsk = 64191; // "Open the folder?"
+/// The folder could not be opened: %s the folder.
+inline constexpr TextId kOpenFolderFailed = 64192; // "The folder %s could not be opened."
 } // namespace vorta::txt

@@ -137,4 +137,5 @@ inline constexpr TextId kDetExceptionsRows = 65855;
 inline constexpr TextId kDetWeeklyRows = 65856;
 inline constexpr TextId kDetValueColumn = 65857;
 inline constexpr TextId kDetToggleView = 65858;
+inline constexpr TextId kHarNewNumber = 65990; // "New no.:" (the label of the number box of a new schedule)
 } // namespace vorta::txt

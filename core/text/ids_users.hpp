@@ -251,4 +251,14 @@ inline constexpr TextId kUcUserIdCode = 65144;
 inline constexpr TextId kUcRandomCode = 65145;
 inline constexpr TextId kUcDigits = 65146;
 inline constexpr TextId kUcCreate = 65147;
+// The users window's CSV import and export.
+inline constexpr TextId kUfCsv = 64892;            // "CSV"
+inline constexpr TextId kUfCsvImport = 64893;      // "Import users from a CSV file..."
+inline constexpr TextId kUfCsvExport = 64894;      // "Export users to a CSV file..."
+inline constexpr TextId kUfCsvFilter = 64895;      // "CSV files (*.csv)"
+inline constexpr TextId kUfImportTitle = 64896;    // "Users import: preview"
+inline constexpr TextId kUfImportApply = 64897;    // "Import"
+inline constexpr TextId kUfImportErrors = 64898;   // plural: "%d row with an error: nothing is imported..."
+inline constexpr TextId kUfCsvCannotRead = 64899;  // "The file %s cannot be read"
+inline constexpr TextId kUfCsvCannotWrite = 64900; // "The file %s cannot be written"
 } // namespace vorta::txt

@@ -54,7 +54,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kHintReadAll, "Odczyt wszystkich danych"},
     {txt::kAskReadAll, "Czy odczytać dane ze wszystkich modułów?"},
     {txt::kAskNotSynchronised, "Dane systemu nie są synchronizowane!\rZapis z włączoną funkcją \"Zapisz "
-                               "tylko zmiany\" jest niemożlwy\rCzy zapisać wszystkie dane do modułu?"},
+                               "tylko zmiany\" jest niemożliwy\rCzy zapisać wszystkie dane do modułu?"},
     {txt::kAskWriteAll, "Czy zapisać dane do wszystkich modułów?"},
     {txt::kSetTimeTitle, "Polecenie ustawienia nowego czasu"},
     {txt::kAboutText, " Konfigurator modułów kontrolera przejścia"},
@@ -64,7 +64,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kOldFirmware, "Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!"},
     {txt::kFileFilter, "Plik konfiguracyjny (*.kkd)"},
     {txt::kSaveFilter, "Zapis pliku konfiguracyjnego (*.kkd)"},
-    {txt::kSaveAsTitle, "Zapis nowego pliku konfugiracyjnego"},
+    {txt::kSaveAsTitle, "Zapis nowego pliku konfiguracyjnego"},
     {txt::kFileVersion, "Program nie obsługuje tej wersji plików!"},
     {txt::kFileInvalid, "Niepoprawny plik konfiguracyjny %s"},
     {txt::kAskOverwrite, "Ten plik (%s) już istnieje.\rCzy nadpisać ten plik?"},
@@ -188,6 +188,9 @@ constexpr TextEntry kEntries[] = {
      "%s: znaku \"%s\" nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)"},
     {txt::kFieldTooLong, "%s: tekst dłuższy niż %d znaków"},
     {txt::kBackupNotMade, "Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s)."},
+    {txt::kFileSavedLead, "Zapisano do pliku:"},
+    {txt::kOpenFolderAsk, "Czy otworzyć folder z plikiem?"},
+    {txt::kOpenFolderFailed, "Nie udało się otworzyć folderu %s."},
 };
 } // namespace
 

@@ -177,6 +177,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kEvMenuUserPreview, "Podgląd użytkownika"},
     {txt::kEvMenuReports, "Raporty"},
     {txt::kEvMenuMakeReport, "Wykonaj raport"},
+    {txt::kEvMenuArchive, "Eksport do archiwum"},
     {txt::kEvToReadTitle, " Liczba zdarzeń do pobrania: "},
     {txt::kEvEventTypes, "Typy zdarzeń"},
     {txt::kEvInvert, "Odwróć zaznaczenie"},

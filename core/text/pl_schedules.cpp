@@ -148,6 +148,7 @@ constexpr TextEntry kEntries[] = {
     {txt::kDetWeeklyRows, "Schemat tygodniowy"},
     {txt::kDetValueColumn, "Sch. dzienny wyjątkowy"},
     {txt::kDetToggleView, "Widok"},
+    {txt::kHarNewNumber, "Nowy nr:"},
     {txt::kHarJobRunning, "Trwa transmisja: harmonogramy można tylko oglądać"},
 };
 } // namespace

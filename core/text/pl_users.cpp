@@ -50,6 +50,18 @@ constexpr TextEntry kEntries[] = {
      "wierszy, plik nie został zmieniony"},
     {txt::kUsrCliImported, "Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d"},
     {txt::kUsrCliDryRun, "Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)"},
+    {txt::kUfCsv, "CSV"},
+    {txt::kUfCsvImport, "Import użytkowników z pliku CSV..."},
+    {txt::kUfCsvExport, "Eksport użytkowników do pliku CSV..."},
+    {txt::kUfCsvFilter, "Pliki CSV (*.csv)"},
+    {txt::kUfImportTitle, "Import użytkowników: podgląd"},
+    {txt::kUfImportApply, "Importuj"},
+    {txt::kUfImportErrors,
+     "%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z "
+     "błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic "
+     "nie zostanie zaimportowane, popraw plik i wczytaj go ponownie"},
+    {txt::kUfCsvCannotRead, "Nie można odczytać pliku %s"},
+    {txt::kUfCsvCannotWrite, "Nie można zapisać pliku %s"},
     {txt::kUsrCsvLineAdd, "wiersz %d: dodanie użytkownika %d%s"},
     {txt::kUsrCsvLineUpdate, "wiersz %d: zmiana użytkownika %d: %s"},
     {txt::kUsrCsvLineUnchanged, "wiersz %d: użytkownik %d bez zmian"},

@@ -134,17 +134,31 @@ private slots:
         QCOMPARE(pdf.parent_path(), m_folder);
         QVERIFY(pdf.filename().string().ends_with("_Biuro.pdf"));
         QVERIFY(fs::file_size(pdf) > 1000);
-        QVERIFY(boxes.shown().empty());
-        // No viewer: the message names the file.
+        // The file says where it went and offers its folder; No opens nothing.
+        std::vector<std::string> opened;
+        const FolderOpener previousOpener = setFolderOpener([&](const std::string& folder) {
+            opened.push_back(folder);
+            return true;
+        });
+        QCOMPARE(boxes.shown().size(), std::size_t(1));
+        QCOMPARE(boxes.shown()[0].kind, QString("question"));
+        QCOMPARE(boxes.shown()[0].text, QString::fromUtf8("Raport został zapisany do pliku:\n") +
+                                            QString::fromStdString(pdf.string()) +
+                                            QString::fromUtf8("\n\nCzy otworzyć folder z plikiem?"));
+        QVERIFY(opened.empty());
+        // No viewer: the message names the file; Yes opens its folder.
         setPdfViewer([](const std::string&) { return false; });
+        boxes.answer(QMessageBox::Yes);
         item->trigger();
         waitForEnd(*w);
-        QCOMPARE(boxes.shown().size(), std::size_t(1));
-        QVERIFY(boxes.shown()[0].text.startsWith(
+        QCOMPARE(boxes.shown().size(), std::size_t(2));
+        QVERIFY(boxes.shown()[1].text.startsWith(
             QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF\n")));
+        QCOMPARE(opened, std::vector<std::string>{m_folder.string()});
+        setFolderOpener(previousOpener);
         // The free name beside the first report of that second ("_1"), or a new second's name when the clock
         // moved on meanwhile (the window reads the real clock).
-        const QString named = boxes.shown()[0].text.section(QLatin1Char('\n'), -1);
+        const QString named = boxes.shown()[1].text.section(QLatin1Char('\n'), 2, 2);
         const fs::path second = named.toStdString();
         QVERIFY(fs::is_regular_file(second));
         QVERIFY(second != pdf);
@@ -187,8 +201,9 @@ private slots:
         QCOMPARE(dialogs.titles[0], QString::fromUtf8("Eksport zdarzeń w formacie CSV"));
         QCOMPARE(dialogs.filters[0], QString("Eksport danych (*.csv)"));
         QCOMPARE(boxes.shown().size(), std::size_t(2));
-        QCOMPARE(boxes.shown()[1].text, QString::fromUtf8("Raport został zapisany do pliku:\n") +
-                                            QString::fromStdString((exp / "dane1.csv").string()));
+        QCOMPARE(boxes.shown()[1].text, QString::fromUtf8("Zapisano do pliku:\n") +
+                                            QString::fromStdString((exp / "dane1.csv").string()) +
+                                            QString::fromUtf8("\n\nCzy otworzyć folder z plikiem?"));
         // Excel (SYLK) proposes its own first free name; an empty view says so and writes nothing.
         w->menuAction("MenuExportExcel")->trigger();
         waitForEnd(*w);

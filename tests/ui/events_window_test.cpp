@@ -2,6 +2,7 @@
 // texts and colours, tracking, a scroll beyond the page, the filter with its saved filters, and opening
 // from the module list filtered to one module.
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -202,10 +203,12 @@ private slots:
         QCOMPARE(fg(2).value<QColor>(), QColor(255, 0, 0));     // alarm: "i3" = 9 (red)
         QCOMPARE(w->model()->data(w->model()->index(0, 0), Qt::FontRole).value<QFont>().pointSize(), 8);
         QCOMPARE(w->grid()->palette().color(QPalette::Base), QColor(0, 0, 0)); // "i2" = 0
-        // A group colour equal to the background is raised so the text stays readable.
+        // A group colour that would not read on the background (black on black) is lightened until it does.
         m_settings->wrTxReg("c", "i3", "0");
         w->reloadColours();
-        QCOMPARE(fg(2).value<QColor>(), QColor(150, 150, 150));
+        const QColor shown = fg(2).value<QColor>();
+        QVERIFY(shown.red() == shown.green() && shown.green() == shown.blue()); // still grey, only lighter
+        QVERIFY(contrastRatio({shown.red(), shown.green(), shown.blue()}, {0, 0, 0}) >= kReadableContrast);
         m_settings->wrTxReg("c", "cke", "-");
         w->reloadColours();
         QVERIFY(!fg(0).isValid());
@@ -415,6 +418,17 @@ private slots:
             QVERIFY2(w->menuAction(on)->isEnabled(), on);
         for (const char* off : {"MenuBackup", "MenuPresence", "MenuPresenceControl", "MenuUserPreview"})
             QVERIFY2(!w->menuAction(off)->isEnabled(), off);
+        // One export menu: the archive export sits in it with the formats, none beside it.
+        auto* exportMenu = qobject_cast<QMenu*>(w->menuAction("MenuExportCsv")->parent());
+        QVERIFY(exportMenu != nullptr);
+        QCOMPARE(w->menuAction("MenuBackup")->parent(), exportMenu);
+        QCOMPARE(w->menuAction("MenuBackup")->text(), QStringLiteral("Eksport do archiwum"));
+        auto* eventsMenu = qobject_cast<QMenu*>(exportMenu->parent());
+        QVERIFY(eventsMenu != nullptr);
+        int exports = 0;
+        for (QAction* a : eventsMenu->actions())
+            exports += a->text().startsWith(QStringLiteral("Eksport")) ? 1 : 0;
+        QCOMPARE(exports, 1); // the submenu's own item
     }
 };
 

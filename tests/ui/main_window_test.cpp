@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include "core/config/file_io.hpp"
 #include "core/config/system_id.hpp"
 #include "core/sys/file_lock.hpp"
+#include "core/events/event_colours.hpp"
 #include "core/events/event_store.hpp"
 #include "core/sys/settings.hpp"
 #include "ui/common/file_dialogs.hpp"
@@ -135,6 +138,10 @@ private slots:
         QCOMPARE(d->firstText(), QStringLiteral("vrbex"));
         QCOMPARE(d->secondText(), QStringLiteral("47290"));
         QCOMPARE(d->firstField()->echoMode(), QLineEdit::Normal);
+        // Wide enough for its whole title in bold beside the title bar's buttons (it was clipped).
+        QFont bold = d->font();
+        bold.setBold(true);
+        QVERIFY(d->width() > QFontMetrics(bold).horizontalAdvance(QString::fromUtf8("Hasło programu")) + 120);
         QVERIFY(!m_win->isEnabled());
         QCOMPARE(m_win->mode(), UiMode::Locked);
         struct stat st {};
@@ -241,6 +248,15 @@ private slots:
         QCOMPARE(stored.rdPassProg(), TProgramAccess::ReadResult::Read); // still under the fixed key
         QCOMPARE(stored.dataKey(), std::string("nowy1"));
         QCOMPARE(stored.table().currentUser(), std::uint16_t(1));
+    }
+
+    void theTitleKeepsTheConfigurationNameAfterTheProgramUsers() {
+        loginAndOpen(makeConfig("Biuro", std::string(kFixedKey)));
+        QVERIFY(m_win->windowTitle().contains(QStringLiteral("Biuro")));
+        m_win->showProgramUsers();
+        auto* w = m_win->findChild<ProgramUsersWindow*>();
+        QVERIFY(w != nullptr && w->ok());
+        QVERIFY(m_win->windowTitle().contains(QStringLiteral("Biuro")));
     }
 
     void aFileUnderAnotherKeyAsksForTheKeyAndLeavesNothingOpen() {
@@ -555,6 +571,21 @@ private slots:
         QCOMPARE(items.size(), std::size_t(1));
         QCOMPARE(int(items[0].type), int(kJobWrite));
         QCOMPARE(int(items[0].kind), int(kTransferAll));
+
+        // A module out of step with "only changes" on: its question is the only one, Yes writes everything.
+        {
+            auto lock = m_win->site().configuration().lock();
+            QVERIFY(m_win->site().configuration().modules.createModule(3, "Brama", "") != nullptr);
+        }
+        m_win->site().setWriteOnlyChanges(true);
+        m_win->site().queue().clear();
+        const std::size_t asked = m_boxes->shown().size();
+        m_boxes->answer(QMessageBox::Yes);
+        m_win->writeAll();
+        QCOMPARE(m_boxes->shown().size(), asked + 1);
+        QVERIFY(lastText().startsWith(QString::fromUtf8("Dane systemu nie są synchronizowane!")));
+        QVERIFY(!m_win->site().writeOnlyChanges());
+        QCOMPARE(m_win->site().queue().size(), 1);
     }
 
     void usersButtonOpensTheUsersWindowAndACodeCollisionShowsTheWarningWindow() {
@@ -629,6 +660,13 @@ private slots:
         ColoursWindow* colours = m_win->coloursWindow();
         colours->showWindow();
         QVERIFY(colours->isVisible() && onScreen(colours));
+        // Each group's sample is drawn as the grid draws it: white text on a white grid turns readable.
+        colours->colourBox(1)->setCurrentIndex(15);
+        colours->colourBox(7)->setCurrentIndex(15);
+        const QPalette sample = colours->label(7)->palette();
+        QCOMPARE(sample.color(QPalette::Window), QColor(Qt::white));
+        const QColor text = sample.color(QPalette::WindowText);
+        QVERIFY(contrastRatio({text.red(), text.green(), text.blue()}, {255, 255, 255}) >= kReadableContrast);
         // Centred across the main window, its menu and tool bar left free.
         QVERIFY(std::abs(colours->frameGeometry().center().x() - m_win->frameGeometry().center().x()) <= 1);
         QVERIFY(colours->frameGeometry().top() >= m_win->geometry().top() + m_win->centralWidget()->y());
@@ -666,6 +704,7 @@ private slots:
         QVERIFY(help != nullptr && help->isVisible());
         QVERIFY(help->browser()->toPlainText().startsWith(QStringLiteral("Przewodnik\nPierwsze kroki.")));
         QCOMPARE(help->windowTitle(), QStringLiteral("Pomoc"));
+        QCOMPARE(help->findChild<QPushButton*>("HelpClose")->text(), QStringLiteral("Zamknij"));
         m_win->action("MenuLicence")->trigger();
         QCOMPARE(help->browser()->toPlainText(), QStringLiteral("All rights reserved.\n"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Licencja"));

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -198,6 +199,47 @@ private slots:
         QCOMPARE(w.list()->item(0)->text(), QString::fromUtf8("Święta"));
         QCOMPARE(w.list()->currentRow(), 0);
         QCOMPARE(m_cfg->exceptions[0].name(), std::string("Święta"));
+    }
+
+    void atTheirDefaultSizesSundayEveryWeekAndEveryHeaderShowWhole() {
+        QVERIFY(createWeekly(*m_cfg, 1).ok);
+        QVERIFY(addException(*m_cfg, 2026).ok);
+        SchedulesWindow w(*m_cfg, m_queue);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The last column ends inside the view: nothing hides behind a scroll bar.
+        const auto lastColumnShows = [](QTableWidget* t) {
+            const int last = t->columnCount() - 1;
+            return t->columnViewportPosition(last) + t->columnWidth(last) <= t->viewport()->width();
+        };
+        QVERIFY(lastColumnShows(w.weeklyGrid()));
+        QCOMPARE(w.weeklyGrid()->horizontalHeaderItem(8)->text(), QStringLiteral("Nd"));
+        w.showExceptions();
+        ExceptionsWindow& e = *w.exceptionsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        e.resize(1100, 640); // its default size, which the test platform's 800 x 600 screen clamps
+        QTRY_VERIFY(e.month(1)->viewport()->width() > 120);
+        for (int m = 1; m <= 12; ++m) {
+            QTableWidget* t = e.month(m);
+            QVERIFY2(lastColumnShows(t), qPrintable(QStringLiteral("%1: %2+%3 > %4, window %5")
+                                                        .arg(m)
+                                                        .arg(t->columnViewportPosition(6))
+                                                        .arg(t->columnWidth(6))
+                                                        .arg(t->viewport()->width())
+                                                        .arg(e.width())));
+            QVERIFY2(t->rowViewportPosition(5) + t->rowHeight(5) <= t->viewport()->height(),
+                     qPrintable(QString::number(m)));
+        }
+        w.showExceptionDetails(1);
+        ExceptionDetailsWindow& d = *w.detailsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (QTableWidget* t : {d.scheduleList(), d.frameList(), d.valueGrid()})
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QString text = t->horizontalHeaderItem(c)->text();
+                QVERIFY2(t->columnWidth(c) >=
+                             t->horizontalHeader()->fontMetrics().horizontalAdvance(text) + 6,
+                         qPrintable(text));
+            }
     }
 
     void theDetailsShowAndSetTheValuesOfWeeklySchedulesAndExceptions() {

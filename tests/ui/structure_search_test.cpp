@@ -31,9 +31,8 @@ private slots:
         QVERIFY2(sim.ok(), sim.error().c_str());
         TChn chn;
         ModuleSearchWindow w(chn);
-        w.setCloseDelay(0);
         QSignalSpy ended(&w, &ModuleSearchWindow::searchEnded);
-        w.start(sim.devicePath(), {3}, 1, 5);
+        w.start(sim.devicePath(), {3, 5}, 1, 5);
         QVERIFY(w.running());
         QVERIFY(!w.okButton()->isEnabled());
         QCOMPARE(w.button()->text(), QString("Przerwij"));
@@ -45,6 +44,14 @@ private slots:
         QVERIFY(w.okButton()->isEnabled());
         QVERIFY(w.progressBar()->isHidden());
         QVERIFY(!chn.isOpen());
+        // It ends with the summary and stays until OK: 5 is configured and did not answer.
+        QVERIFY(w.summaryLabel()->isVisible());
+        QCOMPARE(w.summaryLabel()->text(),
+                 QString::fromUtf8(
+                     "Znaleziono modułów: 2 (nowe: 2, zarejestrowane w systemie: 0); nie odpowiada: 1."));
+        QVERIFY(w.isVisible());
+        w.okButton()->click();
+        QVERIFY(!w.isVisible());
     }
 
     void stopEndsTheSearchBeforeTheNextAddress() {
@@ -52,7 +59,6 @@ private slots:
         QVERIFY2(sim.ok(), sim.error().c_str());
         TChn chn;
         ModuleSearchWindow w(chn);
-        w.setCloseDelay(0);
         QSignalSpy ended(&w, &ModuleSearchWindow::searchEnded);
         QSignalSpy asked(&w, &ModuleSearchWindow::addressAsked);
         w.start(sim.devicePath(), {});
@@ -102,7 +108,6 @@ private slots:
     void aPortThatCannotBeOpenedAddsNothing() {
         TChn chn;
         ModuleSearchWindow w(chn);
-        w.setCloseDelay(0);
         ScriptedMessageBoxes boxes;
         QSignalSpy ended(&w, &ModuleSearchWindow::searchEnded);
         w.start("/nonexistent/tty", {});

@@ -119,6 +119,10 @@ private slots:
         QCOMPARE(w.decisions(ComparisonWindow::OptionsPanel)[0], Decision::ToProgram);
         emit grid->cellClicked(0, 1);
         QCOMPARE(w.decisions(ComparisonWindow::OptionsPanel)[0], Decision::ToModule);
+        // A selected row shows the same arrow (the style's selected tint made the blue one vanish).
+        grid->selectRow(0);
+        QCOMPARE(grid->item(0, 1)->icon().pixmap(16, QIcon::Selected).toImage(),
+                 decisionPixmap(Decision::ToModule).toImage());
         w.findChild<QPushButton*>(QStringLiteral("decide_0_program_all"))->click();
         QCOMPARE(w.decisions(ComparisonWindow::OptionsPanel)[0], Decision::ToProgram);
 
@@ -162,6 +166,13 @@ private slots:
         criteria.save();
         QVERIFY(w.usersList()->isVisibleTo(&w));
         w.autoAcceptButton()->click();
+        // The criteria window opens with the remembered one ticked; its OK decides the cases.
+        AutoAcceptWindow* chosen = w.autoAcceptWindow();
+        QVERIFY(chosen != nullptr && chosen->isVisible());
+        QVERIFY(chosen->presenceBox()->isChecked());
+        QVERIFY(!chosen->cardBox()->isChecked() && !chosen->codeBox()->isChecked());
+        QCOMPARE(w.usersList()->count(), 2);
+        chosen->okButton()->click();
         QCOMPARE(w.usersList()->count(), 0);      // both decided, the refreshed comparison agrees
         QVERIFY(!w.usersList()->isVisibleTo(&w)); // the users panel goes with its last case
         QVERIFY(m_cfg->store.userById(3) != nullptr);
@@ -346,6 +357,8 @@ private slots:
             QVERIFY(e->moduleGrid()->item(0, c)->text().isEmpty());
         QCOMPARE(e->findChild<QLabel*>(QStringLiteral("optionsCaption"))->text(),
                  QStringLiteral("Opcje (A,P,K)"));
+        // A heading over the columns, not a raised panel that reads as a button.
+        QCOMPARE(e->findChild<QLabel*>(QStringLiteral("optionsCaption"))->frameShape(), QFrame::NoFrame);
     }
 
     void conflictCellsShowTheirValuesAsTheOperatorReadsThem() {
@@ -402,6 +415,10 @@ private slots:
         ScriptedMessageBoxes boxes;
         AutoAcceptWindow w;
         w.show();
+        // The first use offers every criterion; all taken off, OK refuses.
+        QVERIFY(w.presenceBox()->isChecked() && w.cardBox()->isChecked() && w.codeBox()->isChecked());
+        for (QCheckBox* box : {w.presenceBox(), w.cardBox(), w.codeBox()})
+            box->setChecked(false);
         QVERIFY(!w.criteria().anyChosen());
         w.okButton()->click();
         QVERIFY(w.isVisible());

@@ -174,7 +174,6 @@ private slots:
         // "Zapis wszystkiego": options, schedules and users go to both modules.
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kWait);
         m_boxes->answer(QMessageBox::Yes);
-        m_boxes->answer(QMessageBox::Yes);
         m_win->writeAll();
         QTRY_VERIFY_WITH_TIMEOUT(moduleUser(1).rfind("id=0x0002 ", 0) == 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(control("user 2 1").rfind("id=0x0002 ", 0) == 0, kWait);
@@ -182,7 +181,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(state(2, 1), TRecUsrMod::kSynced, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(state(2, 2), TRecUsrMod::kSynced, kWait);
         finishJobs();
-        QCOMPARE(m_boxes->shown().size(), std::size_t{2}); // the two questions of the write
+        QCOMPARE(m_boxes->shown().size(), std::size_t{1}); // the write asks one question, not two in a row
         // From here on, every step must go without a message.
         m_boxes.reset();
         m_boxes = std::make_unique<ScriptedMessageBoxes>();
@@ -282,14 +281,13 @@ private slots:
         QCOMPARE(compare->usersList()->count(), 2);
         QCOMPARE(compare->usersList()->item(0)->text(), QStringLiteral("Użytk.    00003 (Nowy)"));
         QCOMPARE(compare->usersList()->item(1)->text(), QStringLiteral("Użytk.    00002"));
-        // No criterion remembered yet: the criteria window comes first; every criterion is chosen.
+        // No criterion remembered yet: the criteria window comes with every criterion ticked.
         compare->autoAcceptButton()->click();
         AutoAcceptWindow* criteria = compare->autoAcceptWindow();
         QVERIFY(criteria != nullptr);
         QTRY_VERIFY(criteria->isVisible());
-        criteria->presenceBox()->setChecked(true);
-        criteria->cardBox()->setChecked(true);
-        criteria->codeBox()->setChecked(true);
+        QVERIFY(criteria->presenceBox()->isChecked() && criteria->cardBox()->isChecked() &&
+                criteria->codeBox()->isChecked());
         criteria->okButton()->click();
         QTRY_COMPARE(compare->usersList()->count(), 0);
         QVERIFY(!compare->isVisible());

@@ -4,6 +4,7 @@
 // modules; while a job runs the window only shows.
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <QTreeWidget>
 #include <memory>
 
@@ -21,7 +23,9 @@
 #include "core/sys/settings.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/common/desktop.hpp"
+#include "ui/common/file_dialogs.hpp"
 #include "ui/common/message_box.hpp"
+#include "ui/users/user_import_dialog.hpp"
 #include "ui/users/users_report_dialog.hpp"
 #include "ui/users/users_window.hpp"
 #include "tests/ui/test_programs.hpp"
@@ -90,6 +94,65 @@ private slots:
         QCOMPARE(boxes.shown().size(), std::size_t(1));
         QVERIFY(boxes.shown()[0].text.contains("00001"));
         QVERIFY(rec(1, 1).b == before.b);
+    }
+
+    void csvImportPreviewsEveryRowAndImportsOnlyAFileWithoutErrors() {
+        ScriptedMessageBoxes boxes;
+        ScriptedFileDialogs files;
+        QTemporaryDir dir;
+        UsersWindow w(*m_cfg, m_queue);
+        int changes = 0;
+        connect(&w, &UsersWindow::configurationChanged, [&changes] { ++changes; });
+        const auto csv = [&dir](const char* name, const char* text) {
+            const QString path = dir.filePath(name);
+            std::ofstream(path.toStdString()) << text;
+            return path;
+        };
+        // One bad row: every row is listed, the bad one in red with its line, and nothing can be imported.
+        files.answer(csv("bad.csv", "id,surname\n7,Lis\nabc,Wrona\n"));
+        w.importCsv();
+        UserImportDialog* d = w.importDialog();
+        QVERIFY(d != nullptr && d->isVisible());
+        QCOMPARE(d->rows()->count(), 2);
+        QVERIFY(d->rows()->item(1)->text().contains(QStringLiteral("3")));
+        QVERIFY(d->rows()->item(0)->foreground() != d->rows()->item(1)->foreground());
+        QVERIFY(!d->importButton()->isEnabled());
+        QCOMPARE(d->summary()->text(), QString::fromUtf8("1 wiersz z błędem: nic nie zostanie zaimportowane, "
+                                                         "popraw plik i wczytaj go ponownie"));
+        d->accept(); // even so, a plan with an error changes nothing
+        QCOMPARE(m_cfg->store.userById(7)->surname(), std::string("Nowak"));
+        QCOMPARE(changes, 0);
+        // A good file: the counts, then "Importuj" changes the user.
+        files.answer(csv("good.csv", "id,surname\n7,Lis\n"));
+        w.importCsv();
+        d = w.importDialog();
+        QCOMPARE(d->summary()->text(),
+                 QString::fromUtf8("Podgląd: dodanych 0, zmienionych 1, bez zmian 0 (nic nie zapisano)"));
+        QVERIFY(d->importButton()->isEnabled());
+        d->importButton()->click();
+        QCOMPARE(m_cfg->store.userById(7)->surname(), std::string("Lis"));
+        QCOMPARE(changes, 1);
+        QVERIFY(boxes.shown().empty());
+    }
+
+    void csvExportWritesEveryUserAndSaysWhereItWent() {
+        ScriptedMessageBoxes boxes;
+        ScriptedFileDialogs files;
+        QTemporaryDir dir;
+        UsersWindow w(*m_cfg, m_queue);
+        const QString path = dir.filePath("users.csv");
+        files.answer(path);
+        w.exportCsv();
+        std::ifstream in(path.toStdString());
+        std::string header, line, all;
+        std::getline(in, header);
+        QVERIFY(header.rfind("id,", 0) == 0);
+        while (std::getline(in, line))
+            all += line + "\n";
+        QVERIFY(all.find("Nowak") != std::string::npos && all.find("Kowal") != std::string::npos);
+        QVERIFY(all.find("1234") == std::string::npos); // no codes
+        QCOMPARE(boxes.shown().size(), std::size_t(1));
+        QVERIFY(boxes.shown()[0].text.startsWith(QString::fromUtf8("Zapisano do pliku:\n") + path));
     }
 
     void refusedCodeShowsTheStoredCodeAndStoresNothing() {
@@ -343,10 +406,22 @@ private slots:
         QVERIFY(QString::fromStdString(path).startsWith(dir.filePath("biuro_")));
         QVERIFY(std::filesystem::file_size(path) > 500);
         QCOMPARE(shown.size(), std::size_t(1));
+        // It says where the report went and offers its folder.
+        std::vector<std::string> opened;
+        const FolderOpener previousOpener = setFolderOpener([&](const std::string& folder) {
+            opened.push_back(folder);
+            return true;
+        });
+        QCOMPARE(boxes.shown().back().text, QString::fromUtf8("Zapisano do pliku:\n") +
+                                                QString::fromStdString(path) +
+                                                QString::fromUtf8("\n\nCzy otworzyć folder z plikiem?"));
         viewer = false;
+        boxes.answer(QMessageBox::Yes);
         QVERIFY(!w.makeReport({7}, UserReportOptions{}, "").empty());
-        QCOMPARE(boxes.shown().back().text,
-                 QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF"));
+        QVERIFY(boxes.shown().back().text.startsWith(
+            QString::fromUtf8("W systemie nie znaleziono przeglądarki plików PDF\nZapisano do pliku:\n")));
+        QCOMPARE(opened, std::vector<std::string>{dir.path().toStdString()});
+        setFolderOpener(previousOpener);
         setPdfViewer(previous);
     }
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/settings_rules.hpp"
+#include "core/events/event_colours.hpp"
 #include "core/sys/settings.hpp"
 #include "core/text/ids_app.hpp"
 #include "ui/common/placement.hpp"
@@ -47,7 +48,14 @@ ColoursWindow::ColoursWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         m_boxes[static_cast<std::size_t>(i)] = box;
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
-        connect(box, &QComboBox::currentIndexChanged, this, [this, i] { paintLabel(i); });
+        connect(box, &QComboBox::currentIndexChanged, this, [this, i] {
+            if (i != 1) {
+                paintLabel(i);
+                return;
+            }
+            for (int j = 0; j < kCategories; ++j) // the grid's background is every row's background
+                paintLabel(j);
+        });
     }
     m_use = new QCheckBox(tx(txt::kUseColours), this);
     connect(m_use, &QCheckBox::toggled, this, &ColoursWindow::updateEnabling);
@@ -96,8 +104,12 @@ void ColoursWindow::paintLabel(int i) {
         p.setColor(QPalette::Window, c);
         p.setColor(QPalette::WindowText, c.lightness() < 128 ? Qt::white : Qt::black);
     } else {
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, c);
+        // Shown as the grid shows it: on the grid's background, in the colour the rows get there.
+        const QColor bg = standardColour(m_boxes[1]->currentIndex());
+        const Rgb shown =
+            readableTextColour({c.red(), c.green(), c.blue()}, {bg.red(), bg.green(), bg.blue()});
+        p.setColor(QPalette::Window, bg);
+        p.setColor(QPalette::WindowText, QColor(shown.r, shown.g, shown.b));
     }
     l->setPalette(p);
 }

@@ -20,7 +20,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser->setObjectName("HelpText");
     m_browser->setOpenExternalLinks(true);
     lay->addWidget(m_browser);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    // Our own caption: Qt's standard button would say "Close" in a Polish window.
+    QPushButton* close = buttons->addButton(tx(txt::kClose), QDialogButtonBox::RejectRole);
+    close->setObjectName("HelpClose");
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     lay->addWidget(buttons);
     resize(760, 620);

@@ -52,6 +52,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "ui/common/placement.hpp"
+#include "ui/common/saved_files.hpp"
 #include "ui/app/program_users_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/controller/new_config_window.hpp"
@@ -373,7 +374,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::applyCommands() {
-    const MainCommands& c = m_cmds;
+    const MainCommands& c = m_session.commands();
     m_fileMenu->setEnabled(c.fileMenu);
     for (QMenu* m : {m_modulesMenu, m_usersMenu, m_eventsMenu, m_settingsMenu})
         m->setEnabled(c.fileMenu);
@@ -411,16 +412,17 @@ void MainWindow::applyCommands() {
 void MainWindow::setModified(bool on) {
     if (on)
         m_site.noteChange();
-    m_cmds.save = on && configurationOpen();
+    m_session.setSaveEnabled(on && configurationOpen());
     applyCommands();
 }
 
 const ProgramUserEntry* MainWindow::currentUserEntry() const {
-    if (m_currentUser < 1 || m_currentUser > kProgramUsers)
+    const int user = m_session.user();
+    if (user < 1 || user > kProgramUsers)
         return nullptr;
-    if (m_users.size() < static_cast<std::size_t>(m_currentUser))
+    if (m_users.size() < static_cast<std::size_t>(user))
         return nullptr;
-    return &m_users[static_cast<std::size_t>(m_currentUser - 1)];
+    return &m_users[static_cast<std::size_t>(user - 1)];
 }
 
 void MainWindow::setPortName(const std::string& port) {
@@ -452,7 +454,7 @@ void MainWindow::prepareLogin() {
     m_users = entriesOf(m_access->table());
     const std::string key = m_access->dataKey();
     setDataKey(key.empty() ? std::string(kFixedKey) : key);
-    m_attempts.reset();
+    m_session.startLogin();
 }
 
 void MainWindow::startIdle() {
@@ -484,11 +486,11 @@ void MainWindow::setUiMode(UiMode mode) {
         closeSite();
         m_pathLabel->clear();
     }
-    m_mode = applyUiMode(m_cmds, mode, m_rights);
+    const UiMode recorded = m_session.setMode(mode);
     if (mode == UiMode::FileOpen)
         m_pathLabel->setText(q(m_site.path()));
     applyCommands();
-    emit modeChanged(static_cast<int>(m_mode));
+    emit modeChanged(static_cast<int>(recorded));
 }
 
 void MainWindow::onPasswordOk(int mode) {
@@ -525,7 +527,7 @@ void MainWindow::onLoginOk() {
     m_users = entriesOf(m_access->table());
     const int user = read ? matchLogin(m_users, login, password) : 0;
     if (user == 0) {
-        if (m_attempts.fail()) {
+        if (m_session.loginFailed()) {
             m_endOnCancel = false;
             m_password->hide();
             m_env.endProgram(0);
@@ -535,15 +537,13 @@ void MainWindow::onLoginOk() {
         m_password->clearSecond();
         return;
     }
-    m_currentUser = user;
     m_site.setOperator(login);
     m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
     if (!m_access->dataKey().empty())
         setDataKey(m_access->dataKey());
     const ProgramUserEntry u = m_users[static_cast<std::size_t>(user - 1)];
-    m_rights = u.userRights();
+    const UiMode mode = m_session.loggedIn(user, u.userRights());
     updateTitle();
-    const UiMode mode = loginMode(m_rights);
     setUiMode(mode);
     m_endOnCancel = false;
     m_password->hide();
@@ -584,10 +584,10 @@ void MainWindow::passwordChangeOk(bool key) {
     if (key) {
         m_access->table().setDataKey(firstChars(a, 128));
         setDataKey(m_access->dataKey());
-    } else if (m_currentUser >= 1) {
-        m_access->table().user(m_currentUser).setPassword(firstChars(a, 64));
+    } else if (m_session.user() >= 1) {
+        m_access->table().user(m_session.user()).setPassword(firstChars(a, 64));
     }
-    m_access->table().setCurrentUser(static_cast<std::uint16_t>(m_currentUser));
+    m_access->table().setCurrentUser(static_cast<std::uint16_t>(m_session.user()));
     const bool written = m_access->wrPassProg();
     m_users = entriesOf(m_access->table());
     m_password->hide();
@@ -665,18 +665,13 @@ bool MainWindow::startArchive(bool byHand) {
 void MainWindow::archiveEnded(const ArchiveResult& r, bool byHand) {
     if (m_idleState == idle::kArchiving)
         m_idleState = idle::kRunning;
-    m_lastArchive = r;
     emit archiveFinished();
     if (!byHand)
         return;
     switch (r.outcome) {
-    case ArchiveResult::Outcome::Written: {
-        QString files;
-        for (const auto& f : r.files)
-            files += QStringLiteral("\n") + q(f.string());
-        messageBoxes().information(this, caption(), q(trf(txt::kRepArchiveWritten, {r.rows})) + files);
+    case ArchiveResult::Outcome::Written:
+        announceSavedFiles(this, caption(), q(trf(txt::kRepArchiveWritten, {r.rows})), r.files);
         break;
-    }
     case ArchiveResult::Outcome::NothingNew:
         messageBoxes().information(this, caption(), tx(txt::kRepArchiveNothing));
         break;
@@ -860,7 +855,7 @@ void MainWindow::secondTick() {
         m_nonSync->isVisible())
         m_nonSync->refresh();
     TransferButtonsInput in;
-    in.mode = m_mode;
+    in.mode = m_session.mode();
     in.linkOpen = m_site.linkOpen();
     in.converterAnswers = shared.converterAnswers.load();
     in.saveOnlyChanges = m_site.writeOnlyChanges();
@@ -1068,7 +1063,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     OpenCloseCom(false);
     stopAlarmSignalling();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_cmds.save = false;
+    m_session.setSaveEnabled(false);
     if (m_bus)
         m_bus->hide();
     m_keyFile.clear();
@@ -1083,8 +1078,8 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     if (!opened) {
         const int r = opened.readResult;
         if (r == kReadWrongKey) {
-            m_mode = applyUiMode(m_cmds, UiMode::FileClosed, m_rights);
-            m_cmds.save = false;
+            m_session.setMode(UiMode::FileClosed);
+            m_session.setSaveEnabled(false);
             applyCommands();
             m_pathLabel->clear();
             // The file stays chosen for the key dialog but is not open.
@@ -1119,7 +1114,7 @@ void MainWindow::afterLoad() {
     m_pathLabel->setText(q(m_site.path()));
     OpenCloseCom(true);
     pushRecent();
-    m_cmds.save = false;
+    m_session.setSaveEnabled(false);
     applyCommands();
     emit configurationLoaded();
 }
@@ -1143,7 +1138,7 @@ bool MainWindow::save() {
         messageBoxes().warning(
             this, caption(),
             q(trf(txt::kBackupNotMade, {path, problem.backup->folder.string(), problem.backup->reason})));
-    m_cmds.save = false;
+    m_session.setSaveEnabled(false);
     applyCommands();
     pushRecent();
     m_pathLabel->setText(q(path));
@@ -1182,7 +1177,7 @@ bool MainWindow::saveAs() {
                                    : q(trf(txt::kFileSaveFailed, {target})));
         return false;
     }
-    m_cmds.save = false;
+    m_session.setSaveEnabled(false);
     applyCommands();
     pushRecent();
     m_pathLabel->setText(q(target));
@@ -1208,7 +1203,6 @@ bool MainWindow::closeConfiguration(bool fromMenu) {
     updateTitle(false);
     if (wasOpen)
         emit configurationClosed();
-    m_outOfStep = {};
     return true;
 }
 
@@ -1232,7 +1226,7 @@ bool MainWindow::adoptNewConfiguration(const std::string& path) {
     loadMaps();
     setUiMode(UiMode::FileOpen);
     setPortName(m_site.configuration().header.portName());
-    m_cmds.save = true;
+    m_session.setSaveEnabled(true);
     if (!save())
         return false;
     updateTitle();
@@ -1285,16 +1279,15 @@ void MainWindow::writeAll() {
     for (TKloc* k : m_site.configuration().modules.loadOrder())
         if (k->liveSnapshot().moduleState != kModSynchronised)
             anyUnsynchronised = true;
-    if (m_site.writeOnlyChanges() && anyUnsynchronised) {
-        if (messageBoxes().question(this, caption(), tx(txt::kAskNotSynchronised),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-            return;
-        m_site.setWriteOnlyChanges(false);
-    }
     logWrite("ButZapisALLClick");
-    if (messageBoxes().question(this, caption(), tx(txt::kAskWriteAll), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) != QMessageBox::Yes)
+    // One question: the one about writing everything already asks whether to write.
+    const bool everything = m_site.writeOnlyChanges() && anyUnsynchronised;
+    if (messageBoxes().question(this, caption(),
+                                tx(everything ? txt::kAskNotSynchronised : txt::kAskWriteAll),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
+    if (everything)
+        m_site.setWriteOnlyChanges(false);
     m_site.queue().clear();
     m_site.queue().add(0, nullptr, 1, kTransferAll, kJobWrite);
 }
@@ -1329,7 +1322,7 @@ bool MainWindow::exitQuestions() {
     if (messageBoxes().question(this, caption(), tx(txt::kAskQuit), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if (m_mode != UiMode::User) {
+    if (m_session.mode() != UiMode::User) {
         bool notUploaded = false;
         for (TKloc* k : m_site.configuration().modules.loadOrder())
             if ((k->liveSnapshot().changeFlags & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0)
@@ -1549,7 +1542,7 @@ void MainWindow::showNonSync(bool anyOutOfStep) {
     // The list opens by itself for a difference the operator has not closed it on; the download never
     // waits for it.
     const std::vector<StepState> states = stepStates(m_site.configuration().modules);
-    const bool wanted = m_outOfStep.wanted(states);
+    const bool wanted = m_site.outOfStep().wanted(states);
     if (!anyOutOfStep) {
         if (m_nonSync != nullptr)
             m_nonSync->hide();
@@ -1575,7 +1568,7 @@ void MainWindow::openNonSync() {
         // Closed by the operator (its close button or Esc; not hidden by the program): it stays closed until
         // a new difference appears.
         connect(m_nonSync, &QDialog::finished, this,
-                [this] { m_outOfStep.closed(stepStates(m_site.configuration().modules)); });
+                [this] { m_site.outOfStep().closed(stepStates(m_site.configuration().modules)); });
         connect(this, &MainWindow::configurationClosed, m_nonSync, &QWidget::hide);
     }
     m_nonSync->refresh();

@@ -19,6 +19,7 @@
 
 #include "core/app/access_rules.hpp"
 #include "core/app/program_access.hpp"
+#include "core/app/program_session.hpp"
 #include "core/app/sync/sync_lists.hpp"
 #include "core/app/ui_mode.hpp"
 #include "core/events/alarm_sound.hpp"
@@ -99,15 +100,15 @@ public:
     // ---- state seen by other windows and tests ----
     /// The open configuration with its link, worker and event database.
     Site& site() override { return m_site; }
-    UiMode mode() const { return m_mode; }
-    const MainCommands& commands() const { return m_cmds; }
+    UiMode mode() const { return m_session.mode(); }
+    const MainCommands& commands() const { return m_session.commands(); }
     const std::filesystem::path& mainPath() const override { return m_env.mainPath; }
     /// "Czekaj...": shown while the download state is restored after a database was opened.
     QWidget* primingWindow() const { return m_primingWindow; }
     bool configurationOpen() const override { return m_site.isOpen(); }
-    bool modified() const { return m_cmds.save; }
+    bool modified() const { return m_session.commands().save; }
     void setModified(bool on) override;
-    int currentUser() const override { return m_currentUser; }
+    int currentUser() const override { return m_session.user(); }
     const ProgramUserEntry* currentUserEntry() const override;
     TProgramAccess& access() override { return *m_access; }
     /// The program users of the access table.
@@ -125,7 +126,7 @@ public:
     /// the result. False when one runs already or no event database is open.
     bool startArchive(bool byHand);
     /// The result of the archive that ended last (tests).
-    const ArchiveResult& lastArchive() const { return m_lastArchive; }
+    ArchiveResult lastArchive() const { return m_site.lastArchive(); }
     void setPendingMessage(const QString& text) { m_pending = text; }
     const std::vector<std::string>& recentFiles() const { return m_recent; }
     void reloadRecentFiles() override;
@@ -314,17 +315,13 @@ private:
     Site m_site;
     std::unique_ptr<TProgramAccess> m_access;
     std::vector<ProgramUserEntry> m_users; ///< the users as last read, for the current user
-    int m_currentUser = 0;
-    LoginAttempts m_attempts;
+    /// The login, the logged-in user's rights, the mode and the commands it enables.
+    ProgramSession m_session;
     bool m_endOnCancel = false;
     std::string m_keyFile; ///< the file the file key dialog asks the key of
     int m_usersTick = 0;   ///< seconds since the decoding's copy of the users was renewed
     QWidget* m_primingWindow = nullptr;
-    UiMode m_mode = UiMode::Locked;
-    UserRights m_rights;
-    MainCommands m_cmds;
     int m_idleState = 0;
-    ArchiveResult m_lastArchive;
     std::int64_t m_lastPeriodic = 0;
     QString m_pending;
     bool m_unsupportedFirmware = false;
@@ -363,7 +360,6 @@ private:
     TForm2* m_preview = nullptr;
     TFMapy* m_maps = nullptr;
     std::vector<QAction*> m_mapActions;
-    OutOfStepShowing m_outOfStep; ///< what the operator closed the out-of-step list on
 
     QMenu* m_fileMenu = nullptr;
     QMenu* m_modulesMenu = nullptr;

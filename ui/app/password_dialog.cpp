@@ -1,6 +1,9 @@
 #include "ui/app/password_dialog.hpp"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -91,6 +94,19 @@ void PasswordDialog::setMode(Mode mode) {
         setFixedHeight(200);
         break;
     }
+    fitTitle();
+}
+
+int PasswordDialog::titleRoom() const {
+    // The window manager draws the title in bold beside its icon and buttons: room for all of them.
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(windowTitle()) + 160;
+}
+
+void PasswordDialog::fitTitle() {
+    setMinimumWidth(std::max(320, titleRoom()));
+    resize(std::max(sizeHint().width(), minimumWidth()), height()); // not the 640 of a window never shown
 }
 
 QString PasswordDialog::firstText() const { return m_first->text(); }

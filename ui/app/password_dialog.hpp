@@ -19,6 +19,8 @@ public:
     /// Sets the texts, fields and masking of a mode (the login mode keeps the fields as they are).
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }
+    /// The width the window title needs in the title bar (the dialog is at least as wide).
+    int titleRoom() const;
     QString firstText() const;
     QString secondText() const;
     void setTitleText(const QString& text);
@@ -39,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void fitTitle();
     Mode m_mode = Mode::Login;
     QLabel* m_title;
     QLabel* m_firstLabel;

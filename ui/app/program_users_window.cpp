@@ -214,7 +214,7 @@ bool ProgramUsersWindow::ok() {
     if (m_shell.currentUser() >= 1)
         access.table().setCurrentUser(static_cast<std::uint16_t>(m_shell.currentUser()));
     m_shell.programUsersChanged();
-    m_shell.updateTitle(false);
+    m_shell.updateTitle(); // the open configuration's name stays
     if (!access.wrPassProg())
         messageBoxes().warning(this, caption(), tx(txt::kAccessFileFailed));
     close();

@@ -14,6 +14,10 @@ LinkOpener& linkOpener() {
     static LinkOpener opener; // the GUI thread's alone
     return opener;
 }
+FolderOpener& installedOpener() {
+    static FolderOpener opener; // the GUI thread's alone
+    return opener;
+}
 } // namespace
 
 bool openLink(const std::string& url) {
@@ -37,6 +41,18 @@ bool showPdf(const std::string& path) {
 PdfViewer setPdfViewer(PdfViewer viewer) {
     PdfViewer previous = std::move(installed());
     installed() = std::move(viewer);
+    return previous;
+}
+
+bool openFolder(const std::string& folder) {
+    if (installedOpener())
+        return installedOpener()(folder);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder)));
+}
+
+FolderOpener setFolderOpener(FolderOpener opener) {
+    FolderOpener previous = std::move(installedOpener());
+    installedOpener() = std::move(opener);
     return previous;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop seam: links of the site maps open in the desktop's browser through openLink(), and reports are
 // shown with the desktop's PDF viewer through showPdf(), so the events report and the users report open their
-// files the same way and tests can install a viewer of their own.
+// files the same way and tests can install a viewer of their own; folders open through openFolder() the same
+// way.
 #include <functional>
 #include <string>
 
@@ -20,5 +21,12 @@ using LinkOpener = std::function<bool(const std::string& url)>;
 bool openLink(const std::string& url);
 /// Installs an opener (empty: the desktop's again); returns the previous one.
 LinkOpener setLinkOpener(LinkOpener opener);
+
+using FolderOpener = std::function<bool(const std::string& folder)>;
+
+/// Opens a folder in the desktop's file manager (or the installed opener); false when none started.
+bool openFolder(const std::string& folder);
+/// Installs an opener (empty: the desktop's again); returns the previous one.
+FolderOpener setFolderOpener(FolderOpener opener);
 
 } // namespace vorta::ui

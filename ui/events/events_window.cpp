@@ -32,6 +32,7 @@
 #include "core/reports/report_names.hpp"
 #include "core/sys/clock.hpp"
 #include "ui/common/desktop.hpp"
+#include "ui/common/saved_files.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/common/placement.hpp"
@@ -190,14 +191,16 @@ void TFEv::buildMenu() {
     QMenu* events = menuBar()->addMenu(tx(txt::kEvMenuEvents));
     connect(add(events, "MenuFilter", tx(txt::kEvMenuFilter), true), &QAction::triggered, this,
             [this] { filterWindow()->showWindow(); });
-    connect(add(events, "MenuBackup", tx(txt::kEvMenuBackup), static_cast<bool>(m_ctx.archiveWanted)),
-            &QAction::triggered, this, &TFEv::archiveEvents);
     connect(add(events, "MenuColours", tx(txt::kEvMenuColours), static_cast<bool>(m_ctx.coloursWanted)),
             &QAction::triggered, this, [this] {
                 if (m_ctx.coloursWanted)
                     m_ctx.coloursWanted();
             });
+    // One export menu: the archive export first, then the view in each format.
     QMenu* exportMenu = events->addMenu(tx(txt::kEvMenuExport));
+    connect(add(exportMenu, "MenuBackup", tx(txt::kEvMenuArchive), static_cast<bool>(m_ctx.archiveWanted)),
+            &QAction::triggered, this, &TFEv::archiveEvents);
+    exportMenu->addSeparator();
     const bool db = m_ctx.db != nullptr;
     connect(
         add(exportMenu, "MenuExportCsv", q(vorta::trf(txt::kEvMenuExportAs, {vorta::tr(txt::kEvCsv)})), db),
@@ -572,11 +575,14 @@ void TFEv::makeReport() {
 void TFEv::reportEnded(const EventsReportResult& r, const std::string& path) {
     workEnded();
     switch (r.outcome) {
-    case EventsReportResult::Outcome::Written:
-        if (!showPdf(path))
-            messageBoxes().warning(this, windowTitle(),
-                                   tx(txt::kRepNoPdfViewer) + QStringLiteral("\n") + q(path));
+    case EventsReportResult::Outcome::Written: {
+        const bool shown = showPdf(path);
+        announceSavedFiles(this, windowTitle(),
+                           shown ? tx(txt::kRepSaved)
+                                 : tx(txt::kRepNoPdfViewer) + QStringLiteral("\n") + tx(txt::kRepSaved),
+                           {path});
         break;
+    }
     case EventsReportResult::Outcome::Stopped:
         break;
     case EventsReportResult::Outcome::NoFont:
@@ -630,13 +636,9 @@ void TFEv::exportView(ExportFormat format) {
 void TFEv::exportEnded(const EventExportResult& r, const std::string& path) {
     workEnded();
     switch (r.outcome) {
-    case EventExportResult::Outcome::Written: {
-        QString files;
-        for (const auto& f : r.files)
-            files += QStringLiteral("\n") + q(f.string());
-        messageBoxes().information(this, windowTitle(), tx(txt::kRepSaved) + files);
+    case EventExportResult::Outcome::Written:
+        announceSavedFiles(this, windowTitle(), tx(txt::kFileSavedLead), r.files);
         break;
-    }
     case EventExportResult::Outcome::NothingToExport:
         messageBoxes().information(this, windowTitle(), tx(txt::kRepNothingToExport));
         break;

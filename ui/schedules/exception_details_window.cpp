@@ -41,6 +41,16 @@ ExceptionDetailsWindow::ExceptionDetailsWindow(Configuration& config, QWidget* p
     restoreWindow(this, nullptr, false); // no stored place: centred on the parent
 }
 
+namespace {
+// Every column but the last as wide as its header and cells, the last one taking the rest: no header of
+// these lists is cut short.
+void wholeHeaders(QTableWidget* t) {
+    QHeaderView* h = t->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::ResizeToContents);
+    h->setStretchLastSection(true);
+}
+} // namespace
+
 void ExceptionDetailsWindow::build() {
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -56,6 +66,7 @@ void ExceptionDetailsWindow::build() {
     m_schedules->setObjectName("ListExcSchedules");
     m_schedules->setHorizontalHeaderLabels({tx(txt::kHarLp), tx(txt::kHarScheduleName)});
     m_schedules->verticalHeader()->hide();
+    wholeHeaders(m_schedules);
     m_schedules->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_schedules->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_schedules, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -73,6 +84,7 @@ void ExceptionDetailsWindow::build() {
     m_frames->setObjectName("ListExcFrames");
     m_frames->setHorizontalHeaderLabels({tx(txt::kHarLp), tx(txt::kHarFrom), tx(txt::kHarTo)});
     m_frames->verticalHeader()->hide();
+    wholeHeaders(m_frames);
     connect(m_frames, &QTableWidget::itemChanged, this, &ExceptionDetailsWindow::frameEdited);
     left->addWidget(m_frames);
     auto* fb = new QHBoxLayout;
@@ -93,7 +105,7 @@ void ExceptionDetailsWindow::build() {
     m_values = new QTableWidget(0, 2, this);
     m_values->setObjectName("GridValues");
     m_values->verticalHeader()->hide();
-    m_values->horizontalHeader()->setStretchLastSection(true);
+    wholeHeaders(m_values);
     right->addWidget(m_values, 1);
     top->addLayout(right, 1);
     resize(900, 520);

@@ -157,6 +157,13 @@ void ExceptionsWindow::build() {
         t->verticalHeader()->hide();
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         t->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        // Every day column and week row fits the month's box: the style's minimum section sizes pushed
+        // Sunday and the sixth week behind scroll bars at the default size.
+        t->horizontalHeader()->setMinimumSectionSize(16);
+        t->verticalHeader()->setMinimumSectionSize(12);
+        t->setTextElideMode(Qt::ElideNone); // a day's two digits, not "..."
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         t->setEditTriggers(QAbstractItemView::NoEditTriggers);
         t->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(t, &QTableWidget::cellDoubleClicked, this, [this, t, m](int r, int c) {

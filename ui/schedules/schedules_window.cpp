@@ -141,12 +141,20 @@ void SchedulesWindow::build() {
         row->addWidget(b);
         return b;
     };
+    // A number box says what it is for beside it, not only in its tooltip.
+    auto addLabel = [this](QHBoxLayout* row, QLineEdit* box) {
+        auto* label = new QLabel(tx(txt::kHarNewNumber), this);
+        label->setBuddy(box);
+        box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16); // three digits
+        row->addWidget(label);
+    };
     top->addWidget(new QLabel(tx(txt::kHarWeeklyPart), this));
     auto* weeklyButtons = new QHBoxLayout;
     m_weeklyNumber = new QLineEdit(this);
     m_weeklyNumber->setObjectName("EdWeeklyNumber");
     m_weeklyNumber->setMaxLength(3);
     m_weeklyNumber->setToolTip(tx(txt::kHarWeeklyNumberHint));
+    addLabel(weeklyButtons, m_weeklyNumber);
     weeklyButtons->addWidget(m_weeklyNumber);
     addButton(weeklyButtons, "ButAddWeekly", txt::kHarAddWeekly, &SchedulesWindow::addWeekly);
     addButton(weeklyButtons, "ButRemoveWeekly", txt::kHarRemoveWeekly, &SchedulesWindow::removeWeekly);
@@ -175,6 +183,10 @@ void SchedulesWindow::build() {
     m_weekly->setWordWrap(false);
     m_weekly->setColumnWidth(0, 40);
     m_weekly->setColumnWidth(1, 120);
+    // The seven days share the rest of the width: Sunday stays in view at the default size.
+    for (int c = 2; c < 9; ++c)
+        m_weekly->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+    m_weekly->horizontalHeader()->setMinimumSectionSize(40);
     for (int c = 2; c < 9; ++c)
         m_weekly->setItemDelegateForColumn(c, new DayCellDelegate(m_weekly));
     m_weekly->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -190,6 +202,7 @@ void SchedulesWindow::build() {
     m_dailyNumber->setObjectName("EdDailyNumber");
     m_dailyNumber->setMaxLength(3);
     m_dailyNumber->setToolTip(tx(txt::kHarDailyNumberHint));
+    addLabel(dailyButtons, m_dailyNumber);
     dailyButtons->addWidget(m_dailyNumber);
     addButton(dailyButtons, "ButAddDaily", txt::kHarAddDaily, &SchedulesWindow::addDaily);
     addButton(dailyButtons, "ButRemoveDaily", txt::kHarRemoveDaily, &SchedulesWindow::removeDaily);

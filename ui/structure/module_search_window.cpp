@@ -1,11 +1,11 @@
 #include "ui/structure/module_search_window.hpp"
 
 #include <QCloseEvent>
+#include <optional>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/app/module_search.hpp"
@@ -24,6 +24,10 @@ ModuleSearchWindow::ModuleSearchWindow(TChn& chn, QWidget* parent) : QDialog(par
     setWindowModality(Qt::ApplicationModal);
     m_bar = new QProgressBar;
     m_count = new QLabel(QString::fromStdString(foundCountText(0)));
+    m_summary = new QLabel;
+    m_summary->setObjectName("SearchSummary");
+    m_summary->setWordWrap(true);
+    m_summary->hide();
     m_button = new QPushButton(tx(txt::kSearchAbort));
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setEnabled(false);
@@ -34,6 +38,7 @@ ModuleSearchWindow::ModuleSearchWindow(TChn& chn, QWidget* parent) : QDialog(par
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(m_bar);
     lay->addWidget(m_count);
+    lay->addWidget(m_summary);
     lay->addLayout(buttons);
     connect(m_button, &QPushButton::clicked, this, [this] {
         if (m_running)
@@ -58,13 +63,18 @@ void ModuleSearchWindow::joinWorker() {
         m_thread.join();
 }
 
-void ModuleSearchWindow::start(const std::string& port, const std::vector<int>& configured, int from,
-                               int to) {
+void ModuleSearchWindow::start(const std::string& port, const std::vector<int>& configured, int from, int to,
+                               const std::array<std::uint8_t, 10>* own) {
     if (m_running)
         return;
     joinWorker();
     m_port = port;
     m_configured = configured;
+    m_hasOwn = own != nullptr;
+    m_own = own != nullptr ? *own : std::array<std::uint8_t, 10>{};
+    m_from = from;
+    m_to = to;
+    m_summary->hide();
     m_scan = BusScan{};
     m_addresses.clear();
     m_stopFlag = false;
@@ -80,6 +90,7 @@ void ModuleSearchWindow::start(const std::string& port, const std::vector<int>& 
     options.port = port;
     options.from = from;
     options.to = to;
+    options.inspect = readFoundSystemId; // new and foreign modules are told apart in the summary
     m_thread = std::thread([this, options] {
         BusScan result = searchModules(
             m_chn, options, [this](int address, int found) { emit addressAsked(address, found); },
@@ -104,21 +115,27 @@ void ModuleSearchWindow::onScanDone() {
         m_scan = m_result;
     }
     m_running = false;
-    // The table keeps only the modules that have no image yet, also after a stop.
-    m_addresses = newModuleAddresses(m_scan.table, m_configured);
+    // The modules that have no image yet, also after a stop (on a copy: the summary counts the whole table).
+    std::array<std::uint8_t, 255> table = m_scan.table;
+    m_addresses = newModuleAddresses(table, m_configured);
     m_button->setText(tx(txt::kSearchCancel));
     m_bar->hide();
     m_ok->setEnabled(true);
+    if (m_scan.outcome != ScanOutcome::PortOpenFailed) {
+        std::optional<std::array<std::uint8_t, 10>> own;
+        if (m_hasOwn)
+            own = m_own;
+        const ScanSummary summary = summarizeScan(m_scan, own, m_configured, m_from, m_to);
+        m_summary->setText(QString::fromStdString(scanSummaryText(summary, m_hasOwn)));
+        m_summary->show();
+        m_ok->setDefault(true);
+        m_ok->setFocus();
+    }
     if (m_scan.outcome == ScanOutcome::PortOpenFailed)
         messageBoxes().warning(this, windowTitle(), QString::fromStdString(portOpenError(m_port)));
     else if (m_scan.outcome == ScanOutcome::PortLost)
         logWrite("Utrata portu podczas wyszukiwania modułów");
-    emit searchEnded();
-    if (m_closeDelayMs > 0)
-        QTimer::singleShot(m_closeDelayMs, this, [this] {
-            if (!m_running)
-                QDialog::accept();
-        });
+    emit searchEnded(); // the window stays with its summary until OK
 }
 
 void ModuleSearchWindow::reject() {

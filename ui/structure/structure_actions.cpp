@@ -1,5 +1,8 @@
 // The module list window's actions: the buttons, the "Moduł" menu (also the list's context menu), the
 // status bar and what each action asks before it hands its work to the command queue.
+#include <algorithm>
+#include <array>
+
 #include <QAction>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -312,8 +315,13 @@ void TLstDev::searchModules() {
     if (m_hooks.openCloseLink)
         m_hooks.openCloseLink(false);
     std::vector<int> configured;
-    for (const TKloc* k : m_config.modules.loadOrder())
-        configured.push_back(k->address());
+    std::array<std::uint8_t, 10> own{};
+    {
+        const auto lock = m_config.lock();
+        for (const TKloc* k : m_config.modules.loadOrder())
+            configured.push_back(k->address());
+        std::copy_n(m_config.header.systemId().begin(), own.size(), own.begin());
+    }
     auto* window = new ModuleSearchWindow(*chn, this);
     connect(window, &ModuleSearchWindow::searchEnded, this, [this, window, wasOpen] {
         searchEnded(window->addresses());
@@ -321,8 +329,8 @@ void TLstDev::searchModules() {
             m_hooks.openCloseLink(true);
     });
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
-    window->start(m_hooks.portName ? m_hooks.portName() : std::string(), configured, m_searchFrom,
-                  m_searchTo);
+    window->start(m_hooks.portName ? m_hooks.portName() : std::string(), configured, m_searchFrom, m_searchTo,
+                  &own);
 }
 
 void TLstDev::searchEnded(const std::vector<int>& found) {

@@ -61,7 +61,8 @@ QPixmap decisionPixmap(Decision decision) {
         arrowHead(heads, 1.0, -1);
     if (decision != Decision::ToProgram)
         arrowHead(heads, 15.0, 1);
-    p.setPen(Qt::NoPen);
+    // A light rim keeps the arrow visible on a selected row's highlight, whatever its colour.
+    p.setPen(QPen(QColor(255, 255, 255, 220), 1.2));
     p.setBrush(colour);
     p.drawPath(heads);
     return pm;
@@ -253,10 +254,8 @@ ConflictEditorWindow* ComparisonWindow::editCase(int i) {
     return editor;
 }
 
-int ComparisonWindow::autoAccept() {
-    const AutoAcceptCriteria criteria = AutoAcceptCriteria::load();
-    if (criteria.anyChosen())
-        return acceptUserCases(acceptCriteriaBits(criteria));
+void ComparisonWindow::autoAccept() {
+    // The criteria window opens every time with the remembered choice ticked; its OK decides the cases.
     if (m_autoAccept == nullptr) {
         m_autoAccept = new AutoAcceptWindow(this);
         // Closed with a criterion chosen: the cases are decided by it.
@@ -268,7 +267,6 @@ int ComparisonWindow::autoAccept() {
     }
     m_autoAccept->show();
     m_autoAccept->raise();
-    return -1;
 }
 
 int ComparisonWindow::acceptUserCases(int criteria) {
@@ -350,8 +348,13 @@ void ComparisonWindow::fill(Panel panel) {
 }
 
 void ComparisonWindow::showDecision(Panel panel, int row) {
-    if (QTableWidgetItem* item = m_grid[panel]->item(row, kColDecision))
-        item->setIcon(QIcon(decisionPixmap(m_decisions[panel][static_cast<std::size_t>(row)])));
+    if (QTableWidgetItem* item = m_grid[panel]->item(row, kColDecision)) {
+        // The same picture when the row is selected: the style's selected tint hid the blue arrow.
+        const QPixmap pm = decisionPixmap(m_decisions[panel][static_cast<std::size_t>(row)]);
+        QIcon icon(pm);
+        icon.addPixmap(pm, QIcon::Selected);
+        item->setIcon(icon);
+    }
 }
 
 void ComparisonWindow::setDecision(Panel panel, int row, Decision decision) {

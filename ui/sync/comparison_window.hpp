@@ -57,10 +57,9 @@ public:
     ApplyOutcome apply();
     /// The user cases of the open comparison, in list order.
     const std::vector<TRekUseKonflikt>& userCases() const { return m_userCmp.cases(); }
-    /// "Automatycznie akceptuj": with no criterion remembered the criteria window is shown first (and the
-    /// cases are decided once it is closed with one chosen); otherwise the cases are decided at once and
-    /// the panel refreshed. The number of cases decided (-1 while the criteria window is asked).
-    int autoAccept();
+    /// "Automatycznie akceptuj": the criteria window with the remembered criteria ticked (all on the first
+    /// use); once it is closed with one chosen the cases are decided by them and the panel refreshed.
+    void autoAccept();
     /// "Szczegóły" and a double click: the conflict editor on case i (the selected one); nullptr when
     /// there is no such case.
     class ConflictEditorWindow* editCase(int i);

@@ -210,7 +210,11 @@ ConflictEditorWindow::ConflictEditorWindow(Configuration& config, TKloc& module,
             grid->parentWidget());
         caption->setObjectName(QStringLiteral("optionsCaption"));
         caption->setAlignment(Qt::AlignCenter);
-        caption->setFrameShape(QFrame::Panel);
+        // A heading, not a raised panel that reads as a button.
+        caption->setFrameShape(QFrame::NoFrame);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
         row->addWidget(caption);

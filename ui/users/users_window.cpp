@@ -1,5 +1,9 @@
 #include "ui/users/users_window.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -31,9 +35,11 @@
 #include <QVBoxLayout>
 
 #include "core/app/settings_apply.hpp"
+#include "core/app/user_import_options.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/format.hpp"
 #include "core/sys/log.hpp"
+#include "core/text/ids_app.hpp"
 #include "core/text/ids_users.hpp"
 #include "core/reports/users_report_pdf.hpp"
 #include "core/users/group_panel.hpp"
@@ -43,11 +49,14 @@
 #include "core/users/user_tree.hpp"
 #include "core/worker/kolejka.hpp"
 #include "ui/common/desktop.hpp"
+#include "ui/common/file_dialogs.hpp"
+#include "ui/common/saved_files.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/common/busy_cursor.hpp"
 #include "ui/common/placement.hpp"
 #include "ui/common/ui_text.hpp"
 #include "ui/users/users_report_dialog.hpp"
+#include "ui/users/user_import_dialog.hpp"
 
 namespace vorta::ui {
 
@@ -171,6 +180,15 @@ void UsersWindow::build() {
     addButton("ButRead", txt::kUfRead, txt::kUfHintRead, [this] { readUsers(); });
     addButton("ButWrite", txt::kUfWrite, txt::kUfHintWrite, [this] { writeUsers(); });
     addButton("ButReport", txt::kUfReport, txt::kUfHintReport, [this] { report(); });
+    {
+        QPushButton* csv = addButton("ButCsv", txt::kUfCsv, 0, [] {});
+        auto* menu = new QMenu(csv);
+        QAction* in = menu->addAction(tx(txt::kUfCsvImport), this, [this] { importCsv(); });
+        in->setObjectName("MenuCsvImport");
+        QAction* out = menu->addAction(tx(txt::kUfCsvExport), this, [this] { exportCsv(); });
+        out->setObjectName("MenuCsvExport");
+        csv->setMenu(menu);
+    }
     bar->addStretch();
     top->addLayout(bar);
 
@@ -1444,9 +1462,79 @@ std::string UsersWindow::makeReport(const std::vector<int>& ids, const UserRepor
         return {};
     }
     const bool shown = showPdf(path);
-    if (!shown)
-        messageBoxes().warning(this, windowTitle(), tx(txt::kUfNoPdfViewer));
+    announceSavedFiles(this, windowTitle(),
+                       shown ? tx(txt::kFileSavedLead)
+                             : tx(txt::kUfNoPdfViewer) + QStringLiteral("\n") + tx(txt::kFileSavedLead),
+                       {path});
     return path;
+}
+
+void UsersWindow::importCsv() {
+    if (m_readOnly || !storePanel())
+        return;
+    const QString file =
+        fileDialogs().openFile(this, tx(txt::kUfCsvImport), QString(), tx(txt::kUfCsvFilter));
+    if (file.isEmpty())
+        return;
+    std::string bytes;
+    {
+        std::ifstream in(file.toStdString(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in && !in.eof()) {
+            messageBoxes().warning(this, windowTitle(),
+                                   q(vorta::trf(txt::kUfCsvCannotRead, {file.toStdString()})));
+            return;
+        }
+        bytes = text.str();
+    }
+    UserCsvPlan plan;
+    {
+        auto lock = m_config.lock();
+        plan = planUserImport(m_config.store, bytes, userImportOptions(m_config));
+    }
+    delete m_importDialog;
+    m_importDialog = new UserImportDialog(file, std::move(plan), this);
+    connect(m_importDialog, &QDialog::accepted, this, [this] {
+        const UserCsvPlan& accepted = m_importDialog->plan();
+        if (!accepted.ok())
+            return;
+        if (!applyUserImport(m_config.store, accepted)) { // takes the model lock itself
+            messageBoxes().warning(this, windowTitle(), tx(txt::kUsrCsvListFull));
+            return;
+        }
+        if (accepted.adds + accepted.updates > 0)
+            emit configurationChanged();
+        refresh();
+    });
+    m_importDialog->open();
+}
+
+void UsersWindow::exportCsv() {
+    if (!storePanel())
+        return;
+    const std::string config = m_configPath ? m_configPath() : std::string();
+    const std::filesystem::path proposal =
+        (config.empty() ? std::filesystem::path("users.csv")
+                        : std::filesystem::path(config).replace_extension(".csv"));
+    const QString file =
+        fileDialogs().saveFile(this, tx(txt::kUfCsvExport), q(proposal.string()), tx(txt::kUfCsvFilter));
+    if (file.isEmpty())
+        return;
+    std::string text;
+    {
+        auto lock = m_config.lock();
+        text = exportUsersCsv(m_config.store, false);
+    }
+    std::ofstream out(file.toStdString(), std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        messageBoxes().warning(this, windowTitle(),
+                               q(vorta::trf(txt::kUfCsvCannotWrite, {file.toStdString()})));
+        return;
+    }
+    announceSavedFiles(this, windowTitle(), tx(txt::kFileSavedLead), {file.toStdString()});
 }
 
 } // namespace vorta::ui

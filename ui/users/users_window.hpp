@@ -40,6 +40,7 @@ struct CellChange;
 namespace vorta::ui {
 
 class UsersReportDialog;
+class UserImportDialog;
 
 class UsersWindow final : public QWidget {
     Q_OBJECT
@@ -85,6 +86,12 @@ public:
     /// "Raport": the parameters dialog for the selected users.
     void report();
     UsersReportDialog* reportDialog() const { return m_reportDialog; }
+    /// "CSV" > import: asks for the file, shows its preview (UserImportDialog); the users are imported
+    /// only when the preview is accepted, which it can be only without an error row.
+    void importCsv();
+    UserImportDialog* importDialog() const { return m_importDialog; }
+    /// "CSV" > export: every user to a CSV file (without codes), then where it went.
+    void exportCsv();
     /// Makes and shows the report of the users; the report's path, empty when refused or failed.
     std::string makeReport(const std::vector<int>& ids, const UserReportOptions& options,
                            const std::string& password);
@@ -169,6 +176,7 @@ private:
     std::function<bool(const std::string&)> m_passwordCheck;
     std::function<std::string()> m_configPath;
     UsersReportDialog* m_reportDialog = nullptr;
+    UserImportDialog* m_importDialog = nullptr;
     bool m_readOnly = false;
     bool m_filling = false;
     bool m_hookCard = false;

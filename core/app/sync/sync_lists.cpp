@@ -60,6 +60,14 @@ std::string AutoAcceptCriteria::noneChosenText() { return tr(txt::kNoneChosen); 
 
 AutoAcceptCriteria AutoAcceptCriteria::load() {
     AutoAcceptCriteria c;
+    // Nothing remembered yet (the first use): every criterion.
+    bool remembered = false;
+    for (const char* name : {"autoObecnosc", "autoKarta", "autoKod"})
+        remembered = remembered || !rdSetting(kSection, name, "").empty();
+    if (!remembered) {
+        c.presence = c.card = c.code = true;
+        return c;
+    }
     c.presence = flag("autoObecnosc");
     c.card = flag("autoKarta");
     c.code = flag("autoKod");

@@ -53,7 +53,8 @@ struct AutoAcceptCriteria {
     bool anyChosen() const { return presence || card || code; }
     /// The message shown then: "Nie wybrano żadnej opcji".
     static std::string noneChosenText();
-    /// Remembered between openings in the settings store (section "Komparacja").
+    /// Remembered between openings in the settings store (section "Komparacja"); every criterion while
+    /// nothing is remembered yet.
     static AutoAcceptCriteria load();
     void save() const;
 };

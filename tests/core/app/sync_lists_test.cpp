@@ -75,9 +75,9 @@ TEST(AutoAccept, CriteriaAreRememberedAndOneMustBeChosen) {
     MemorySettings settings;
     setSettings(&settings);
     AutoAcceptCriteria c = AutoAcceptCriteria::load();
-    EXPECT_FALSE(c.anyChosen());
+    EXPECT_TRUE(c.presence && c.card && c.code); // the first use offers every criterion
     EXPECT_EQ(AutoAcceptCriteria::noneChosenText(), "Nie wybrano żadnej opcji");
-    c.card = true;
+    c.presence = c.code = false;
     c.save();
     const AutoAcceptCriteria back = AutoAcceptCriteria::load();
     EXPECT_TRUE(back.anyChosen());

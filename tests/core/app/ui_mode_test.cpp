@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/program_session.hpp"
+
 namespace vorta {
 namespace {
 
@@ -119,6 +121,34 @@ TEST(UiMode, WindowTitle) {
     EXPECT_EQ(windowTitle("", "", "", false), "VORTA-SOFT-LT");
     EXPECT_EQ(windowTitle("Biuro", "vrbex", "Jan", true), "VORTA-SOFT-LT - Biuro (vrbex Jan)");
     EXPECT_EQ(windowTitle("", "vrbex", "", true), "VORTA-SOFT-LT (vrbex )");
+}
+
+// The session keeps the logged-in user's rights: a later mode change (a file opened in user mode) enables
+// by them, not by the rights of nobody; a new login dialog gives the failed attempts back.
+TEST(ProgramSession, LaterModesFollowTheRightsOfTheLoginAndANewLoginStartsTheAttemptsAgain) {
+    ProgramSession s;
+    EXPECT_EQ(s.mode(), UiMode::Locked);
+    EXPECT_FALSE(s.loginFailed());
+    EXPECT_FALSE(s.loginFailed());
+    s.startLogin();
+    EXPECT_FALSE(s.loginFailed());
+    EXPECT_FALSE(s.loginFailed());
+    EXPECT_TRUE(s.loginFailed()); // the third failure since the dialog opened ends the program
+
+    const UiMode mode = s.loggedIn(3, onlyRights(true, false, false, false));
+    EXPECT_EQ(mode, UiMode::User);
+    EXPECT_EQ(s.user(), 3);
+    EXPECT_EQ(s.setMode(UiMode::FileOpen), UiMode::FileOpen);
+    EXPECT_EQ(s.setMode(mode), UiMode::User);
+    EXPECT_TRUE(s.commands().events);
+    EXPECT_FALSE(s.commands().users);
+    s.setSaveEnabled(true);
+    EXPECT_TRUE(s.commands().save);
+
+    UserRights service;
+    service.service = true;
+    EXPECT_EQ(s.setMode(s.loggedIn(1, service)), UiMode::FileOpen); // service is recorded as file open
+    EXPECT_EQ(s.mode(), UiMode::FileOpen);
 }
 
 } // namespace

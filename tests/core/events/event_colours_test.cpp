@@ -23,21 +23,33 @@ TEST(EventColours, GroupOfEveryKind) {
             << "kind " << c.kind << " detail " << c.detail;
 }
 
-TEST(EventColours, TextEqualToTheBackgroundIsRaisedWithinEachChannel) {
+TEST(EventColours, TextThatDoesNotReadOnTheBackgroundIsMixedTowardsWhiteOrBlackKeepingItsHue) {
     struct Case {
-        Rgb text, background, shown;
+        Rgb text, background;
+        bool kept;
     };
     const Case cases[] = {
-        {{255, 0, 0}, {0, 0, 0}, {255, 0, 0}},               // differs: kept
-        {{0, 0, 0}, {0, 0, 0}, {150, 150, 150}},             // black on black
-        {{255, 255, 255}, {255, 255, 255}, {149, 149, 149}}, // no channel spills into the next one
-        {{128, 0, 128}, {128, 0, 128}, {22, 150, 22}},
+        {{255, 0, 0}, {0, 0, 0}, true}, // red on black reads: kept
+        {{0, 0, 0}, {0, 0, 0}, false},  // black on black
+        {{255, 255, 255}, {255, 255, 255}, false},
+        {{255, 255, 0}, {255, 255, 255}, false}, // yellow on white
+        {{0, 128, 0}, {0, 0, 0}, false},         // the default green on the default black
+        {{128, 0, 128}, {128, 0, 128}, false},
+        {{128, 128, 128}, {192, 192, 192}, false}, // grey on silver
     };
     for (const Case& c : cases) {
         const Rgb r = readableTextColour(c.text, c.background);
-        EXPECT_EQ(r, c.shown) << r.r << "," << r.g << "," << r.b;
-        EXPECT_NE(r, c.background);
+        EXPECT_GE(contrastRatio(r, c.background), kReadableContrast) << r.r << "," << r.g << "," << r.b;
+        EXPECT_EQ(r == c.text, c.kept) << r.r << "," << r.g << "," << r.b;
     }
+    // Mixed with white or black only: the channels that were equal stay equal.
+    const Rgb yellow = readableTextColour({255, 255, 0}, {255, 255, 255});
+    EXPECT_EQ(yellow.r, yellow.g);
+    EXPECT_EQ(yellow.b, 0);
+    const Rgb green = readableTextColour({0, 128, 0}, {0, 0, 0});
+    EXPECT_EQ(green.r, green.b);
+    EXPECT_GT(green.g, 128);
+    EXPECT_DOUBLE_EQ(contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
 }
 
 TEST(EventColours, PaletteStandardAndDesktopEntries) {

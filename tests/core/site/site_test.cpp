@@ -271,6 +271,7 @@ TEST_F(SiteTest, TheArchiveRunsOnItsOwnThreadWithTheConfigurationsSettingsAndOne
     site.waitArchive(false);
     EXPECT_FALSE(site.archiving());
     ASSERT_EQ(result->outcome, ArchiveResult::Outcome::Written) << result->error;
+    EXPECT_EQ(site.lastArchive().files, result->files); // kept for the program, beside the one told
     EXPECT_EQ(result->rows, static_cast<std::int64_t>(rows.size())); // a tool's opening adds no program event
     ASSERT_EQ(result->files.size(), 1u);
     EXPECT_EQ(result->files[0].parent_path(), fs::path(site.eventDbPath()).parent_path());
@@ -283,4 +284,17 @@ TEST_F(SiteTest, TheArchiveRunsOnItsOwnThreadWithTheConfigurationsSettingsAndOne
     site.close();
     EXPECT_FALSE(site.archiving());
     EXPECT_FALSE(site.startArchive(nullptr)); // no database
+}
+
+TEST_F(SiteTest, WhatTheOperatorClosedTheOutOfStepListOnIsForgottenWithTheConfiguration) {
+    const std::string path = writeConfig("steps.kkd", kFixedKey);
+    Site site(options());
+    ASSERT_TRUE(site.open(path));
+    const std::vector<StepState> differs = {{1, kSumModuleChanges, true, true}};
+    ASSERT_TRUE(site.outOfStep().wanted(differs));
+    site.outOfStep().closed(differs);
+    EXPECT_FALSE(site.outOfStep().wanted(differs));
+    site.close();
+    ASSERT_TRUE(site.open(path));
+    EXPECT_TRUE(site.outOfStep().wanted(differs)); // the same difference in a configuration opened anew
 }
