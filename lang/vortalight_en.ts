@@ -211,7 +211,7 @@
             <translation>Read data from all of the modules?</translation>
         </message>
         <message id="kAskNotSynchronised">
-            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwyCzy zapisać wszystkie dane do modułu?</source>
+            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <translation>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</translation>
@@ -250,7 +250,7 @@ You must install a newer version!</translation>
             <translation>Save configuration file (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
-            <source>Zapis nowego pliku konfugiracyjnego</source>
+            <source>Zapis nowego pliku konfiguracyjnego</source>
             <translation>Save new configuration file</translation>
         </message>
         <message id="kFileVersion">
@@ -725,6 +725,18 @@ Change the identifier?</translation>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <translation>The file %s was saved, but its backup copy could not be made in %s (%s).</translation>
+        </message>
+        <message id="kFileSavedLead">
+            <source>Zapisano do pliku:</source>
+            <translation>Saved to file:</translation>
+        </message>
+        <message id="kOpenFolderAsk">
+            <source>Czy otworzyć folder z plikiem?</source>
+            <translation>Open the folder with the file?</translation>
+        </message>
+        <message id="kOpenFolderFailed">
+            <source>Nie udało się otworzyć folderu %s.</source>
+            <translation>The folder %s could not be opened.</translation>
         </message>
     </context>
     <context>
@@ -2029,6 +2041,42 @@ The user limit has been reached.</translation>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <translation>Preview: %d added, %d changed, %d unchanged (nothing saved)</translation>
+        </message>
+        <message id="kUfCsv">
+            <source>CSV</source>
+            <translation>CSV</translation>
+        </message>
+        <message id="kUfCsvImport">
+            <source>Import użytkowników z pliku CSV...</source>
+            <translation>Import users from a CSV file...</translation>
+        </message>
+        <message id="kUfCsvExport">
+            <source>Eksport użytkowników do pliku CSV...</source>
+            <translation>Export users to a CSV file...</translation>
+        </message>
+        <message id="kUfCsvFilter">
+            <source>Pliki CSV (*.csv)</source>
+            <translation>CSV files (*.csv)</translation>
+        </message>
+        <message id="kUfImportTitle">
+            <source>Import użytkowników: podgląd</source>
+            <translation>Users import: preview</translation>
+        </message>
+        <message id="kUfImportApply">
+            <source>Importuj</source>
+            <translation>Import</translation>
+        </message>
+        <message id="kUfImportErrors">
+            <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
+            <translation>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</translation>
+        </message>
+        <message id="kUfCsvCannotRead">
+            <source>Nie można odczytać pliku %s</source>
+            <translation>The file %s cannot be read</translation>
+        </message>
+        <message id="kUfCsvCannotWrite">
+            <source>Nie można zapisać pliku %s</source>
+            <translation>The file %s cannot be written</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
@@ -3522,6 +3570,10 @@ nor the code change be blocked.  </translation>
             <source>Wykonaj raport</source>
             <translation>Make a report</translation>
         </message>
+        <message id="kEvMenuArchive">
+            <source>Eksport do archiwum</source>
+            <translation>Export to the archive</translation>
+        </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <translation>Number of events to be read: </translation>
@@ -4339,6 +4391,10 @@ the marked time span is not continuous!</translation>
         <message id="kDetToggleView">
             <source>Widok</source>
             <translation>View</translation>
+        </message>
+        <message id="kHarNewNumber">
+            <source>Nowy nr:</source>
+            <translation>New no.:</translation>
         </message>
         <message id="kHarJobRunning">
             <source>Trwa transmisja: harmonogramy można tylko oglądać</source>

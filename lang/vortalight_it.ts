@@ -258,7 +258,7 @@
             <translation type="unfinished"></translation>
         </message>
         <message id="kAskNotSynchronised">
-            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożlwyCzy zapisać wszystkie dane do modułu?</source>
+            <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
@@ -306,7 +306,7 @@ You must install a newer version!</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kSaveAsTitle">
-            <source>Zapis nowego pliku konfugiracyjnego</source>
+            <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
             <translation type="unfinished"></translation>
         </message>
@@ -898,6 +898,21 @@ Change the identifier?</extracomment>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kFileSavedLead">
+            <source>Zapisano do pliku:</source>
+            <extracomment>Saved to file:</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kOpenFolderAsk">
+            <source>Czy otworzyć folder z plikiem?</source>
+            <extracomment>Open the folder with the file?</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kOpenFolderFailed">
+            <source>Nie udało się otworzyć folderu %s.</source>
+            <extracomment>The folder %s could not be opened.</extracomment>
             <translation type="unfinished"></translation>
         </message>
     </context>
@@ -2522,6 +2537,51 @@ The user limit has been reached.</extracomment>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfCsv">
+            <source>CSV</source>
+            <extracomment>CSV</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfCsvImport">
+            <source>Import użytkowników z pliku CSV...</source>
+            <extracomment>Import users from a CSV file...</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfCsvExport">
+            <source>Eksport użytkowników do pliku CSV...</source>
+            <extracomment>Export users to a CSV file...</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfCsvFilter">
+            <source>Pliki CSV (*.csv)</source>
+            <extracomment>CSV files (*.csv)</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfImportTitle">
+            <source>Import użytkowników: podgląd</source>
+            <extracomment>Users import: preview</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfImportApply">
+            <source>Importuj</source>
+            <extracomment>Import</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfImportErrors">
+            <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
+            <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfCsvCannotRead">
+            <source>Nie można odczytać pliku %s</source>
+            <extracomment>The file %s cannot be read</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kUfCsvCannotWrite">
+            <source>Nie można zapisać pliku %s</source>
+            <extracomment>The file %s cannot be written</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kUsrCsvLineAdd">
@@ -4387,6 +4447,11 @@ nor the code change be blocked.  </extracomment>
             <extracomment>Make a report</extracomment>
             <translation type="unfinished"></translation>
         </message>
+        <message id="kEvMenuArchive">
+            <source>Eksport do archiwum</source>
+            <extracomment>Export to the archive</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
@@ -5406,6 +5471,11 @@ the marked time span is not continuous!</extracomment>
         <message id="kDetToggleView">
             <source>Widok</source>
             <extracomment>View</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kHarNewNumber">
+            <source>Nowy nr:</source>
+            <extracomment>New no.:</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kHarJobRunning">

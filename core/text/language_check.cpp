@@ -18,6 +18,7 @@ namespace {
 constexpr TextId kNeutral[] = {
     txt::kCsv,
     txt::kEvCsv,
+    txt::kUfCsv,
     txt::kCatLcd,
     txt::kPanelTabLcd,
     txt::kPanelNormallyOpen,
