@@ -25,6 +25,7 @@
 #include "core/sys/settings.hpp"
 #include "core/text/ids_attendance.hpp"
 #include "core/text/ids_events.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/common/desktop.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/common/ui_text.hpp"
@@ -258,6 +259,7 @@ void TFObec::showWindow() {
     if (m_ctx.decoder != nullptr)
         m_ctx.decoder->addObserver(m_observer.get());
     m_timer.start();
+    restoreWindow(this, nullptr, false); // centred on its parent, the whole frame on a screen
     show();
     raise();
 }

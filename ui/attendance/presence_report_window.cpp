@@ -26,6 +26,7 @@
 #include "core/text/ids_attendance.hpp"
 #include "core/text/ids_events.hpp"
 #include "core/text/ids_reports.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/common/desktop.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "ui/common/message_box.hpp"
@@ -196,6 +197,7 @@ void TFStatEV::showWindow() {
     }
     chooseRule(m_rule);
     fillUsers();
+    restoreWindow(this, nullptr, false); // centred on its parent, the whole frame on a screen
     show();
     raise();
     activateWindow();

@@ -13,6 +13,7 @@
 #include "core/events/event_database.hpp"
 #include "core/model/configuration.hpp"
 #include "core/text/ids_attendance.hpp"
+#include "ui/common/placement.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/common/ui_text.hpp"
 
@@ -201,6 +202,7 @@ TFLstRegRCP::TFLstRegRCP(TFDataMod& db, const Configuration* config, QWidget* pa
 
 void TFLstRegRCP::showWindow(int chosen) {
     reload(chosen);
+    restoreWindow(this, nullptr, false); // centred on its parent, the whole frame on a screen
     show();
     raise();
 }
