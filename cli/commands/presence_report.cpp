@@ -108,6 +108,8 @@ int runPresenceReport(const Args& args, std::ostream& out, std::ostream& err) {
     EventSource src;
     std::string error;
     if (!openPresenceSource(source, false, src, error)) {
+        if (source.configPath.empty()) // a missing option is a usage fault: usage, exit 2
+            return usageError(err, "presence", error);
         sayErr.line("vorta presence: " + error);
         return 1;
     }
