@@ -108,8 +108,9 @@ private slots:
         const QString csv = m_dir.filePath("out");
         dialogs.answer(csv);
         w.exportReport(0);
-        QCOMPARE(boxes.shown().back().text,
-                 QStringLiteral("Raport został zapisany do pliku:\n") + csv + ".csv");
+        QCOMPARE(boxes.shown().back().text, QStringLiteral("Raport został zapisany do pliku:\n") + csv +
+                                                ".csv" +
+                                                QStringLiteral("\n\nCzy otworzyć folder z plikiem?"));
         std::ifstream in((csv + ".csv").toStdString());
         std::string first;
         std::getline(in, first);

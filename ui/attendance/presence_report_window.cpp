@@ -27,6 +27,7 @@
 #include "core/text/ids_events.hpp"
 #include "core/text/ids_reports.hpp"
 #include "ui/common/placement.hpp"
+#include "ui/common/saved_files.hpp"
 #include "ui/common/desktop.hpp"
 #include "ui/common/file_dialogs.hpp"
 #include "ui/common/message_box.hpp"
@@ -442,10 +443,10 @@ void TFStatEV::exportReport(int kind) {
                                q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
         return;
     }
-    QString text = tx(txt::kAttSaved) + QStringLiteral("\n") + q(path.string());
+    QString lead = tx(txt::kAttSaved);
     if (w.leftOut > 0)
-        text += QStringLiteral("\n") + q(vorta::trf(txt::kAttRcpLeftOut, {w.leftOut}));
-    messageBoxes().information(this, windowTitle(), text);
+        lead = q(vorta::trf(txt::kAttRcpLeftOut, {w.leftOut})) + QStringLiteral("\n") + lead;
+    announceSavedFiles(this, windowTitle(), lead, {path});
 }
 
 void TFStatEV::printReport() {
@@ -476,8 +477,7 @@ void TFStatEV::printReport() {
     }
     m_lastPdf = path.string();
     if (!showPdf(m_lastPdf))
-        messageBoxes().information(this, windowTitle(),
-                                   tx(txt::kAttSaved) + QStringLiteral("\n") + q(m_lastPdf));
+        announceSavedFiles(this, windowTitle(), tx(txt::kAttSaved), {path});
 }
 
 void TFStatEV::saveShownRule() {
