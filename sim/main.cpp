@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text/ids_tool.hpp"
+#include "core/text/language_module.hpp"
 #include "core/text/text.hpp"
 #include "sim/lib/control.hpp"
 #include "sim/lib/pty_sim.hpp"
@@ -32,6 +33,8 @@ bool decimalArg(const std::string& text, int lo, int hi, int& v) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The chosen language before any text, as vorta takes it.
+    vorta::activateRunningToolLanguage();
     std::vector<std::string> specs;
     PtyOptions options;
     options.createAlias = true;

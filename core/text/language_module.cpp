@@ -2,10 +2,15 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
+#include "core/sys/folder_settings.hpp"
+#include "core/sys/install_layout.hpp"
 #include "core/sys/log.hpp"
+#include "core/sys/sys.hpp"
+#include "core/sys/version.hpp"
 
 namespace vorta {
 
@@ -173,6 +178,23 @@ LanguageLoad activateToolLanguage(const fs::path& langFolder, const char* envLan
         return activateLanguage(langFolder / ("vo_lang" + code + ".so"), langFolder);
     }
     return activateLanguage(storedPath, langFolder);
+}
+
+std::string storedLanguagePath() {
+    try {
+        const FolderSettings store(settingsRootFromEnv(), programKeyPath(kProgramIdent, ""));
+        std::string v = readValueFile(store.valueFile("lang", "pth")).value_or("");
+        while (!v.empty() && (v.back() == '\n' || v.back() == '\r'))
+            v.pop_back();
+        return v;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+LanguageLoad activateRunningToolLanguage() {
+    return activateToolLanguage(languageFolder(currentExePath().parent_path()), std::getenv("VORTA_LANG"),
+                                storedLanguagePath());
 }
 
 void deactivateLanguage() {

@@ -58,6 +58,12 @@ LanguageLoad activateLanguage(const std::filesystem::path& path, const std::file
 /// "PL" (any case) the built-in Polish; without it the program's stored module path `storedPath`.
 LanguageLoad activateToolLanguage(const std::filesystem::path& langFolder, const char* envLang,
                                   const std::string& storedPath);
+/// The language of a tool's run (vorta, vorta-sim), before any text: activateToolLanguage over the lang
+/// folder beside the running program, VORTA_LANG, and the program's stored "lang"/"pth" (read, never
+/// written: a tool stores no defaults).
+LanguageLoad activateRunningToolLanguage();
+/// The program's stored module path ("lang"/"pth" of the default settings), empty when none is stored.
+std::string storedLanguagePath();
 /// Back to the built-in Polish (a test seam; the program activates once per process).
 void deactivateLanguage();
 /// The active module, nullptr while Polish is active.

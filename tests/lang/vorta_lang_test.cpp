@@ -21,8 +21,12 @@ protected:
         unsetenv("VORTA_SETTINGS");
     }
     RunResult in(const char* lang, const std::vector<std::string>& args) {
+        return in(lang, vortaProgram(), args);
+    }
+    RunResult in(const char* lang, const std::filesystem::path& program,
+                 const std::vector<std::string>& args) {
         setenv("VORTA_LANG", lang, 1);
-        RunResult r = runVorta(args);
+        RunResult r = runProgram(program, args);
         unsetenv("VORTA_LANG");
         return r;
     }
@@ -86,4 +90,27 @@ TEST_F(VortaInLanguage, CheckNamesTheIdentifiersAtFault) {
     EXPECT_EQ(de.exitCode, 1);
     EXPECT_NE(de.out.find("kAlreadyRunning"), std::string::npos);
     EXPECT_EQ(de.out.find("kMenuFile"), std::string::npos); // translated
+}
+
+TEST_F(VortaInLanguage, MissingListsOneGapALineInThreeColumns) {
+    const RunResult de = runVorta({"lang", "missing", "DE"});
+    ASSERT_EQ(de.exitCode, 0);
+    ASSERT_FALSE(de.out.empty());
+    EXPECT_EQ(de.out.back(), '\n'); // the count, the last line, is ended too
+    EXPECT_NE(
+        de.out.find(
+            "kAlreadyRunning\tProgram \"%s\" is already running!\tProgram \"%s\" jest już uruchomiony!\n"),
+        std::string::npos)
+        << de.out.substr(0, 400);
+    EXPECT_EQ(de.out.find("\\x09"), std::string::npos) << "a column separator shown escaped";
+}
+
+TEST_F(VortaInLanguage, SimulatorSpeaksTheChosenLanguage) {
+    EXPECT_EQ(in("EN", simProgram(), {"--help"}).out.rfind("usage: vorta-sim", 0), 0u);
+    // The stored choice, as for vorta; VORTA_LANG=PL still takes Polish for one run.
+    ASSERT_EQ(runVorta({"lang", "set", "EN"}).exitCode, 0);
+    const RunResult stored = runProgram(simProgram(), {"--help"});
+    EXPECT_EQ(stored.out.rfind("usage: vorta-sim", 0), 0u) << stored.out.substr(0, 80);
+    const RunResult polish = in("PL", simProgram(), {"--help"});
+    EXPECT_EQ(polish.out.rfind("użycie: vorta-sim", 0), 0u) << polish.out.substr(0, 80);
 }
