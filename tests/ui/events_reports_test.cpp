@@ -2,7 +2,9 @@
 // thread and shown through the PDF viewer seam, "Przerwij" leaving no file, the export dialog's proposals,
 // the saved-file message and "Eksportuj" asking first.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,9 +128,13 @@ private slots:
         QVERIFY(item != nullptr && item->isEnabled());
         item->trigger();
         QVERIFY(w->progressWindow() != nullptr);
-        QCOMPARE(w->progressWindow()->windowTitle(), QString("Raport"));
-        QVERIFY(w->progressWindow()->fileLabel()->text().contains("_Biuro.pdf"));
+        QPointer<ReportProgressWindow> progress = w->progressWindow();
+        QCOMPARE(progress->windowTitle(), QString("Raport"));
+        QVERIFY(progress->fileLabel()->text().contains("_Biuro.pdf"));
         waitForEnd(*w);
+        // The modal progress window is gone, not just forgotten: it would keep every window from input.
+        QTRY_VERIFY(progress.isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(shown.size(), std::size_t(1));
         const fs::path pdf = shown[0];
         QCOMPARE(pdf.parent_path(), m_folder);

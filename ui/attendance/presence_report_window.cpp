@@ -319,7 +319,7 @@ bool TFStatEV::runReport() {
                 Qt::QueuedConnection);
         });
     if (!started && m_progress != nullptr)
-        m_progress->close();
+        m_progress->finish();
     m_computedWith = options;
     return started;
 }
@@ -327,7 +327,7 @@ bool TFStatEV::runReport() {
 void TFStatEV::reportEnded(PresenceReport report, bool) {
     m_work.join();
     if (m_progress != nullptr)
-        m_progress->close();
+        m_progress->finish();
     m_progress = nullptr;
     if (report.status == PresenceStatus::Failed)
         messageBoxes().warning(

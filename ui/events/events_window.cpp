@@ -539,7 +539,7 @@ void TFEv::workEnded() {
     m_progressPoll.stop();
     m_work.join();
     if (m_progress != nullptr)
-        m_progress->close();
+        m_progress->finish();
     m_progress = nullptr;
 }
 

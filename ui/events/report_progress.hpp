@@ -18,6 +18,10 @@ public:
     QProgressBar* bar() const { return m_bar; }
     QPushButton* abortButton() const { return m_abort; }
     QLabel* fileLabel() const { return m_file; }
+    /// The owner's end of the window when the work is over. close() would not do: the close button's reject()
+    /// only asks the work to stop, so the window stayed open, invisible on some desktops, and being modal it
+    /// kept every window of the program from taking input.
+    void finish() { done(QDialog::Accepted); }
 
 signals:
     void stopRequested();
