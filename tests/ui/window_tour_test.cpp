@@ -1,6 +1,7 @@
 // A tour of the windows against the simulator program: every window is shown with live data and must
 // render. With VORTA_SCREENSHOT_DIR set, each window is also saved there as a PNG (the user guide's
-// pictures are made this way under Xvfb).
+// pictures are made this way under Xvfb). With VORTA_LANG=XX the windows speak that language module of the
+// build (the translators' tour: clipped or untranslated texts show in the pictures).
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -10,12 +11,18 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 #include <filesystem>
 #include <memory>
 
+#include "core/sys/install_layout.hpp"
 #include "core/sys/settings.hpp"
+#include "core/sys/sys.hpp"
+#include "core/text/language_module.hpp"
 #include "ui/app/colours_window.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
@@ -54,6 +61,7 @@ class WindowTourTest : public QObject {
     MemorySettings m_settings;
     QString m_shots;
     int m_saved = 0;
+    QTranslator m_qtTranslation;
 
     fs::path dir() const { return m_dir.path().toStdString(); }
 
@@ -77,6 +85,17 @@ private slots:
         if (!m_shots.isEmpty())
             QDir().mkpath(m_shots);
         setSettings(&m_settings);
+        if (const char* lang = std::getenv("VORTA_LANG"); lang != nullptr && *lang != '\0') {
+            // The test program lies in <build>/tests/ui, the modules in <build>/lang.
+            QCOMPARE(
+                activateToolLanguage(languageFolder(currentExePath().parent_path().parent_path()), lang, ""),
+                LanguageLoad::Ok);
+            const QString code = QString::fromStdString(activeLanguageCode());
+            QLocale::setDefault(QLocale(code));
+            if (m_qtTranslation.load(QStringLiteral("qtbase_") + code,
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(&m_qtTranslation);
+        }
         const QString failure =
             m_sim.start(dir(), {"--module", "1,sysid=12AB34CD56,events=40", "--module", "2,sysid=12AB34CD56",
                                 "--module", "3,factory", "--module", "7,sysid=FFFF000001"});
@@ -84,6 +103,8 @@ private slots:
     }
 
     void cleanupTestCase() {
+        QCoreApplication::removeTranslator(&m_qtTranslation);
+        deactivateLanguage();
         setSettings(nullptr);
         m_sim.stop();
     }
