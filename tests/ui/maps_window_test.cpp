@@ -297,18 +297,24 @@ private slots:
         w->setEditMode(false);
         maps::TAL_Pnt& point = *map->points[0];
         point.rec.setOption(maps::kOptUserPicture, true);
-        w->show();
-        w->move(40, 30);
-
         auto openUserWindow = [&] {
             std::unique_ptr<QMenu> menu(w->pointMenu(point));
             QAction* picture = actionNamed(menu.get(), "MenuUserPicture");
             QVERIFY(picture != nullptr);
             picture->trigger();
         };
+
+        // The map not on the screen (a passage to a hidden map): the position is a place on the screen.
         openUserWindow();
         TForm2* user = w->userWindow(point);
         QVERIFY(user != nullptr && user->isVisible());
+        QCOMPARE(user->frameGeometry().topLeft(), QPoint(160, 130));
+        user->hide();
+
+        // The map shown: beside the point.
+        w->show();
+        w->move(40, 30);
+        openUserWindow();
         QCOMPARE(user->frameGeometry().topLeft(), w->canvas()->mapToGlobal(QPoint(160, 130)));
 
         // Reopened after the map window moved: beside the point again.

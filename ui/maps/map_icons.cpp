@@ -58,10 +58,10 @@ void drawPadlock(QPainter& g) {
     g.drawLine(QPointF(15, 12.5), QPointF(15, 14));
     g.drawLine(QPointF(21, 12.5), QPointF(21, 14));
     g.setPen(QPen(kInk, 1));
-    g.setBrush(QColor(255, 190, 0));
+    g.setBrush(QColor(90, 90, 110));
     g.drawRoundedRect(QRectF(13.5, 14, 9, 7.5), 1, 1);
     g.setPen(Qt::NoPen);
-    g.setBrush(kInk);
+    g.setBrush(kPaper);
     g.drawEllipse(QPointF(18, 16.8), 1.1, 1.1);
     g.drawRect(QRectF(17.5, 17, 1, 2.8));
 }

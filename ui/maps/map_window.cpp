@@ -359,11 +359,13 @@ TForm2* TFEditMaps::userWindow(const TAL_Pnt& p) {
     if (w == nullptr && m_ctx.makeUserWindow) {
         w = m_ctx.makeUserWindow(this);
         // It opens at the point's user-window position in the drawing area, wherever the map window is
-        // then, not where the preview window of the events last stood.
+        // then, not where the preview window of the events last stood; while the map is not on the screen
+        // (a passage came to a hidden map) that position is taken as a place on the screen.
         if (w != nullptr)
             anchorWindow(w, [this, point = &p] {
-                return m_canvas->mapToGlobal(QPoint(point->rec.i32(PointRecord::kOffUserLeft),
-                                                    point->rec.i32(PointRecord::kOffUserTop)));
+                const QPoint at(point->rec.i32(PointRecord::kOffUserLeft),
+                                point->rec.i32(PointRecord::kOffUserTop));
+                return isVisible() ? m_canvas->mapToGlobal(at) : at;
             });
     }
     return w;
