@@ -4585,197 +4585,197 @@ nor the code change be blocked.  </extracomment>
         <message id="kAlBuf50">
             <source>Bufor zdarzeń zapełniony w 50%</source>
             <extracomment>Event log 50% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Буфер событий заполнен на 50%</translation>
         </message>
         <message id="kAlBuf90">
             <source>Bufor zdarzeń zapełniony w 90%</source>
             <extracomment>Event log 90% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Буфер событий заполнен на 90%</translation>
         </message>
         <message id="kAlDoorUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход разблокирован</translation>
         </message>
         <message id="kAlAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пропадание питания AC</translation>
         </message>
         <message id="kAlLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Аккумулятор разряжен</translation>
         </message>
         <message id="kAlNoBattery">
             <source>Brak akumulatora</source>
             <extracomment>Lack of battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет аккумулятора</translation>
         </message>
         <message id="kAlDoorOpen">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Открытая дверь</translation>
         </message>
         <message id="kAlTerminalTamper">
             <source>Sabotaż terminala</source>
             <extracomment>Keypad/reader tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Саботаж терминала</translation>
         </message>
         <message id="kAlOutput1">
             <source>Wyjście 1</source>
             <extracomment>Output 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выход 1</translation>
         </message>
         <message id="kAlOutput2">
             <source>Wyjście 2</source>
             <extracomment>Output 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выход 2</translation>
         </message>
         <message id="kAlRelay">
             <source>Przekaźnik</source>
             <extracomment>Relay</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Реле</translation>
         </message>
         <message id="kAlPowerGroup">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние питания</translation>
         </message>
         <message id="kAlTerminalsGroup">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние терминалов</translation>
         </message>
         <message id="kAlDoorGroup">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние прохода</translation>
         </message>
         <message id="kAlIoGroup">
             <source>Stan wejść, wyjść, przekaźnika</source>
             <extracomment>Inputs, outputs, relay state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние входов, выходов, реле</translation>
         </message>
         <message id="kAlWindowCaption">
             <source>Sygnalizacja stanow alarmowych</source>
             <extracomment>Alarm state signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнализация тревожных состояний</translation>
         </message>
         <message id="kAlNoSoundDevice">
             <source>Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie</source>
             <extracomment>No sound device – signalling on the screen only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет звукового устройства - сигнализация только на экране</translation>
         </message>
         <message id="kAlPopupSetting">
             <source>Pokaż okno przy alarmie</source>
             <extracomment>Show the window on an alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Показывать окно при тревоге</translation>
         </message>
         <message id="kAlSoundSetting">
             <source>Sygnalizacja dźwiękowa</source>
             <extracomment>Sound signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Звуковая сигнализация</translation>
         </message>
         <message id="kAlSoundFile">
             <source>Plik dźwięku</source>
             <extracomment>Sound file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Звуковой файл</translation>
         </message>
         <message id="kAlWavFilter">
             <source>Plik (*.wav)</source>
             <extracomment>File (*.wav)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл (*.wav)</translation>
         </message>
         <message id="kAlAcknowledgeHint">
             <source>Potwierdź</source>
             <extracomment>Acknowledge</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Подтвердить</translation>
         </message>
         <message id="kAlAlarmModules">
             <source>Moduły z niepotwierdzonymi alarmami</source>
             <extracomment>Modules with unacknowledged alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модули с неподтвержденными тревогами</translation>
         </message>
         <message id="kAlNotifyBody">
             <source>Moduł %d  %s</source>
             <extracomment>Module %d  %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модуль %d  %s</translation>
         </message>
         <message id="kAlChooseSound">
             <source>Wybierz dźwięk alarmu</source>
             <extracomment>Choose the alarm sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выберите звук тревоги</translation>
         </message>
         <message id="kAlSettingsGroup">
             <source>Sygnalizacja</source>
             <extracomment>Signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнализация</translation>
         </message>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается воспроизвести файл %s; звучит встроенный звук</translation>
         </message>
         <message id="kCentralProgressNotSite">
             <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
             <extracomment>the progress row of source %s is not this site's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>строка прогресса источника %s не относится к этому объекту</translation>
         </message>
         <message id="kCentralDiverged">
             <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
             <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>локальная строка %d не является строкой, записанной как метка (база восстановлена, заменена или изменена)</translation>
         </message>
         <message id="kCentralMarkBack">
             <source>znacznik źródła %s cofnął się</source>
             <extracomment>the mark of source %s went back</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>метка источника %s сдвинулась назад</translation>
         </message>
         <message id="kCentralLocalUnreadable">
             <source>nie można odczytać bazy zdarzeń</source>
             <extracomment>the event database cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не удается прочитать базу событий</translation>
         </message>
         <message id="kCentralGroup">
             <source>Centralny magazyn zdarzeń</source>
             <extracomment>Central event store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Центральное хранилище событий</translation>
         </message>
         <message id="kCentralConninfo">
             <source>Połączenie (conninfo):</source>
             <extracomment>Connection (conninfo):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Подключение (conninfo):</translation>
         </message>
         <message id="kCentralPushOn">
             <source>Wysyłaj zdarzenia do magazynu centralnego</source>
             <extracomment>Push the events into the central store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отправлять события в центральное хранилище</translation>
         </message>
         <message id="kCentralPasswordRefused">
             <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
             <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Строка подключения содержит пароль. Сохраните пароль в ~/.pgpass или используйте сертификат клиента; настройки центрального хранилища не сохранены.</translation>
         </message>
         <message id="kCentralStatusWaiting">
             <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
             <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Центр: ожидает %d событие|Центр: ожидают %d события|Центр: ожидают %d событий</translation>
         </message>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Центр: подключение</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>
             <extracomment>%s; last error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; последняя ошибка: %s</translation>
         </message>
         <message id="kCentralStatusSent">
             <source>Centrala: wszystko wysłane</source>
             <extracomment>Central store: every event sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Центр: все отправлено</translation>
         </message>
     </context>
     <context>
@@ -4783,12 +4783,12 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDailyLimit">
             <source>Wyczerpano limit schematów dziennych!</source>
             <extracomment>Daily schedule limit exhausted!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исчерпан лимит дневных расписаний!</translation>
         </message>
         <message id="kSchExists">
             <source>Podany schemat czasowy już istnieje</source>
             <extracomment>Entered schedule already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Указанное временное расписание уже существует</translation>
         </message>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
@@ -4798,43 +4798,43 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
             <extracomment>Remove daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить дневное расписание?</translation>
         </message>
         <message id="kSchFrameNotAdded">
             <source>Nie można dodać ramki czasowej</source>
             <extracomment>Time slot cennot be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается добавить временной интервал</translation>
         </message>
         <message id="kSchFrameCounters">
             <source>Liczba ramek czasowych %d   pozostało wolnych %d</source>
             <extracomment>Number of time slots %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Количество временных интервалов %d   осталось свободных %d</translation>
         </message>
         <message id="kSchDailyMissing">
             <source>Schemat dzienny %d nie istnieje</source>
             <extracomment>Daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дневное расписание %d не существует</translation>
         </message>
         <message id="kSchFrameMissing">
             <source>Ramka %d nie istnieje</source>
             <extracomment>Frame %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Интервал %d не существует</translation>
         </message>
         <message id="kSchInvalidTime">
             <source>Niepoprawny czas ramki (od 00:00 do 23:59, do najpóźniej 24:00)</source>
             <extracomment>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Неверное время интервала (с 00:00 до 23:59, до не позднее 24:00)</translation>
         </message>
         <message id="kSchDailyUsedBy">
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дневное расписание %s используется в недельных расписаниях: %s.Эти дни получат запрет доступа.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
             <extracomment>Weekly schedule limit is finished</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исчерпан лимит недельных расписаний!</translation>
         </message>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
@@ -4845,77 +4845,77 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписание %s уже назначено пользователям!Удаление расписания установит этим пользователям запрет доступа.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
             <extracomment>Schedule %s controls the door unblocking/blocking!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписание %s используется для управления разблокировкой/блокировкой прохода!</translation>
         </message>
         <message id="kSchDeleteWeekly">
             <source>Czy usunąć schemat tygodniowy?</source>
             <extracomment>Remove weekly schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить недельное расписание?</translation>
         </message>
         <message id="kSchAttention">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Внимание!</translation>
         </message>
         <message id="kSchWeeklyCounters">
             <source>Liczba schematów tygodniowych %d   pozostało wolnych %d</source>
             <extracomment>Number of weekly schedules %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Количество недельных расписаний %d   осталось свободных %d</translation>
         </message>
         <message id="kSchWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Недельное расписание %d не существует</translation>
         </message>
         <message id="kSchWeeklyForDoor">
             <source>Schemat %s steruje przejściem i nie może być przydzielony użytkownikom</source>
             <extracomment>Schedule %s controls the passage and cannot be assigned to users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписание %s управляет проходом и не может быть назначено пользователям</translation>
         </message>
         <message id="kSchUserMissing">
             <source>Użytkownik %d nie istnieje</source>
             <extracomment>User %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователь %d не существует</translation>
         </message>
         <message id="kSchGroupMissing">
             <source>Grupa %d nie istnieje</source>
             <extracomment>Group %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Группа %d не существует</translation>
         </message>
         <message id="kSchModuleMissing">
             <source>Moduł o adresie %d nie istnieje</source>
             <extracomment>The module of address %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модуль с адресом %d не существует</translation>
         </message>
         <message id="kSchAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Доступ</translation>
         </message>
         <message id="kSchNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет доступа</translation>
         </message>
         <message id="kSchNoChange">
             <source>   -----</source>
             <extracomment>   -----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>   -----</translation>
         </message>
         <message id="kSchDoorOpenAllDay">
             <source>Przejście otwarte cały czas</source>
             <extracomment>Passage open all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход открыт все время</translation>
         </message>
         <message id="kSchDoorClosedAllDay">
             <source>Przejście zamknięte cały czas</source>
             <extracomment>Passage closed all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход закрыт все время</translation>
         </message>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
@@ -4926,17 +4926,17 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Невозможно создать исключение, так какотмеченный период времени не является непрерывным!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
             <extracomment>Enter the exception name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите название исключения!</translation>
         </message>
         <message id="kSchEnterCorrectDate">
             <source>Wprowadź poprawną datę!</source>
             <extracomment>Enter the correct date!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите правильную дату!</translation>
         </message>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
@@ -4946,542 +4946,542 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
             <extracomment>Remove exceptional daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить дневное расписание исключения?</translation>
         </message>
         <message id="kSchExceptionLimit">
             <source>Wyczerpano limit wyjątków!</source>
             <extracomment>The exception limit has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исчерпан лимит исключений!</translation>
         </message>
         <message id="kSchExcScheduleLimit">
             <source>Wyczerpano limit wyjątkowych schematów dziennych!</source>
             <extracomment>The limit of exceptional daily schedules has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исчерпан лимит дневных расписаний исключений!</translation>
         </message>
         <message id="kSchExcFrameLimit">
             <source>Wyczerpano limit wyjątkowych ramek czasowych!</source>
             <extracomment>The limit of exceptional time frames has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исчерпан лимит временных интервалов исключений!</translation>
         </message>
         <message id="kSchEndBeforeStart">
             <source>Koniec wyjątku nie może być wcześniejszy niż jego początek!</source>
             <extracomment>The end of an exception cannot be earlier than its start!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Конец исключения не может быть раньше его начала!</translation>
         </message>
         <message id="kSchExceptionMissing">
             <source>Wyjątek %d nie istnieje</source>
             <extracomment>Exception %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исключение %d не существует</translation>
         </message>
         <message id="kSchExcScheduleMissing">
             <source>Wyjątkowy schemat dzienny %d nie istnieje</source>
             <extracomment>Exceptional daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дневное расписание исключения %d не существует</translation>
         </message>
         <message id="kSchExcFrameAfterEnd">
             <source>Ostatnia ramka kończy się o północy: nie można dodać następnej</source>
             <extracomment>The last frame ends at midnight: no further one can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Последний интервал заканчивается в полночь: нельзя добавить следующий</translation>
         </message>
         <message id="kSchNoMarkedDays">
             <source>Nie zaznaczono żadnego dnia</source>
             <extracomment>No day is marked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не отмечено ни одного дня</translation>
         </message>
         <message id="kSchDayMon">
             <source>Pn</source>
             <extracomment>Mo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пн</translation>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
             <extracomment>Tu</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Вт</translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
             <extracomment>We</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ср</translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
             <extracomment>Th</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Чт</translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
             <extracomment>Fr</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пт</translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
             <extracomment>Sa</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сб</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Вс</translation>
         </message>
         <message id="kExpModuleMissing">
             <source>Moduł o adresie %d nie istnieje w konfiguracji</source>
             <extracomment>The module of address %d does not exist in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модуль с адресом %d не существует в конфигурации</translation>
         </message>
         <message id="kExpUserMissing">
             <source>Użytkownik %s nie istnieje</source>
             <extracomment>User %s does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователь %s не существует</translation>
         </message>
         <message id="kExpNoRecord">
             <source>Użytkownik nie ma zapisu dla modułu %d</source>
             <extracomment>The user has no record for module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>У пользователя нет записи для модуля %d</translation>
         </message>
         <message id="kExpNotPresent">
             <source>Użytkownik nie jest obecny w module %d</source>
             <extracomment>The user is not present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователь не присутствует в модуле %d</translation>
         </message>
         <message id="kExpPresent">
             <source>Użytkownik jest obecny w module %d</source>
             <extracomment>The user is present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователь присутствует в модуле %d</translation>
         </message>
         <message id="kExpNotYetWritten">
             <source>Użytkownik nie został jeszcze zapisany do modułu</source>
             <extracomment>The user has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователь еще не записан в модуль</translation>
         </message>
         <message id="kExpChangeNotWritten">
             <source>Zmiany użytkownika nie zostały jeszcze zapisane do modułu</source>
             <extracomment>The user's changes have not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Изменения пользователя еще не записаны в модуль</translation>
         </message>
         <message id="kExpRemovalPending">
             <source>Usunięcie użytkownika nie zostało jeszcze zapisane do modułu</source>
             <extracomment>The user's removal has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удаление пользователя еще не записано в модуль</translation>
         </message>
         <message id="kExpGroup">
             <source>Użytkownik należy do grupy %d: %s</source>
             <extracomment>The user belongs to group %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователь входит в группу %d: %s</translation>
         </message>
         <message id="kExpLimitZero">
             <source>Limit wejść: wyczerpany</source>
             <extracomment>Entry limit: used up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Лимит входов: исчерпан</translation>
         </message>
         <message id="kExpLimitOff">
             <source>Limit wejść: wyłączony</source>
             <extracomment>Entry limit: off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Лимит входов: выключен</translation>
         </message>
         <message id="kExpLimitN">
             <source>Limit wejść: %d</source>
             <extracomment>Entry limit: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Лимит входов: %d</translation>
         </message>
         <message id="kExpWeeklyAccess">
             <source>Schemat użytkownika: Dostęp o każdej porze</source>
             <extracomment>User's schedule: Access at any time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписание пользователя: Доступ в любое время</translation>
         </message>
         <message id="kExpWeeklyNoAccess">
             <source>Schemat użytkownika: Brak dostępu</source>
             <extracomment>User's schedule: No access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписание пользователя: Нет доступа</translation>
         </message>
         <message id="kExpWeeklyN">
             <source>Schemat tygodniowy użytkownika %d: %s</source>
             <extracomment>User's weekly schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Недельное расписание пользователя %d: %s</translation>
         </message>
         <message id="kExpWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Недельное расписание %d не существует</translation>
         </message>
         <message id="kExpException">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s: %s</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исключение %d &quot;%s&quot; охватывает дату %s: %s</translation>
         </message>
         <message id="kExpExceptionNoChange">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s bez zmiany dla tego schematu</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s without a change for this schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исключение %d &quot;%s&quot; охватывает дату %s без изменения для этого расписания</translation>
         </message>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>День %s: %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
             <extracomment>The hour %s lies in the frame %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Время %s попадает в интервал %s-%s</translation>
         </message>
         <message id="kExpNoFrame">
             <source>Godzina %s nie mieści się w żadnej ramce schematu %s</source>
             <extracomment>The hour %s lies in no frame of schedule %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Время %s не попадает ни в один интервал расписания %s</translation>
         </message>
         <message id="kExpDoorBlockedTime">
             <source>Przejście zablokowane w godzinach %s-%s</source>
             <extracomment>Passage blocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход заблокирован в часы %s-%s</translation>
         </message>
         <message id="kExpDoorBlockedSchedule">
             <source>Przejście zablokowane według schematu %d: %s</source>
             <extracomment>Passage blocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход заблокирован по расписанию %d: %s</translation>
         </message>
         <message id="kExpDoorUnblockedTime">
             <source>Przejście odblokowane w godzinach %s-%s</source>
             <extracomment>Passage unblocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход разблокирован в часы %s-%s</translation>
         </message>
         <message id="kExpDoorUnblockedSchedule">
             <source>Przejście odblokowane według schematu %d: %s</source>
             <extracomment>Passage unblocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход разблокирован по расписанию %d: %s</translation>
         </message>
         <message id="kExpGranted">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Доступ</translation>
         </message>
         <message id="kExpDenied">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет доступа</translation>
         </message>
         <message id="kExpCardMissing">
             <source>Karta %s nie należy do żadnego użytkownika</source>
             <extracomment>The card %s belongs to no user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Карта %s не принадлежит ни одному пользователю</translation>
         </message>
         <message id="kExpExcDaily">
             <source>wyjątkowy schemat dzienny %d: %s</source>
             <extracomment>exceptional daily schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>дневное расписание исключения %d: %s</translation>
         </message>
         <message id="kSchRowExcFrames">
             <source>Ramki wyjątkowe</source>
             <extracomment>Exceptional frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Интервалы исключений</translation>
         </message>
         <message id="kSchRowMissing">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет</translation>
         </message>
         <message id="kHarCaption">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписания доступа пользователей</translation>
         </message>
         <message id="kHarWeeklyPart">
             <source>Schematy tygodniowe</source>
             <extracomment>Weekly schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Недельные расписания</translation>
         </message>
         <message id="kHarNr">
             <source>Nr</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>№</translation>
         </message>
         <message id="kHarScheduleName">
             <source>Nazwa schematu</source>
             <extracomment>Schedule name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Название расписания</translation>
         </message>
         <message id="kHarAddWeekly">
             <source>Dodaj harmonogram</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить расписание</translation>
         </message>
         <message id="kHarRemoveWeekly">
             <source>Usuń harmonogram</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить расписание</translation>
         </message>
         <message id="kHarWeeklyNumberHint">
             <source>Numer nowego schematu tygodniowego</source>
             <extracomment>Number of the new weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Номер нового недельного расписания</translation>
         </message>
         <message id="kHarExceptions">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исключения</translation>
         </message>
         <message id="kHarExceptionDetails">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Подробности исключений</translation>
         </message>
         <message id="kHarRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Чтение</translation>
         </message>
         <message id="kHarWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Запись</translation>
         </message>
         <message id="kHarAskRead">
             <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Прочитать расписания из модулей?</translation>
         </message>
         <message id="kHarAskWrite">
             <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Записать расписания в модули?</translation>
         </message>
         <message id="kHarLp">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>№</translation>
         </message>
         <message id="kHarTimeSlots">
             <source>Ramki czasowe</source>
             <extracomment>Time slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Временные интервалы</translation>
         </message>
         <message id="kHarFrom">
             <source>od</source>
             <extracomment>from</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>с</translation>
         </message>
         <message id="kHarTo">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>по</translation>
         </message>
         <message id="kHarAddDaily">
             <source>Dodaj s. dzienny</source>
             <extracomment>Add daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить дн. расп.</translation>
         </message>
         <message id="kHarRemoveDaily">
             <source>Usuń s. dzienny</source>
             <extracomment>Remove daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить дн. расп.</translation>
         </message>
         <message id="kHarAddFrame">
             <source>Dodaj ramkę</source>
             <extracomment>Add frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить интервал</translation>
         </message>
         <message id="kHarRemoveFrame">
             <source>Usuń ramkę</source>
             <extracomment>Remove frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить интервал</translation>
         </message>
         <message id="kHarDailyNumberHint">
             <source>Numer nowego schematu dziennego</source>
             <extracomment>New daily schedule number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Номер нового дневного расписания</translation>
         </message>
         <message id="kHarFrameListHint">
             <source>Lista ramek czasowych</source>
             <extracomment>List of time frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Список временных интервалов</translation>
         </message>
         <message id="kHarDailyPart">
             <source>Schematy dzienne</source>
             <extracomment>Daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дневные расписания</translation>
         </message>
         <message id="kHarDailySchedule">
             <source>Schem. dzienne</source>
             <extracomment>Daily sched.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дн. расписания</translation>
         </message>
         <message id="kWyjCaption">
             <source>Kalendarz dat wyjątkowych</source>
             <extracomment>Exceptional dates calendar</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Календарь дат исключений</translation>
         </message>
         <message id="kWyjPriority">
             <source>Priorytet wyjątku</source>
             <extracomment>Exception priority</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Приоритет исключения</translation>
         </message>
         <message id="kWyjAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить</translation>
         </message>
         <message id="kWyjRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить</translation>
         </message>
         <message id="kWyjDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Подробности</translation>
         </message>
         <message id="kWyjName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Название</translation>
         </message>
         <message id="kWyjDay">
             <source>Dzień wyjątku</source>
             <extracomment>Exception day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>День исключения</translation>
         </message>
         <message id="kWyjEveryYear">
             <source>Stosuj ten wyjątek każdego roku</source>
             <extracomment>Apply this exception every year</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Применять это исключение каждый год</translation>
         </message>
         <message id="kWyjOneDay">
             <source>Wyjątek jednodniowy</source>
             <extracomment>One-day exception </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Однодневное исключение</translation>
         </message>
         <message id="kWyjApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Применить</translation>
         </message>
         <message id="kWyjRemoveMarking">
             <source>Usuń zaznaczenie</source>
             <extracomment>Remove marking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Снять отметку</translation>
         </message>
         <message id="kWyjCreate">
             <source>Utwórz wyjątek</source>
             <extracomment>Create exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Создать исключение</translation>
         </message>
         <message id="kWyjEnd">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>по</translation>
         </message>
         <message id="kWyjMonth1">
             <source>Styczeń</source>
             <extracomment>January</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Январь</translation>
         </message>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
             <extracomment>February</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Февраль</translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
             <extracomment>March</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Март</translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
             <extracomment>April</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Апрель</translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
             <extracomment>May</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Май</translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
             <extracomment>June</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Июнь</translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
             <extracomment>July</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Июль</translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
             <extracomment>August</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Август</translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
             <extracomment>September</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сентябрь</translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
             <extracomment>October</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Октябрь</translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
             <extracomment>November</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ноябрь</translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
             <extracomment>December</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Декабрь</translation>
         </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Подробности исключений</translation>
         </message>
         <message id="kDetExcSchedules">
             <source>Schematy dzienne wyjątkowe</source>
             <extracomment>Exceptional daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дневные расписания исключений</translation>
         </message>
         <message id="kDetExcFrames">
             <source>Ramki czasowe wyjątkowe</source>
             <extracomment>Exceptional slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Временные интервалы исключений</translation>
         </message>
         <message id="kDetAddSchedule">
             <source>Dodaj schemat</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить расписание</translation>
         </message>
         <message id="kDetRemoveSchedule">
             <source>Usuń schemat</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить расписание</translation>
         </message>
         <message id="kDetExceptionsRows">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Исключения</translation>
         </message>
         <message id="kDetWeeklyRows">
             <source>Schemat tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Недельное расписание</translation>
         </message>
         <message id="kDetValueColumn">
             <source>Sch. dzienny wyjątkowy</source>
             <extracomment>Exceptional daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дн. расп. исключения</translation>
         </message>
         <message id="kDetToggleView">
             <source>Widok</source>
             <extracomment>View</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Вид</translation>
         </message>
         <message id="kHarNewNumber">
             <source>Nowy nr:</source>
             <extracomment>New no.:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Новый №:</translation>
         </message>
         <message id="kHarJobRunning">
             <source>Trwa transmisja: harmonogramy można tylko oglądać</source>
             <extracomment>Transmission in progress: the schedules can only be viewed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Идет передача: расписания можно только просматривать</translation>
         </message>
     </context>
     <context>
@@ -5489,27 +5489,27 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttNoPassage">
             <source>Nie wybrano żadnego przejścia</source>
             <extracomment>None of the door has been selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не выбран ни один проход</translation>
         </message>
         <message id="kAttRuleExists">
             <source>Ta reguła już istnieje!</source>
             <extracomment>This rule already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Это правило уже существует!</translation>
         </message>
         <message id="kAttRuleName">
             <source>Reguła nr %d</source>
             <extracomment>Rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правило № %d</translation>
         </message>
         <message id="kAttRulesCaption">
             <source>Reguły wejścia/wyjścia</source>
             <extracomment>Entry/exit rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правила входа/выхода</translation>
         </message>
         <message id="kAttDoorsCaption">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проходы</translation>
         </message>
         <message id="kAttAdd">
             <source>Dodaj</source>
