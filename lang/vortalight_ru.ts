@@ -5514,407 +5514,407 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить</translation>
         </message>
         <message id="kAttEdit">
             <source>Edytuj</source>
             <extracomment>Edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Изменить</translation>
         </message>
         <message id="kAttRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить</translation>
         </message>
         <message id="kAttOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAttCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отмена</translation>
         </message>
         <message id="kAttAskRemove">
             <source>Czy usunąć regułę?</source>
             <extracomment>Delete the rule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить правило?</translation>
         </message>
         <message id="kAttModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модули</translation>
         </message>
         <message id="kAttEntrances">
             <source>Wejścia</source>
             <extracomment>Entrances</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Входы</translation>
         </message>
         <message id="kAttExits">
             <source>Wyjścia</source>
             <extracomment>Exits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выходы</translation>
         </message>
         <message id="kAttBothRoles">
             <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
             <extracomment>Terminal %s of module %d cannot be an entry and an exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Терминал %s модуля %d не может быть одновременно входом и выходом</translation>
         </message>
         <message id="kAttSaveRule">
             <source>Zapisz regułę</source>
             <extracomment>Save rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сохранить правило</translation>
         </message>
         <message id="kAttNewRule">
             <source>Nowa reguła</source>
             <extracomment>New rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Новое правило</translation>
         </message>
         <message id="kAttRuleMissing">
             <source>Nie ma reguły nr %d</source>
             <extracomment>There is no rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет правила № %d</translation>
         </message>
         <message id="kAttDbFailed">
             <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
             <extracomment>The event database refused the change: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>База событий не приняла изменение: %s</translation>
         </message>
         <message id="kAttRule">
             <source>Reguła</source>
             <extracomment>Rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правило</translation>
         </message>
         <message id="kAttReportCaption">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отчёт присутствия</translation>
         </message>
         <message id="kAttNoUser">
             <source>Nie wybrano żadnego użytkownika</source>
             <extracomment>User was not selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не выбран ни один пользователь</translation>
         </message>
         <message id="kAttWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Подождите</translation>
         </message>
         <message id="kAttCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Создание отчёта</translation>
         </message>
         <message id="kAttByName">
             <source>Raport na podstawie nazwy</source>
             <extracomment>Report based on name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отчёт по имени</translation>
         </message>
         <message id="kAttById">
             <source>Raport na podstawie nr ID</source>
             <extracomment>Report based on ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отчёт по № ID</translation>
         </message>
         <message id="kAttEntry">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Вход</translation>
         </message>
         <message id="kAttExit">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выход</translation>
         </message>
         <message id="kAttNoDirection">
             <source>----</source>
             <extracomment>----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>----</translation>
         </message>
         <message id="kAttOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>служебный</translation>
         </message>
         <message id="kAttDefaultEntry">
             <source>Domyślne wejście</source>
             <extracomment>Default entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Вход по умолчанию</translation>
         </message>
         <message id="kAttDefaultExit">
             <source>Domyślne wyjście</source>
             <extracomment>Default exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выход по умолчанию</translation>
         </message>
         <message id="kAttRun">
             <source>Wykonaj</source>
             <extracomment>Run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выполнить</translation>
         </message>
         <message id="kAttRecalculate">
             <source>Przelicz</source>
             <extracomment>Recalculate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пересчитать</translation>
         </message>
         <message id="kAttExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспорт</translation>
         </message>
         <message id="kAttPrint">
             <source>Wydruk</source>
             <extracomment>Print</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Печать</translation>
         </message>
         <message id="kAttExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспорт событий в формате %s</translation>
         </message>
         <message id="kAttSymfonia">
             <source>Symfonia</source>
             <extracomment>Symfonia</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Symfonia</translation>
         </message>
         <message id="kAttSetTime">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Установить время</translation>
         </message>
         <message id="kAttFromDay">
             <source>Od dnia</source>
             <extracomment>From day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>С даты</translation>
         </message>
         <message id="kAttToDay">
             <source>Do dnia</source>
             <extracomment>To day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>По дату</translation>
         </message>
         <message id="kAttDefaultEntryTime">
             <source>Domyślna godzina wejścia</source>
             <extracomment>Default entry time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Время входа по умолчанию</translation>
         </message>
         <message id="kAttDefaultExitTime">
             <source>Domyślna godzina wyjścia</source>
             <extracomment>Default exit time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Время выхода по умолчанию</translation>
         </message>
         <message id="kAttFirstLast">
             <source>Tylko pierwsze wejście i ostatnie wyjście</source>
             <extracomment>Only the first entry and the last exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Только первый вход и последний выход</translation>
         </message>
         <message id="kAttSkipOnDuty">
             <source>Pomiń przejścia służbowe</source>
             <extracomment>Skip on-duty passages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пропускать служебные проходы</translation>
         </message>
         <message id="kAttParameters">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Параметры отчёта</translation>
         </message>
         <message id="kAttDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дата</translation>
         </message>
         <message id="kAttNotEntered">
             <source>nie wprowadzono</source>
             <extracomment>not entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не введено</translation>
         </message>
         <message id="kAttOn">
             <source>włączone</source>
             <extracomment>ON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>включено</translation>
         </message>
         <message id="kAttOff">
             <source>wyłączone</source>
             <extracomment>OFF</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>выключено</translation>
         </message>
         <message id="kAttNoTerminal">
             <source>---</source>
             <extracomment>---</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>---</translation>
         </message>
         <message id="kAttRcpLeftOut">
             <source>Pominięto przejścia bez kierunku: %d</source>
             <extracomment>Passages without direction left out: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пропущено проходов без направления: %d</translation>
         </message>
         <message id="kAttSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отчёт сохранен в файл:</translation>
         </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователи</translation>
         </message>
         <message id="kAttNames">
             <source>Nazwy (oddzielone przecinkami)</source>
             <extracomment>Names (separated by commas)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Имена (через запятую)</translation>
         </message>
         <message id="kAttSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Система</translation>
         </message>
         <message id="kAttRules">
             <source>Reguły...</source>
             <extracomment>Rules...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правила...</translation>
         </message>
         <message id="kAttNoRule">
             <source>Nie wybrano reguły</source>
             <extracomment>No rule is chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правило не выбрано</translation>
         </message>
         <message id="kAttReportFailed">
             <source>Nie udało się utworzyć raportu: %s</source>
             <extracomment>The report could not be made: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удалось создать отчёт: %s</translation>
         </message>
         <message id="kAttControlCaption">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Контроль присутствия</translation>
         </message>
         <message id="kAttPresentCount">
             <source>Ilość użytkowników obecnych</source>
             <extracomment>Amount of present user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Количество присутствующих пользователей</translation>
         </message>
         <message id="kAttAbsentCount">
             <source>Ilość użytkowników nieobecnych</source>
             <extracomment>Amount of absent user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Количество отсутствующих пользователей</translation>
         </message>
         <message id="kAttProperties">
             <source>Właściwości</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Свойства</translation>
         </message>
         <message id="kAttShowDetails">
             <source>Pokaż szczegóły</source>
             <extracomment>Show details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Показать подробности</translation>
         </message>
         <message id="kAttTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отслеживание</translation>
         </message>
         <message id="kAttResetState">
             <source>Resetuj stan</source>
             <extracomment>Reset state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сбросить состояние</translation>
         </message>
         <message id="kAttNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет</translation>
         </message>
         <message id="kAttNoControl">
             <source>Nie kontroluj</source>
             <extracomment>Do not check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не контролировать</translation>
         </message>
         <message id="kAttByHours">
             <source>Wg godzin</source>
             <extracomment>By hours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>По часам</translation>
         </message>
         <message id="kAttByWeekly">
             <source>Wg schematu tygodniowego</source>
             <extracomment>By weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>По недельному расписанию</translation>
         </message>
         <message id="kAttTimeControl">
             <source>Kontroluj czas wejścia/wyjścia</source>
             <extracomment>Entry/exit time control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Контролировать время входа/выхода</translation>
         </message>
         <message id="kAttRollCall">
             <source>Lista obecnych</source>
             <extracomment>List of those present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Список присутствующих</translation>
         </message>
         <message id="kAttStateAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>отсутствует</translation>
         </message>
         <message id="kAttStateMissing">
             <source>brak w czasie pracy</source>
             <extracomment>absent during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>отсутствует в рабочее время</translation>
         </message>
         <message id="kAttStatePresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>присутствует</translation>
         </message>
         <message id="kAttStateCameIn">
             <source>wszedł w czasie pracy</source>
             <extracomment>came in during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>вошел в рабочее время</translation>
         </message>
         <message id="kAttStateLeft">
             <source>wyszedł w czasie pracy</source>
             <extracomment>left during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>вышел в рабочее время</translation>
         </message>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>вышел по службе в рабочее время</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
             <extracomment>attendance rules, the presence report and who is in</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>правила входа/выхода, отчёт присутствия и кто присутствует</translation>
         </message>
         <message id="kAttCmdRuleAdded">
             <source>Zapisano regułę nr %d</source>
             <extracomment>Rule no. %d saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правило № %d сохранено</translation>
         </message>
         <message id="kAttCmdRuleRemoved">
             <source>Usunięto regułę nr %d</source>
             <extracomment>Rule no. %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Правило № %d удалено</translation>
         </message>
         <message id="kAttCmdBadTerminal">
             <source>Terminal to adres z literą A lub B: %s</source>
             <extracomment>A terminal is an address followed by A or B: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Терминал - это адрес с буквой A или B: %s</translation>
         </message>
         <message id="kAttCmdOneUserChoice">
             <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
             <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователи выбираются один раз: --users, --groups, --name или --all-users</translation>
         </message>
         <message id="kAttCmdBadTime">
             <source>Godzina ma postać HH:MM: %s</source>
             <extracomment>A time is HH:MM: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Время имеет вид HH:MM: %s</translation>
         </message>
         <message id="kAttCmdEmpty">
             <source>Nie znaleziono przejść</source>
             <extracomment>No passages were found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проходы не найдены</translation>
         </message>
         <message id="kAttCmdWritten">
             <source>Zapisano: %s</source>
             <extracomment>Written: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Записано: %s</translation>
         </message>
     </context>
     <context>
@@ -5922,334 +5922,335 @@ the marked time span is not continuous!</extracomment>
         <message id="kMapsDamaged">
             <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
             <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл карт %s поврежден или зашифрован другим ключом: карты не загружены, а перед следующей записью файл будет сохранен как копия.</translation>
         </message>
         <message id="kMapsUnreadable">
             <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
             <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается прочитать файл карт %s (%s): карты не загружены.</translation>
         </message>
         <message id="kMapsWriteFailed">
             <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
             <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать файл карт %s (%s); предыдущий файл остался без изменений.</translation>
         </message>
         <message id="kMapsKeepFailed">
             <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
             <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается сохранить поврежденный файл карт %s как %s (%s): файл карт не записан.</translation>
         </message>
         <message id="kMapsDamagedKept">
             <source>Uszkodzony plik map zachowano jako %s.</source>
             <extracomment>The damaged map file was kept as %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Поврежденный файл карт сохранен как %s.</translation>
         </message>
         <message id="kMapsReasonCreate">
             <source>nie można utworzyć pliku tymczasowego</source>
             <extracomment>cannot create a temporary file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не удается создать временный файл</translation>
         </message>
         <message id="kMapsReasonWrite">
             <source>błąd zapisu</source>
             <extracomment>write error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ошибка записи</translation>
         </message>
         <message id="kMapsReasonReplace">
             <source>nie można zastąpić pliku</source>
             <extracomment>cannot replace the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не удается заменить файл</translation>
         </message>
         <message id="kMapsReasonFolder">
             <source>nie można utworzyć folderu</source>
             <extracomment>cannot create the folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не удается создать папку</translation>
         </message>
         <message id="kMapsListCaption">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Карты</translation>
         </message>
         <message id="kMapsAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Добавить</translation>
         </message>
         <message id="kMapsRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить</translation>
         </message>
         <message id="kMapsShow">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Показать</translation>
         </message>
         <message id="kMapsSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Настройки</translation>
         </message>
         <message id="kMapsClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Закрыть</translation>
         </message>
         <message id="kMapsGongSound">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнал гонга</translation>
         </message>
         <message id="kMapsAlarmSound">
             <source>Sygnał alarmu</source>
             <extracomment>Alarm signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнал тревоги</translation>
         </message>
         <message id="kMapsSoundFilter">
             <source>wav files (*.wav);;mid files (*.mid)</source>
             <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файлы wav (*.wav);;Файлы mid (*.mid)</translation>
         </message>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Настройка карты</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Название карты</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
             <extracomment>Picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Изображение</translation>
         </message>
         <message id="kMapNewName">
             <source>Mapa nr</source>
             <extracomment>Site plan no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta nr</translation>
         </message>
         <message id="kMapPictureError">
             <source>Błąd otwarcia pliku graficznego!
 Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ошибка открытия графического файла!
+Файл поврежден или формат не поддерживается.</translation>
         </message>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Карта не выбрана</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kMapCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отмена</translation>
         </message>
         <message id="kMapPictureFilter">
             <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
             <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Все файлы (*)</translation>
         </message>
         <message id="kMapEdit">
             <source>Edycja mapy</source>
             <extracomment>Site plan edition</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Редактирование карты</translation>
         </message>
         <message id="kMapPlan">
             <source>Plan</source>
             <extracomment>Map</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>План</translation>
         </message>
         <message id="kMapWebCam">
             <source>WebCam</source>
             <extracomment>WebCam</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Веб-камера</translation>
         </message>
         <message id="kMapDoors">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проходы</translation>
         </message>
         <message id="kMapForced">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Взлом</translation>
         </message>
         <message id="kMapLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Долго открытая дверь</translation>
         </message>
         <message id="kMapUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход разблокирован</translation>
         </message>
         <message id="kMapBlocked">
             <source>Przejście zablokowane</source>
             <extracomment>Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход заблокирован</translation>
         </message>
         <message id="kMapModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние модуля</translation>
         </message>
         <message id="kMapPowerState">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние питания</translation>
         </message>
         <message id="kMapTerminalsState">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние терминалов</translation>
         </message>
         <message id="kMapUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Разблокировать</translation>
         </message>
         <message id="kMapControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Управлять</translation>
         </message>
         <message id="kMapPointSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Настройки</translation>
         </message>
         <message id="kMapReverse">
             <source>Odwróć</source>
             <extracomment>Reverse</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Обратить</translation>
         </message>
         <message id="kMapUserPicture">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Фотография пользователя</translation>
         </message>
         <message id="kMapPlaceModule">
             <source>Umieść na mapie</source>
             <extracomment>Place on the site plan</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Разместить на карте</translation>
         </message>
         <message id="kMapTranslucency">
             <source>Przezroczystość</source>
             <extracomment>Translucency</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Прозрачность</translation>
         </message>
         <message id="kMapRemovePoint">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить</translation>
         </message>
         <message id="kMapLinkRefused">
             <source>Odnośnik „%s” nie jest adresem http ani https.</source>
             <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ссылка &quot;%s&quot; не является адресом http или https.</translation>
         </message>
         <message id="kMapUnknownModule">
             <source>Moduł spoza konfiguracji</source>
             <extracomment>Module outside the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модуль вне конфигурации</translation>
         </message>
         <message id="kMapSignalGroup">
             <source>Sygnalizuj stan modułu</source>
             <extracomment>Module status signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнализировать состояние модуля</translation>
         </message>
         <message id="kMapDoorState">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Состояние прохода</translation>
         </message>
         <message id="kMapGong">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнал гонга</translation>
         </message>
         <message id="kMapNoLongOpen">
             <source>Nie sygnalizuj długo otwartych drzwi</source>
             <extracomment>Do not signal a long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не сигнализировать долго открытую дверь</translation>
         </message>
         <message id="kMapLongAsGong">
             <source>Sygnalizuj jako gong</source>
             <extracomment>Signal as gong</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнализировать как гонг</translation>
         </message>
         <message id="kMapLongAsAlarm">
             <source>Sygnalizuj jako alarm</source>
             <extracomment>Signal as alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Сигнализировать как тревогу</translation>
         </message>
         <message id="kMapUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Разблокировка прохода</translation>
         </message>
         <message id="kMapsToolSummary">
             <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
             <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>карты объекта: выводит, экспортирует в JSON и импортирует из JSON файл карт конфигурации</translation>
         </message>
         <message id="kMapsToolNone">
             <source>%s: brak pliku map</source>
             <extracomment>%s: no map file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: нет файла карт</translation>
         </message>
         <message id="kMapsToolLine">
             <source>mapa %d „%s”</source>
             <extracomment>map %d &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>карта %d &quot;%s&quot;</translation>
         </message>
         <message id="kMapsToolPoints">
             <source>%d punkt|%d punkty|%d punktów</source>
             <extracomment>%d point|%d points</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d точка|%d точки|%d точек</translation>
         </message>
         <message id="kMapsToolButtons">
             <source>%d przycisk|%d przyciski|%d przycisków</source>
             <extracomment>%d button|%d buttons</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d кнопка|%d кнопки|%d кнопок</translation>
         </message>
         <message id="kMapsToolNotMaps">
             <source>%s nie jest plikiem map: %s</source>
             <extracomment>%s is not a map file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s не является файлом карт: %s</translation>
         </message>
         <message id="kMapsToolImported">
             <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
             <extracomment>%s: %d map written|%s: %d maps written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: записана %d карта|%s: записаны %d карты|%s: записано %d карт</translation>
         </message>
         <message id="kMapsToolBadValue">
             <source>%s: niewłaściwa wartość</source>
             <extracomment>%s: invalid value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: недопустимое значение</translation>
         </message>
         <message id="kMapsToolNumberTwice">
             <source>%s: numer mapy %d występuje dwa razy</source>
             <extracomment>%s: map number %d appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: номер карты %d встречается дважды</translation>
         </message>
         <message id="kMapsToolTooMany">
             <source>%s: za dużo elementów (najwyżej %d)</source>
             <extracomment>%s: too many elements (at most %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: слишком много элементов (не более %d)</translation>
         </message>
         <message id="kMapsToolNoFreeNumber">
             <source>%s: brak wolnego numeru mapy</source>
             <extracomment>%s: no free map number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: нет свободного номера карты</translation>
         </message>
     </context>
     <context>
@@ -6257,175 +6258,179 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepProgressCaption">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отчёт</translation>
         </message>
         <message id="kRepAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Прервать</translation>
         </message>
         <message id="kRepAccessSystem">
             <source>System kontroli dostępu</source>
             <extracomment>Access control system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Система контроля доступа</translation>
         </message>
         <message id="kRepSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Система</translation>
         </message>
         <message id="kRepPrintDate">
             <source>Data wydruku </source>
             <extracomment>Printout date </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Дата печати </translation>
         </message>
         <message id="kRepPage">
             <source>Strona:  </source>
             <extracomment>Page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Страница:  </translation>
         </message>
         <message id="kRepRowNumber">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>№</translation>
         </message>
         <message id="kRepPdfError">
             <source>ERROR: %d-%d</source>
             <extracomment>ERROR: %d-%d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ERROR: %d-%d</translation>
         </message>
         <message id="kRepFontMissing">
             <source>Brak czcionki %s (pakiet %s)</source>
             <extracomment>Font %s missing (package %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет шрифта %s (пакет %s)</translation>
         </message>
         <message id="kRepNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>В системе не найдена программа просмотра файлов PDF</translation>
         </message>
         <message id="kRepCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>Cannot write the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать файл %s</translation>
         </message>
         <message id="kRepFileName">
             <source>Plik: %s</source>
             <extracomment>File: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл: %s</translation>
         </message>
         <message id="kRepSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отчёт сохранен в файл:</translation>
         </message>
         <message id="kRepNothingToExport">
             <source>Brak zdarzeń do eksportu</source>
             <extracomment>No events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет событий для экспорта</translation>
         </message>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dane%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
             <extracomment>Data export %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспорт данных %s</translation>
         </message>
         <message id="kRepXlsx">
             <source>Excel (xlsx)</source>
             <extracomment>Excel (xlsx)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel (xlsx)</translation>
         </message>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be created - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается создать файл &quot;%s&quot; - ошибка:
+%s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
             <extracomment>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать начальные значения в файл &quot;%s&quot; - ошибка:
+%s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
             <extracomment>Error writing a text value to the file %s at row %d and column %d - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ошибка записи  текстового значения в файл %s в строке %d и столбце %d - ошибка:
+%s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be closed - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается закрыть файл &quot;%s&quot; - ошибка:
+%s</translation>
         </message>
         <message id="kRepSylkZero">
             <source>Hodnoty (X,Y) nesmějí dosáhnout hodnotu 0</source>
             <extracomment>The values (X,Y) must not reach the value 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Значения (X,Y) не должны быть равны 0</translation>
         </message>
         <message id="kRepWriteFailed">
             <source>Zapis pliku %s nie powiódł się: %s</source>
             <extracomment>Writing the file %s failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удалось записать файл %s: %s</translation>
         </message>
         <message id="kRepExportStopped">
             <source>Eksport został przerwany</source>
             <extracomment>The export was interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспорт прерван</translation>
         </message>
         <message id="kRepAskArchive">
             <source>Czy chcesz wyeksportować aktualne zdarzenia?</source>
             <extracomment>Do you want to export the current events?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспортировать текущие события?</translation>
         </message>
         <message id="kRepArchiveBusy">
             <source>Eksport zdarzeń już trwa (%s)</source>
             <extracomment>An event export is already running (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспорт событий уже выполняется (%s)</translation>
         </message>
         <message id="kRepArchiveNothing">
             <source>Brak nowych zdarzeń do eksportu</source>
             <extracomment>No new events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет новых событий для экспорта</translation>
         </message>
         <message id="kRepArchiveWritten">
             <source>Wyeksportowano zdarzeń: %d, pliki:</source>
             <extracomment>Events exported: %d, files:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Экспортировано событий: %d, файлы:</translation>
         </message>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удалось экспортировать события: %s</translation>
         </message>
         <message id="kRepTargetFifo">
             <source>to potok nazwany (FIFO), a nie zwykły plik</source>
             <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>это именованный канал (FIFO), а не обычный файл</translation>
         </message>
         <message id="kRepTargetDevice">
             <source>to urządzenie, a nie zwykły plik</source>
             <extracomment>it is a device, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>это устройство, а не обычный файл</translation>
         </message>
         <message id="kRepTargetSocket">
             <source>to gniazdo, a nie zwykły plik</source>
             <extracomment>it is a socket, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>это сокет, а не обычный файл</translation>
         </message>
         <message id="kRepTargetOther">
             <source>to nie jest zwykły plik</source>
             <extracomment>it is not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>это не обычный файл</translation>
         </message>
     </context>
     <context>
