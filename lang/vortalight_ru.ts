@@ -6438,112 +6438,112 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kLangPolishName">
             <source>Polski (Polish)</source>
             <extracomment>Polski (Polish)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polski (Polish)</translation>
         </message>
         <message id="kLangPolishInfo">
             <source>Zmiany wersji językowej zostaną uzwględnione po ponownym uruchomieniu programu!</source>
             <extracomment>Language version change will be apply after program restart!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Изменение языковой версии произойдет после перезапуска программы!</translation>
         </message>
         <message id="kLangLeftOut">
             <source>%s: pominięty (%s)</source>
             <extracomment>%s: left out (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: пропущен (%s)</translation>
         </message>
         <message id="kLangWhyEmpty">
             <source>nie wybrano pliku</source>
             <extracomment>no file chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>файл не выбран</translation>
         </message>
         <message id="kLangWhyNotAFile">
             <source>to nie jest zwykły plik</source>
             <extracomment>not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>это не обычный файл</translation>
         </message>
         <message id="kLangWhyMissing">
             <source>brak pliku</source>
             <extracomment>file missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет файла</translation>
         </message>
         <message id="kLangWhyOutside">
             <source>plik spoza folderu lang</source>
             <extracomment>file outside the lang folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>файл вне папки lang</translation>
         </message>
         <message id="kLangWhyNotLoading">
             <source>plik nie ładuje się jako biblioteka</source>
             <extracomment>the file does not load as a library</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>файл не загружается как библиотека</translation>
         </message>
         <message id="kLangWhyExportMissing">
             <source>brak jednej z funkcji modułu</source>
             <extracomment>one of the module's functions is missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет одной из функций модуля</translation>
         </message>
         <message id="kLangWhyCodePage">
             <source>nieznana strona kodowa</source>
             <extracomment>unknown code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неизвестная кодовая страница</translation>
         </message>
         <message id="kLangWhyBrokenCatalog">
             <source>uszkodzony katalog tekstów</source>
             <extracomment>damaged text catalog</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>поврежденный каталог текстов</translation>
         </message>
         <message id="kLangWhyMismatch">
             <source>katalog tekstów niezgodny z funkcjami modułu</source>
             <extracomment>the text catalog disagrees with the module's functions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>каталог текстов не соответствует функциям модуля</translation>
         </message>
         <message id="kLangUnknown">
             <source>Nie ma modułu językowego &quot;%s&quot;</source>
             <extracomment>There is no language module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Нет языкового модуля &quot;%s&quot;</translation>
         </message>
         <message id="kLangCheckFault">
             <source>%s: %s: %s</source>
             <extracomment>%s: %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %s: %s</translation>
         </message>
         <message id="kLangCheckOk">
             <source>%s: w porządku</source>
             <extracomment>%s: in order</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: в порядке</translation>
         </message>
         <message id="kLangProblemMissing">
             <source>brak tłumaczenia</source>
             <extracomment>no translation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет перевода</translation>
         </message>
         <message id="kLangProblemPlaceholders">
             <source>wstawki inne niż w tekście polskim</source>
             <extracomment>placeholders other than in the Polish text</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>вставки отличаются от польского текста</translation>
         </message>
         <message id="kLangProblemCodePage">
             <source>znak spoza strony kodowej %u</source>
             <extracomment>character outside code page %u</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>символ вне кодовой страницы %u</translation>
         </message>
         <message id="kLangProblemStored">
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>текст, записываемый в файл, содержит символ вне кодовой страницы 1250</translation>
         </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Выбран язык %s.</translation>
         </message>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
             <extracomment>%d gap|%d gaps</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d пропуск|%d пропуска|%d пропусков</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
             <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Языковые модули: список, проверка переводов, пропуски в переводе и выбор языка, на котором программа запустится в следующий раз.</translation>
         </message>
     </context>
     <context>
@@ -6551,130 +6551,130 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kSyncNewUser">
             <source>(Nowy)</source>
             <extracomment>(New)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Новый)</translation>
         </message>
         <message id="kSyncEditorTitle">
             <source>Dane użytkowników tworzące konflikty</source>
             <extracomment> Incompatible user data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Конфликтующие данные пользователей</translation>
         </message>
         <message id="kSyncColId">
             <source>Numer ID</source>
             <extracomment>No ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Номер ID</translation>
         </message>
         <message id="kSyncColName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Имя</translation>
         </message>
         <message id="kSyncColCard">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Карта/iButton</translation>
         </message>
         <message id="kSyncColCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Код</translation>
         </message>
         <message id="kSyncColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Расписание</translation>
         </message>
         <message id="kSyncColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Присутствует</translation>
         </message>
         <message id="kSyncOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kSyncCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Отмена</translation>
         </message>
         <message id="kSyncPrevious">
             <source>Poprzedni</source>
             <extracomment>Previous</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Предыдущий</translation>
         </message>
         <message id="kSyncNext">
             <source>Następny</source>
             <extracomment>Next</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Следующий</translation>
         </message>
         <message id="kSyncRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить</translation>
         </message>
         <message id="kSyncAskRemove">
             <source>Czy usunąć dane użytkownika z tego modułu?</source>
             <extracomment>Delete user data in module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить данные пользователя из этого модуля?</translation>
         </message>
         <message id="kSyncAskRemoveProgram">
             <source>Czy usunąć użytkownika również z programu?</source>
             <extracomment>Remove user from the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Удалить пользователя также из программы?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Данные пользователя в модуле изменены.Обновить данные пользователя также в программе?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Пользователя с id 00001 нельзя удалить из модуля. Нельзя выключить право АДМИНИСТРАТОР,  ни заблокировать возможность смены кода.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Новый</translation>
         </message>
         <message id="kSyncNoFreeSlot">
             <source>W module nie ma wolnego miejsca dla użytkownika.</source>
             <extracomment>The module has no free place for the user.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>В модуле нет свободного места для пользователя.</translation>
         </message>
         <message id="kSyncWrongName">
             <source>Wprowadź inna nazwę użytkownika</source>
             <extracomment>Type other user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите другое имя пользователя</translation>
         </message>
         <message id="kSyncWrongCard">
             <source>Niepoprawny numer karty</source>
             <extracomment>Wrong card No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Неверный номер карты</translation>
         </message>
         <message id="kSyncOtherCard">
             <source>Wprowadź inny nr karty</source>
             <extracomment>Type other card No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите другой № карты</translation>
         </message>
         <message id="kSyncCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Код должен содержать от 4 до 12 цифр</translation>
         </message>
         <message id="kSyncOtherCode">
             <source>Wprowadź inny kod</source>
             <extracomment>Type other code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите другой код</translation>
         </message>
         <message id="kSyncOtherIdentifier">
             <source>Ten sam użytkownik jest w programie pod innym numerem ID.</source>
             <extracomment>The same user is in the program under another ID number.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Этот же пользователь есть в программе под другим номером ID.</translation>
         </message>
     </context>
     <context>
@@ -6682,667 +6682,667 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolHelpUsage">
             <source>użycie: vorta &lt;polecenie&gt; [opcje]</source>
             <extracomment>usage: vorta &lt;command&gt; [options]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>использование: vorta &lt;команда&gt; [опции]</translation>
         </message>
         <message id="kToolHelpCommands">
             <source>polecenia:</source>
             <extracomment>commands:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>команды:</translation>
         </message>
         <message id="kToolHelpHelp">
             <source>wypisuje polecenia z ich użyciem; „vorta POLECENIE --help” opisuje jedno z nich</source>
             <extracomment>prints the commands with their usage; &quot;vorta COMMAND --help&quot; describes one of them</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>выводит команды с их использованием; &quot;vorta КОМАНДА --help&quot; описывает одну из них</translation>
         </message>
         <message id="kToolUsageWord">
             <source>użycie:</source>
             <extracomment>usage:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>использование:</translation>
         </message>
         <message id="kToolUnknownCommand">
             <source>nieznane polecenie „%s” (zobacz vorta --help)</source>
             <extracomment>unknown command &quot;%s&quot; (see vorta --help)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неизвестная команда &quot;%s&quot; (см. vorta --help)</translation>
         </message>
         <message id="kToolUnknownOption">
             <source>nieznana opcja „%s”</source>
             <extracomment>unknown option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неизвестная опция &quot;%s&quot;</translation>
         </message>
         <message id="kToolUnknownOrIncomplete">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неизвестная или неполная опция &quot;%s&quot;</translation>
         </message>
         <message id="kToolNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s требует значения</translation>
         </message>
         <message id="kToolModuleRange">
             <source>--module przyjmuje adres 1..255</source>
             <extracomment>--module takes an address 1..255</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--module принимает адрес 1..255</translation>
         </message>
         <message id="kToolPortConfigRequired">
             <source>--port i --config są wymagane</source>
             <extracomment>--port and --config are required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port и --config обязательны</translation>
         </message>
         <message id="kToolNoSuchModule">
             <source>konfiguracja nie ma modułu %d</source>
             <extracomment>the configuration has no module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>в конфигурации нет модуля %d</translation>
         </message>
         <message id="kToolNoModules">
             <source>konfiguracja nie ma żadnego modułu</source>
             <extracomment>the configuration has no module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>в конфигурации нет ни одного модуля</translation>
         </message>
         <message id="kToolKeyTooShort">
             <source>klucz musi mieć co najmniej dwa znaki.</source>
             <extracomment>the key must have at least two characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ключ должен содержать не менее двух символов.</translation>
         </message>
         <message id="kToolSumVersion">
             <source>wypisuje identyfikator i wersję programu</source>
             <extracomment>prints the program's identifier and version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>выводит идентификатор и версию программы</translation>
         </message>
         <message id="kToolSumPorts">
             <source>wypisuje porty szeregowe komputera z nazwami COM, nazwami by-id i opisami urządzeń USB; zaznacza konwerter USB &lt;--&gt; RS485, który odpowiada, a przy porcie, którego nie można otworzyć, mówi dlaczego</source>
             <extracomment>prints the computer's serial ports with their COM names, by-id names and USB device descriptions; marks the USB &lt;--&gt; RS485 converter that answers, and says why a port cannot be opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>выводит последовательные порты компьютера с именами COM, именами by-id и описаниями устройств USB; отмечает отвечающий конвертер USB &lt;--&gt; RS485, а для порта, который нельзя открыть, сообщает причину</translation>
         </message>
         <message id="kToolSumScan">
             <source>przeszukuje magistralę i wypisuje każdy moduł, gdy tylko się znajdzie: adres, numer seryjny (8 cyfr szesnastkowych) i system, w którym jest zarejestrowany („-”: ustawienia fabryczne, „?”: nie odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym przeszukaniu, 1 gdy port się nie otwiera albo znika</source>
             <extracomment>searches the bus and prints each module as soon as it is found: address, serial number (8 hexadecimal digits) and the system it is registered in (&quot;-&quot;: factory settings, &quot;?&quot;: not read); shows the progress on a terminal and a summary at the end (found, new, foreign, not answering); with --config counts the modules against that configuration; exit code 0 after a full search, 1 when the port does not open or disappears</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>просматривает шину и выводит каждый модуль, как только он найден: адрес, серийный номер (8 шестнадцатеричных цифр) и систему, в которой он зарегистрирован (&quot;-&quot;: заводские настройки, &quot;?&quot;: не прочитано); на терминале показывает ход, в конце итог (найденные, новые, чужие, не отвечающие); с --config считает модули относительно этой конфигурации; код выхода 0 после полного просмотра, 1, если порт не открывается или исчезает</translation>
         </message>
         <message id="kToolSumStatus">
             <source>odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, kończy kodem 3</source>
             <extracomment>polls the modules for N seconds (default 5) and prints their state; when the port disappears meanwhile, prints the last known state and ends with code 1; when no module answered, ends with code 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>опрашивает модули N секунд (по умолчанию 5) и выводит их состояние; если порт исчезнет во время опроса, выводит последнее известное состояние и завершается с кодом 1; если ни один модуль не ответил, завершается с кодом 3</translation>
         </message>
         <message id="kToolSumSetTime">
             <source>wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają</source>
             <extracomment>writes the computer's local time to the registered modules that answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>записывает местное время компьютера в зарегистрированные модули, которые отвечают</translation>
         </message>
         <message id="kToolSumDoor">
             <source>włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu</source>
             <extracomment>switches the passage unblocking of one module on (--unblock) or off (--end)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>включает (--unblock) или выключает (--end) разблокировку прохода одного модуля</translation>
         </message>
         <message id="kToolSumConfig">
             <source>tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go (info) albo przenosi do postaci JSON i z niej (export, import)</source>
             <extracomment>creates a configuration file (new), changes fields of its header (set), shows it (info) or converts it to and from JSON (export, import)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>создает файл конфигурации (new), изменяет поля его заголовка (set), показывает его (info) или переводит в формат JSON и обратно (export, import)</translation>
         </message>
         <message id="kToolSumRead">
             <source>odczytuje dane modułów i przyjmuje do pliku to, czym różnią się od konfiguracji (opcje i harmonogramy); z --compare-only tylko wypisuje różnice; różnice użytkowników są wypisywane</source>
             <extracomment>reads the modules' data and takes into the file what differs from the configuration (options and schedules); with --compare-only only prints the differences; user differences are printed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>читает данные модулей и принимает в файл то, чем они отличаются от конфигурации (опции и расписания); с --compare-only только выводит различия; различия пользователей выводятся</translation>
         </message>
         <message id="kToolSumWrite">
             <source>zapisuje konfigurację do modułów; z --only-changes tylko to, co zmieniono w programie</source>
             <extracomment>writes the configuration to the modules; with --only-changes only what was changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>записывает конфигурацию в модули; с --only-changes только то, что изменено в программе</translation>
         </message>
         <message id="kToolSumRegister">
             <source>rejestruje moduły magistrali w konfiguracji: fabrycznie nowy moduł jest odczytywany, moduł innego systemu przywracany do ustawień fabrycznych i zapisywany</source>
             <extracomment>registers the modules of the bus in the configuration: a factory-new module is read, a module of another system is reset to factory settings and written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>регистрирует модули шины в конфигурации: новый модуль с заводскими настройками читается, модуль другой системы сбрасывается к заводским настройкам и записывается</translation>
         </message>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: выводит базу событий от самых новых в столбцах окна событий (--to охватывает весь день, --filter применяет сохраненный фильтр); filters: выводит сохраненные фильтры; export: выводит события по одному объекту JSON на строку в порядке записи; decode: декодирует одну 8-байтовую запись события; download: загружает новые события модулей в базу (Ctrl+C сохраняет прочитанное); report: сохраняет выбранные события как отчёт PDF или экспорт CSV, SYLK или xlsx программы (D: ГГГГ-ММ-ДД, today, yesterday или -N дней; --split N: части по N строк); archive: выполняет архивный экспорт конфигурации с настройками программы (--prm: ее экземпляр); push: отправляет новые строки в центральное хранилище PostgreSQL (C: conninfo, URI или service=ИМЯ, без пароля); list --central: выводит это хранилище</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: выводит дневные и недельные расписания, исключения и расписания исключений; edit: изменяет их одной операцией за вызов (файл записывается с резервной копией; отказ сообщает причину и ничего не меняет)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: выводит пользователей с их записями в модулях; add, remove: добавляет или удаляет одного; export: сохраняет их как CSV; import: импортирует файл CSV (просмотр строка за строкой; любая ошибка ничего не меняет и завершается с кодом 1); sync: принимает в файл пользователей, добавленных или измененных на клавиатурах модулей; settle: разрешает по критериям расхождения пользователей между модулями и файлом</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>сообщает, пройдет ли пользователь через дверь модуля в заданное местное время и почему, правило за правилом (код выхода 0: доступ, 1: нет доступа, 2: ошибка), или выводит, кто пройдет (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается открыть файл конфигурации %s.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл конфигурации %s не удается прочитать: неверный ключ или поврежденный файл.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл конфигурации %s имеет версию, которую эта программа не поддерживает.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл %s имеет всего %d байт, меньше самой малой конфигурации (%d): он обрезан или не является файлом конфигурации.|Файл %s имеет всего %d байта, меньше самой малой конфигурации (%d): он обрезан или не является файлом конфигурации.|Файл %s имеет всего %d байт, меньше самой малой конфигурации (%d): он обрезан или не является файлом конфигурации.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл конфигурации %s обрезан: в нем %d байт, а его заголовок указывает %d.|Файл конфигурации %s обрезан: в нем %d байта, а его заголовок указывает %d.|Файл конфигурации %s обрезан: в нем %d байт, а его заголовок указывает %d.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл %s не является правильным файлом конфигурации (он поврежден или другого типа).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл %s сейчас записывается другой программой.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл %s открыт в программе %s (процесс %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Файл %s сейчас записывается программой %s (процесс %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s: это не обычный файл.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s: его папка не существует.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s: формат файла не вместит эту конфигурацию.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s: формат файла не вместит эту конфигурацию (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s: записанный файл не прочитался как эта конфигурация, поэтому %s остался без изменений.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s; он остался без изменений.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Не удается записать %s: не удается создать его файл блокировки %s.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules принимает адреса 1..255, напр. 1,2,5 или 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите правильный идентификатор системы! (--system-id: от 4 до 10 шестнадцатеричных цифр, как в настройках, или 20 цифр для всех десяти байтов)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port обязателен</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>укажите либо --config, либо --modules</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules требует --system-id</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет ни одного модуля, с которым можно связаться</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Поиск: %d из %d (адрес %d), найден %d модуль|Поиск: %d из %d (адрес %d), найдено %d модуля|Поиск: %d из %d (адрес %d), найдено %d модулей</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Модули конфигурации, которые не отвечают: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>на порту %s не отвечает ни один модуль, не отвечает даже конвертер</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>на порту %s не отвечает ни один модуль; конвертер отвечает</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds принимает 0..3600</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>порт: потерян во время работы (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>последнее известное состояние:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>порт %s исчез во время работы (%s); показано последнее известное состояние</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>устройство исчезло</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>закрылся после повторяющихся ошибок чтения или записи</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>конвертер</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>отвечает</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не отвечает</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>имя</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>связь</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>есть</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>регистрация</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>заводские настройки</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>другая система</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>эта система</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неизвестна</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>идентичность</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>другой серийный номер</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет сохраненного серийного номера</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неверный ответ</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>серийный номер совпадает</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>состояние</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет связи</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не зарегистрирован</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>зарегистрирован и синхронизирован</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>зарегистрирован</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не оценен</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>изменения</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль не ответил</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нет записи с этого компьютера</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>запись с другого компьютера</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>опции изменены в программе</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>расписания изменены в программе</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>пользователи изменены в программе</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>данные изменены в модуле</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>опции изменены в модуле</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>пользователи изменены в модуле</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>категория 2 изменена в модуле</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>категория 3 изменена в модуле</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>расхождения</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>изменения в модуле</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>изменения с другого компьютера</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>сравнение для разрешения</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>состояния и тревоги</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>микропрограмма</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>внимание</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модель</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>питание</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>часы</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>не прочитано</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ни один зарегистрированный модуль не отвечает</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>зарегистрированный модуль %d не отвечает</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d: часы установлены на %s</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d: часы не установлены</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>укажите --module A и --unblock или --end</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуля %d нет в списке модулей</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d: разблокировка прохода включена.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d: не удалось включить разблокировку прохода.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d: разблокировка прохода выключена.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>модуль %d: не удалось выключить разблокировку прохода.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход разблокирован.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Проход не разблокирован.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>неизвестная подкоманда &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Введите правильный идентификатор системы! (--id: от 4 до 10 шестнадцатеричных цифр, записываемых как введено, заглавными буквами)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>название системы должно содержать от 1 до 64 символов (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>описание может содержать не более 128 символов.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>имя порта должно содержать от 1 до 5 символов (например, COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; содержит символы, которые файл конфигурации не может сохранить (кодовая страница 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(байты %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>внимание: идентификатор системы %s не начинается с четырех букв или цифр, поэтому VortaLight не откроет связь с этой конфигурацией; исправьте его командой &quot;vorta config set %s --id ID&quot;.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules принимает разные адреса 1..255 через запятую.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s уже существует; выберите другое имя.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d модуль|%d модуля|%d модулей</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d пользователь|%d пользователя|%d пользователей</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>нечего изменять (укажите --id, --name, --description, --port, --alarm-sound, --popup-alarms или --sound-alarms).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>файл звука тревоги должен быть путем не более 255 символов кодовой страницы 1250 (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
