@@ -586,7 +586,7 @@ Exit the program?</extracomment>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation>В час:</translation>
+            <translation>Время:</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
@@ -2910,7 +2910,7 @@ Check the cables and the installed device drivers.</extracomment>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation>%s: пропущено пользователей: %d: превышен лимит пользователей</translation>
+            <translation>%s: пропущено %d пользователей: превышен лимит пользователей</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
@@ -2925,7 +2925,7 @@ Check the cables and the installed device drivers.</extracomment>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation>%s: карта измененных пользователей не очищена</translation>
+            <translation>%s: таблица измененных пользователей не очищена</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
@@ -3255,7 +3255,7 @@ Check the cables and the installed device drivers.</extracomment>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation>Выключение</translation>
+            <translation>Окончание</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
@@ -4020,7 +4020,7 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation>сч. Dallas %s</translation>
+            <translation>считыватель Dallas %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
@@ -6328,7 +6328,7 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation>dane%s.</translation>
+            <translation>data%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
