@@ -1009,7 +1009,7 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation>Описание модуля контроллера прохода</translation>
+            <translation>Opisanie modulja kontrollera prohoda</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
@@ -2336,7 +2336,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation>Администратор</translation>
+            <translation>Administrator</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
