@@ -25,7 +25,7 @@
         <message id="kAlreadyRunning">
             <source>Program &quot;%s&quot; jest już uruchomiony!</source>
             <extracomment>Program &quot;%s&quot; is already running!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le programme &quot;%s&quot; est déjà en cours d'exécution !</translation>
         </message>
         <message id="kMenuFile">
             <source>Plik</source>
@@ -180,423 +180,423 @@
         <message id="kLicence">
             <source>Licencja...</source>
             <extracomment>License...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licence...</translation>
         </message>
         <message id="kLicenceTitle">
             <source>Licencja</source>
             <extracomment>Licence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licence</translation>
         </message>
         <message id="kDocumentMissing">
             <source>Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim.</source>
             <extracomment>Cannot open the file %s. The program's documents are installed together with it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'ouvrir le fichier %s. Les documents du programme sont installés avec lui.</translation>
         </message>
         <message id="kNotAvailableYet">
             <source>Ta funkcja nie jest jeszcze dostępna w tej wersji programu.</source>
             <extracomment>This function is not available yet in this version of the program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cette fonction n'est pas encore disponible dans cette version du programme.</translation>
         </message>
         <message id="kShowIdentifier">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Afficher</translation>
         </message>
         <message id="kHintSave">
             <source>Zapis danych do pliku konfiguracyjnego</source>
             <extracomment>Save data to configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrement des données dans le fichier de configuration</translation>
         </message>
         <message id="kHintModules">
             <source>Struktura konfiguracji</source>
             <extracomment>Configuration structure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Structure de la configuration</translation>
         </message>
         <message id="kHintUsers">
             <source>Lista użytkowników i grupy</source>
             <extracomment>Groups and user lists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste des utilisateurs et groupes</translation>
         </message>
         <message id="kHintEvents">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste des événements</translation>
         </message>
         <message id="kHintPort">
             <source>Włączenie/wyłączenie portu RS</source>
             <extracomment>Enable/disable RS port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activer/désactiver le port RS</translation>
         </message>
         <message id="kHintStatusPath">
             <source>Położenie pliku konfiguracyjengo</source>
             <extracomment>Location of configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Emplacement du fichier de configuration</translation>
         </message>
         <message id="kHintRx">
             <source>Sygnalizacja poprawnej komunikacji z urządzeniem</source>
             <extracomment>Indication of proper communication with device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indication de la communication correcte avec l'appareil</translation>
         </message>
         <message id="kHintSchedules">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plannings d'accès des utilisateurs</translation>
         </message>
         <message id="kHintWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture de toutes les données</translation>
         </message>
         <message id="kHintReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture de toutes les données</translation>
         </message>
         <message id="kAskReadAll">
             <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lire les données de tous les modules ?</translation>
         </message>
         <message id="kAskNotSynchronised">
             <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Les données du système ne sont pas synchronisées !L'écriture avec la fonction &quot;Écrire uniquement les modifications&quot; activée est impossibleÉcrire toutes les données dans le module ?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écrire les données dans tous les modules ?</translation>
         </message>
         <message id="kSetTimeTitle">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Commande de réglage de l'heure</translation>
         </message>
         <message id="kAboutText">
             <source> Konfigurator modułów kontrolera przejścia</source>
             <extracomment> Access controller module configurator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Configurateur des modules de contrôleur de passage</translation>
         </message>
         <message id="kVersionLabel">
             <source>Wersja </source>
             <extracomment>Version </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Version </translation>
         </message>
         <message id="kUnsupportedFirmware">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce programme ne prend pas en charge ces modules.Vous devez installer une version plus récente !</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mettez à jour le micrologiciel des modules vers la version %s ou plus récente !</translation>
         </message>
         <message id="kFileFilter">
             <source>Plik konfiguracyjny (*.kkd)</source>
             <extracomment>Configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichier de configuration (*.kkd)</translation>
         </message>
         <message id="kSaveFilter">
             <source>Zapis pliku konfiguracyjnego (*.kkd)</source>
             <extracomment>Save configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrement du fichier de configuration (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
             <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrement d'un nouveau fichier de configuration</translation>
         </message>
         <message id="kFileVersion">
             <source>Program nie obsługuje tej wersji plików!</source>
             <extracomment>File version incompatible with softwere version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le programme ne prend pas en charge cette version de fichier !</translation>
         </message>
         <message id="kFileInvalid">
             <source>Niepoprawny plik konfiguracyjny %s</source>
             <extracomment>Incorrect configuration file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichier de configuration incorrect %s</translation>
         </message>
         <message id="kAskOverwrite">
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce fichier (%s) existe déjà.Écraser ce fichier ?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Les données n'ont pas été enregistrées dans le fichier de configurationEnregistrer les données dans le fichier ?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
             <extracomment>Are you sure to quit the program ?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quitter le programme ?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Les données n'ont pas été écrites dans les modules.Quitter le programme ?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annuler</translation>
         </message>
         <message id="kLogin">
             <source>Login</source>
             <extracomment>Login</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identifiant</translation>
         </message>
         <message id="kPassword">
             <source>Hasło</source>
             <extracomment>Password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mot de passe</translation>
         </message>
         <message id="kProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mot de passe du programme</translation>
         </message>
         <message id="kEnterProgramPassword">
             <source>Wprowadź hasło programu</source>
             <extracomment>Enter program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez le mot de passe du programme</translation>
         </message>
         <message id="kFileKeyTitle">
             <source>Ten plik posiada inny klucz kodowania danych</source>
             <extracomment>This file has different data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce fichier a une autre clé de chiffrement des données</translation>
         </message>
         <message id="kCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kUserPasswordChange">
             <source>Zmiana hasła użytkownika</source>
             <extracomment>User password change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Changement du mot de passe de l'utilisateur</translation>
         </message>
         <message id="kNewPassword">
             <source>Nowe hasło</source>
             <extracomment>New password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nouveau mot de passe</translation>
         </message>
         <message id="kRepeatPassword">
             <source>Powtórz hasło</source>
             <extracomment>Repeat password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Répétez le mot de passe</translation>
         </message>
         <message id="kKeyChange">
             <source>Zmiana klucza kodowania danych</source>
             <extracomment>Data encoding key change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Changement de la clé de chiffrement des données</translation>
         </message>
         <message id="kIncorrectPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mot de passe du programme incorrect</translation>
         </message>
         <message id="kPasswordTooShort">
             <source>Hasło musi posiadać min 5 znaków</source>
             <extracomment>Password must consist of at least 5 characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le mot de passe doit comporter au moins 5 caractères</translation>
         </message>
         <message id="kPasswordsDiffer">
             <source>Hasło musi być identyczne w obu polach</source>
             <extracomment>New and repeated password must match</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le mot de passe doit être identique dans les deux champs</translation>
         </message>
         <message id="kPasswordChanged">
             <source>Zmieniono hasło użytkownika </source>
             <extracomment>User password changed </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mot de passe de l'utilisateur changé </translation>
         </message>
         <message id="kKeyChanged">
             <source>Zmieniono klucz kodowania plików</source>
             <extracomment>Data encoding key changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Clé de chiffrement des fichiers changée</translation>
         </message>
         <message id="kColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N°</translation>
         </message>
         <message id="kColUserName">
             <source>Nazwa użytkownika</source>
             <extracomment>User name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom d'utilisateur</translation>
         </message>
         <message id="kUserAuthority">
             <source>Uprawnienia użytkownika</source>
             <extracomment>User authority level</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Droits de l'utilisateur</translation>
         </message>
         <message id="kServiceRights">
             <source>Uprawnienia serwisowe</source>
             <extracomment>Service rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Droits de service</translation>
         </message>
         <message id="kAccessTo">
             <source>Dostęp do :</source>
             <extracomment>Access to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès à :</translation>
         </message>
         <message id="kRightModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État du module</translation>
         </message>
         <message id="kConfigFile">
             <source>Plik konfiguracyjny</source>
             <extracomment>Configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichier de configuration</translation>
         </message>
         <message id="kLoginTooShort">
             <source>Login musi posiadać min. 5 znaków</source>
             <extracomment>Login must contain at least 5 chars</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'identifiant doit comporter au moins 5 caractères</translation>
         </message>
         <message id="kFileRequired">
             <source>Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!</source>
             <extracomment>This user of the program have to have an assigned configuration file!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cet utilisateur du programme doit avoir un fichier de configuration attribué !</translation>
         </message>
         <message id="kPageInformation">
             <source>Informacje</source>
             <extracomment>Information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informations</translation>
         </message>
         <message id="kPageCommunication">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Communication</translation>
         </message>
         <message id="kPageEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements</translation>
         </message>
         <message id="kPageInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée d'information</translation>
         </message>
         <message id="kPageOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Autre</translation>
         </message>
         <message id="kPageLanguages">
             <source>Wersje językowe</source>
             <extracomment>Language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versions linguistiques</translation>
         </message>
         <message id="kDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Description</translation>
         </message>
         <message id="kRsPort">
             <source>Numer portu RS</source>
             <extracomment>RS232 port number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numéro du port RS</translation>
         </message>
         <message id="kSystemId">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identifiant du système</translation>
         </message>
         <message id="kExportFolder">
             <source>Katalog eksportu danych</source>
             <extracomment>Data folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dossier d'export des données</translation>
         </message>
         <message id="kDefaultFolder">
             <source>Katalog domyślny</source>
             <extracomment>Default folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dossier par défaut</translation>
         </message>
         <message id="kEventsReadout">
             <source>Odczyt zdarzeń</source>
             <extracomment>Events readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des événements</translation>
         </message>
         <message id="kLinesInFile">
             <source>Ilość linii w pliku eksportu</source>
             <extracomment>Number of lines in export file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de lignes du fichier d'export</translation>
         </message>
         <message id="kAutoExport">
             <source>Automatyczny eksport zdarzeń</source>
             <extracomment>Automatic events export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export automatique des événements</translation>
         </message>
         <message id="kExportFormat">
             <source>Eksportuj dane w formacie:</source>
             <extracomment>Export data in format:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exporter les données au format :</translation>
         </message>
         <message id="kCsv">
             <source>  CSV</source>
             <extracomment>  CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  CSV</translation>
         </message>
         <message id="kExcel">
             <source>  Excel</source>
             <extracomment>  Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  Excel</translation>
         </message>
         <message id="kExportScope">
             <source>Zakres eksportu</source>
             <extracomment>Scope of export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Étendue de l'export</translation>
         </message>
         <message id="kAllEvents">
             <source>Wszystkie zdarzenia</source>
             <extracomment>All events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tous les événements</translation>
         </message>
         <message id="kNewEvents">
             <source>Nowe zdarzenia</source>
             <extracomment>New events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nouveaux événements</translation>
         </message>
         <message id="kEveryDay">
             <source>Codziennie</source>
             <extracomment>Everyday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tous les jours</translation>
         </message>
         <message id="kDayOfWeek">
             <source>Dzień tygodnia</source>
             <extracomment>Day of the week</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jour de la semaine</translation>
         </message>
         <message id="kEveryMonth">
             <source>Każdego miesiąca :</source>
             <extracomment>Every month:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chaque mois :</translation>
         </message>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>À :</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
             <extracomment>Interval [hh]:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervalle [hh] :</translation>
         </message>
         <message id="kInfoInputDefinition">
             <source>Definicja zdarzeń z wejść informacyjnych</source>
             <extracomment>Definition of events from information inputs </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Définition des événements des entrées d'information</translation>
         </message>
         <message id="kInformationN">
             <source>Informacja %d</source>
@@ -606,314 +606,314 @@ Exit the program?</extracomment>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
             <extracomment>Save only changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écrire uniquement les modifications</translation>
         </message>
         <message id="kUsersSync">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Synchronisation des utilisateurs</translation>
         </message>
         <message id="kTimePattern">
             <source>Wzorzec czasu (PC-&gt;Vorta-C2)</source>
             <extracomment>Time pattern (PC-&gt;Vorta-C2)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Référence horaire (PC-&gt;Vorta-C2)</translation>
         </message>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N° comptable unique</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Effacer l'historique des fichiers de configuration ouverts</translation>
         </message>
         <message id="kApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appliquer</translation>
         </message>
         <message id="kAvailableLanguages">
             <source>Dostępne wersje językowe</source>
             <extracomment>Available language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versions linguistiques disponibles</translation>
         </message>
         <message id="kIncorrectValue">
             <source>Niepoprawna wartość!</source>
             <extracomment>Incorrect value!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Valeur incorrecte !</translation>
         </message>
         <message id="kChooseFolder">
             <source>Dokonaj wyboru katalogu:</source>
             <extracomment>Choose a folder:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Choisissez un dossier :</translation>
         </message>
         <message id="kAskCreateFolder">
             <source>Podany katalog nie istnieje. Czy utworzyć katalog?</source>
             <extracomment>Folder does not exist. Create folder?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le dossier indiqué n'existe pas. Créer le dossier ?</translation>
         </message>
         <message id="kEnterValidId">
             <source>Wpisz prawidłowy identyfikator systemu!</source>
             <extracomment>Enter valid system identifier!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez un identifiant du système valide !</translation>
         </message>
         <message id="kAskChangeId">
             <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attention ! Pas de liaison avec certains modules.Changer l'identifiant maintenant obligera à enregistrer ces modules une fois la liaison rétablie.Changer l'identifiant ?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
             <extracomment>Identifier not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'identifiant n'a pas été changé</translation>
         </message>
         <message id="kLoadingData">
             <source>Trwa ładowanie danych ...</source>
             <extracomment>Loading data ...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chargement des données ...</translation>
         </message>
         <message id="kMonday">
             <source>Poniedziałek</source>
             <extracomment>Monday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lundi</translation>
         </message>
         <message id="kTuesday">
             <source>Wtorek</source>
             <extracomment>Tuesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mardi</translation>
         </message>
         <message id="kWednesday">
             <source>Środa</source>
             <extracomment>Wednesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mercredi</translation>
         </message>
         <message id="kThursday">
             <source>Czwartek</source>
             <extracomment>Thursday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jeudi</translation>
         </message>
         <message id="kFriday">
             <source>Piątek</source>
             <extracomment>Friday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vendredi</translation>
         </message>
         <message id="kSaturday">
             <source>Sobota</source>
             <extracomment>Saturday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Samedi</translation>
         </message>
         <message id="kSunday">
             <source>Niedziela</source>
             <extracomment>Sunday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dimanche</translation>
         </message>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Réglage des couleurs des événements</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
             <extracomment>Event type: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Type d'événements : </translation>
         </message>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utiliser les couleurs des événements</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
             <extracomment>Background colour of global events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Couleur de fond de la liste globale des événements</translation>
         </message>
         <message id="kColourModuleBg">
             <source>Kolor tła listy zdarzeń z wybranego modułu</source>
             <extracomment>Background colour of selected module events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Couleur de fond de la liste des événements du module choisi</translation>
         </message>
         <message id="kColourAlarms">
             <source>Alarmowe</source>
             <extracomment>Alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmes</translation>
         </message>
         <message id="kColourGranted">
             <source>Udzielenie dostępu</source>
             <extracomment>Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès accordé</translation>
         </message>
         <message id="kColourDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès refusé</translation>
         </message>
         <message id="kColourSystem">
             <source>Systemowe</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Système</translation>
         </message>
         <message id="kColourTampers">
             <source>Sabotaże</source>
             <extracomment>Tampers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotages</translation>
         </message>
         <message id="kColourModuleParams">
             <source>Modyfikacja parametrów modułu</source>
             <extracomment>Modify module parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modification des paramètres du module</translation>
         </message>
         <message id="kColourUserParams">
             <source>Modyfikacja parametrów użytkownika</source>
             <extracomment>Modify user parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modification des paramètres de l'utilisateur</translation>
         </message>
         <message id="kColourProgram">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements du programme</translation>
         </message>
         <message id="kNewConfigTitle">
             <source>Nowy plik konfiguracyjny</source>
             <extracomment>New configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nouveau fichier de configuration</translation>
         </message>
         <message id="kSystemName">
             <source>Nazwa systemu</source>
             <extracomment>System name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom du système</translation>
         </message>
         <message id="kSystemDescription">
             <source>Opis systemu</source>
             <extracomment>System description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Description du système</translation>
         </message>
         <message id="kNewModules">
             <source>Nowe moduły</source>
             <extracomment>New modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nouveaux modules</translation>
         </message>
         <message id="kFind">
             <source>Wyszukaj</source>
             <extracomment>Find</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rechercher</translation>
         </message>
         <message id="kAskReplaceFile">
             <source>Plik z danymi o tej nazwie już istnieje!</source>
             <extracomment>A data file of this name already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un fichier de données de ce nom existe déjà !</translation>
         </message>
         <message id="kAskReplaceFile2">
             <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Remplacer le fichier de configuration ?</translation>
         </message>
         <message id="kStop">
             <source>Stop</source>
             <extracomment>Stop</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Arrêt</translation>
         </message>
         <message id="kBusTitle">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Communication</translation>
         </message>
         <message id="kQuality">
             <source>Jakość łączności [%]</source>
             <extracomment>Communication quality [%]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Qualité de la liaison [%]</translation>
         </message>
         <message id="kErrors">
             <source>Ilość błędów</source>
             <extracomment>Errors amount</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre d'erreurs</translation>
         </message>
         <message id="kClear">
             <source>Kasuj</source>
             <extracomment>Clear</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Effacer</translation>
         </message>
         <message id="kSystemIdentifierJob">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identifiant du système</translation>
         </message>
         <message id="kDataComparison">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison des données</translation>
         </message>
         <message id="kFileSaveFailed">
             <source>Nie udało się zapisać pliku %s</source>
             <extracomment>Could not save the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'enregistrer le fichier %s</translation>
         </message>
         <message id="kFileOpenFailed">
             <source>Nie można otworzyć pliku %s</source>
             <extracomment>Cannot open the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'ouvrir le fichier %s</translation>
         </message>
         <message id="kAccessFileFailed">
             <source>Nie udało się zapisać pliku dostępu do programu</source>
             <extracomment>Could not save the program access file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'enregistrer le fichier d'accès au programme</translation>
         </message>
         <message id="kNoConverterPorts">
             <source>Brak portów</source>
             <extracomment>No ports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aucun port</translation>
         </message>
         <message id="kLinkClosedByIdentifier">
             <source>Połączenie z modułami zostało zamknięte: identyfikator systemu &quot;%s&quot; nie zaczyna się od czterech liter lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja).</source>
             <extracomment>The connection with the modules was closed: the system identifier &quot;%s&quot; does not start with four letters or digits. Enter a valid system identifier in the settings (Communication page).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La liaison avec les modules a été fermée : l'identifiant du système &quot;%s&quot; ne commence pas par quatre lettres ou chiffres. Saisissez un identifiant du système valide dans les paramètres (page Communication).</translation>
         </message>
         <message id="kConfigOpenElsewhere">
             <source>Plik %s jest otwarty w programie %s (proces %s).</source>
             <extracomment>The file %s is open in the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le fichier %s est ouvert dans le programme %s (processus %s).</translation>
         </message>
         <message id="kConfigSavedElsewhere">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %s).</source>
             <extracomment>The file %s is being saved by the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le fichier %s est en cours d'enregistrement par le programme %s (processus %s).</translation>
         </message>
         <message id="kConfigLockedUnknown">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le fichier %s est en cours d'enregistrement par un autre programme.</translation>
         </message>
         <message id="kFieldCharacterUnfit">
             <source>%s: znaku &quot;%s&quot; nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)</source>
             <extracomment>%s: the character &quot;%s&quot; cannot be saved in the configuration file (only characters of code page Windows-1250)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : le caractère &quot;%s&quot; ne peut pas être enregistré dans le fichier de configuration (uniquement les caractères de la page de codes Windows-1250)</translation>
         </message>
         <message id="kFieldTooLong">
             <source>%s: tekst dłuższy niż %d znaków</source>
             <extracomment>%s: text longer than %d characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : texte de plus de %d caractères</translation>
         </message>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le fichier %s a été enregistré, mais sa copie de sauvegarde n'a pas pu être créée dans %s (%s).</translation>
         </message>
         <message id="kFileSavedLead">
             <source>Zapisano do pliku:</source>
             <extracomment>Saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistré dans le fichier :</translation>
         </message>
         <message id="kOpenFolderAsk">
             <source>Czy otworzyć folder z plikiem?</source>
             <extracomment>Open the folder with the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ouvrir le dossier contenant le fichier ?</translation>
         </message>
         <message id="kOpenFolderFailed">
             <source>Nie udało się otworzyć folderu %s.</source>
             <extracomment>The folder %s could not be opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'ouvrir le dossier %s.</translation>
         </message>
     </context>
     <context>
@@ -921,82 +921,82 @@ Change the identifier?</extracomment>
         <message id="kConverterName">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Convertisseur USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kReaderA">
             <source>A</source>
             <extracomment>A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message id="kReaderB">
             <source>B</source>
             <extracomment>B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message id="kPortOpenError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erreur d'ouverture du port </translation>
         </message>
         <message id="kScanTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Recherche des modules de contrôleur de passage</translation>
         </message>
         <message id="kScanCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de modules détectés :</translation>
         </message>
         <message id="kScanPortLost">
             <source>Port %s zamknął się w trakcie wyszukiwania (przy adresie %d).</source>
             <extracomment>The port %s closed during the search (at address %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le port %s s'est fermé pendant la recherche (à l'adresse %d).</translation>
         </message>
         <message id="kPortNotChosen">
             <source>Nie wybrano portu.</source>
             <extracomment>No port chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aucun port choisi.</translation>
         </message>
         <message id="kPortNoAlias">
             <source>Nazwa %s nie wskazuje żadnego urządzenia; „vorta ports” pokazuje porty tego komputera i ich nazwy.</source>
             <extracomment>The name %s points to no device; &quot;vorta ports&quot; shows the ports of this computer and their names.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le nom %s ne désigne aucun appareil ; &quot;vorta ports&quot; affiche les ports de cet ordinateur et leurs noms.</translation>
         </message>
         <message id="kPortNoDevice">
             <source>Urządzenie %s nie istnieje: sprawdź, czy konwerter jest podłączony; „vorta ports” pokazuje porty.</source>
             <extracomment>The device %s does not exist: check that the converter is connected; &quot;vorta ports&quot; shows the ports.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'appareil %s n'existe pas : vérifiez que le convertisseur est branché ; &quot;vorta ports&quot; affiche les ports.</translation>
         </message>
         <message id="kPortJoinGroup">
             <source>Brak uprawnień do urządzenia %s: urządzenie należy do grupy %s; dodaj się poleceniem `sudo usermod -aG %s $USER` i zaloguj się ponownie.</source>
             <extracomment>No permission for the device %s: the device belongs to the group %s; add yourself with `sudo usermod -aG %s $USER` and log in again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas d'autorisation pour l'appareil %s : l'appareil appartient au groupe %s ; ajoutez-vous avec `sudo usermod -aG %s $USER` et reconnectez-vous.</translation>
         </message>
         <message id="kPortNoPermission">
             <source>Brak uprawnień do urządzenia %s, a jego grupa %s też nie może go otwierać; zainstaluj regułę udev programu (70-vortalight.rules) i podłącz konwerter ponownie.</source>
             <extracomment>No permission for the device %s, and its group %s cannot open it either; install the program's udev rule (70-vortalight.rules) and connect the converter again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas d'autorisation pour l'appareil %s, et son groupe %s ne peut pas l'ouvrir non plus ; installez la règle udev du programme (70-vortalight.rules) et rebranchez le convertisseur.</translation>
         </message>
         <message id="kPortBusyBy">
             <source>Urządzenie %s jest zajęte przez program %s (PID %d); zamknij ten program i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with the program %s (PID %d); close that program and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'appareil %s est occupé par le programme %s (PID %d) ; fermez ce programme et réessayez.</translation>
         </message>
         <message id="kPortBusy">
             <source>Urządzenie %s jest zajęte przez inny program; zamknij go i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with another program; close it and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'appareil %s est occupé par un autre programme ; fermez-le et réessayez.</translation>
         </message>
         <message id="kPortNotSerial">
             <source>%s nie jest portem szeregowym.</source>
             <extracomment>%s is not a serial port.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s n'est pas un port série.</translation>
         </message>
         <message id="kPortOpenFailed">
             <source>Urządzenie %s nie daje się otworzyć: %s.</source>
             <extracomment>The device %s cannot be opened: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'ouvrir l'appareil %s : %s.</translation>
         </message>
     </context>
     <context>
@@ -1009,53 +1009,53 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Description du module de contrôleur de passage</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce programme ne prend pas en charge ces modules.Vous devez installer une version plus récente !</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mettez à jour le micrologiciel des modules vers la version %s ou plus récente !</translation>
         </message>
         <message id="kOmitted">
             <source>Pominięto</source>
             <extracomment>Ommited</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Omis</translation>
         </message>
         <message id="kDataEditMode">
             <source>Tryb edycji danych</source>
             <extracomment>Data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mode d'édition des données</translation>
         </message>
         <message id="kListModel1">
             <source>%s  VORTA-C2   %s</source>
             <extracomment>%s  VORTA-C2   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2   %s</translation>
         </message>
         <message id="kListModel2">
             <source>%s  VORTA-C2W   %s</source>
             <extracomment>%s  VORTA-C2W   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W   %s</translation>
         </message>
         <message id="kListModel3">
             <source>%s  VORTA-C2-P   %s</source>
             <extracomment>%s  VORTA-C2-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2-P   %s</translation>
         </message>
         <message id="kListModel4">
             <source>%s  VORTA-C2W-P   %s</source>
             <extracomment>%s  VORTA-C2W-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W-P   %s</translation>
         </message>
         <message id="kFirmwareTooOldLine">
             <source>Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej</source>
             <extracomment>The module's firmware (%s) is too old for this operation; update it to version %s or newer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le micrologiciel du module (%s) est trop ancien pour cette opération ; mettez-le à jour vers la version %s ou plus récente</translation>
         </message>
     </context>
     <context>
@@ -1063,551 +1063,551 @@ You must install a newer version!</extracomment>
         <message id="kJobReadOptions">
             <source>Odczyt opcji </source>
             <extracomment>Option readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des options </translation>
         </message>
         <message id="kJobReadSchedules">
             <source>Odczyt harmonogramów</source>
             <extracomment>Schedules readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des plannings</translation>
         </message>
         <message id="kJobReadUsers">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des utilisateurs</translation>
         </message>
         <message id="kJobReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture de toutes les données</translation>
         </message>
         <message id="kJobReadStart">
             <source>Rozpoczęcie odczytu danych</source>
             <extracomment>Start of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début de la lecture des données</translation>
         </message>
         <message id="kJobReadEnd">
             <source>Zakończenie odczytu danych.</source>
             <extracomment>End of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la lecture des données.</translation>
         </message>
         <message id="kJobWriteOptions">
             <source>Zapis opcji </source>
             <extracomment>Option saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des options </translation>
         </message>
         <message id="kJobWriteSchedules">
             <source>Zapis harmonogramów</source>
             <extracomment>Writing schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des plannings</translation>
         </message>
         <message id="kJobWriteUsers">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des utilisateurs</translation>
         </message>
         <message id="kJobWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture de toutes les données</translation>
         </message>
         <message id="kJobSynchronise">
             <source>Synchronizacja danych</source>
             <extracomment>Data synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Synchronisation des données</translation>
         </message>
         <message id="kJobWriteStart">
             <source>Rozpoczęcie zapisu danych</source>
             <extracomment>Start of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début de l'écriture des données</translation>
         </message>
         <message id="kJobWriteEnd">
             <source>Zakończenie zapisu danych.</source>
             <extracomment>End of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de l'écriture des données.</translation>
         </message>
         <message id="kJobSchedulesWord">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plannings</translation>
         </message>
         <message id="kJobRegisterAll">
             <source>Rejestracja wszystkich modułów</source>
             <extracomment>All modules registering</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrement de tous les modules</translation>
         </message>
         <message id="kOutcomeWritten">
             <source>zapisano</source>
             <extracomment>written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>écrit</translation>
         </message>
         <message id="kOutcomeRead">
             <source>odczytano</source>
             <extracomment>read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>lu</translation>
         </message>
         <message id="kOutcomeNothingToSave">
             <source>brak zmian do zapisania</source>
             <extracomment>no changes to write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>aucune modification à écrire</translation>
         </message>
         <message id="kOutcomeAlreadyRegistered">
             <source>już zarejestrowany</source>
             <extracomment>already registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>déjà enregistré</translation>
         </message>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>conforme au programme</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
             <extracomment>skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>omis</translation>
         </message>
         <message id="kOutcomeNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non enregistré</translation>
         </message>
         <message id="kOutcomeNoAnswer">
             <source>brak odpowiedzi</source>
             <extracomment>no answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>pas de réponse</translation>
         </message>
         <message id="kOutcomeEditMode">
             <source>w trybie edycji danych</source>
             <extracomment>in data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>en mode d'édition des données</translation>
         </message>
         <message id="kOutcomeFailed">
             <source>błąd transmisji</source>
             <extracomment>transmission error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>erreur de transmission</translation>
         </message>
         <message id="kOutcomeInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>interrompu</translation>
         </message>
         <message id="kOutcomeFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>micrologiciel du module trop ancien</translation>
         </message>
         <message id="kJobRegisterOne">
             <source>Rejestracja modułu %s</source>
             <extracomment>Registering module %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrement du module %s</translation>
         </message>
         <message id="kJobRegisterStart">
             <source>Rozpoczęcie procedury rejestracji modułów</source>
             <extracomment>Start of modules registering procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début de la procédure d'enregistrement des modules</translation>
         </message>
         <message id="kJobRegisterEnd">
             <source>Zakończenie procedury rejestracji modułów</source>
             <extracomment>End of module registration procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la procédure d'enregistrement des modules</translation>
         </message>
         <message id="kJobNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le module n'est pas enregistré</translation>
         </message>
         <message id="kJobNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de communication avec le module</translation>
         </message>
         <message id="kJobWriteError">
             <source>Błąd zapisu danych do modułu</source>
             <extracomment>Error during uploading to module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erreur d'écriture des données dans le module</translation>
         </message>
         <message id="kJobNothingToWrite">
             <source>Nie ma nic do zapisu</source>
             <extracomment>Nothing to save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rien à écrire</translation>
         </message>
         <message id="kJobInterrupted">
             <source>Proces przerwany przez użytkownika</source>
             <extracomment>Operation terminated by user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opération interrompue par l'utilisateur</translation>
         </message>
         <message id="kCatOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sorties</translation>
         </message>
         <message id="kCatInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrées</translation>
         </message>
         <message id="kCatDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage</translation>
         </message>
         <message id="kCatOptions">
             <source>Opcje</source>
             <extracomment>Options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Options</translation>
         </message>
         <message id="kCatLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kCatKeypad">
             <source>Sposób dostępu z terminala</source>
             <extracomment>Access method from keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mode d'accès au clavier</translation>
         </message>
         <message id="kCatDst">
             <source>Czas letni/zimowy:</source>
             <extracomment>Summer time (DST):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heure d'été/hiver :</translation>
         </message>
         <message id="kCatTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Format de transmission</translation>
         </message>
         <message id="kRowDaily">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan. journ. </translation>
         </message>
         <message id="kRowWeekly">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan. hebdo. </translation>
         </message>
         <message id="kRowException">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exception</translation>
         </message>
         <message id="kCompareTitle">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison des données</translation>
         </message>
         <message id="kLackOfSync">
             <source>Brak synchronizacji danych!</source>
             <extracomment>Lack of data synchronization!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données non synchronisées !</translation>
         </message>
         <message id="kOutOfStepHint">
             <source>Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. Zdarzenia są pobierane bez przerwy.</source>
             <extracomment>The data of these modules differ from the program's: &quot;Comparison&quot; compares them. Events are fetched without a break.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Les données de ces modules diffèrent de celles du programme : &quot;Comparaison&quot; les compare. Les événements sont relevés sans interruption.</translation>
         </message>
         <message id="kUserConflictRow">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Util.    %00000.5d</translation>
         </message>
         <message id="kProgressAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrompre</translation>
         </message>
         <message id="kProgressTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suivi</translation>
         </message>
         <message id="kProgressColModule">
             <source>Moduł</source>
             <extracomment>Module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kProgressColState">
             <source>Stan procesu</source>
             <extracomment>Process state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État du processus</translation>
         </message>
         <message id="kProgressOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAutoAccept">
             <source>Automatycznie akceptuj</source>
             <extracomment>Accept automatically</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accepter automatiquement</translation>
         </message>
         <message id="kAutoPresence">
             <source>Obecność w kontrolerze</source>
             <extracomment>Presence in controller</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Présence dans le contrôleur</translation>
         </message>
         <message id="kAutoCard">
             <source>Kartę/pastylkę</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carte/iButton</translation>
         </message>
         <message id="kAutoCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kNoneChosen">
             <source>Nie wybrano żadnej opcji</source>
             <extracomment>No any selected  options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aucune option choisie</translation>
         </message>
         <message id="kSearchTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Recherche des modules de contrôleur de passage</translation>
         </message>
         <message id="kSearchFoundCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de modules détectés :</translation>
         </message>
         <message id="kSearchAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrompre</translation>
         </message>
         <message id="kSearchCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annuler</translation>
         </message>
         <message id="kSearchSummary">
             <source>Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, of this system: %d, foreign: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules trouvés : %d (nouveaux : %d, de ce système : %d, étrangers : %d) ; sans réponse : %d.</translation>
         </message>
         <message id="kSearchSummaryNoSystem">
             <source>Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, registered in the system: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules trouvés : %d (nouveaux : %d, enregistrés dans le système : %d) ; sans réponse : %d.</translation>
         </message>
         <message id="kStructTitle">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste des modules</translation>
         </message>
         <message id="kStructColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N°</translation>
         </message>
         <message id="kStructColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kStructColName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom du module</translation>
         </message>
         <message id="kStructHintNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de communication avec le module</translation>
         </message>
         <message id="kStructHintNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le module n'est pas enregistré</translation>
         </message>
         <message id="kStructHintDifferentData">
             <source>Różne dane</source>
             <extracomment>Different data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données différentes</translation>
         </message>
         <message id="kStructHintPcOptions">
             <source>Zmieniono opcje w programie</source>
             <extracomment>Options have been changed in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Options modifiées dans le programme</translation>
         </message>
         <message id="kStructModuleTime">
             <source>Czas modułu</source>
             <extracomment>Module time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heure du module</translation>
         </message>
         <message id="kStructInvalidAddress">
             <source>Niepoprawny adres urządzenia</source>
             <extracomment>Invalid device address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse de l'appareil incorrecte</translation>
         </message>
         <message id="kStructAddressTaken">
             <source>Urządzenie o podanym adresie już istnieje</source>
             <extracomment>Device with specified address already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un appareil avec cette adresse existe déjà</translation>
         </message>
         <message id="kStructAskRemove">
             <source>Czy chcesz usunąć urządzenie?</source>
             <extracomment>Do you want to remove device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Voulez-vous supprimer l'appareil ?</translation>
         </message>
         <message id="kStructAskRead">
             <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lire les options du module ?</translation>
         </message>
         <message id="kStructPortError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erreur d'ouverture du port </translation>
         </message>
         <message id="kStructAskAddress">
             <source>Podaj adres dla nowego urządzenia</source>
             <extracomment>Enter address for new device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez l'adresse du nouvel appareil</translation>
         </message>
         <message id="kStructHintPcSchedules">
             <source>Zmieniono harmonogramy w programie</source>
             <extracomment>Schedules have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plannings modifiés dans le programme</translation>
         </message>
         <message id="kStructHintPcUsers">
             <source>Zmieniono dane użytkowników w programie</source>
             <extracomment>Users data have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données des utilisateurs modifiées dans le programme</translation>
         </message>
         <message id="kStructHintModuleOptions">
             <source>Zmieniono opcje modułu</source>
             <extracomment>Module options changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Options du module modifiées</translation>
         </message>
         <message id="kStructHintModuleUsers">
             <source>Zmieniono dane użytkowników modułu</source>
             <extracomment>The module's user data were changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données des utilisateurs du module modifiées</translation>
         </message>
         <message id="kStructHintLastConnection">
             <source>Ostanie połączenie</source>
             <extracomment>Last connection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dernière connexion</translation>
         </message>
         <message id="kStructAskWrite">
             <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écrire les options dans le module ?</translation>
         </message>
         <message id="kActAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajouter</translation>
         </message>
         <message id="kActAddHint">
             <source>Dodanie nowego modułu</source>
             <extracomment>Add a new module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajout d'un nouveau module</translation>
         </message>
         <message id="kActRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer</translation>
         </message>
         <message id="kActReadHint">
             <source>Odczyt opcji z wybranego modułu</source>
             <extracomment>Read the options of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des options du module choisi</translation>
         </message>
         <message id="kActWriteHint">
             <source>Zapis opcji do wybranego modułu</source>
             <extracomment>Write the options to the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des options dans le module choisi</translation>
         </message>
         <message id="kActCopy">
             <source>Kopiuj moduł</source>
             <extracomment>Copy module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copier le module</translation>
         </message>
         <message id="kActRegister">
             <source>Rejestruj moduł</source>
             <extracomment>Register module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer le module</translation>
         </message>
         <message id="kActRegisterAll">
             <source>Rejestruj wszystkie moduły</source>
             <extracomment>Register all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer tous les modules</translation>
         </message>
         <message id="kActSearchHint">
             <source>Szukanie nowych modułów kontroli dostępu</source>
             <extracomment>Search for new access control modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Recherche de nouveaux modules de contrôle d'accès</translation>
         </message>
         <message id="kActSetClock">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Régler l'heure</translation>
         </message>
         <message id="kActSetClockHint">
             <source>Przesłanie do modułu czasu z programu</source>
             <extracomment>Send the program's time to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Envoi de l'heure du programme au module</translation>
         </message>
         <message id="kActUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Débloquer</translation>
         </message>
         <message id="kActControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contrôler</translation>
         </message>
         <message id="kActDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Par défaut</translation>
         </message>
         <message id="kActDefaultsHint">
             <source>Ustawienie wartości domyślnych</source>
             <extracomment>Set the default values</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Réglage des valeurs par défaut</translation>
         </message>
         <message id="kActEventsHint">
             <source>Zdarzenia z wybranego modułu</source>
             <extracomment>Events of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements du module choisi</translation>
         </message>
         <message id="kActModuleStateHint">
             <source>Stany alarmowe</source>
             <extracomment>Alarm states</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>États d'alarme</translation>
         </message>
         <message id="kActComparison">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison</translation>
         </message>
         <message id="kCopyFrom">
             <source>Kopiowanie parametrów z urządzenia %s do:</source>
             <extracomment>Copy parameters from device %s to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copie des paramètres de l'appareil %s vers :</translation>
         </message>
         <message id="kCopyAskExisting">
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un appareil avec cette adresse existe déjàModifier les paramètres de cet appareil ?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un module de contrôleur de passage en réglages d'usine a été détecté.L'ajouter au système ?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le module détecté appartient à une autre configuration.Régler les valeurs par défaut et l'ajouter à la structure actuelle ?Le réglage des valeurs par défaut effacera les données stockées dans le module.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,720 +1615,720 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un module avec cette adresse est déjà enregistré !Pour remplacer le module installé par l'appareil détecté, les valeurs par défaut doivent y être réglées.Régler les valeurs par défaut et ajouter le module détecté ?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce module n'est pas encore enregistréL'enregistrer ?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
             <extracomment>Do you want to set default parameters?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Voulez-vous régler les paramètres par défaut ?</translation>
         </message>
         <message id="kRegAllWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Toutes les données seront effacées dans les modules ayant un autre identifiant du système.Les réglages d'usine seront restaurés.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer tous les modules ?</translation>
         </message>
         <message id="kDoorAskOff">
             <source>Czy na pewno wyłączyć odblokowanie przejścia?</source>
             <extracomment>End the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Arrêter le déblocage du passage ?</translation>
         </message>
         <message id="kDoorAskOn">
             <source>Czy na pewno włączyć odblokowanie przejścia?</source>
             <extracomment>Start the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Démarrer le déblocage du passage ?</translation>
         </message>
         <message id="kFirmwareDiffers">
             <source>Różne wersje oprogramowania modułów!</source>
             <extracomment>Different versions of modules firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versions différentes du micrologiciel des modules !</translation>
         </message>
         <message id="kLoadingModules">
             <source>Trwa ładowanie danych</source>
             <extracomment>Loading data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chargement des données</translation>
         </message>
         <message id="kVoltage">
             <source>Napięcie %s V DC</source>
             <extracomment>Voltage %s V DC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tension %s V DC</translation>
         </message>
         <message id="kCardReader">
             <source>Czytnik kart</source>
             <extracomment>The card reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecteur de cartes</translation>
         </message>
         <message id="kLastWriteDone">
             <source> %s wykonano zapis danych do modułu</source>
             <extracomment> %s data written in module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s données écrites dans le module</translation>
         </message>
         <message id="kLastReadDone">
             <source> %s wykonano odczyt danych z modułu</source>
             <extracomment> %s data read from module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s données lues dans le module</translation>
         </message>
         <message id="kCmpOptionsPanel">
             <source>Porównanie opcji</source>
             <extracomment>Options comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison des options</translation>
         </message>
         <message id="kCmpSchedulesPanel">
             <source>Porównanie harmonogramów</source>
             <extracomment>Schedules comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison des plannings</translation>
         </message>
         <message id="kCmpUsersPanel">
             <source>Porównanie danych użytkowników</source>
             <extracomment>Users data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison des données des utilisateurs</translation>
         </message>
         <message id="kCmpColProgram">
             <source>Dane programu</source>
             <extracomment>Program data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données du programme</translation>
         </message>
         <message id="kCmpColDiff">
             <source>&lt;&gt;</source>
             <extracomment>&lt;&gt;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&lt;&gt;</translation>
         </message>
         <message id="kCmpColModule">
             <source>Dane modułu</source>
             <extracomment>Module data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données du module</translation>
         </message>
         <message id="kCmpDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Détails</translation>
         </message>
         <message id="kCmpToProgram">
             <source>Do programu</source>
             <extracomment>To the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vers le programme</translation>
         </message>
         <message id="kCmpToModule">
             <source>Do modułu</source>
             <extracomment>To the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vers le module</translation>
         </message>
         <message id="kCmpAllToProgram">
             <source>Wszystkie do programu</source>
             <extracomment>All to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tout vers le programme</translation>
         </message>
         <message id="kCmpAllToModule">
             <source>Wszystkie do modułu</source>
             <extracomment>All to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tout vers le module</translation>
         </message>
         <message id="kNonSyncRefresh">
             <source>Odśwież</source>
             <extracomment>Refresh</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Actualiser</translation>
         </message>
         <message id="kNonSyncCompare">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparaison</translation>
         </message>
         <message id="kNonSyncColAddress">
             <source>Adr.</source>
             <extracomment>Addr.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adr.</translation>
         </message>
         <message id="kRegisterWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Toutes les données seront effacées dans les modules ayant un autre identifiant du système.Les réglages d'usine seront restaurés.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
             <extracomment>Register module %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer le module %s ?</translation>
         </message>
         <message id="kRegisterYes">
             <source>Tak</source>
             <extracomment>Yes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oui</translation>
         </message>
         <message id="kRegisterYesToAll">
             <source>Tak na wszystkie</source>
             <extracomment>Yes to all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oui pour tous</translation>
         </message>
         <message id="kRegisterSkip">
             <source>Pomiń</source>
             <extracomment>Skip</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ignorer</translation>
         </message>
         <message id="kRegisterNo">
             <source>Nie</source>
             <extracomment>No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non</translation>
         </message>
         <message id="kRegisterAskAll">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer tous les modules ?</translation>
         </message>
         <message id="kRegisterSkipped">
             <source>Pominięto rejestrację modułu</source>
             <extracomment>Module registration skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrement du module ignoré</translation>
         </message>
         <message id="kPanelTabGeneral">
             <source>Ogólne</source>
             <extracomment>General</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Général</translation>
         </message>
         <message id="kPanelTabOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sorties</translation>
         </message>
         <message id="kPanelTabDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage</translation>
         </message>
         <message id="kPanelTabAdditional">
             <source>Dodatkowe</source>
             <extracomment>Additional</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supplémentaires</translation>
         </message>
         <message id="kPanelTabLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kPanelTabSummer">
             <source>Czas letni</source>
             <extracomment>Summer time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heure d'été</translation>
         </message>
         <message id="kPanelDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Description</translation>
         </message>
         <message id="kPanelInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrées</translation>
         </message>
         <message id="kPanelInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrée %d</translation>
         </message>
         <message id="kPanelNormallyOpen">
             <source>NO</source>
             <extracomment>NO</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NO</translation>
         </message>
         <message id="kPanelNormallyClosed">
             <source>NC</source>
             <extracomment>NC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NF</translation>
         </message>
         <message id="kPanelSensitivity">
             <source>Czułość</source>
             <extracomment>Sensitivity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensibilité</translation>
         </message>
         <message id="kPanelOutputN">
             <source>Wyjście %d</source>
             <extracomment>Output %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sortie %d</translation>
         </message>
         <message id="kPanelOutputTime">
             <source>Czas działania</source>
             <extracomment>Operating time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durée d'activation</translation>
         </message>
         <message id="kPanelSeconds">
             <source>sekundy</source>
             <extracomment>seconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>secondes</translation>
         </message>
         <message id="kPanelMinutes">
             <source>minuty</source>
             <extracomment>minutes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>minutes</translation>
         </message>
         <message id="kPanelPolarity">
             <source>Odwrócona polaryzacja</source>
             <extracomment>Reversed polarity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polarité inversée</translation>
         </message>
         <message id="kPanelTriggerFirst">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrée forcée</translation>
         </message>
         <message id="kPanelTrigger1">
             <source>Zbyt długo otwarte drzwi</source>
             <extracomment>Door open too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porte ouverte trop longtemps</translation>
         </message>
         <message id="kPanelTrigger2">
             <source>Skanowanie</source>
             <extracomment>Scanning</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scannage</translation>
         </message>
         <message id="kPanelTrigger3">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Absence du terminal</translation>
         </message>
         <message id="kPanelTrigger4">
             <source>Stan drzwi</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État de la porte</translation>
         </message>
         <message id="kPanelTrigger5">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signal de sonnette</translation>
         </message>
         <message id="kPanelTrigger6">
             <source>Brak zasilania AC</source>
             <extracomment>AC power loss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Perte d'alimentation AC</translation>
         </message>
         <message id="kPanelTrigger7">
             <source>Niski stan akumulatora</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batterie faible</translation>
         </message>
         <message id="kPanelTrigger8">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porte ouverte</translation>
         </message>
         <message id="kPanelTrigger9">
             <source>Sabotaż</source>
             <extracomment>Tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage</translation>
         </message>
         <message id="kPanelTrigger10">
             <source>Dostęp z terminala A</source>
             <extracomment>Access from terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès depuis le terminal A</translation>
         </message>
         <message id="kPanelTrigger11">
             <source>Dostęp z terminala B</source>
             <extracomment>Access from terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès depuis le terminal B</translation>
         </message>
         <message id="kPanelAccessTime">
             <source>Czas dostępu [s]</source>
             <extracomment>Access time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Temps d'accès [s]</translation>
         </message>
         <message id="kPanelDoorOpenTime">
             <source>Maksymalny czas otwarcia drzwi [s]</source>
             <extracomment>Maximum door open time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Temps max. d'ouverture de la porte [s]</translation>
         </message>
         <message id="kPanelRelayOffOpening">
             <source>Wyłącz przekaźnik po otwarciu drzwi</source>
             <extracomment>Switch the relay off when the door opens</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Couper le relais à l'ouverture de la porte</translation>
         </message>
         <message id="kPanelRelayOffClosing">
             <source>Wyłącz przekaźnik po zamknięciu drzwi</source>
             <extracomment>Switch the relay off when the door closes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Couper le relais à la fermeture de la porte</translation>
         </message>
         <message id="kPanelUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Déblocage du passage</translation>
         </message>
         <message id="kPanelBlocking">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blocage du passage</translation>
         </message>
         <message id="kPanelByTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durée</translation>
         </message>
         <message id="kPanelBySchedule">
             <source>Harmonogram</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning</translation>
         </message>
         <message id="kPanelStart">
             <source>Początek</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début</translation>
         </message>
         <message id="kPanelEnd">
             <source>Koniec</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin</translation>
         </message>
         <message id="kPanelDoorStatusControl">
             <source>Kontrola czujnika otwarcia drzwi</source>
             <extracomment>Door open sensor check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contrôle du capteur d'ouverture de porte</translation>
         </message>
         <message id="kPanelUnauthorisedEvent">
             <source>Zdarzenie przy otwarciu bez autoryzacji</source>
             <extracomment>Event on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événement à l'ouverture sans autorisation</translation>
         </message>
         <message id="kPanelUnauthorisedAlarm">
             <source>Alarm przy otwarciu bez autoryzacji</source>
             <extracomment>Alarm on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarme à l'ouverture sans autorisation</translation>
         </message>
         <message id="kPanelAntiScanner">
             <source>Antyskaner</source>
             <extracomment>Anti-scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-scanner</translation>
         </message>
         <message id="kPanelPresenceA">
             <source>Kontrola obecności terminala A</source>
             <extracomment>Presence control of terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contrôle de présence du terminal A</translation>
         </message>
         <message id="kPanelPresenceB">
             <source>Kontrola obecności terminala B</source>
             <extracomment>Presence control of terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contrôle de présence du terminal B</translation>
         </message>
         <message id="kPanelAntiPassback">
             <source>Anti-passback</source>
             <extracomment>Anti-passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-passback</translation>
         </message>
         <message id="kPanelEventOnly">
             <source>Tylko zdarzenie</source>
             <extracomment>Event only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événement seul</translation>
         </message>
         <message id="kPanelDailyReset">
             <source>Codzienne kasowanie</source>
             <extracomment>Daily reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Remise à zéro quotidienne</translation>
         </message>
         <message id="kPanelTimePattern">
             <source>Wzorzec czasu</source>
             <extracomment>Time pattern</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Référence horaire</translation>
         </message>
         <message id="kPanelTimePatternTaken">
             <source>Opcja jest już załączona w module o adresie </source>
             <extracomment>The option is already switched on in the module of address </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'option est déjà activée dans le module d'adresse </translation>
         </message>
         <message id="kPanelTimePatternAsk">
             <source>Czy wyłączyć tę opcję w innych modułach?</source>
             <extracomment>Switch this option off in the other modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Désactiver cette option dans les autres modules ?</translation>
         </message>
         <message id="kPanelAcLossDelay">
             <source>Opóźnienie zgłoszenia braku zasilania AC [min]</source>
             <extracomment>AC power loss report delay [min]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Délai de signalement de perte AC [min]</translation>
         </message>
         <message id="kPanelClockCorrection">
             <source>Korekcja zegara [s]</source>
             <extracomment>Clock correction [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Correction de l'horloge [s]</translation>
         </message>
         <message id="kPanelOnDutyPassage">
             <source>Przejście dyżurne</source>
             <extracomment>On-duty passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage de garde</translation>
         </message>
         <message id="kPanelNameOnLcd">
             <source>Nazwa użytkownika na LCD</source>
             <extracomment>User name on the LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom de l'utilisateur sur le LCD</translation>
         </message>
         <message id="kPanelNameOnSecondLcd">
             <source>Nazwa użytkownika na drugim LCD</source>
             <extracomment>User name on the second LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom de l'utilisateur sur le second LCD</translation>
         </message>
         <message id="kPanelTimeFormat">
             <source>Format czasu</source>
             <extracomment>Time format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Format de l'heure</translation>
         </message>
         <message id="kPanelTimeFormatFirst">
             <source>gg:mm</source>
             <extracomment>hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat1">
             <source>gg:mm:ss</source>
             <extracomment>hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat2">
             <source>dd mmm rr, gg:mm</source>
             <extracomment>dd mmm yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jj mmm aa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat3">
             <source>dd mmm, gg:mm:ss</source>
             <extracomment>dd mmm, hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jj mmm, hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat4">
             <source>dd.mm.rr, gg:mm</source>
             <extracomment>dd.mm.yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jj.mm.aa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat5">
             <source>dd.mm.rrrr, gg:mm</source>
             <extracomment>dd.mm.yyyy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jj.mm.aaaa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat6">
             <source>DoW dd mmm, gg:mm</source>
             <extracomment>DoW dd mmm, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>JdS jj mmm, hh:mm</translation>
         </message>
         <message id="kPanelBacklightA">
             <source>Podświetlenie A</source>
             <extracomment>Backlight A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rétroéclairage A</translation>
         </message>
         <message id="kPanelBacklightB">
             <source>Podświetlenie B</source>
             <extracomment>Backlight B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rétroéclairage B</translation>
         </message>
         <message id="kPanelBacklightFirst">
             <source>Wyłączone</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Éteint</translation>
         </message>
         <message id="kPanelBacklight1">
             <source>Auto</source>
             <extracomment>Auto</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message id="kPanelBacklight2">
             <source>Stałe</source>
             <extracomment>Permanent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Permanent</translation>
         </message>
         <message id="kPanelKeypad">
             <source>Dostęp z klawiatury</source>
             <extracomment>Keypad access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès au clavier</translation>
         </message>
         <message id="kPanelKeypadFirst">
             <source>Karta lub kod</source>
             <extracomment>Card or code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carte ou code</translation>
         </message>
         <message id="kPanelKeypad1">
             <source>Tylko karta</source>
             <extracomment>Card only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carte seule</translation>
         </message>
         <message id="kPanelKeypad2">
             <source>Tylko kod</source>
             <extracomment>Code only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code seul</translation>
         </message>
         <message id="kPanelKeypad3">
             <source>Karta i kod</source>
             <extracomment>Card and code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carte et code</translation>
         </message>
         <message id="kPanelTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Format de transmission</translation>
         </message>
         <message id="kPanelTerminalA">
             <source>Terminal A</source>
             <extracomment>Terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal A</translation>
         </message>
         <message id="kPanelTerminalB">
             <source>Terminal B</source>
             <extracomment>Terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal B</translation>
         </message>
         <message id="kPanelFormatFirst">
             <source>EM Marin</source>
             <extracomment>EM Marin</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EM Marin</translation>
         </message>
         <message id="kPanelFormat1">
             <source>Wiegand 26 bit</source>
             <extracomment>Wiegand 26 bit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiegand 26 bit</translation>
         </message>
         <message id="kPanelFormat2">
             <source>Dallas</source>
             <extracomment>Dallas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas</translation>
         </message>
         <message id="kPanelSummerMode">
             <source>Tryb</source>
             <extracomment>Mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mode</translation>
         </message>
         <message id="kPanelSummerModeFirst">
             <source>Bez korekty</source>
             <extracomment>No correction</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sans correction</translation>
         </message>
         <message id="kPanelSummerMode1">
             <source>Według zasad UE</source>
             <extracomment>By EU rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Selon les règles UE</translation>
         </message>
         <message id="kPanelSummerMode2">
             <source>O jedną godzinę według dat</source>
             <extracomment>By one hour on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>D'une heure selon les dates</translation>
         </message>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
             <extracomment>By two hours on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>De deux heures selon les dates</translation>
         </message>
         <message id="kPanelSummerStart">
             <source>Początek (dd.mm)</source>
             <extracomment>Start (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début (jj.mm)</translation>
         </message>
         <message id="kPanelSummerEnd">
             <source>Koniec (dd.mm)</source>
             <extracomment>End (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin (jj.mm)</translation>
         </message>
         <message id="kPanelInputItemFormat">
             <source>%00.2d:%s</source>
             <extracomment>%00.2d:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%00.2d:%s</translation>
         </message>
         <message id="kPanelInputTypeFirst">
             <source>Niewykorzystane</source>
             <extracomment>Disabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non utilisée</translation>
         </message>
         <message id="kPanelInputType1">
             <source>Czujnik otwarcia drzwi</source>
             <extracomment>Door status control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Capteur d'ouverture de porte</translation>
         </message>
         <message id="kPanelInputType2">
             <source>Przycisk otwarcia</source>
             <extracomment>Unlock button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bouton d'ouverture</translation>
         </message>
         <message id="kPanelInputType3">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Déblocage du passage</translation>
         </message>
         <message id="kPanelInputType4">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blocage du passage</translation>
         </message>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Capteur de sas</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Incendie - déblocage du passage</translation>
         </message>
         <message id="kPanelInputType7">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarme - blocage du passage</translation>
         </message>
         <message id="kPanelInputType8">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signal de sonnette</translation>
         </message>
         <message id="kPanelInputType9">
             <source>Informacja 1</source>
             <extracomment>Information 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 1</translation>
         </message>
         <message id="kPanelInputType10">
             <source>Informacja 2</source>
             <extracomment>Information 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 2</translation>
         </message>
         <message id="kPanelInputType11">
             <source>Informacja 3</source>
             <extracomment>Information 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 3</translation>
         </message>
         <message id="kPanelInputType12">
             <source>Informacja 4</source>
             <extracomment>Information 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 4</translation>
         </message>
         <message id="kPanelAdditional">
             <source>Opcje dodatkowe</source>
             <extracomment>Additional options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Options supplémentaires</translation>
         </message>
         <message id="kPanelWeekly">
             <source>Harmonogram tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning hebdomadaire</translation>
         </message>
         <message id="kPanelWeeklyItem">
             <source>%d: %s</source>
             <extracomment>%d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d: %s</translation>
         </message>
         <message id="kCompareOptionN">
             <source>Opcja %s</source>
             <extracomment>Option %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Option %s</translation>
         </message>
         <message id="kCompareByteN">
             <source>Bajt %s</source>
             <extracomment>Byte %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Octet %s</translation>
         </message>
         <message id="kCompareSeconds">
             <source>s</source>
             <extracomment>s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>s</translation>
         </message>
         <message id="kCompareMinutes">
             <source>min</source>
             <extracomment>min</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>min</translation>
         </message>
     </context>
     <context>
@@ -2336,7 +2336,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Administrateur</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
@@ -2347,7 +2347,7 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'ajouter un utilisateur.La limite d'utilisateurs est atteinte.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2357,875 +2357,875 @@ The user limit has been reached.</extracomment>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
             <extracomment>The user %s%s already exists in the system!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur %s%s existe déjà dans le système !</translation>
         </message>
         <message id="kUsrSaveData">
             <source>Czy zapisać dane?</source>
             <extracomment>Save data?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer les données ?</translation>
         </message>
         <message id="kUsrWarning">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attention !</translation>
         </message>
         <message id="kUsrCsvNoHeader">
             <source>Plik nie zawiera wiersza nagłówka</source>
             <extracomment>The file has no header row</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le fichier n'a pas de ligne d'en-tête</translation>
         </message>
         <message id="kUsrCsvUnknownColumn">
             <source>Nieznana kolumna &quot;%s&quot;</source>
             <extracomment>Unknown column &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colonne inconnue &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvDuplicateColumn">
             <source>Kolumna &quot;%s&quot; występuje dwa razy</source>
             <extracomment>The column &quot;%s&quot; appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La colonne &quot;%s&quot; apparaît deux fois</translation>
         </message>
         <message id="kUsrCsvTooManyCells">
             <source>Więcej komórek niż kolumn nagłówka</source>
             <extracomment>More cells than header columns</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plus de cellules que de colonnes d'en-tête</translation>
         </message>
         <message id="kUsrCsvNotUtf8">
             <source>Tekst nie jest w kodowaniu UTF-8</source>
             <extracomment>The text is not in UTF-8 encoding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le texte n'est pas encodé en UTF-8</translation>
         </message>
         <message id="kUsrCsvBadId">
             <source>Niepoprawny identyfikator &quot;%s&quot; (1-65534)</source>
             <extracomment>Invalid identifier &quot;%s&quot; (1-65534)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identifiant incorrect &quot;%s&quot; (1-65534)</translation>
         </message>
         <message id="kUsrCsvIdRepeated">
             <source>Użytkownik %d występuje we wcześniejszym wierszu %d</source>
             <extracomment>User %d appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur %d apparaît dans la ligne précédente %d</translation>
         </message>
         <message id="kUsrCsvCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le code doit comporter de 4 à 12 chiffres</translation>
         </message>
         <message id="kUsrCsvMixedSeparators">
             <source>Wiersz rozdzielony znakiem &quot;%s&quot;, a nagłówek znakiem &quot;%s&quot;</source>
             <extracomment>Row separated by &quot;%s&quot;, but the header by &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ligne séparée par &quot;%s&quot;, mais l'en-tête par &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvCardFormat">
             <source>Niepoprawny numer karty &quot;%s&quot; (10 cyfr szesnastkowych, &quot;*&quot; przed pastylką)</source>
             <extracomment>Invalid card number &quot;%s&quot; (10 hexadecimal digits, &quot;*&quot; before an iButton)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numéro de carte incorrect &quot;%s&quot; (10 chiffres hexadécimaux, &quot;*&quot; devant un iButton)</translation>
         </message>
         <message id="kUsrCsvCardHeld">
             <source>Karta %s należy już do użytkownika %d</source>
             <extracomment>The card %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La carte %s appartient déjà à l'utilisateur %d</translation>
         </message>
         <message id="kUsrCsvCardEarlier">
             <source>Karta %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The card %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La carte %s apparaît dans la ligne précédente %d</translation>
         </message>
         <message id="kUsrCsvCodeHeld">
             <source>Kod należy już do użytkownika %d</source>
             <extracomment>The code already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le code appartient déjà à l'utilisateur %d</translation>
         </message>
         <message id="kUsrCsvCodeEarlier">
             <source>Kod występuje we wcześniejszym wierszu %d</source>
             <extracomment>The code appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le code apparaît dans la ligne précédente %d</translation>
         </message>
         <message id="kUsrCsvNameHeld">
             <source>Nazwa &quot;%s&quot; należy już do użytkownika %d</source>
             <extracomment>The name &quot;%s&quot; already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le nom &quot;%s&quot; appartient déjà à l'utilisateur %d</translation>
         </message>
         <message id="kUsrCsvNameEarlier">
             <source>Nazwa &quot;%s&quot; występuje we wcześniejszym wierszu %d</source>
             <extracomment>The name &quot;%s&quot; appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le nom &quot;%s&quot; apparaît dans la ligne précédente %d</translation>
         </message>
         <message id="kUsrCsvUnknownModule">
             <source>Nieznany moduł &quot;%s&quot;</source>
             <extracomment>Unknown module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module inconnu &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownGroup">
             <source>Nieznana grupa &quot;%s&quot;</source>
             <extracomment>Unknown group &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Groupe inconnu &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownSchedule">
             <source>Nieznany schemat tygodniowy &quot;%s&quot;</source>
             <extracomment>Unknown weekly schedule &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning hebdomadaire inconnu &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvBadRights">
             <source>Niepoprawne uprawnienia &quot;%s&quot; (litery A, P, K)</source>
             <extracomment>Invalid rights &quot;%s&quot; (letters A, P, K)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Droits incorrects &quot;%s&quot; (lettres A, P, K)</translation>
         </message>
         <message id="kUsrCsvBadLimit">
             <source>Niepoprawny limit wejść &quot;%s&quot; (0-254 lub &quot;-&quot;)</source>
             <extracomment>Invalid entry limit &quot;%s&quot; (0-254 or &quot;-&quot;)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite d'entrées incorrecte &quot;%s&quot; (0-254 ou &quot;-&quot;)</translation>
         </message>
         <message id="kUsrCsvAdminFixed">
             <source>Użytkownikowi 00001 nie można odebrać obecności ani uprawnień A i K</source>
             <extracomment>User 00001 cannot lose presence nor the rights A and K</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur 00001 ne peut perdre ni la présence ni les droits A et K</translation>
         </message>
         <message id="kUsrCsvListFull">
             <source>Przekroczono limit użytkowników</source>
             <extracomment>The user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La limite d'utilisateurs est atteinte</translation>
         </message>
         <message id="kUsrCsvEmptyName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom d'utilisateur incorrect</translation>
         </message>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guillemet non fermé</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
             <extracomment>User 00001 cannot belong to a group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur 00001 ne peut pas appartenir à un groupe</translation>
         </message>
         <message id="kUsrCliRemoved">
             <source>Użytkownik %d usunięty</source>
             <extracomment>User %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateur %d supprimé</translation>
         </message>
         <message id="kUsrCliWithdrawn">
             <source>Użytkownik %d zostanie usunięty z modułów przy zapisie</source>
             <extracomment>User %d will be removed from the modules at the next write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur %d sera supprimé des modules lors de la prochaine écriture</translation>
         </message>
         <message id="kUsrCliAdminKept">
             <source>Użytkownika 00001 nie można usunąć</source>
             <extracomment>User 00001 cannot be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur 00001 ne peut pas être supprimé</translation>
         </message>
         <message id="kUsrCliNoUser">
             <source>Brak użytkownika %d</source>
             <extracomment>No user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas d'utilisateur %d</translation>
         </message>
         <message id="kUsrCliAdded">
             <source>Dodano użytkownika %d</source>
             <extracomment>User %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateur %d ajouté</translation>
         </message>
         <message id="kUsrCliImportRefused">
             <source>Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: %d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych wierszy, plik nie został zmieniony</source>
             <extracomment>Import stopped: %d faulty row, the file was not changed|Import stopped: %d faulty rows, the file was not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Import arrêté : %d ligne erronée, le fichier n'a pas été modifié|Import arrêté : %d lignes erronées, le fichier n'a pas été modifié</translation>
         </message>
         <message id="kUsrCliImported">
             <source>Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d</source>
             <extracomment>Imported: %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importé : %d ajoutés, %d modifiés, %d inchangés</translation>
         </message>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aperçu : %d ajoutés, %d modifiés, %d inchangés (rien n'a été enregistré)</translation>
         </message>
         <message id="kUfCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kUfCsvImport">
             <source>Import użytkowników z pliku CSV...</source>
             <extracomment>Import users from a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importer les utilisateurs d'un fichier CSV...</translation>
         </message>
         <message id="kUfCsvExport">
             <source>Eksport użytkowników do pliku CSV...</source>
             <extracomment>Export users to a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exporter les utilisateurs vers un fichier CSV...</translation>
         </message>
         <message id="kUfCsvFilter">
             <source>Pliki CSV (*.csv)</source>
             <extracomment>CSV files (*.csv)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichiers CSV (*.csv)</translation>
         </message>
         <message id="kUfImportTitle">
             <source>Import użytkowników: podgląd</source>
             <extracomment>Users import: preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Import des utilisateurs : aperçu</translation>
         </message>
         <message id="kUfImportApply">
             <source>Importuj</source>
             <extracomment>Import</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importer</translation>
         </message>
         <message id="kUfImportErrors">
             <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
             <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d ligne avec une erreur : rien ne sera importé, corrigez le fichier et rechargez-le|%d lignes avec des erreurs : rien ne sera importé, corrigez le fichier et rechargez-le</translation>
         </message>
         <message id="kUfCsvCannotRead">
             <source>Nie można odczytać pliku %s</source>
             <extracomment>The file %s cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible de lire le fichier %s</translation>
         </message>
         <message id="kUfCsvCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>The file %s cannot be written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'écrire le fichier %s</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
             <extracomment>row %d: adding user %d%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ligne %d : ajout de l'utilisateur %d%s</translation>
         </message>
         <message id="kUsrCsvLineUpdate">
             <source>wiersz %d: zmiana użytkownika %d: %s</source>
             <extracomment>row %d: changing user %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ligne %d : modification de l'utilisateur %d : %s</translation>
         </message>
         <message id="kUsrCsvLineUnchanged">
             <source>wiersz %d: użytkownik %d bez zmian</source>
             <extracomment>row %d: user %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ligne %d : utilisateur %d inchangé</translation>
         </message>
         <message id="kUsrCsvLineError">
             <source>wiersz %d: błąd: %s</source>
             <extracomment>row %d: error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ligne %d : erreur : %s</translation>
         </message>
         <message id="kUsrCliIdTaken">
             <source>Użytkownik %d już istnieje</source>
             <extracomment>User %d already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur %d existe déjà</translation>
         </message>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le n° comptable %s appartient déjà à l'utilisateur %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le n° comptable %s apparaît dans la ligne précédente %d</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
             <extracomment>Card/iButton reading</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture de carte/iButton</translation>
         </message>
         <message id="kRdSourceCard">
             <source>Wprowadź nr karty</source>
             <extracomment>Enter the card number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez le n° de carte</translation>
         </message>
         <message id="kRdSourceIButton">
             <source>Wprowadź nr pastylki</source>
             <extracomment>Enter the iButton number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez le n° d'iButton</translation>
         </message>
         <message id="kRdSourceConverter">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Convertisseur USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kRdHelpStart">
             <source>Wybierz czytnik i naciśnij klawisz Odczyt</source>
             <extracomment>Select reader and press READ button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Choisissez le lecteur et appuyez sur Lecture</translation>
         </message>
         <message id="kRdPresent">
             <source>Przyłóż kartę/pastylkę do czytnika</source>
             <extracomment>Enter the card/iButton to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Présentez la carte/l'iButton au lecteur</translation>
         </message>
         <message id="kRdNoReader">
             <source>Brak czytnika kart</source>
             <extracomment>The card reader not connect to converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de lecteur de cartes</translation>
         </message>
         <message id="kRdTimePresent">
             <source>Upłynął czas na przyłożenie karty/pastylki</source>
             <extracomment>Time for card/iButton entering has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le délai de présentation de la carte/l'iButton est écoulé</translation>
         </message>
         <message id="kRdCardTaken">
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La carte est déjà présente dans le système Utilisateur :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
             <extracomment>Remove card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retirez la carte </translation>
         </message>
         <message id="kRdRemoveIButton">
             <source>Cofnij pastylkę </source>
             <extracomment>Remove the iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retirez l'iButton </translation>
         </message>
         <message id="kRdTimeRemove">
             <source>Upłynął czas na cofnięcie karty/pastylki</source>
             <extracomment>Time for card/iButton removing has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le délai de retrait de la carte/l'iButton est écoulé</translation>
         </message>
         <message id="kRdAgainIButton">
             <source>Przyłóż pastylkę ponownie %s %s</source>
             <extracomment>Enter the iButton again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Présentez à nouveau l'iButton %s %s</translation>
         </message>
         <message id="kRdAgainCard">
             <source>Przyłóż kartę ponownie %s %s</source>
             <extracomment>Place card again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Présentez à nouveau la carte %s %s</translation>
         </message>
         <message id="kRdToDallas">
             <source>do czytnika Dallas</source>
             <extracomment>to the Dallas iButton reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>au lecteur Dallas</translation>
         </message>
         <message id="kRdToHead">
             <source>do głowicy</source>
             <extracomment>to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>à la tête de lecture</translation>
         </message>
         <message id="kRdToTerminal">
             <source>do terminala</source>
             <extracomment>to the terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>au terminal</translation>
         </message>
         <message id="kRdToWiegand">
             <source>do czytnika Wiegand</source>
             <extracomment>to the Wiegand reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>au lecteur Wiegand</translation>
         </message>
         <message id="kRdCardOk">
             <source>Karta może być dodana</source>
             <extracomment>Card may be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La carte peut être ajoutée</translation>
         </message>
         <message id="kRdIButtonOk">
             <source>Pastylka może być dodana</source>
             <extracomment>iButton can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'iButton peut être ajouté</translation>
         </message>
         <message id="kRdOtherCard">
             <source>Przyłożono inną kartę/pastylkę</source>
             <extracomment>Incorrect card/iButton has been entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Une autre carte/un autre iButton a été présenté</translation>
         </message>
         <message id="kRdUnknownCard">
             <source>Nieznana karta</source>
             <extracomment>Unknown card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carte inconnue</translation>
         </message>
         <message id="kRdUnknownIButton">
             <source>Nieznana pastylka</source>
             <extracomment>Unknown iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton inconnu</translation>
         </message>
         <message id="kRdRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture</translation>
         </message>
         <message id="kRdCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annuler</translation>
         </message>
         <message id="kRdConfirm">
             <source>Zatwierdź</source>
             <extracomment>Confirm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Valider</translation>
         </message>
         <message id="kRdRepeat">
             <source>Powtórz</source>
             <extracomment>Repeat</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Répéter</translation>
         </message>
         <message id="kRdSilent">
             <source>Moduł %d nie odpowiada</source>
             <extracomment>Module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le module %d ne répond pas</translation>
         </message>
         <message id="kRdJobRunning">
             <source>Odczyt niemożliwy: trwa przesyłanie danych do modułów</source>
             <extracomment>Reading impossible: data are being sent to the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture impossible : envoi des données aux modules en cours</translation>
         </message>
         <message id="kRdEmptyId">
             <source>Identyfikator złożony z samych 00 lub FF nie jest kartą</source>
             <extracomment>An identifier of only 00 or FF is no card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un identifiant composé uniquement de 00 ou FF n'est pas une carte</translation>
         </message>
         <message id="kRdLinkBusy">
             <source>Port jest używany przez inne okno</source>
             <extracomment>The port is used by another window</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le port est utilisé par une autre fenêtre</translation>
         </message>
         <message id="kRdPortClosed">
             <source>Port nie jest otwarty</source>
             <extracomment>The port is not open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le port n'est pas ouvert</translation>
         </message>
         <message id="kRdConverterSilent">
             <source>Konwerter USB &lt;--&gt; RS485 nie odpowiada</source>
             <extracomment>The USB &lt;--&gt; RS485 converter does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le convertisseur USB &lt;--&gt; RS485 ne répond pas</translation>
         </message>
         <message id="kRdSource">
             <source>Czytnik</source>
             <extracomment>Reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecteur</translation>
         </message>
         <message id="kRdIdentifier">
             <source>Identyfikator</source>
             <extracomment>Identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identifiant</translation>
         </message>
         <message id="kPhAddHint">
             <source>Dodanie fotografii użytkownika</source>
             <extracomment>Adding user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajout de la photo de l'utilisateur</translation>
         </message>
         <message id="kPhDeleteHint">
             <source>Usunięcie fotografii użytkownika</source>
             <extracomment>Deleting user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suppression de la photo de l'utilisateur</translation>
         </message>
         <message id="kPhFileError">
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erreur d'ouverture du fichier image !Fichier endommagé ou format non pris en charge.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Photo de l'utilisateur</translation>
         </message>
         <message id="kPhNoCamera">
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible de démarrer la caméra !Vérifiez les câbles et les pilotes installés de l'appareil.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
             <extracomment>Video settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paramètres vidéo</translation>
         </message>
         <message id="kPhCameraSettings">
             <source>Ustawienia kamery</source>
             <extracomment>Camera settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paramètres de la caméra</translation>
         </message>
         <message id="kPhScaling">
             <source>Skalowanie</source>
             <extracomment>Scaling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mise à l'échelle</translation>
         </message>
         <message id="kPhTakePhoto">
             <source>Zrób fotografię</source>
             <extracomment>Make a photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prendre une photo</translation>
         </message>
         <message id="kPhCropping">
             <source>Kadrowanie</source>
             <extracomment>Cropping</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Recadrage</translation>
         </message>
         <message id="kPhOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kPhCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annuler</translation>
         </message>
         <message id="kPhApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appliquer</translation>
         </message>
         <message id="kPhPathTooLong">
             <source>Ścieżka pliku fotografii jest dłuższa niż 255 bajtów</source>
             <extracomment>The photo file path is longer than 255 bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le chemin du fichier photo dépasse 255 octets</translation>
         </message>
         <message id="kPhPathCodePage">
             <source>Ścieżka pliku fotografii zawiera znaki spoza strony kodowej</source>
             <extracomment>The photo file path holds characters outside the code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le chemin du fichier photo contient des caractères hors de la page de codes</translation>
         </message>
         <message id="kPhFilterJpeg">
             <source>JPEG Image File (*.jpg)</source>
             <extracomment>JPEG Image File (*.jpg)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Image JPEG (*.jpg)</translation>
         </message>
         <message id="kPhFilterBmp">
             <source>Bitmaps (*.bmp)</source>
             <extracomment>Bitmaps (*.bmp)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bitmaps (*.bmp)</translation>
         </message>
         <message id="kPhOpenFilter">
             <source>Obrazy (*.jpg *.jpeg *.bmp *.png)</source>
             <extracomment>Images (*.jpg *.jpeg *.bmp *.png)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Images (*.jpg *.jpeg *.bmp *.png)</translation>
         </message>
         <message id="kPhCameraHint">
             <source>Fotografia z kamery</source>
             <extracomment>Photo from the camera</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Photo depuis la caméra</translation>
         </message>
         <message id="kUsrSyncTitle">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Synchronisation des utilisateurs</translation>
         </message>
         <message id="kUsrSyncStart">
             <source>Odczyt użytkowników zmienionych w modułach</source>
             <extracomment>Reading the users changed in the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des utilisateurs modifiés dans les modules</translation>
         </message>
         <message id="kUsrSyncSummary">
             <source>%s: odczytano %d, dodano %d, zmieniono %d, bez zmian %d</source>
             <extracomment>%s: %d read, %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : %d lus, %d ajoutés, %d modifiés, %d inchangés</translation>
         </message>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : %d utilisateurs ignorés : la limite d'utilisateurs est atteinte</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
             <extracomment>%s: error reading the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : erreur de lecture des utilisateurs</translation>
         </message>
         <message id="kUsrSyncRenumberError">
             <source>%s: nie wysłano nowego numeru użytkownika %d</source>
             <extracomment>%s: the new number of user %d was not sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : le nouveau numéro de l'utilisateur %d n'a pas été envoyé</translation>
         </message>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : la carte des utilisateurs modifiés n'a pas été effacée</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
             <extracomment>%s: synchronisation interrupted, nothing added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : synchronisation interrompue, rien n'a été ajouté</translation>
         </message>
         <message id="kUsrSyncEnd">
             <source>Koniec synchronizacji użytkowników</source>
             <extracomment>End of user synchronisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la synchronisation des utilisateurs</translation>
         </message>
         <message id="kUsrSyncWriteQueued">
             <source>Zmienieni użytkownicy zostaną zapisani do pozostałych modułów</source>
             <extracomment>The changed users will be written to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Les utilisateurs modifiés seront écrits dans les autres modules</translation>
         </message>
         <message id="kUsrSyncRenumbered">
             <source>%s: użytkownik %s otrzymał numer %d</source>
             <extracomment>%s: user %s got the number %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s : l'utilisateur %s a reçu le numéro %d</translation>
         </message>
         <message id="kUsrCreateStopped">
             <source>Utworzono %d z %d użytkowników: przekroczono limit użytkowników.</source>
             <extracomment>%d of %d users created: the user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d utilisateurs sur %d créés : la limite d'utilisateurs est atteinte.</translation>
         </message>
         <message id="kUsrCreateDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Par défaut</translation>
         </message>
         <message id="kUsrStateSynced">
             <source>zsynchronizowany</source>
             <extracomment>synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>synchronisé</translation>
         </message>
         <message id="kUsrStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>à ajouter</translation>
         </message>
         <message id="kUsrStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>édition</translation>
         </message>
         <message id="kUsrStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>à supprimer</translation>
         </message>
         <message id="kUsrStateWithdrawn">
             <source>wycofany</source>
             <extracomment>withdrawn</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>retiré</translation>
         </message>
         <message id="kUsrStateOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>état %d</translation>
         </message>
         <message id="kUsrCliSyncSaved">
             <source>Zapisano plik konfiguracji</source>
             <extracomment>Configuration file saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichier de configuration enregistré</translation>
         </message>
         <message id="kUsrCliSyncNoModule">
             <source>Brak modułu %d w konfiguracji</source>
             <extracomment>No module %d in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de module %d dans la configuration</translation>
         </message>
         <message id="kUsrCliSyncWriting">
             <source>Zapis użytkowników do pozostałych modułów</source>
             <extracomment>Writing the users to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des utilisateurs dans les autres modules</translation>
         </message>
         <message id="kUfCaption">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateurs</translation>
         </message>
         <message id="kUfAll">
             <source>Wszyscy</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tous</translation>
         </message>
         <message id="kUfNoGroup">
             <source>Nieprzypisani do grup</source>
             <extracomment>Not assigned to groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non affectés à un groupe</translation>
         </message>
         <message id="kUfGroups">
             <source>Grupy</source>
             <extracomment>Groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Groupes</translation>
         </message>
         <message id="kUfFilter">
             <source>Filtr</source>
             <extracomment>Filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtre</translation>
         </message>
         <message id="kUfTitleAll">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tous les utilisateurs du système</translation>
         </message>
         <message id="kUfTitleNoGroup">
             <source>Użytkownicy z indywidualnymi parametrami</source>
             <extracomment>Users with individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateurs aux paramètres individuels</translation>
         </message>
         <message id="kUfTitleGroups">
             <source>Grupy użytkowników</source>
             <extracomment>User groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Groupes d'utilisateurs</translation>
         </message>
         <message id="kUfTitleGroup">
             <source>Parametry grupy</source>
             <extracomment>Group parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paramètres du groupe</translation>
         </message>
         <message id="kUfTitleUser">
             <source>Dane użytkownika</source>
             <extracomment>User data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Données de l'utilisateur</translation>
         </message>
         <message id="kUfTitleFilter">
             <source>Filtr użytkowników systemu</source>
             <extracomment>System user filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtre des utilisateurs du système</translation>
         </message>
         <message id="kUfUsersNumber">
             <source>Liczba użytkowników</source>
             <extracomment>Users number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre d'utilisateurs</translation>
         </message>
         <message id="kUfTabModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules</translation>
         </message>
         <message id="kUfSurname">
             <source>Nazwisko</source>
             <extracomment>Surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom</translation>
         </message>
         <message id="kUfFirstName">
             <source>Imię</source>
             <extracomment>First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prénom</translation>
         </message>
         <message id="kUfName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom affiché</translation>
         </message>
         <message id="kUfHintSurname">
             <source>Nazwisko użytkownika</source>
             <extracomment>The user's surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom de famille de l'utilisateur</translation>
         </message>
         <message id="kUfHintFirstName">
             <source>Imię użytkownika</source>
             <extracomment>The user's first name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prénom de l'utilisateur</translation>
         </message>
         <message id="kUfHintName">
             <source>Nazwa użytkownika (umieszczana w module)</source>
             <extracomment>User name (set in the module)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom de l'utilisateur (placé dans le module)</translation>
         </message>
         <message id="kUfId">
             <source>ID użytkownika</source>
             <extracomment>User ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ID utilisateur</translation>
         </message>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N° comptable</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Description</translation>
         </message>
         <message id="kUfHasCard">
             <source>Użytkownik posiada kartę</source>
             <extracomment>The user has a card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur a une carte</translation>
         </message>
         <message id="kUfHasIButton">
             <source>Użytkownik posiada pastylkę</source>
             <extracomment>The user has an iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur a un iButton</translation>
         </message>
         <message id="kUfNoCard">
             <source>Użytkownik nie ma karty/pastylki</source>
             <extracomment>The user has no card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur n'a ni carte ni iButton</translation>
         </message>
         <message id="kUfCode">
             <source>Kod użytkownika</source>
             <extracomment>User code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code de l'utilisateur</translation>
         </message>
         <message id="kUfShowCode">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Afficher</translation>
         </message>
         <message id="kUfGroup">
             <source>Grupa</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Groupe</translation>
         </message>
         <message id="kUfIndividual">
             <source>Parametry indywidualne</source>
             <extracomment>Individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paramètres individuels</translation>
         </message>
         <message id="kUfGroupButton">
             <source>Grupuj</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grouper</translation>
         </message>
         <message id="kUfMustChange">
             <source>Konieczność zmiany kodu</source>
             <extracomment>Necessity to change the access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Changement du code obligatoire</translation>
         </message>
         <message id="kUfApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appliquer</translation>
         </message>
         <message id="kUfCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code d'utilisateur deviné</translation>
         </message>
         <message id="kUfMustChangeLabel">
             <source>Użytkownik musi zmienić kod</source>
             <extracomment>User must change his code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur doit changer son code</translation>
         </message>
         <message id="kUfColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kUfColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Présent</translation>
         </message>
         <message id="kUfColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning</translation>
         </message>
         <message id="kUfColLimit">
             <source>Limit wejść</source>
             <extracomment>Entries limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite d'entrées</translation>
         </message>
         <message id="kUfColStatus">
             <source>Status</source>
             <extracomment>Status</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Statut</translation>
         </message>
         <message id="kUfHintAddress">
             <source>Adres modułu</source>
             <extracomment>Module address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse du module</translation>
         </message>
         <message id="kUfHintPresent">
             <source>Użytkownik posiada/nie posiada uprawnienia dostępu</source>
             <extracomment>User is/is not authorized to access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur a/n'a pas le droit d'accès</translation>
         </message>
         <message id="kUfHintModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom du module</translation>
         </message>
         <message id="kUfHintSchedule">
             <source>Schemat tygodniowy przypisany do użytkownika</source>
             <extracomment>Weekly schedule assigned to the user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning hebdomadaire attribué à l'utilisateur</translation>
         </message>
         <message id="kUfHintA">
             <source>Użytkownik posiada/nie posiada uprawnienia administratora</source>
             <extracomment>The user has/has not the administrator right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur a/n'a pas le droit d'administrateur</translation>
         </message>
         <message id="kUfHintP">
             <source>Użytkownik posiada/nie posiada uprawnienia przełączania</source>
             <extracomment>The user has/has not the switching right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur a/n'a pas le droit de commutation</translation>
         </message>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
