@@ -3230,369 +3230,369 @@ Check the cables and the installed device drivers.</extracomment>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
             <extracomment>The user has/has not the code change right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur a/n'a pas le droit de changer le code</translation>
         </message>
         <message id="kUfHintLimit">
             <source>Maksymalna ilość wejść</source>
             <extracomment>Maximum amount of entries</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre maximal d'entrées</translation>
         </message>
         <message id="kUfAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès</translation>
         </message>
         <message id="kUfNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas d'accès</translation>
         </message>
         <message id="kUfLimitOff">
             <source>Wyłączony</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Désactivée</translation>
         </message>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Désactivation</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>à ajouter</translation>
         </message>
         <message id="kUfStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>édition</translation>
         </message>
         <message id="kUfStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>à supprimer</translation>
         </message>
         <message id="kUfAddGroup">
             <source>Dodaj grupę</source>
             <extracomment>Add group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajouter un groupe</translation>
         </message>
         <message id="kUfGroupUsers">
             <source>Grupuj użytkowników</source>
             <extracomment>Group the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grouper les utilisateurs</translation>
         </message>
         <message id="kUfRemoveGroup">
             <source>Usuń grupę</source>
             <extracomment>Remove group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer le groupe</translation>
         </message>
         <message id="kUfAskRemoveGroup">
             <source>Czy na pewno chcesz usunąć grupę?</source>
             <extracomment>Delete the group?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Voulez-vous vraiment supprimer le groupe ?</translation>
         </message>
         <message id="kUfAddUser">
             <source>Dodaj użytkownika</source>
             <extracomment>Add user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajouter un utilisateur</translation>
         </message>
         <message id="kUfRemoveUser">
             <source>Usuń użytkownika</source>
             <extracomment>Remove user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer l'utilisateur</translation>
         </message>
         <message id="kUfSearch">
             <source>Szukaj</source>
             <extracomment>Search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rechercher</translation>
         </message>
         <message id="kUfRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture</translation>
         </message>
         <message id="kUfHintRead">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des utilisateurs</translation>
         </message>
         <message id="kUfAskRead">
             <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lire les données des utilisateurs depuis les modules ?</translation>
         </message>
         <message id="kUfWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture</translation>
         </message>
         <message id="kUfHintWrite">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des utilisateurs</translation>
         </message>
         <message id="kUfAskWrite">
             <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écrire les données des utilisateurs dans les modules ?</translation>
         </message>
         <message id="kUfReport">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapport</translation>
         </message>
         <message id="kUfHintReport">
             <source>Raport o użytkownikach</source>
             <extracomment>Users report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapport sur les utilisateurs</translation>
         </message>
         <message id="kUfEnableAll">
             <source>Włącz we wszystkich modułach</source>
             <extracomment>Enable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activer dans tous les modules</translation>
         </message>
         <message id="kUfDisableAll">
             <source>Wyłącz we wszystkich modułach</source>
             <extracomment>Disable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Désactiver dans tous les modules</translation>
         </message>
         <message id="kUfBadName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom d'utilisateur incorrect</translation>
         </message>
         <message id="kUfBadCode">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le code doit comporter de 4 à 12 chiffres</translation>
         </message>
         <message id="kUfCodeTaken">
             <source>Podany kod jest już w systemie!</source>
             <extracomment>Entered password already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce code existe déjà dans le système !</translation>
         </message>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le n° comptable saisi existe déjà</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
             <extracomment>Remove card for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer la carte de l'utilisateur %s</translation>
         </message>
         <message id="kUfAskRemoveIButton">
             <source>Czy usunąć pastylkę użytkownikowi %s</source>
             <extracomment>Remove iButton for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer l'iButton de l'utilisateur %s</translation>
         </message>
         <message id="kUfAdminFixed">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur d'id 00001 ne peut pas être supprimé du module. Le droit ADMINISTRATEUR ne peut pas être désactivé,  ni le changement de code bloqué.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
             <extracomment>Warning! Module supports Dallas iButtons and user has got a card.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attention ! L'utilisateur a une carte alors que le module utilise les iButton Dallas.</translation>
         </message>
         <message id="kUfIButtonInCardModule">
             <source>Uwaga! Użytkownik posiada pastylkę Dallas a w module jest wybrana karta.</source>
             <extracomment>Warning! Module supports proximity cards and user has got an Dallas iButton.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attention ! L'utilisateur a un iButton Dallas alors que le module utilise les cartes.</translation>
         </message>
         <message id="kUfAskDeleteUser">
             <source>Czy na pewno chcesz usunąć użytkownika %s?</source>
             <extracomment>Are you sure you want to delete user %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Voulez-vous vraiment supprimer l'utilisateur %s ?</translation>
         </message>
         <message id="kUfAskDeleteUsers">
             <source>Czy na pewno chcesz usunąć zaznaczonych użytkowników?</source>
             <extracomment>Remove selected users?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Voulez-vous vraiment supprimer les utilisateurs sélectionnés ?</translation>
         </message>
         <message id="kUfWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Patientez</translation>
         </message>
         <message id="kUfFilterTitle">
             <source>Filtrowanie, szukanie użytkowników</source>
             <extracomment>Filter, user search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtrage, recherche d'utilisateurs</translation>
         </message>
         <message id="kUfHintFilterName">
             <source>Filtrowanie wg nazwy użytkownika</source>
             <extracomment>Filter by user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtrage par nom d'utilisateur</translation>
         </message>
         <message id="kUfHintFilterId">
             <source>Filtrowanie wg nr ID</source>
             <extracomment>Filter by ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtrage par n° ID</translation>
         </message>
         <message id="kUfAllModules">
             <source>We wszystkich modułach</source>
             <extracomment>In all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dans tous les modules</translation>
         </message>
         <message id="kUfHintCardSearch">
             <source>Szukanie użytkownika na podstawie karty</source>
             <extracomment>Searching for user by card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Recherche d'un utilisateur par sa carte</translation>
         </message>
         <message id="kUfHintCloseFilter">
             <source>Wyłączenie filtru</source>
             <extracomment>Switch the filter off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Désactivation du filtre</translation>
         </message>
         <message id="kUfRemarks">
             <source>Uwagi</source>
             <extracomment>Remarks</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Remarques</translation>
         </message>
         <message id="kUfBadGroupName">
             <source>Wprowadź poprawną nazwę grupy</source>
             <extracomment>Type correct group name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez un nom de groupe correct</translation>
         </message>
         <message id="kUfReportParams">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paramètres du rapport</translation>
         </message>
         <message id="kUfSortIdAsc">
             <source>Sortuj wg ID rosnąco</source>
             <extracomment>Sort by ID ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trier par ID croissant</translation>
         </message>
         <message id="kUfSortIdDesc">
             <source>Sortuj wg ID malejąco</source>
             <extracomment>Sort by ID descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trier par ID décroissant</translation>
         </message>
         <message id="kUfSortNameAsc">
             <source>Sortuj wg nazwy rosnąco</source>
             <extracomment>Sort by name ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trier par nom croissant</translation>
         </message>
         <message id="kUfSortNameDesc">
             <source>Sortuj wg nazwy malejąco</source>
             <extracomment>Sort by name descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trier par nom décroissant</translation>
         </message>
         <message id="kUfAddCard">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajouter</translation>
         </message>
         <message id="kUfRemoveCard">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer</translation>
         </message>
         <message id="kUfPhoto">
             <source>Zdjęcie</source>
             <extracomment>Photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Photo</translation>
         </message>
         <message id="kUfReadCard">
             <source>Odczyt karty</source>
             <extracomment>Read card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lire la carte</translation>
         </message>
         <message id="kUfSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Système</translation>
         </message>
         <message id="kUfNameComma">
             <source>Nazwisko, Imię</source>
             <extracomment>Surname, First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom, Prénom</translation>
         </message>
         <message id="kUfCardOrIButton">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carte/iButton</translation>
         </message>
         <message id="kUfModuleList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste des modules</translation>
         </message>
         <message id="kUfProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mot de passe du programme</translation>
         </message>
         <message id="kUfBadProgramPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mot de passe du programme incorrect</translation>
         </message>
         <message id="kUfReportCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Création du rapport</translation>
         </message>
         <message id="kUfNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aucun lecteur de fichiers PDF trouvé dans le système</translation>
         </message>
         <message id="kUfReportFailed">
             <source>Nie można utworzyć raportu</source>
             <extracomment>Cannot create the report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible de créer le rapport</translation>
         </message>
         <message id="kUcTitle">
             <source>Dodawanie użytkowników</source>
             <extracomment>Adding users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajout d'utilisateurs</translation>
         </message>
         <message id="kUcCount">
             <source>Liczba nowych użytkowników</source>
             <extracomment>Number of new users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de nouveaux utilisateurs</translation>
         </message>
         <message id="kUcTemplate">
             <source>Ustawienia jak </source>
             <extracomment>Settings as</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Réglages comme </translation>
         </message>
         <message id="kUcCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kUcNoCode">
             <source>Brak kodu</source>
             <extracomment>Lack of code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sans code</translation>
         </message>
         <message id="kUcUserIdCode">
             <source>Nr ID użytkownika</source>
             <extracomment>User ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N° ID de l'utilisateur</translation>
         </message>
         <message id="kUcRandomCode">
             <source>Wygeneruj losowo</source>
             <extracomment>Random generate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Générer au hasard</translation>
         </message>
         <message id="kUcDigits">
             <source>Liczba cyfr kodu</source>
             <extracomment>Number of code digits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de chiffres du code</translation>
         </message>
         <message id="kUcCreate">
             <source>Utwórz</source>
             <extracomment>Create</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Créer</translation>
         </message>
     </context>
     <context>
@@ -3600,1182 +3600,1182 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvGranted">
             <source>%s uprawnione %s</source>
             <extracomment>Access granted - %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s autorisée %s</translation>
         </message>
         <message id="kEvEntryWord">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrée</translation>
         </message>
         <message id="kEvExitWord">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sortie</translation>
         </message>
         <message id="kEvThroughOpenDoor">
             <source>przy otwartych drzwiach</source>
             <extracomment>through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>avec la porte ouverte</translation>
         </message>
         <message id="kEvResigned">
             <source>Rezygnacja z %s %s</source>
             <extracomment>Access granted - %s %s. Door not opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abandon de %s %s</translation>
         </message>
         <message id="kEvOfEntry">
             <source>wejścia</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l'entrée</translation>
         </message>
         <message id="kEvOfExit">
             <source>wyjścia</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la sortie</translation>
         </message>
         <message id="kEvButtonOpen">
             <source>Otwarcie drzwi przy pomocy przycisku nr %s</source>
             <extracomment>Door unlocking using button no %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ouverture de la porte par le bouton n° %s</translation>
         </message>
         <message id="kEvForcedEntry">
             <source> Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Entrée forcée</translation>
         </message>
         <message id="kEvOutOfSchedule">
             <source>Próba otwarcia niezgodna z harmonogramem dostępu</source>
             <extracomment>Attempt to unlock out of schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tentative d'ouverture hors du planning d'accès</translation>
         </message>
         <message id="kEvClosedAfterForced">
             <source>Zamknięcie drzwi po siłowym wejściu</source>
             <extracomment>Closing door after forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fermeture de la porte après entrée forcée</translation>
         </message>
         <message id="kEvClosedLongOpen">
             <source>Zamknięcie długo otwartych drzwi</source>
             <extracomment>Close too long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fermeture de la porte restée longtemps ouverte</translation>
         </message>
         <message id="kEvLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porte ouverte longtemps</translation>
         </message>
         <message id="kEvPassOpenDoor">
             <source>Przejście przy otwartych drzwiach</source>
             <extracomment>Passage through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage avec la porte ouverte</translation>
         </message>
         <message id="kEvPassFireAlarm">
             <source>Przejście przy otwartych drzwiach (alarm pożarowy)</source>
             <extracomment>Passage through opened door (fire alarm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage avec la porte ouverte (alarme incendie)</translation>
         </message>
         <message id="kEvDenied">
             <source>Odmowa dostępu - %s. %s %s</source>
             <extracomment>Access denied - %s %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès refusé - %s. %s %s</translation>
         </message>
         <message id="kEvEntry">
             <source>wejście</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée</translation>
         </message>
         <message id="kEvExit">
             <source>wyjście</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sortie</translation>
         </message>
         <message id="kEvDotDoorBlocked">
             <source>. Przejście zablokowane</source>
             <extracomment>. Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Passage bloqué</translation>
         </message>
         <message id="kEvDeniedShort">
             <source>Odmowa dostępu - %s.</source>
             <extracomment>Access denied - %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès refusé - %s.</translation>
         </message>
         <message id="kEvDeviceTamper">
             <source>Sabotaż urządzenia</source>
             <extracomment>Device tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage de l'appareil</translation>
         </message>
         <message id="kEvTerminalWord">
             <source>terminal</source>
             <extracomment>terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal</translation>
         </message>
         <message id="kEvTamperEnd">
             <source>Koniec sabotażu</source>
             <extracomment>Tamper restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin du sabotage</translation>
         </message>
         <message id="kEvNoReader">
             <source>Brak głowicy</source>
             <extracomment>Lack of reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de tête de lecture</translation>
         </message>
         <message id="kEvInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée d'information</translation>
         </message>
         <message id="kEvBufferInfo">
             <source>Informacja o stanie bufora zdarzeń</source>
             <extracomment>Event buffer information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information sur l'état du tampon d'événements</translation>
         </message>
         <message id="kEvBuffer50">
             <source>bufor pełen w 50%</source>
             <extracomment>buffer filled in 50%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tampon plein à 50%</translation>
         </message>
         <message id="kEvBuffer90">
             <source>bufor pełen w 90%</source>
             <extracomment>buffer filled in 90%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tampon plein à 90%</translation>
         </message>
         <message id="kEvUnblocking">
             <source>%s odblokowania przejścia</source>
             <extracomment>%s of door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s du déblocage du passage</translation>
         </message>
         <message id="kEvStart">
             <source>Włączenie</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début</translation>
         </message>
         <message id="kEvEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin</translation>
         </message>
         <message id="kEvModuleRestart">
             <source>Restart modułu</source>
             <extracomment>Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Redémarrage du module</translation>
         </message>
         <message id="kEvProgram">
             <source>program</source>
             <extracomment>program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programme</translation>
         </message>
         <message id="kEvBlocking">
             <source>%s zablokowania przejścia</source>
             <extracomment>%s of door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s du blocage du passage</translation>
         </message>
         <message id="kEvUserChange">
             <source>%s użytkownika</source>
             <extracomment>%s user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s l'utilisateur</translation>
         </message>
         <message id="kEvAdding">
             <source>Dodanie</source>
             <extracomment>Adding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajout de</translation>
         </message>
         <message id="kEvRemoving">
             <source>Usunięcie</source>
             <extracomment>Removing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suppression de</translation>
         </message>
         <message id="kEvModifying">
             <source>Modyfikacja parametrów</source>
             <extracomment>Modification of parameters of</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modification des paramètres de</translation>
         </message>
         <message id="kEvConfigChange">
             <source>Zmiana konfiguracji modułu</source>
             <extracomment>Module configuration change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modification de la configuration du module</translation>
         </message>
         <message id="kEvServiceMode">
             <source>%s trybu serwisowego</source>
             <extracomment>%s of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s du mode service</translation>
         </message>
         <message id="kEvNewTime">
             <source>Ustawienie nowego czasu </source>
             <extracomment>Setting new time </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Réglage de la nouvelle heure </translation>
         </message>
         <message id="kEvClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Panne de l'horloge</translation>
         </message>
         <message id="kEvNewTimeCommand">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Commande de réglage de l'heure</translation>
         </message>
         <message id="kEvKeypadRestart">
             <source>Restart manipulatora/klawiatury</source>
             <extracomment>Keypad restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Redémarrage du clavier</translation>
         </message>
         <message id="kEvNoKeypad">
             <source>Brak manipulatora/klawiatury</source>
             <extracomment>Lack of keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de clavier</translation>
         </message>
         <message id="kEvKeypadDetected">
             <source>Wykryto manipulator/klawiaturę</source>
             <extracomment>Keypad detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Clavier détecté</translation>
         </message>
         <message id="kEvGrantedNoDoor">
             <source>%s uprawnione bez kontroli stanu drzwi</source>
             <extracomment>Access granted - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s autorisée sans contrôle de l'état de la porte</translation>
         </message>
         <message id="kEvDeniedNoDoor">
             <source>Odmowa dostępu - %s. Bez kontroli stanu drzwi</source>
             <extracomment>Access denied - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès refusé - %s. Sans contrôle de l'état de la porte</translation>
         </message>
         <message id="kEvAntiPassbackReset">
             <source>Skasowanie flagi Anti Passback</source>
             <extracomment>Anti Passback reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Remise à zéro de l'indicateur Anti Passback</translation>
         </message>
         <message id="kEvKeypadTamper">
             <source>Sabotaż manipulatora/klawiatury</source>
             <extracomment>Keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage du clavier</translation>
         </message>
         <message id="kEvKeypadTamperEnd">
             <source>Koniec sabotażu manipulatora/klawiatury</source>
             <extracomment>End of keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin du sabotage du clavier</translation>
         </message>
         <message id="kEvFireUnblock">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Incendie - déblocage du passage</translation>
         </message>
         <message id="kEvAlarmBlock">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarme - blocage du passage</translation>
         </message>
         <message id="kEvBell">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signal de sonnette</translation>
         </message>
         <message id="kEvAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Panne d'alimentation AC</translation>
         </message>
         <message id="kEvAcRestored">
             <source>Przywrócono zasilanie AC</source>
             <extracomment>AC supply restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alimentation AC rétablie</translation>
         </message>
         <message id="kEvLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batterie déchargée</translation>
         </message>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
             <extracomment>Battery OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batterie chargée</translation>
         </message>
         <message id="kEvSummerEnded">
             <source>Zmiana czasu z letniego na zimowy</source>
             <extracomment>Summer time ended</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage de l'heure d'été à l'heure d'hiver</translation>
         </message>
         <message id="kEvSummerStarted">
             <source>Zmiana czasu z zimowego na letni</source>
             <extracomment>Summer time started</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage de l'heure d'hiver à l'heure d'été</translation>
         </message>
         <message id="kEvTerminalUnblocked">
             <source>Odblokowanie terminala</source>
             <extracomment>Terminal unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Déblocage du terminal</translation>
         </message>
         <message id="kEvAntiScannerEnd">
             <source>Koniec funkcji Antyskaner</source>
             <extracomment>End of Anti-Scanner function</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la fonction Anti-scanner</translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
             <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès refusé : limite d'entrées dépassée</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>
             <extracomment>!!! EVENTS DISCONTINUITY !!!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>!!! DISCONTINUITÉ DES ÉVÉNEMENTS !!!</translation>
         </message>
         <message id="kEvPassage">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage</translation>
         </message>
         <message id="kEvAntiScanner">
             <source>Anty-Skaner</source>
             <extracomment>Anti-Scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-scanner</translation>
         </message>
         <message id="kEvFiveAttempts">
             <source>Było 5 prób użycia nieznanego identyfikatora</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 tentatives avec un identifiant inconnu</translation>
         </message>
         <message id="kEvIButton">
             <source>pastylka %s</source>
             <extracomment>iButton %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton %s</translation>
         </message>
         <message id="kEvReaderDetected">
             <source>Wykryto głowicę</source>
             <extracomment>Reader detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tête de lecture détectée</translation>
         </message>
         <message id="kEvTerminalN">
             <source>terminal %s</source>
             <extracomment>terminal %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s</translation>
         </message>
         <message id="kEvModuleWord">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>module</translation>
         </message>
         <message id="kEvRestartCommand">
             <source>Polecenie restartu modułu</source>
             <extracomment>Module restart command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Commande de redémarrage du module</translation>
         </message>
         <message id="kEvCodeChange">
             <source>Zmiana kodu użytkownika</source>
             <extracomment>User code change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Changement du code de l'utilisateur</translation>
         </message>
         <message id="kEvCodeChangeAdmin">
             <source>Zmiana kodu użytkownika przy asyście administratora</source>
             <extracomment>Change user code with administrator assistance</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Changement du code de l'utilisateur avec l'aide de l'administrateur</translation>
         </message>
         <message id="kEvCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code d'utilisateur deviné</translation>
         </message>
         <message id="kEvCodeRecognised">
             <source>Trafiono kod użytkownika</source>
             <extracomment>User access code recognized</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code d'utilisateur trouvé</translation>
         </message>
         <message id="kEvIdChange">
             <source>Zmiana ID użytkownika</source>
             <extracomment>User ID change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Changement de l'ID de l'utilisateur</translation>
         </message>
         <message id="kEvTerminalCap">
             <source>Terminal</source>
             <extracomment>Terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal</translation>
         </message>
         <message id="kEvInput1">
             <source>wejście nr 1</source>
             <extracomment>input 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée n° 1</translation>
         </message>
         <message id="kEvInput2">
             <source>wejście nr 2</source>
             <extracomment>input 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée n° 2</translation>
         </message>
         <message id="kEvInput3">
             <source>wejście nr 3</source>
             <extracomment>input 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée n° 3</translation>
         </message>
         <message id="kEvInput4">
             <source>wejście nr 4</source>
             <extracomment>input No. 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée n° 4</translation>
         </message>
         <message id="kEvInput5">
             <source>wejście nr 5</source>
             <extracomment>input No. 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrée n° 5</translation>
         </message>
         <message id="kEvDoorUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Déblocage du passage</translation>
         </message>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l. Dallas %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
             <extracomment>terminal %s card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s carte</translation>
         </message>
         <message id="kEvTerminalCode">
             <source>terminal %s kod</source>
             <extracomment>terminal %s code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s code</translation>
         </message>
         <message id="kEvTerminalCardCode">
             <source>terminal %s karta + kod</source>
             <extracomment>terminal %s card + code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s carte + code</translation>
         </message>
         <message id="kEvAtOpenDoor">
             <source>przy otwartych drzwiach </source>
             <extracomment>at open door </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>avec la porte ouverte </translation>
         </message>
         <message id="kEvAntiPassback">
             <source>Anti passback</source>
             <extracomment>Anti passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti passback</translation>
         </message>
         <message id="kEvOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>de service</translation>
         </message>
         <message id="kEvInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrée %d</translation>
         </message>
         <message id="kEvDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage bloqué</translation>
         </message>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sas</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
             <extracomment>Time parameter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>paramètre horaire</translation>
         </message>
         <message id="kEvUnknownUser">
             <source>Użytkownik o  id %00000.5d</source>
             <extracomment>User with  id %00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateur d'id %00000.5d</translation>
         </message>
         <message id="kEvConfigOpened">
             <source>Otwarcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ouverture du fichier de configuration</translation>
         </message>
         <message id="kEvConfigClosed">
             <source>Zamknięcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fermeture du fichier de configuration</translation>
         </message>
         <message id="kEvDataReadout">
             <source>Odczyt danych</source>
             <extracomment>Data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture des données</translation>
         </message>
         <message id="kEvDataSaving">
             <source>Zapis danych</source>
             <extracomment>Data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture des données</translation>
         </message>
         <message id="kEvSystemIdChanged">
             <source>Zmieniono identyfikator systemu</source>
             <extracomment>System identifier changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identifiant du système modifié</translation>
         </message>
         <message id="kEvAlarmHandled">
             <source>Obsłużenie alarmu</source>
             <extracomment>Alarm checking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Traitement de l'alarme</translation>
         </message>
         <message id="kEvStoreFailed">
             <source>Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w modułach i zostaną odczytane ponownie.</source>
             <extracomment>The event database %s does not take events: %s. Events not stored stay in the modules and will be read again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La base d'événements %s n'accepte pas les événements : %s. Les événements non enregistrés restent dans les modules et seront relus.</translation>
         </message>
         <message id="kEvMemoryOverrun">
             <source>Nadpisane w pamięci modułu nieodczytane zdarzenia: %d</source>
             <extracomment>Unread events overwritten in the module memory: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements non lus écrasés dans la mémoire du module : %d</translation>
         </message>
         <message id="kEvUnknownKind">
             <source>Nieznane zdarzenie (kod %d)</source>
             <extracomment>Unknown event (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événement inconnu (code %d)</translation>
         </message>
         <message id="kEvUnknownDetail">
             <source>%s (kod %d)</source>
             <extracomment>%s (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (code %d)</translation>
         </message>
         <message id="kEvProgramEvent">
             <source>Zdarzenie programu</source>
             <extracomment>Program event</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événement du programme</translation>
         </message>
         <message id="kKindGranted">
             <source> Przejście uprawnione</source>
             <extracomment> Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Passage autorisé</translation>
         </message>
         <message id="kKindResigned">
             <source> Rezygnacja z przejścia</source>
             <extracomment> Access granted. Door not opened. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Abandon du passage</translation>
         </message>
         <message id="kKindButton">
             <source> Przejście uprawnione po użyciu przycisku</source>
             <extracomment> Authorized open after door unlocking by using a button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Passage autorisé après utilisation du bouton</translation>
         </message>
         <message id="kKindForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrée forcée</translation>
         </message>
         <message id="kKindDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès refusé</translation>
         </message>
         <message id="kKindFiveAttempts">
             <source>5 prób użycia nieznanego identyfikatora</source>
             <extracomment> 5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 tentatives avec un identifiant inconnu</translation>
         </message>
         <message id="kKindModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage du module</translation>
         </message>
         <message id="kKindInfoInput">
             <source> Uaktywnienie wejścia informacyjnego</source>
             <extracomment> Information input triggered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Activation de l'entrée d'information</translation>
         </message>
         <message id="kKindUnblocking">
             <source> Włączenie/wyłączenie odblokowania przejścia</source>
             <extracomment>Door unblocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Début/fin du déblocage du passage</translation>
         </message>
         <message id="kKindRestart">
             <source> Restart modułu</source>
             <extracomment> Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Redémarrage du module</translation>
         </message>
         <message id="kKindBlocking">
             <source> Włączenie/wyłączenie zablokowania przejścia</source>
             <extracomment>Door blocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Début/fin du blocage du passage</translation>
         </message>
         <message id="kKindUsersData">
             <source> Dane użytkowników</source>
             <extracomment>Users data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Données des utilisateurs</translation>
         </message>
         <message id="kKindServiceMode">
             <source> Włączenie/wyłączenie trybu serwisowego</source>
             <extracomment> Service mode start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Début/fin du mode service</translation>
         </message>
         <message id="kKindClock">
             <source> Zegar</source>
             <extracomment> Clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Horloge</translation>
         </message>
         <message id="kKindTerminalState">
             <source> Stan terminala</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> État du terminal</translation>
         </message>
         <message id="kKindAcState">
             <source> Stan zasilania sieciowego</source>
             <extracomment>AC power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> État de l'alimentation secteur</translation>
         </message>
         <message id="kKindBatteryState">
             <source>Stan akumulatora</source>
             <extracomment>Battery state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État de la batterie</translation>
         </message>
         <message id="kSelectAll">
             <source>Zaznacz wszystko</source>
             <extracomment>Select all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tout sélectionner</translation>
         </message>
         <message id="kDeselectAll">
             <source>Odznacz wszystko</source>
             <extracomment>Deselect all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tout désélectionner</translation>
         </message>
         <message id="kEvColDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Date</translation>
         </message>
         <message id="kEvColTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heure</translation>
         </message>
         <message id="kEvColEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements</translation>
         </message>
         <message id="kEvColUser">
             <source>Użytkownik</source>
             <extracomment>User</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateur</translation>
         </message>
         <message id="kEvColDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Détails</translation>
         </message>
         <message id="kEvColModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom du module</translation>
         </message>
         <message id="kEvColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N° comptable</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
             <extracomment>E</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E</translation>
         </message>
         <message id="kEvColU">
             <source>U</source>
             <extracomment>U</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>U</translation>
         </message>
         <message id="kEvColS">
             <source>S</source>
             <extracomment>S</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>S</translation>
         </message>
         <message id="kEvWaitTitle">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Patientez</translation>
         </message>
         <message id="kEvOpeningDatabase">
             <source>Trwa otwieranie bazy zdarzeń</source>
             <extracomment>Loading data from database</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ouverture de la base d'événements en cours</translation>
         </message>
         <message id="kEvFilterOn">
             <source>Filtr zdarzeń włączony</source>
             <extracomment>Event filter enabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtre d'événements activé</translation>
         </message>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Types d'événements : %d sur %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
             <extracomment>Users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateurs : %s</translation>
         </message>
         <message id="kEvFilterUserList">
             <source>Użytkownicy z listy: %d, grupy: %d</source>
             <extracomment>Users from the list: %d, groups: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateurs de la liste : %d, groupes : %d</translation>
         </message>
         <message id="kEvFilterModules">
             <source>Moduły: %s</source>
             <extracomment>Modules: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules : %s</translation>
         </message>
         <message id="kEvFilterFrom">
             <source>Od %s</source>
             <extracomment>From %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Du %s</translation>
         </message>
         <message id="kEvFilterTo">
             <source>Do %s</source>
             <extracomment>To %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Au %s</translation>
         </message>
         <message id="kEvSelectEvents">
             <source>Wybierz zdarzenia!</source>
             <extracomment>Select events!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Choisissez les événements !</translation>
         </message>
         <message id="kEvAllSystemUsers">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tous les utilisateurs du système</translation>
         </message>
         <message id="kEvNewFilter">
             <source>Nowy filtr</source>
             <extracomment>New filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nouveau filtre</translation>
         </message>
         <message id="kEvChooseFilter">
             <source>Wybierz filtr</source>
             <extracomment>Choose a filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Choisissez un filtre</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
             <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
             <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer le filtre d'événements &quot;%s&quot; ?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
             <extracomment>Total events number: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Nombre total d'événements : </translation>
         </message>
         <message id="kEvMemoryFile">
             <source>%s (Memory:%d) --&gt; File:%s</source>
             <extracomment>%s (Memory:%d) --&gt; File:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Mémoire:%d) --&gt; Fichier:%s</translation>
         </message>
         <message id="kEvToReadLabel">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Nombre d'événements à relever : </translation>
         </message>
         <message id="kEvTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suivi</translation>
         </message>
         <message id="kEvTrackingHint">
             <source>Włączenie/wyłączenie śledzenia zdarzeń</source>
             <extracomment>Events tracking enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activer/désactiver le suivi des événements</translation>
         </message>
         <message id="kEvReadoutHint">
             <source>Włączenie/wyłączenie pobierania zdarzeń</source>
             <extracomment>Events readout enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activer/désactiver le relevé des événements</translation>
         </message>
         <message id="kEvMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements</translation>
         </message>
         <message id="kEvMenuFilter">
             <source>Filtr zdarzeń</source>
             <extracomment>Event filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtre d'événements</translation>
         </message>
         <message id="kEvMenuBackup">
             <source>Eksportuj</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exporter</translation>
         </message>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Couleurs des événements</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kEvMenuExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export des événements au format %s</translation>
         </message>
         <message id="kEvMenuToRead">
             <source>Zdarzenia do pobrania</source>
             <extracomment>Events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements à relever</translation>
         </message>
         <message id="kEvMenuPresence">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapport de présence</translation>
         </message>
         <message id="kEvMenuPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contrôle de présence</translation>
         </message>
         <message id="kEvMenuPreview">
             <source>Podgląd</source>
             <extracomment>Preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aperçu</translation>
         </message>
         <message id="kEvMenuUserPreview">
             <source>Podgląd użytkownika</source>
             <extracomment>User preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aperçu de l'utilisateur</translation>
         </message>
         <message id="kEvMenuReports">
             <source>Raporty</source>
             <extracomment>Reports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapports</translation>
         </message>
         <message id="kEvMenuMakeReport">
             <source>Wykonaj raport</source>
             <extracomment>Make a report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Créer un rapport</translation>
         </message>
         <message id="kEvMenuArchive">
             <source>Eksport do archiwum</source>
             <extracomment>Export to the archive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export vers l'archive</translation>
         </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Nombre d'événements à relever : </translation>
         </message>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Types d'événements</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
             <extracomment>Invert selection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inverser la sélection</translation>
         </message>
         <message id="kEvApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Appliquer</translation>
         </message>
         <message id="kEvReset">
             <source>Resetuj</source>
             <extracomment>Reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Réinitialiser</translation>
         </message>
         <message id="kEvCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annuler</translation>
         </message>
         <message id="kEvSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enregistrer</translation>
         </message>
         <message id="kEvDelete">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer</translation>
         </message>
         <message id="kEvUsersBox">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utilisateurs</translation>
         </message>
         <message id="kEvModulesBox">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules</translation>
         </message>
         <message id="kEvFromDate">
             <source>Od</source>
             <extracomment>From</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Du</translation>
         </message>
         <message id="kEvToDate">
             <source>Do</source>
             <extracomment>To</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Au</translation>
         </message>
         <message id="kEvProgramEvents">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements du programme</translation>
         </message>
         <message id="kEvWindowTitle">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Événements</translation>
         </message>
         <message id="kEvDateRange">
             <source>Zakres dat</source>
             <extracomment>Date range</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plage de dates</translation>
         </message>
         <message id="kEvSavedFilters">
             <source>Zapisane filtry</source>
             <extracomment>Saved filters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtres enregistrés</translation>
         </message>
         <message id="kEvCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kEvExcel">
             <source>Excel</source>
             <extracomment>Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel</translation>
         </message>
         <message id="kAlDoorOpenLong">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porte ouverte longtemps</translation>
         </message>
         <message id="kAlDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage bloqué</translation>
         </message>
         <message id="kAlForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrée forcée</translation>
         </message>
         <message id="kAlScan">
             <source>Próba skanowania</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tentative de scannage</translation>
         </message>
         <message id="kAlService">
             <source>Włączenie trybu serwisowego</source>
             <extracomment>Start of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Début du mode service</translation>
         </message>
         <message id="kAlClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Panne de l'horloge</translation>
         </message>
         <message id="kAlNoTerminal">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Absence du terminal</translation>
         </message>
         <message id="kAlModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage du module</translation>
         </message>
         <message id="kAlBuf50">
             <source>Bufor zdarzeń zapełniony w 50%</source>
             <extracomment>Event log 50% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tampon d'événements rempli à 50%</translation>
         </message>
         <message id="kAlBuf90">
             <source>Bufor zdarzeń zapełniony w 90%</source>
             <extracomment>Event log 90% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tampon d'événements rempli à 90%</translation>
         </message>
         <message id="kAlDoorUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage débloqué</translation>
         </message>
         <message id="kAlAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Panne d'alimentation AC</translation>
         </message>
         <message id="kAlLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batterie déchargée</translation>
         </message>
         <message id="kAlNoBattery">
             <source>Brak akumulatora</source>
             <extracomment>Lack of battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de batterie</translation>
         </message>
         <message id="kAlDoorOpen">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porte ouverte</translation>
         </message>
         <message id="kAlTerminalTamper">
             <source>Sabotaż terminala</source>
             <extracomment>Keypad/reader tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage du terminal</translation>
         </message>
         <message id="kAlOutput1">
             <source>Wyjście 1</source>
             <extracomment>Output 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sortie 1</translation>
         </message>
         <message id="kAlOutput2">
             <source>Wyjście 2</source>
             <extracomment>Output 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sortie 2</translation>
         </message>
         <message id="kAlRelay">
             <source>Przekaźnik</source>
             <extracomment>Relay</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais</translation>
         </message>
         <message id="kAlPowerGroup">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État de l'alimentation</translation>
         </message>
         <message id="kAlTerminalsGroup">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État des terminaux</translation>
         </message>
         <message id="kAlDoorGroup">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État du passage</translation>
         </message>
         <message id="kAlIoGroup">
             <source>Stan wejść, wyjść, przekaźnika</source>
             <extracomment>Inputs, outputs, relay state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>État des entrées, sorties, relais</translation>
         </message>
         <message id="kAlWindowCaption">
             <source>Sygnalizacja stanow alarmowych</source>
             <extracomment>Alarm state signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisation des états d'alarme</translation>
         </message>
         <message id="kAlNoSoundDevice">
             <source>Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie</source>
             <extracomment>No sound device – signalling on the screen only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas de périphérique audio - signalisation à l'écran uniquement</translation>
         </message>
         <message id="kAlPopupSetting">
             <source>Pokaż okno przy alarmie</source>
             <extracomment>Show the window on an alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Afficher la fenêtre lors d'une alarme</translation>
         </message>
         <message id="kAlSoundSetting">
             <source>Sygnalizacja dźwiękowa</source>
             <extracomment>Sound signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisation sonore</translation>
         </message>
         <message id="kAlSoundFile">
             <source>Plik dźwięku</source>
             <extracomment>Sound file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichier son</translation>
         </message>
         <message id="kAlWavFilter">
             <source>Plik (*.wav)</source>
             <extracomment>File (*.wav)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fichier (*.wav)</translation>
         </message>
         <message id="kAlAcknowledgeHint">
             <source>Potwierdź</source>
             <extracomment>Acknowledge</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acquitter</translation>
         </message>
         <message id="kAlAlarmModules">
             <source>Moduły z niepotwierdzonymi alarmami</source>
             <extracomment>Modules with unacknowledged alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modules avec des alarmes non acquittées</translation>
         </message>
         <message id="kAlNotifyBody">
             <source>Moduł %d  %s</source>
             <extracomment>Module %d  %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module %d  %s</translation>
         </message>
         <message id="kAlChooseSound">
             <source>Wybierz dźwięk alarmu</source>
             <extracomment>Choose the alarm sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Choisissez le son de l'alarme</translation>
         </message>
         <message id="kAlSettingsGroup">
             <source>Sygnalizacja</source>
             <extracomment>Signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisation</translation>
         </message>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible de lire le fichier %s ; le son intégré est joué</translation>
         </message>
         <message id="kCentralProgressNotSite">
             <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
             <extracomment>the progress row of source %s is not this site's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne de progression de la source %s n'appartient pas à ce site</translation>
         </message>
         <message id="kCentralDiverged">
             <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
             <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ligne locale %d n'est pas la ligne enregistrée comme repère (base restaurée, remplacée ou modifiée)</translation>
         </message>
         <message id="kCentralMarkBack">
             <source>znacznik źródła %s cofnął się</source>
             <extracomment>the mark of source %s went back</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>le repère de la source %s a reculé</translation>
         </message>
         <message id="kCentralLocalUnreadable">
             <source>nie można odczytać bazy zdarzeń</source>
             <extracomment>the event database cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossible de lire la base d'événements</translation>
         </message>
         <message id="kCentralGroup">
             <source>Centralny magazyn zdarzeń</source>
             <extracomment>Central event store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stockage central des événements</translation>
         </message>
         <message id="kCentralConninfo">
             <source>Połączenie (conninfo):</source>
             <extracomment>Connection (conninfo):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Connexion (conninfo) :</translation>
         </message>
         <message id="kCentralPushOn">
             <source>Wysyłaj zdarzenia do magazynu centralnego</source>
             <extracomment>Push the events into the central store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Envoyer les événements au stockage central</translation>
         </message>
         <message id="kCentralPasswordRefused">
             <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
             <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le texte de connexion contient un mot de passe. Conservez le mot de passe dans ~/.pgpass ou utilisez un certificat client ; les paramètres du stockage central n'ont pas été enregistrés.</translation>
         </message>
         <message id="kCentralStatusWaiting">
             <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
             <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Central : %d événement en attente|Central : %d événements en attente</translation>
         </message>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Central : connexion</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>
             <extracomment>%s; last error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ; dernière erreur : %s</translation>
         </message>
         <message id="kCentralStatusSent">
             <source>Centrala: wszystko wysłane</source>
             <extracomment>Central store: every event sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Central : tout est envoyé</translation>
         </message>
     </context>
     <context>
@@ -4783,12 +4783,12 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDailyLimit">
             <source>Wyczerpano limit schematów dziennych!</source>
             <extracomment>Daily schedule limit exhausted!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite de plannings journaliers épuisée !</translation>
         </message>
         <message id="kSchExists">
             <source>Podany schemat czasowy już istnieje</source>
             <extracomment>Entered schedule already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ce planning horaire existe déjà</translation>
         </message>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
@@ -4798,43 +4798,43 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
             <extracomment>Remove daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer le planning journalier ?</translation>
         </message>
         <message id="kSchFrameNotAdded">
             <source>Nie można dodać ramki czasowej</source>
             <extracomment>Time slot cennot be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible d'ajouter une plage horaire</translation>
         </message>
         <message id="kSchFrameCounters">
             <source>Liczba ramek czasowych %d   pozostało wolnych %d</source>
             <extracomment>Number of time slots %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de plages horaires %d   restant libres %d</translation>
         </message>
         <message id="kSchDailyMissing">
             <source>Schemat dzienny %d nie istnieje</source>
             <extracomment>Daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning journalier %d n'existe pas</translation>
         </message>
         <message id="kSchFrameMissing">
             <source>Ramka %d nie istnieje</source>
             <extracomment>Frame %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La plage %d n'existe pas</translation>
         </message>
         <message id="kSchInvalidTime">
             <source>Niepoprawny czas ramki (od 00:00 do 23:59, do najpóźniej 24:00)</source>
             <extracomment>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heure de plage incorrecte (de 00:00 à 23:59, jusqu'à 24:00 au plus tard)</translation>
         </message>
         <message id="kSchDailyUsedBy">
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning journalier %s est utilisé dans les plannings hebdomadaires : %s.Ces jours n'auront aucun accès.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
             <extracomment>Weekly schedule limit is finished</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite de plannings hebdomadaires épuisée !</translation>
         </message>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
@@ -4845,77 +4845,77 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning %s a déjà été attribué à des utilisateurs !Sa suppression laissera ces utilisateurs sans accès.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
             <extracomment>Schedule %s controls the door unblocking/blocking!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning %s commande le déblocage/blocage du passage !</translation>
         </message>
         <message id="kSchDeleteWeekly">
             <source>Czy usunąć schemat tygodniowy?</source>
             <extracomment>Remove weekly schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer le planning hebdomadaire ?</translation>
         </message>
         <message id="kSchAttention">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attention !</translation>
         </message>
         <message id="kSchWeeklyCounters">
             <source>Liczba schematów tygodniowych %d   pozostało wolnych %d</source>
             <extracomment>Number of weekly schedules %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de plannings hebdomadaires %d   restant libres %d</translation>
         </message>
         <message id="kSchWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning hebdomadaire %d n'existe pas</translation>
         </message>
         <message id="kSchWeeklyForDoor">
             <source>Schemat %s steruje przejściem i nie może być przydzielony użytkownikom</source>
             <extracomment>Schedule %s controls the passage and cannot be assigned to users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning %s commande le passage et ne peut pas être attribué aux utilisateurs</translation>
         </message>
         <message id="kSchUserMissing">
             <source>Użytkownik %d nie istnieje</source>
             <extracomment>User %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur %d n'existe pas</translation>
         </message>
         <message id="kSchGroupMissing">
             <source>Grupa %d nie istnieje</source>
             <extracomment>Group %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le groupe %d n'existe pas</translation>
         </message>
         <message id="kSchModuleMissing">
             <source>Moduł o adresie %d nie istnieje</source>
             <extracomment>The module of address %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le module d'adresse %d n'existe pas</translation>
         </message>
         <message id="kSchAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès</translation>
         </message>
         <message id="kSchNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas d'accès</translation>
         </message>
         <message id="kSchNoChange">
             <source>   -----</source>
             <extracomment>   -----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>   -----</translation>
         </message>
         <message id="kSchDoorOpenAllDay">
             <source>Przejście otwarte cały czas</source>
             <extracomment>Passage open all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage ouvert en permanence</translation>
         </message>
         <message id="kSchDoorClosedAllDay">
             <source>Przejście zamknięte cały czas</source>
             <extracomment>Passage closed all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage fermé en permanence</translation>
         </message>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
@@ -4926,17 +4926,17 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossible de créer une exception carla période marquée n'est pas continue !</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
             <extracomment>Enter the exception name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez le nom de l'exception !</translation>
         </message>
         <message id="kSchEnterCorrectDate">
             <source>Wprowadź poprawną datę!</source>
             <extracomment>Enter the correct date!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Saisissez une date correcte !</translation>
         </message>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
@@ -4946,52 +4946,52 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
             <extracomment>Remove exceptional daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer le planning journalier exceptionnel ?</translation>
         </message>
         <message id="kSchExceptionLimit">
             <source>Wyczerpano limit wyjątków!</source>
             <extracomment>The exception limit has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite d'exceptions épuisée !</translation>
         </message>
         <message id="kSchExcScheduleLimit">
             <source>Wyczerpano limit wyjątkowych schematów dziennych!</source>
             <extracomment>The limit of exceptional daily schedules has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite de plannings journaliers exceptionnels épuisée !</translation>
         </message>
         <message id="kSchExcFrameLimit">
             <source>Wyczerpano limit wyjątkowych ramek czasowych!</source>
             <extracomment>The limit of exceptional time frames has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite de plages horaires exceptionnelles épuisée !</translation>
         </message>
         <message id="kSchEndBeforeStart">
             <source>Koniec wyjątku nie może być wcześniejszy niż jego początek!</source>
             <extracomment>The end of an exception cannot be earlier than its start!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La fin d'une exception ne peut pas précéder son début !</translation>
         </message>
         <message id="kSchExceptionMissing">
             <source>Wyjątek %d nie istnieje</source>
             <extracomment>Exception %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'exception %d n'existe pas</translation>
         </message>
         <message id="kSchExcScheduleMissing">
             <source>Wyjątkowy schemat dzienny %d nie istnieje</source>
             <extracomment>Exceptional daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning journalier exceptionnel %d n'existe pas</translation>
         </message>
         <message id="kSchExcFrameAfterEnd">
             <source>Ostatnia ramka kończy się o północy: nie można dodać następnej</source>
             <extracomment>The last frame ends at midnight: no further one can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La dernière plage se termine à minuit : impossible d'en ajouter une autre</translation>
         </message>
         <message id="kSchNoMarkedDays">
             <source>Nie zaznaczono żadnego dnia</source>
             <extracomment>No day is marked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aucun jour n'est marqué</translation>
         </message>
         <message id="kSchDayMon">
             <source>Pn</source>
             <extracomment>Mo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lu</translation>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
@@ -5021,242 +5021,242 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Di</translation>
         </message>
         <message id="kExpModuleMissing">
             <source>Moduł o adresie %d nie istnieje w konfiguracji</source>
             <extracomment>The module of address %d does not exist in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le module d'adresse %d n'existe pas dans la configuration</translation>
         </message>
         <message id="kExpUserMissing">
             <source>Użytkownik %s nie istnieje</source>
             <extracomment>User %s does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur %s n'existe pas</translation>
         </message>
         <message id="kExpNoRecord">
             <source>Użytkownik nie ma zapisu dla modułu %d</source>
             <extracomment>The user has no record for module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur n'a pas d'enregistrement pour le module %d</translation>
         </message>
         <message id="kExpNotPresent">
             <source>Użytkownik nie jest obecny w module %d</source>
             <extracomment>The user is not present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur n'est pas présent dans le module %d</translation>
         </message>
         <message id="kExpPresent">
             <source>Użytkownik jest obecny w module %d</source>
             <extracomment>The user is present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur est présent dans le module %d</translation>
         </message>
         <message id="kExpNotYetWritten">
             <source>Użytkownik nie został jeszcze zapisany do modułu</source>
             <extracomment>The user has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur n'a pas encore été écrit dans le module</translation>
         </message>
         <message id="kExpChangeNotWritten">
             <source>Zmiany użytkownika nie zostały jeszcze zapisane do modułu</source>
             <extracomment>The user's changes have not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Les modifications de l'utilisateur n'ont pas encore été écrites dans le module</translation>
         </message>
         <message id="kExpRemovalPending">
             <source>Usunięcie użytkownika nie zostało jeszcze zapisane do modułu</source>
             <extracomment>The user's removal has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La suppression de l'utilisateur n'a pas encore été écrite dans le module</translation>
         </message>
         <message id="kExpGroup">
             <source>Użytkownik należy do grupy %d: %s</source>
             <extracomment>The user belongs to group %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utilisateur appartient au groupe %d : %s</translation>
         </message>
         <message id="kExpLimitZero">
             <source>Limit wejść: wyczerpany</source>
             <extracomment>Entry limit: used up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite d'entrées : épuisée</translation>
         </message>
         <message id="kExpLimitOff">
             <source>Limit wejść: wyłączony</source>
             <extracomment>Entry limit: off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite d'entrées : désactivée</translation>
         </message>
         <message id="kExpLimitN">
             <source>Limit wejść: %d</source>
             <extracomment>Entry limit: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite d'entrées : %d</translation>
         </message>
         <message id="kExpWeeklyAccess">
             <source>Schemat użytkownika: Dostęp o każdej porze</source>
             <extracomment>User's schedule: Access at any time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning de l'utilisateur : Accès à toute heure</translation>
         </message>
         <message id="kExpWeeklyNoAccess">
             <source>Schemat użytkownika: Brak dostępu</source>
             <extracomment>User's schedule: No access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning de l'utilisateur : Pas d'accès</translation>
         </message>
         <message id="kExpWeeklyN">
             <source>Schemat tygodniowy użytkownika %d: %s</source>
             <extracomment>User's weekly schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Planning hebdomadaire de l'utilisateur %d : %s</translation>
         </message>
         <message id="kExpWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le planning hebdomadaire %d n'existe pas</translation>
         </message>
         <message id="kExpException">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s: %s</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'exception %d &quot;%s&quot; couvre la date %s : %s</translation>
         </message>
         <message id="kExpExceptionNoChange">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s bez zmiany dla tego schematu</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s without a change for this schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'exception %d &quot;%s&quot; couvre la date %s sans modification pour ce planning</translation>
         </message>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jour %s : %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
             <extracomment>The hour %s lies in the frame %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'heure %s se trouve dans la plage %s-%s</translation>
         </message>
         <message id="kExpNoFrame">
             <source>Godzina %s nie mieści się w żadnej ramce schematu %s</source>
             <extracomment>The hour %s lies in no frame of schedule %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'heure %s ne se trouve dans aucune plage du planning %s</translation>
         </message>
         <message id="kExpDoorBlockedTime">
             <source>Przejście zablokowane w godzinach %s-%s</source>
             <extracomment>Passage blocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage bloqué de %s à %s</translation>
         </message>
         <message id="kExpDoorBlockedSchedule">
             <source>Przejście zablokowane według schematu %d: %s</source>
             <extracomment>Passage blocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage bloqué selon le planning %d : %s</translation>
         </message>
         <message id="kExpDoorUnblockedTime">
             <source>Przejście odblokowane w godzinach %s-%s</source>
             <extracomment>Passage unblocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage débloqué de %s à %s</translation>
         </message>
         <message id="kExpDoorUnblockedSchedule">
             <source>Przejście odblokowane według schematu %d: %s</source>
             <extracomment>Passage unblocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passage débloqué selon le planning %d : %s</translation>
         </message>
         <message id="kExpGranted">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accès</translation>
         </message>
         <message id="kExpDenied">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pas d'accès</translation>
         </message>
         <message id="kExpCardMissing">
             <source>Karta %s nie należy do żadnego użytkownika</source>
             <extracomment>The card %s belongs to no user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La carte %s n'appartient à aucun utilisateur</translation>
         </message>
         <message id="kExpExcDaily">
             <source>wyjątkowy schemat dzienny %d: %s</source>
             <extracomment>exceptional daily schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>planning journalier exceptionnel %d : %s</translation>
         </message>
         <message id="kSchRowExcFrames">
             <source>Ramki wyjątkowe</source>
             <extracomment>Exceptional frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plages exceptionnelles</translation>
         </message>
         <message id="kSchRowMissing">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>aucun</translation>
         </message>
         <message id="kHarCaption">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plannings d'accès des utilisateurs</translation>
         </message>
         <message id="kHarWeeklyPart">
             <source>Schematy tygodniowe</source>
             <extracomment>Weekly schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plannings hebdomadaires</translation>
         </message>
         <message id="kHarNr">
             <source>Nr</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N°</translation>
         </message>
         <message id="kHarScheduleName">
             <source>Nazwa schematu</source>
             <extracomment>Schedule name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nom du planning</translation>
         </message>
         <message id="kHarAddWeekly">
             <source>Dodaj harmonogram</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajouter un planning</translation>
         </message>
         <message id="kHarRemoveWeekly">
             <source>Usuń harmonogram</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Supprimer le planning</translation>
         </message>
         <message id="kHarWeeklyNumberHint">
             <source>Numer nowego schematu tygodniowego</source>
             <extracomment>Number of the new weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numéro du nouveau planning hebdomadaire</translation>
         </message>
         <message id="kHarExceptions">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exceptions</translation>
         </message>
         <message id="kHarExceptionDetails">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Détails des exceptions</translation>
         </message>
         <message id="kHarRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecture</translation>
         </message>
         <message id="kHarWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écriture</translation>
         </message>
         <message id="kHarAskRead">
             <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lire les plannings des modules ?</translation>
         </message>
         <message id="kHarAskWrite">
             <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Écrire les plannings dans les modules ?</translation>
         </message>
         <message id="kHarLp">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N°</translation>
         </message>
         <message id="kHarTimeSlots">
             <source>Ramki czasowe</source>
             <extracomment>Time slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plages horaires</translation>
         </message>
         <message id="kHarFrom">
             <source>od</source>
             <extracomment>from</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>de</translation>
         </message>
         <message id="kHarTo">
             <source>do</source>
