@@ -25,7 +25,7 @@
         <message id="kAlreadyRunning">
             <source>Program &quot;%s&quot; jest już uruchomiony!</source>
             <extracomment>Program &quot;%s&quot; is already running!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma &quot;%s&quot; è già in esecuzione!</translation>
         </message>
         <message id="kMenuFile">
             <source>Plik</source>
@@ -180,423 +180,423 @@
         <message id="kLicence">
             <source>Licencja...</source>
             <extracomment>License...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licenza...</translation>
         </message>
         <message id="kLicenceTitle">
             <source>Licencja</source>
             <extracomment>Licence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licenza</translation>
         </message>
         <message id="kDocumentMissing">
             <source>Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim.</source>
             <extracomment>Cannot open the file %s. The program's documents are installed together with it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aprire il file %s. I documenti del programma vengono installati insieme ad esso.</translation>
         </message>
         <message id="kNotAvailableYet">
             <source>Ta funkcja nie jest jeszcze dostępna w tej wersji programu.</source>
             <extracomment>This function is not available yet in this version of the program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questa funzione non è ancora disponibile in questa versione del programma.</translation>
         </message>
         <message id="kShowIdentifier">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostra</translation>
         </message>
         <message id="kHintSave">
             <source>Zapis danych do pliku konfiguracyjnego</source>
             <extracomment>Save data to configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvataggio dei dati nel file di configurazione</translation>
         </message>
         <message id="kHintModules">
             <source>Struktura konfiguracji</source>
             <extracomment>Configuration structure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Struttura della configurazione</translation>
         </message>
         <message id="kHintUsers">
             <source>Lista użytkowników i grupy</source>
             <extracomment>Groups and user lists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elenco utenti e gruppi</translation>
         </message>
         <message id="kHintEvents">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elenco eventi</translation>
         </message>
         <message id="kHintPort">
             <source>Włączenie/wyłączenie portu RS</source>
             <extracomment>Enable/disable RS port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attivazione/disattivazione della porta RS</translation>
         </message>
         <message id="kHintStatusPath">
             <source>Położenie pliku konfiguracyjengo</source>
             <extracomment>Location of configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Posizione del file di configurazione</translation>
         </message>
         <message id="kHintRx">
             <source>Sygnalizacja poprawnej komunikacji z urządzeniem</source>
             <extracomment>Indication of proper communication with device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnalazione della corretta comunicazione con il dispositivo</translation>
         </message>
         <message id="kHintSchedules">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi orari di accesso degli utenti</translation>
         </message>
         <message id="kHintWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura di tutti i dati</translation>
         </message>
         <message id="kHintReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura di tutti i dati</translation>
         </message>
         <message id="kAskReadAll">
             <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leggere i dati da tutti i moduli?</translation>
         </message>
         <message id="kAskNotSynchronised">
             <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>I dati del sistema non sono sincronizzati!La scrittura con la funzione &quot;Scrivi solo le modifiche&quot; attiva è impossibileScrivere tutti i dati nel modulo?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrivere i dati in tutti i moduli?</translation>
         </message>
         <message id="kSetTimeTitle">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comando di impostazione dell'ora</translation>
         </message>
         <message id="kAboutText">
             <source> Konfigurator modułów kontrolera przejścia</source>
             <extracomment> Access controller module configurator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Configuratore dei moduli di controllo varco</translation>
         </message>
         <message id="kVersionLabel">
             <source>Wersja </source>
             <extracomment>Version </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versione </translation>
         </message>
         <message id="kUnsupportedFirmware">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo programma non supporta questi moduli.È necessario installare una versione più recente!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiornare il firmware dei moduli alla versione %s o successiva!</translation>
         </message>
         <message id="kFileFilter">
             <source>Plik konfiguracyjny (*.kkd)</source>
             <extracomment>Configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File di configurazione (*.kkd)</translation>
         </message>
         <message id="kSaveFilter">
             <source>Zapis pliku konfiguracyjnego (*.kkd)</source>
             <extracomment>Save configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvataggio del file di configurazione (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
             <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvataggio di un nuovo file di configurazione</translation>
         </message>
         <message id="kFileVersion">
             <source>Program nie obsługuje tej wersji plików!</source>
             <extracomment>File version incompatible with softwere version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma non supporta questa versione del file!</translation>
         </message>
         <message id="kFileInvalid">
             <source>Niepoprawny plik konfiguracyjny %s</source>
             <extracomment>Incorrect configuration file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File di configurazione non valido %s</translation>
         </message>
         <message id="kAskOverwrite">
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file (%s) esiste già.Sovrascrivere il file?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>I dati non sono stati salvati nel file di configurazioneSalvare i dati nel file?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
             <extracomment>Are you sure to quit the program ?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscire dal programma?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>I dati non sono stati scritti nei moduli.Uscire dal programma?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kLogin">
             <source>Login</source>
             <extracomment>Login</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Login</translation>
         </message>
         <message id="kPassword">
             <source>Hasło</source>
             <extracomment>Password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Password</translation>
         </message>
         <message id="kProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Password del programma</translation>
         </message>
         <message id="kEnterProgramPassword">
             <source>Wprowadź hasło programu</source>
             <extracomment>Enter program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire la password del programma</translation>
         </message>
         <message id="kFileKeyTitle">
             <source>Ten plik posiada inny klucz kodowania danych</source>
             <extracomment>This file has different data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo file ha un'altra chiave di cifratura dei dati</translation>
         </message>
         <message id="kCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice</translation>
         </message>
         <message id="kUserPasswordChange">
             <source>Zmiana hasła użytkownika</source>
             <extracomment>User password change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio password dell'utente</translation>
         </message>
         <message id="kNewPassword">
             <source>Nowe hasło</source>
             <extracomment>New password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuova password</translation>
         </message>
         <message id="kRepeatPassword">
             <source>Powtórz hasło</source>
             <extracomment>Repeat password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ripetere la password</translation>
         </message>
         <message id="kKeyChange">
             <source>Zmiana klucza kodowania danych</source>
             <extracomment>Data encoding key change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio della chiave di cifratura dei dati</translation>
         </message>
         <message id="kIncorrectPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Password del programma errata</translation>
         </message>
         <message id="kPasswordTooShort">
             <source>Hasło musi posiadać min 5 znaków</source>
             <extracomment>Password must consist of at least 5 characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La password deve avere almeno 5 caratteri</translation>
         </message>
         <message id="kPasswordsDiffer">
             <source>Hasło musi być identyczne w obu polach</source>
             <extracomment>New and repeated password must match</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La password deve essere identica nei due campi</translation>
         </message>
         <message id="kPasswordChanged">
             <source>Zmieniono hasło użytkownika </source>
             <extracomment>User password changed </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Password dell'utente cambiata </translation>
         </message>
         <message id="kKeyChanged">
             <source>Zmieniono klucz kodowania plików</source>
             <extracomment>Data encoding key changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chiave di cifratura dei file cambiata</translation>
         </message>
         <message id="kColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.</translation>
         </message>
         <message id="kColUserName">
             <source>Nazwa użytkownika</source>
             <extracomment>User name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome utente</translation>
         </message>
         <message id="kUserAuthority">
             <source>Uprawnienia użytkownika</source>
             <extracomment>User authority level</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diritti dell'utente</translation>
         </message>
         <message id="kServiceRights">
             <source>Uprawnienia serwisowe</source>
             <extracomment>Service rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diritti di servizio</translation>
         </message>
         <message id="kAccessTo">
             <source>Dostęp do :</source>
             <extracomment>Access to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso a:</translation>
         </message>
         <message id="kRightModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato del modulo</translation>
         </message>
         <message id="kConfigFile">
             <source>Plik konfiguracyjny</source>
             <extracomment>Configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File di configurazione</translation>
         </message>
         <message id="kLoginTooShort">
             <source>Login musi posiadać min. 5 znaków</source>
             <extracomment>Login must contain at least 5 chars</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il login deve avere almeno 5 caratteri</translation>
         </message>
         <message id="kFileRequired">
             <source>Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!</source>
             <extracomment>This user of the program have to have an assigned configuration file!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A questo utente del programma deve essere assegnato un file di configurazione!</translation>
         </message>
         <message id="kPageInformation">
             <source>Informacje</source>
             <extracomment>Information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informazioni</translation>
         </message>
         <message id="kPageCommunication">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comunicazione</translation>
         </message>
         <message id="kPageEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi</translation>
         </message>
         <message id="kPageInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso informativo</translation>
         </message>
         <message id="kPageOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Altro</translation>
         </message>
         <message id="kPageLanguages">
             <source>Wersje językowe</source>
             <extracomment>Language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versioni linguistiche</translation>
         </message>
         <message id="kDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descrizione</translation>
         </message>
         <message id="kRsPort">
             <source>Numer portu RS</source>
             <extracomment>RS232 port number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero della porta RS</translation>
         </message>
         <message id="kSystemId">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificativo del sistema</translation>
         </message>
         <message id="kExportFolder">
             <source>Katalog eksportu danych</source>
             <extracomment>Data folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cartella di esportazione dati</translation>
         </message>
         <message id="kDefaultFolder">
             <source>Katalog domyślny</source>
             <extracomment>Default folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cartella predefinita</translation>
         </message>
         <message id="kEventsReadout">
             <source>Odczyt zdarzeń</source>
             <extracomment>Events readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura degli eventi</translation>
         </message>
         <message id="kLinesInFile">
             <source>Ilość linii w pliku eksportu</source>
             <extracomment>Number of lines in export file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di righe nel file di esportazione</translation>
         </message>
         <message id="kAutoExport">
             <source>Automatyczny eksport zdarzeń</source>
             <extracomment>Automatic events export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione automatica degli eventi</translation>
         </message>
         <message id="kExportFormat">
             <source>Eksportuj dane w formacie:</source>
             <extracomment>Export data in format:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esporta i dati nel formato:</translation>
         </message>
         <message id="kCsv">
             <source>  CSV</source>
             <extracomment>  CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  CSV</translation>
         </message>
         <message id="kExcel">
             <source>  Excel</source>
             <extracomment>  Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  Excel</translation>
         </message>
         <message id="kExportScope">
             <source>Zakres eksportu</source>
             <extracomment>Scope of export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ambito dell'esportazione</translation>
         </message>
         <message id="kAllEvents">
             <source>Wszystkie zdarzenia</source>
             <extracomment>All events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutti gli eventi</translation>
         </message>
         <message id="kNewEvents">
             <source>Nowe zdarzenia</source>
             <extracomment>New events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuovi eventi</translation>
         </message>
         <message id="kEveryDay">
             <source>Codziennie</source>
             <extracomment>Everyday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ogni giorno</translation>
         </message>
         <message id="kDayOfWeek">
             <source>Dzień tygodnia</source>
             <extracomment>Day of the week</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Giorno della settimana</translation>
         </message>
         <message id="kEveryMonth">
             <source>Każdego miesiąca :</source>
             <extracomment>Every month:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ogni mese:</translation>
         </message>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle ore:</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
             <extracomment>Interval [hh]:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervallo [hh]:</translation>
         </message>
         <message id="kInfoInputDefinition">
             <source>Definicja zdarzeń z wejść informacyjnych</source>
             <extracomment>Definition of events from information inputs </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definizione degli eventi dagli ingressi informativi</translation>
         </message>
         <message id="kInformationN">
             <source>Informacja %d</source>
@@ -606,314 +606,314 @@ Exit the program?</extracomment>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
             <extracomment>Save only changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrivi solo le modifiche</translation>
         </message>
         <message id="kUsersSync">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sincronizzazione degli utenti</translation>
         </message>
         <message id="kTimePattern">
             <source>Wzorzec czasu (PC-&gt;Vorta-C2)</source>
             <extracomment>Time pattern (PC-&gt;Vorta-C2)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riferimento orario (PC-&gt;Vorta-C2)</translation>
         </message>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N. contabile univoco</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancella la cronologia dei file di configurazione aperti</translation>
         </message>
         <message id="kApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Applica</translation>
         </message>
         <message id="kAvailableLanguages">
             <source>Dostępne wersje językowe</source>
             <extracomment>Available language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versioni linguistiche disponibili</translation>
         </message>
         <message id="kIncorrectValue">
             <source>Niepoprawna wartość!</source>
             <extracomment>Incorrect value!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Valore non valido!</translation>
         </message>
         <message id="kChooseFolder">
             <source>Dokonaj wyboru katalogu:</source>
             <extracomment>Choose a folder:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scegliere una cartella:</translation>
         </message>
         <message id="kAskCreateFolder">
             <source>Podany katalog nie istnieje. Czy utworzyć katalog?</source>
             <extracomment>Folder does not exist. Create folder?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La cartella indicata non esiste. Crearla?</translation>
         </message>
         <message id="kEnterValidId">
             <source>Wpisz prawidłowy identyfikator systemu!</source>
             <extracomment>Enter valid system identifier!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un identificativo del sistema valido!</translation>
         </message>
         <message id="kAskChangeId">
             <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attenzione! Nessun collegamento con alcuni moduli.Cambiare ora l'identificativo renderà necessaria la registrazione di questi moduli quando il collegamento sarà ripristinato.Cambiare l'identificativo?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
             <extracomment>Identifier not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'identificativo non è stato cambiato</translation>
         </message>
         <message id="kLoadingData">
             <source>Trwa ładowanie danych ...</source>
             <extracomment>Loading data ...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Caricamento dei dati ...</translation>
         </message>
         <message id="kMonday">
             <source>Poniedziałek</source>
             <extracomment>Monday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lunedì</translation>
         </message>
         <message id="kTuesday">
             <source>Wtorek</source>
             <extracomment>Tuesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Martedì</translation>
         </message>
         <message id="kWednesday">
             <source>Środa</source>
             <extracomment>Wednesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mercoledì</translation>
         </message>
         <message id="kThursday">
             <source>Czwartek</source>
             <extracomment>Thursday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Giovedì</translation>
         </message>
         <message id="kFriday">
             <source>Piątek</source>
             <extracomment>Friday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Venerdì</translation>
         </message>
         <message id="kSaturday">
             <source>Sobota</source>
             <extracomment>Saturday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabato</translation>
         </message>
         <message id="kSunday">
             <source>Niedziela</source>
             <extracomment>Sunday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domenica</translation>
         </message>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazione dei colori degli eventi</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
             <extracomment>Event type: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tipo di eventi: </translation>
         </message>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usa i colori degli eventi</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
             <extracomment>Background colour of global events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colore di sfondo dell'elenco globale degli eventi</translation>
         </message>
         <message id="kColourModuleBg">
             <source>Kolor tła listy zdarzeń z wybranego modułu</source>
             <extracomment>Background colour of selected module events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colore di sfondo dell'elenco eventi del modulo scelto</translation>
         </message>
         <message id="kColourAlarms">
             <source>Alarmowe</source>
             <extracomment>Alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allarmi</translation>
         </message>
         <message id="kColourGranted">
             <source>Udzielenie dostępu</source>
             <extracomment>Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso consentito</translation>
         </message>
         <message id="kColourDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso negato</translation>
         </message>
         <message id="kColourSystem">
             <source>Systemowe</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema</translation>
         </message>
         <message id="kColourTampers">
             <source>Sabotaże</source>
             <extracomment>Tampers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissioni</translation>
         </message>
         <message id="kColourModuleParams">
             <source>Modyfikacja parametrów modułu</source>
             <extracomment>Modify module parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modifica dei parametri del modulo</translation>
         </message>
         <message id="kColourUserParams">
             <source>Modyfikacja parametrów użytkownika</source>
             <extracomment>Modify user parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modifica dei parametri dell'utente</translation>
         </message>
         <message id="kColourProgram">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi del programma</translation>
         </message>
         <message id="kNewConfigTitle">
             <source>Nowy plik konfiguracyjny</source>
             <extracomment>New configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuovo file di configurazione</translation>
         </message>
         <message id="kSystemName">
             <source>Nazwa systemu</source>
             <extracomment>System name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome del sistema</translation>
         </message>
         <message id="kSystemDescription">
             <source>Opis systemu</source>
             <extracomment>System description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descrizione del sistema</translation>
         </message>
         <message id="kNewModules">
             <source>Nowe moduły</source>
             <extracomment>New modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuovi moduli</translation>
         </message>
         <message id="kFind">
             <source>Wyszukaj</source>
             <extracomment>Find</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cerca</translation>
         </message>
         <message id="kAskReplaceFile">
             <source>Plik z danymi o tej nazwie już istnieje!</source>
             <extracomment>A data file of this name already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esiste già un file di dati con questo nome!</translation>
         </message>
         <message id="kAskReplaceFile2">
             <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sostituire il file di configurazione?</translation>
         </message>
         <message id="kStop">
             <source>Stop</source>
             <extracomment>Stop</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stop</translation>
         </message>
         <message id="kBusTitle">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comunicazione</translation>
         </message>
         <message id="kQuality">
             <source>Jakość łączności [%]</source>
             <extracomment>Communication quality [%]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Qualità del collegamento [%]</translation>
         </message>
         <message id="kErrors">
             <source>Ilość błędów</source>
             <extracomment>Errors amount</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di errori</translation>
         </message>
         <message id="kClear">
             <source>Kasuj</source>
             <extracomment>Clear</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancella</translation>
         </message>
         <message id="kSystemIdentifierJob">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificativo del sistema</translation>
         </message>
         <message id="kDataComparison">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto dei dati</translation>
         </message>
         <message id="kFileSaveFailed">
             <source>Nie udało się zapisać pliku %s</source>
             <extracomment>Could not save the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare il file %s</translation>
         </message>
         <message id="kFileOpenFailed">
             <source>Nie można otworzyć pliku %s</source>
             <extracomment>Cannot open the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aprire il file %s</translation>
         </message>
         <message id="kAccessFileFailed">
             <source>Nie udało się zapisać pliku dostępu do programu</source>
             <extracomment>Could not save the program access file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare il file di accesso al programma</translation>
         </message>
         <message id="kNoConverterPorts">
             <source>Brak portów</source>
             <extracomment>No ports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna porta</translation>
         </message>
         <message id="kLinkClosedByIdentifier">
             <source>Połączenie z modułami zostało zamknięte: identyfikator systemu &quot;%s&quot; nie zaczyna się od czterech liter lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja).</source>
             <extracomment>The connection with the modules was closed: the system identifier &quot;%s&quot; does not start with four letters or digits. Enter a valid system identifier in the settings (Communication page).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il collegamento con i moduli è stato chiuso: l'identificativo del sistema &quot;%s&quot; non inizia con quattro lettere o cifre. Inserire un identificativo del sistema valido nelle impostazioni (scheda Comunicazione).</translation>
         </message>
         <message id="kConfigOpenElsewhere">
             <source>Plik %s jest otwarty w programie %s (proces %s).</source>
             <extracomment>The file %s is open in the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è aperto nel programma %s (processo %s).</translation>
         </message>
         <message id="kConfigSavedElsewhere">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %s).</source>
             <extracomment>The file %s is being saved by the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è in fase di salvataggio da parte del programma %s (processo %s).</translation>
         </message>
         <message id="kConfigLockedUnknown">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è in fase di salvataggio da parte di un altro programma.</translation>
         </message>
         <message id="kFieldCharacterUnfit">
             <source>%s: znaku &quot;%s&quot; nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)</source>
             <extracomment>%s: the character &quot;%s&quot; cannot be saved in the configuration file (only characters of code page Windows-1250)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: il carattere &quot;%s&quot; non può essere salvato nel file di configurazione (solo caratteri della tabella codici Windows-1250)</translation>
         </message>
         <message id="kFieldTooLong">
             <source>%s: tekst dłuższy niż %d znaków</source>
             <extracomment>%s: text longer than %d characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: testo più lungo di %d caratteri</translation>
         </message>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è stato salvato, ma non è stato possibile crearne la copia di sicurezza in %s (%s).</translation>
         </message>
         <message id="kFileSavedLead">
             <source>Zapisano do pliku:</source>
             <extracomment>Saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvato nel file:</translation>
         </message>
         <message id="kOpenFolderAsk">
             <source>Czy otworzyć folder z plikiem?</source>
             <extracomment>Open the folder with the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aprire la cartella con il file?</translation>
         </message>
         <message id="kOpenFolderFailed">
             <source>Nie udało się otworzyć folderu %s.</source>
             <extracomment>The folder %s could not be opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aprire la cartella %s.</translation>
         </message>
     </context>
     <context>
@@ -921,82 +921,82 @@ Change the identifier?</extracomment>
         <message id="kConverterName">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Convertitore USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kReaderA">
             <source>A</source>
             <extracomment>A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message id="kReaderB">
             <source>B</source>
             <extracomment>B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message id="kPortOpenError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Errore di apertura della porta </translation>
         </message>
         <message id="kScanTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ricerca dei moduli di controllo varco</translation>
         </message>
         <message id="kScanCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di moduli rilevati:</translation>
         </message>
         <message id="kScanPortLost">
             <source>Port %s zamknął się w trakcie wyszukiwania (przy adresie %d).</source>
             <extracomment>The port %s closed during the search (at address %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La porta %s si è chiusa durante la ricerca (all'indirizzo %d).</translation>
         </message>
         <message id="kPortNotChosen">
             <source>Nie wybrano portu.</source>
             <extracomment>No port chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna porta scelta.</translation>
         </message>
         <message id="kPortNoAlias">
             <source>Nazwa %s nie wskazuje żadnego urządzenia; „vorta ports” pokazuje porty tego komputera i ich nazwy.</source>
             <extracomment>The name %s points to no device; &quot;vorta ports&quot; shows the ports of this computer and their names.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il nome %s non indica alcun dispositivo; &quot;vorta ports&quot; mostra le porte di questo computer e i loro nomi.</translation>
         </message>
         <message id="kPortNoDevice">
             <source>Urządzenie %s nie istnieje: sprawdź, czy konwerter jest podłączony; „vorta ports” pokazuje porty.</source>
             <extracomment>The device %s does not exist: check that the converter is connected; &quot;vorta ports&quot; shows the ports.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il dispositivo %s non esiste: verificare che il convertitore sia collegato; &quot;vorta ports&quot; mostra le porte.</translation>
         </message>
         <message id="kPortJoinGroup">
             <source>Brak uprawnień do urządzenia %s: urządzenie należy do grupy %s; dodaj się poleceniem `sudo usermod -aG %s $USER` i zaloguj się ponownie.</source>
             <extracomment>No permission for the device %s: the device belongs to the group %s; add yourself with `sudo usermod -aG %s $USER` and log in again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun permesso per il dispositivo %s: il dispositivo appartiene al gruppo %s; aggiungersi con `sudo usermod -aG %s $USER` e accedere di nuovo.</translation>
         </message>
         <message id="kPortNoPermission">
             <source>Brak uprawnień do urządzenia %s, a jego grupa %s też nie może go otwierać; zainstaluj regułę udev programu (70-vortalight.rules) i podłącz konwerter ponownie.</source>
             <extracomment>No permission for the device %s, and its group %s cannot open it either; install the program's udev rule (70-vortalight.rules) and connect the converter again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun permesso per il dispositivo %s, e nemmeno il suo gruppo %s può aprirlo; installare la regola udev del programma (70-vortalight.rules) e ricollegare il convertitore.</translation>
         </message>
         <message id="kPortBusyBy">
             <source>Urządzenie %s jest zajęte przez program %s (PID %d); zamknij ten program i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with the program %s (PID %d); close that program and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il dispositivo %s è occupato dal programma %s (PID %d); chiudere quel programma e riprovare.</translation>
         </message>
         <message id="kPortBusy">
             <source>Urządzenie %s jest zajęte przez inny program; zamknij go i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with another program; close it and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il dispositivo %s è occupato da un altro programma; chiuderlo e riprovare.</translation>
         </message>
         <message id="kPortNotSerial">
             <source>%s nie jest portem szeregowym.</source>
             <extracomment>%s is not a serial port.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s non è una porta seriale.</translation>
         </message>
         <message id="kPortOpenFailed">
             <source>Urządzenie %s nie daje się otworzyć: %s.</source>
             <extracomment>The device %s cannot be opened: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aprire il dispositivo %s: %s.</translation>
         </message>
     </context>
     <context>
@@ -1009,53 +1009,53 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descrizione del modulo di controllo varco</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo programma non supporta questi moduli.È necessario installare una versione più recente!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiornare il firmware dei moduli alla versione %s o successiva!</translation>
         </message>
         <message id="kOmitted">
             <source>Pominięto</source>
             <extracomment>Ommited</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Omesso</translation>
         </message>
         <message id="kDataEditMode">
             <source>Tryb edycji danych</source>
             <extracomment>Data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modalità di modifica dei dati</translation>
         </message>
         <message id="kListModel1">
             <source>%s  VORTA-C2   %s</source>
             <extracomment>%s  VORTA-C2   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2   %s</translation>
         </message>
         <message id="kListModel2">
             <source>%s  VORTA-C2W   %s</source>
             <extracomment>%s  VORTA-C2W   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W   %s</translation>
         </message>
         <message id="kListModel3">
             <source>%s  VORTA-C2-P   %s</source>
             <extracomment>%s  VORTA-C2-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2-P   %s</translation>
         </message>
         <message id="kListModel4">
             <source>%s  VORTA-C2W-P   %s</source>
             <extracomment>%s  VORTA-C2W-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W-P   %s</translation>
         </message>
         <message id="kFirmwareTooOldLine">
             <source>Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej</source>
             <extracomment>The module's firmware (%s) is too old for this operation; update it to version %s or newer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il firmware del modulo (%s) è troppo vecchio per questa operazione; aggiornarlo alla versione %s o successiva</translation>
         </message>
     </context>
     <context>
@@ -1063,551 +1063,551 @@ You must install a newer version!</extracomment>
         <message id="kJobReadOptions">
             <source>Odczyt opcji </source>
             <extracomment>Option readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura delle opzioni </translation>
         </message>
         <message id="kJobReadSchedules">
             <source>Odczyt harmonogramów</source>
             <extracomment>Schedules readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura dei programmi orari</translation>
         </message>
         <message id="kJobReadUsers">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura degli utenti</translation>
         </message>
         <message id="kJobReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura di tutti i dati</translation>
         </message>
         <message id="kJobReadStart">
             <source>Rozpoczęcie odczytu danych</source>
             <extracomment>Start of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio della lettura dei dati</translation>
         </message>
         <message id="kJobReadEnd">
             <source>Zakończenie odczytu danych.</source>
             <extracomment>End of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine della lettura dei dati.</translation>
         </message>
         <message id="kJobWriteOptions">
             <source>Zapis opcji </source>
             <extracomment>Option saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura delle opzioni </translation>
         </message>
         <message id="kJobWriteSchedules">
             <source>Zapis harmonogramów</source>
             <extracomment>Writing schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura dei programmi orari</translation>
         </message>
         <message id="kJobWriteUsers">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura degli utenti</translation>
         </message>
         <message id="kJobWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura di tutti i dati</translation>
         </message>
         <message id="kJobSynchronise">
             <source>Synchronizacja danych</source>
             <extracomment>Data synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sincronizzazione dei dati</translation>
         </message>
         <message id="kJobWriteStart">
             <source>Rozpoczęcie zapisu danych</source>
             <extracomment>Start of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio della scrittura dei dati</translation>
         </message>
         <message id="kJobWriteEnd">
             <source>Zakończenie zapisu danych.</source>
             <extracomment>End of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine della scrittura dei dati.</translation>
         </message>
         <message id="kJobSchedulesWord">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi orari</translation>
         </message>
         <message id="kJobRegisterAll">
             <source>Rejestracja wszystkich modułów</source>
             <extracomment>All modules registering</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrazione di tutti i moduli</translation>
         </message>
         <message id="kOutcomeWritten">
             <source>zapisano</source>
             <extracomment>written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>scritto</translation>
         </message>
         <message id="kOutcomeRead">
             <source>odczytano</source>
             <extracomment>read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>letto</translation>
         </message>
         <message id="kOutcomeNothingToSave">
             <source>brak zmian do zapisania</source>
             <extracomment>no changes to write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuna modifica da scrivere</translation>
         </message>
         <message id="kOutcomeAlreadyRegistered">
             <source>już zarejestrowany</source>
             <extracomment>already registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>già registrato</translation>
         </message>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>conforme al programma</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
             <extracomment>skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>saltato</translation>
         </message>
         <message id="kOutcomeNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non registrato</translation>
         </message>
         <message id="kOutcomeNoAnswer">
             <source>brak odpowiedzi</source>
             <extracomment>no answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuna risposta</translation>
         </message>
         <message id="kOutcomeEditMode">
             <source>w trybie edycji danych</source>
             <extracomment>in data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>in modalità di modifica dei dati</translation>
         </message>
         <message id="kOutcomeFailed">
             <source>błąd transmisji</source>
             <extracomment>transmission error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>errore di trasmissione</translation>
         </message>
         <message id="kOutcomeInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>interrotto</translation>
         </message>
         <message id="kOutcomeFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmware del modulo troppo vecchio</translation>
         </message>
         <message id="kJobRegisterOne">
             <source>Rejestracja modułu %s</source>
             <extracomment>Registering module %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrazione del modulo %s</translation>
         </message>
         <message id="kJobRegisterStart">
             <source>Rozpoczęcie procedury rejestracji modułów</source>
             <extracomment>Start of modules registering procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio della procedura di registrazione dei moduli</translation>
         </message>
         <message id="kJobRegisterEnd">
             <source>Zakończenie procedury rejestracji modułów</source>
             <extracomment>End of module registration procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine della procedura di registrazione dei moduli</translation>
         </message>
         <message id="kJobNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo non è registrato</translation>
         </message>
         <message id="kJobNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna comunicazione con il modulo</translation>
         </message>
         <message id="kJobWriteError">
             <source>Błąd zapisu danych do modułu</source>
             <extracomment>Error during uploading to module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Errore di scrittura dei dati nel modulo</translation>
         </message>
         <message id="kJobNothingToWrite">
             <source>Nie ma nic do zapisu</source>
             <extracomment>Nothing to save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Niente da scrivere</translation>
         </message>
         <message id="kJobInterrupted">
             <source>Proces przerwany przez użytkownika</source>
             <extracomment>Operation terminated by user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Operazione interrotta dall'utente</translation>
         </message>
         <message id="kCatOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscite</translation>
         </message>
         <message id="kCatInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingressi</translation>
         </message>
         <message id="kCatDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco</translation>
         </message>
         <message id="kCatOptions">
             <source>Opcje</source>
             <extracomment>Options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opzioni</translation>
         </message>
         <message id="kCatLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kCatKeypad">
             <source>Sposób dostępu z terminala</source>
             <extracomment>Access method from keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modalità di accesso da tastiera</translation>
         </message>
         <message id="kCatDst">
             <source>Czas letni/zimowy:</source>
             <extracomment>Summer time (DST):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora legale/solare:</translation>
         </message>
         <message id="kCatTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Formato di trasmissione</translation>
         </message>
         <message id="kRowDaily">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prog. giorn. </translation>
         </message>
         <message id="kRowWeekly">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prog. sett. </translation>
         </message>
         <message id="kRowException">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eccezione</translation>
         </message>
         <message id="kCompareTitle">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto dei dati</translation>
         </message>
         <message id="kLackOfSync">
             <source>Brak synchronizacji danych!</source>
             <extracomment>Lack of data synchronization!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati non sincronizzati!</translation>
         </message>
         <message id="kOutOfStepHint">
             <source>Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. Zdarzenia są pobierane bez przerwy.</source>
             <extracomment>The data of these modules differ from the program's: &quot;Comparison&quot; compares them. Events are fetched without a break.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>I dati di questi moduli differiscono da quelli del programma: &quot;Confronto&quot; li confronta. Gli eventi vengono scaricati senza interruzione.</translation>
         </message>
         <message id="kUserConflictRow">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ut.    %00000.5d</translation>
         </message>
         <message id="kProgressAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrompi</translation>
         </message>
         <message id="kProgressTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Monitoraggio</translation>
         </message>
         <message id="kProgressColModule">
             <source>Moduł</source>
             <extracomment>Module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulo</translation>
         </message>
         <message id="kProgressColState">
             <source>Stan procesu</source>
             <extracomment>Process state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato del processo</translation>
         </message>
         <message id="kProgressOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAutoAccept">
             <source>Automatycznie akceptuj</source>
             <extracomment>Accept automatically</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accetta automaticamente</translation>
         </message>
         <message id="kAutoPresence">
             <source>Obecność w kontrolerze</source>
             <extracomment>Presence in controller</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Presenza nel controller</translation>
         </message>
         <message id="kAutoCard">
             <source>Kartę/pastylkę</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tessera/iButton</translation>
         </message>
         <message id="kAutoCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice</translation>
         </message>
         <message id="kNoneChosen">
             <source>Nie wybrano żadnej opcji</source>
             <extracomment>No any selected  options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna opzione scelta</translation>
         </message>
         <message id="kSearchTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ricerca dei moduli di controllo varco</translation>
         </message>
         <message id="kSearchFoundCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di moduli rilevati:</translation>
         </message>
         <message id="kSearchAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrompi</translation>
         </message>
         <message id="kSearchCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kSearchSummary">
             <source>Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, of this system: %d, foreign: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli trovati: %d (nuovi: %d, di questo sistema: %d, estranei: %d); senza risposta: %d.</translation>
         </message>
         <message id="kSearchSummaryNoSystem">
             <source>Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, registered in the system: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli trovati: %d (nuovi: %d, registrati nel sistema: %d); senza risposta: %d.</translation>
         </message>
         <message id="kStructTitle">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elenco moduli</translation>
         </message>
         <message id="kStructColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.</translation>
         </message>
         <message id="kStructColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indirizzo</translation>
         </message>
         <message id="kStructColName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome del modulo</translation>
         </message>
         <message id="kStructHintNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna comunicazione con il modulo</translation>
         </message>
         <message id="kStructHintNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo non è registrato</translation>
         </message>
         <message id="kStructHintDifferentData">
             <source>Różne dane</source>
             <extracomment>Different data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati diversi</translation>
         </message>
         <message id="kStructHintPcOptions">
             <source>Zmieniono opcje w programie</source>
             <extracomment>Options have been changed in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opzioni modificate nel programma</translation>
         </message>
         <message id="kStructModuleTime">
             <source>Czas modułu</source>
             <extracomment>Module time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora del modulo</translation>
         </message>
         <message id="kStructInvalidAddress">
             <source>Niepoprawny adres urządzenia</source>
             <extracomment>Invalid device address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indirizzo del dispositivo non valido</translation>
         </message>
         <message id="kStructAddressTaken">
             <source>Urządzenie o podanym adresie już istnieje</source>
             <extracomment>Device with specified address already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esiste già un dispositivo con questo indirizzo</translation>
         </message>
         <message id="kStructAskRemove">
             <source>Czy chcesz usunąć urządzenie?</source>
             <extracomment>Do you want to remove device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare il dispositivo?</translation>
         </message>
         <message id="kStructAskRead">
             <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leggere le opzioni dal modulo?</translation>
         </message>
         <message id="kStructPortError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Errore di apertura della porta </translation>
         </message>
         <message id="kStructAskAddress">
             <source>Podaj adres dla nowego urządzenia</source>
             <extracomment>Enter address for new device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire l'indirizzo del nuovo dispositivo</translation>
         </message>
         <message id="kStructHintPcSchedules">
             <source>Zmieniono harmonogramy w programie</source>
             <extracomment>Schedules have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi orari modificati nel programma</translation>
         </message>
         <message id="kStructHintPcUsers">
             <source>Zmieniono dane użytkowników w programie</source>
             <extracomment>Users data have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati degli utenti modificati nel programma</translation>
         </message>
         <message id="kStructHintModuleOptions">
             <source>Zmieniono opcje modułu</source>
             <extracomment>Module options changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opzioni del modulo modificate</translation>
         </message>
         <message id="kStructHintModuleUsers">
             <source>Zmieniono dane użytkowników modułu</source>
             <extracomment>The module's user data were changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati degli utenti del modulo modificati</translation>
         </message>
         <message id="kStructHintLastConnection">
             <source>Ostanie połączenie</source>
             <extracomment>Last connection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ultima connessione</translation>
         </message>
         <message id="kStructAskWrite">
             <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrivere le opzioni nel modulo?</translation>
         </message>
         <message id="kActAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi</translation>
         </message>
         <message id="kActAddHint">
             <source>Dodanie nowego modułu</source>
             <extracomment>Add a new module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiunta di un nuovo modulo</translation>
         </message>
         <message id="kActRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kActReadHint">
             <source>Odczyt opcji z wybranego modułu</source>
             <extracomment>Read the options of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura delle opzioni dal modulo scelto</translation>
         </message>
         <message id="kActWriteHint">
             <source>Zapis opcji do wybranego modułu</source>
             <extracomment>Write the options to the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura delle opzioni nel modulo scelto</translation>
         </message>
         <message id="kActCopy">
             <source>Kopiuj moduł</source>
             <extracomment>Copy module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copia modulo</translation>
         </message>
         <message id="kActRegister">
             <source>Rejestruj moduł</source>
             <extracomment>Register module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registra modulo</translation>
         </message>
         <message id="kActRegisterAll">
             <source>Rejestruj wszystkie moduły</source>
             <extracomment>Register all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registra tutti i moduli</translation>
         </message>
         <message id="kActSearchHint">
             <source>Szukanie nowych modułów kontroli dostępu</source>
             <extracomment>Search for new access control modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ricerca di nuovi moduli di controllo accessi</translation>
         </message>
         <message id="kActSetClock">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Imposta ora</translation>
         </message>
         <message id="kActSetClockHint">
             <source>Przesłanie do modułu czasu z programu</source>
             <extracomment>Send the program's time to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Invio dell'ora del programma al modulo</translation>
         </message>
         <message id="kActUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocca</translation>
         </message>
         <message id="kActControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controlla</translation>
         </message>
         <message id="kActDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predefiniti</translation>
         </message>
         <message id="kActDefaultsHint">
             <source>Ustawienie wartości domyślnych</source>
             <extracomment>Set the default values</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazione dei valori predefiniti</translation>
         </message>
         <message id="kActEventsHint">
             <source>Zdarzenia z wybranego modułu</source>
             <extracomment>Events of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi del modulo scelto</translation>
         </message>
         <message id="kActModuleStateHint">
             <source>Stany alarmowe</source>
             <extracomment>Alarm states</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stati di allarme</translation>
         </message>
         <message id="kActComparison">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto</translation>
         </message>
         <message id="kCopyFrom">
             <source>Kopiowanie parametrów z urządzenia %s do:</source>
             <extracomment>Copy parameters from device %s to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copia dei parametri dal dispositivo %s a:</translation>
         </message>
         <message id="kCopyAskExisting">
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esiste già un dispositivo con questo indirizzoModificare i parametri di quel dispositivo?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>È stato rilevato un modulo di controllo varco con le impostazioni di fabbrica.Aggiungerlo al sistema?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo rilevato appartiene a un'altra configurazione.Impostare i valori predefiniti e aggiungerlo alla struttura attuale?L'impostazione dei valori predefiniti cancellerà i dati memorizzati nel modulo.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,600 +1615,600 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un modulo con questo indirizzo è già registrato!Per sostituire il modulo installato con il dispositivo rilevato è necessario impostarvi i valori predefiniti.Impostare i valori predefiniti e aggiungere il modulo rilevato?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questo modulo non è ancora registratoRegistrarlo?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
             <extracomment>Do you want to set default parameters?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostare i parametri predefiniti?</translation>
         </message>
         <message id="kRegAllWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nei moduli con un altro identificativo del sistema tutti i dati saranno cancellati.Verranno ripristinate le impostazioni di fabbrica.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrare tutti i moduli?</translation>
         </message>
         <message id="kDoorAskOff">
             <source>Czy na pewno wyłączyć odblokowanie przejścia?</source>
             <extracomment>End the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminare lo sblocco del varco?</translation>
         </message>
         <message id="kDoorAskOn">
             <source>Czy na pewno włączyć odblokowanie przejścia?</source>
             <extracomment>Start the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avviare lo sblocco del varco?</translation>
         </message>
         <message id="kFirmwareDiffers">
             <source>Różne wersje oprogramowania modułów!</source>
             <extracomment>Different versions of modules firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versioni diverse del firmware dei moduli!</translation>
         </message>
         <message id="kLoadingModules">
             <source>Trwa ładowanie danych</source>
             <extracomment>Loading data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Caricamento dei dati</translation>
         </message>
         <message id="kVoltage">
             <source>Napięcie %s V DC</source>
             <extracomment>Voltage %s V DC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tensione %s V DC</translation>
         </message>
         <message id="kCardReader">
             <source>Czytnik kart</source>
             <extracomment>The card reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettore di tessere</translation>
         </message>
         <message id="kLastWriteDone">
             <source> %s wykonano zapis danych do modułu</source>
             <extracomment> %s data written in module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s dati scritti nel modulo</translation>
         </message>
         <message id="kLastReadDone">
             <source> %s wykonano odczyt danych z modułu</source>
             <extracomment> %s data read from module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s dati letti dal modulo</translation>
         </message>
         <message id="kCmpOptionsPanel">
             <source>Porównanie opcji</source>
             <extracomment>Options comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto delle opzioni</translation>
         </message>
         <message id="kCmpSchedulesPanel">
             <source>Porównanie harmonogramów</source>
             <extracomment>Schedules comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto dei programmi orari</translation>
         </message>
         <message id="kCmpUsersPanel">
             <source>Porównanie danych użytkowników</source>
             <extracomment>Users data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto dei dati degli utenti</translation>
         </message>
         <message id="kCmpColProgram">
             <source>Dane programu</source>
             <extracomment>Program data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati del programma</translation>
         </message>
         <message id="kCmpColDiff">
             <source>&lt;&gt;</source>
             <extracomment>&lt;&gt;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&lt;&gt;</translation>
         </message>
         <message id="kCmpColModule">
             <source>Dane modułu</source>
             <extracomment>Module data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati del modulo</translation>
         </message>
         <message id="kCmpDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dettagli</translation>
         </message>
         <message id="kCmpToProgram">
             <source>Do programu</source>
             <extracomment>To the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al programma</translation>
         </message>
         <message id="kCmpToModule">
             <source>Do modułu</source>
             <extracomment>To the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al modulo</translation>
         </message>
         <message id="kCmpAllToProgram">
             <source>Wszystkie do programu</source>
             <extracomment>All to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutto al programma</translation>
         </message>
         <message id="kCmpAllToModule">
             <source>Wszystkie do modułu</source>
             <extracomment>All to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutto al modulo</translation>
         </message>
         <message id="kNonSyncRefresh">
             <source>Odśwież</source>
             <extracomment>Refresh</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiorna</translation>
         </message>
         <message id="kNonSyncCompare">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confronto</translation>
         </message>
         <message id="kNonSyncColAddress">
             <source>Adr.</source>
             <extracomment>Addr.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ind.</translation>
         </message>
         <message id="kRegisterWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nei moduli con un altro identificativo del sistema tutti i dati saranno cancellati.Verranno ripristinate le impostazioni di fabbrica.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
             <extracomment>Register module %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrare il modulo %s?</translation>
         </message>
         <message id="kRegisterYes">
             <source>Tak</source>
             <extracomment>Yes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sì</translation>
         </message>
         <message id="kRegisterYesToAll">
             <source>Tak na wszystkie</source>
             <extracomment>Yes to all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sì a tutti</translation>
         </message>
         <message id="kRegisterSkip">
             <source>Pomiń</source>
             <extracomment>Skip</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salta</translation>
         </message>
         <message id="kRegisterNo">
             <source>Nie</source>
             <extracomment>No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No</translation>
         </message>
         <message id="kRegisterAskAll">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrare tutti i moduli?</translation>
         </message>
         <message id="kRegisterSkipped">
             <source>Pominięto rejestrację modułu</source>
             <extracomment>Module registration skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrazione del modulo saltata</translation>
         </message>
         <message id="kPanelTabGeneral">
             <source>Ogólne</source>
             <extracomment>General</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Generale</translation>
         </message>
         <message id="kPanelTabOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscite</translation>
         </message>
         <message id="kPanelTabDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco</translation>
         </message>
         <message id="kPanelTabAdditional">
             <source>Dodatkowe</source>
             <extracomment>Additional</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiuntive</translation>
         </message>
         <message id="kPanelTabLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kPanelTabSummer">
             <source>Czas letni</source>
             <extracomment>Summer time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora legale</translation>
         </message>
         <message id="kPanelDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descrizione</translation>
         </message>
         <message id="kPanelInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingressi</translation>
         </message>
         <message id="kPanelInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingresso %d</translation>
         </message>
         <message id="kPanelNormallyOpen">
             <source>NO</source>
             <extracomment>NO</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NA</translation>
         </message>
         <message id="kPanelNormallyClosed">
             <source>NC</source>
             <extracomment>NC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NC</translation>
         </message>
         <message id="kPanelSensitivity">
             <source>Czułość</source>
             <extracomment>Sensitivity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensibilità</translation>
         </message>
         <message id="kPanelOutputN">
             <source>Wyjście %d</source>
             <extracomment>Output %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscita %d</translation>
         </message>
         <message id="kPanelOutputTime">
             <source>Czas działania</source>
             <extracomment>Operating time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tempo di attivazione</translation>
         </message>
         <message id="kPanelSeconds">
             <source>sekundy</source>
             <extracomment>seconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>secondi</translation>
         </message>
         <message id="kPanelMinutes">
             <source>minuty</source>
             <extracomment>minutes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>minuti</translation>
         </message>
         <message id="kPanelPolarity">
             <source>Odwrócona polaryzacja</source>
             <extracomment>Reversed polarity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polarità invertita</translation>
         </message>
         <message id="kPanelTriggerFirst">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingresso forzato</translation>
         </message>
         <message id="kPanelTrigger1">
             <source>Zbyt długo otwarte drzwi</source>
             <extracomment>Door open too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porta aperta troppo a lungo</translation>
         </message>
         <message id="kPanelTrigger2">
             <source>Skanowanie</source>
             <extracomment>Scanning</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scansione</translation>
         </message>
         <message id="kPanelTrigger3">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Assenza del terminale</translation>
         </message>
         <message id="kPanelTrigger4">
             <source>Stan drzwi</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato della porta</translation>
         </message>
         <message id="kPanelTrigger5">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnale del campanello</translation>
         </message>
         <message id="kPanelTrigger6">
             <source>Brak zasilania AC</source>
             <extracomment>AC power loss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mancanza alimentazione AC</translation>
         </message>
         <message id="kPanelTrigger7">
             <source>Niski stan akumulatora</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batteria scarica</translation>
         </message>
         <message id="kPanelTrigger8">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porta aperta</translation>
         </message>
         <message id="kPanelTrigger9">
             <source>Sabotaż</source>
             <extracomment>Tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissione</translation>
         </message>
         <message id="kPanelTrigger10">
             <source>Dostęp z terminala A</source>
             <extracomment>Access from terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso dal terminale A</translation>
         </message>
         <message id="kPanelTrigger11">
             <source>Dostęp z terminala B</source>
             <extracomment>Access from terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso dal terminale B</translation>
         </message>
         <message id="kPanelAccessTime">
             <source>Czas dostępu [s]</source>
             <extracomment>Access time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tempo di accesso [s]</translation>
         </message>
         <message id="kPanelDoorOpenTime">
             <source>Maksymalny czas otwarcia drzwi [s]</source>
             <extracomment>Maximum door open time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tempo max. di apertura porta [s]</translation>
         </message>
         <message id="kPanelRelayOffOpening">
             <source>Wyłącz przekaźnik po otwarciu drzwi</source>
             <extracomment>Switch the relay off when the door opens</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattiva il relè all'apertura della porta</translation>
         </message>
         <message id="kPanelRelayOffClosing">
             <source>Wyłącz przekaźnik po zamknięciu drzwi</source>
             <extracomment>Switch the relay off when the door closes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattiva il relè alla chiusura della porta</translation>
         </message>
         <message id="kPanelUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocco del varco</translation>
         </message>
         <message id="kPanelBlocking">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blocco del varco</translation>
         </message>
         <message id="kPanelByTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tempo</translation>
         </message>
         <message id="kPanelBySchedule">
             <source>Harmonogram</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma orario</translation>
         </message>
         <message id="kPanelStart">
             <source>Początek</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio</translation>
         </message>
         <message id="kPanelEnd">
             <source>Koniec</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine</translation>
         </message>
         <message id="kPanelDoorStatusControl">
             <source>Kontrola czujnika otwarcia drzwi</source>
             <extracomment>Door open sensor check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controllo del sensore di apertura porta</translation>
         </message>
         <message id="kPanelUnauthorisedEvent">
             <source>Zdarzenie przy otwarciu bez autoryzacji</source>
             <extracomment>Event on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Evento all'apertura senza autorizzazione</translation>
         </message>
         <message id="kPanelUnauthorisedAlarm">
             <source>Alarm przy otwarciu bez autoryzacji</source>
             <extracomment>Alarm on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allarme all'apertura senza autorizzazione</translation>
         </message>
         <message id="kPanelAntiScanner">
             <source>Antyskaner</source>
             <extracomment>Anti-scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-scanner</translation>
         </message>
         <message id="kPanelPresenceA">
             <source>Kontrola obecności terminala A</source>
             <extracomment>Presence control of terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controllo presenza del terminale A</translation>
         </message>
         <message id="kPanelPresenceB">
             <source>Kontrola obecności terminala B</source>
             <extracomment>Presence control of terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controllo presenza del terminale B</translation>
         </message>
         <message id="kPanelAntiPassback">
             <source>Anti-passback</source>
             <extracomment>Anti-passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-passback</translation>
         </message>
         <message id="kPanelEventOnly">
             <source>Tylko zdarzenie</source>
             <extracomment>Event only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo evento</translation>
         </message>
         <message id="kPanelDailyReset">
             <source>Codzienne kasowanie</source>
             <extracomment>Daily reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Azzeramento giornaliero</translation>
         </message>
         <message id="kPanelTimePattern">
             <source>Wzorzec czasu</source>
             <extracomment>Time pattern</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riferimento orario</translation>
         </message>
         <message id="kPanelTimePatternTaken">
             <source>Opcja jest już załączona w module o adresie </source>
             <extracomment>The option is already switched on in the module of address </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'opzione è già attiva nel modulo con indirizzo </translation>
         </message>
         <message id="kPanelTimePatternAsk">
             <source>Czy wyłączyć tę opcję w innych modułach?</source>
             <extracomment>Switch this option off in the other modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattivare questa opzione negli altri moduli?</translation>
         </message>
         <message id="kPanelAcLossDelay">
             <source>Opóźnienie zgłoszenia braku zasilania AC [min]</source>
             <extracomment>AC power loss report delay [min]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ritardo segnalazione mancanza AC [min]</translation>
         </message>
         <message id="kPanelClockCorrection">
             <source>Korekcja zegara [s]</source>
             <extracomment>Clock correction [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Correzione dell'orologio [s]</translation>
         </message>
         <message id="kPanelOnDutyPassage">
             <source>Przejście dyżurne</source>
             <extracomment>On-duty passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco di servizio</translation>
         </message>
         <message id="kPanelNameOnLcd">
             <source>Nazwa użytkownika na LCD</source>
             <extracomment>User name on the LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome utente sul LCD</translation>
         </message>
         <message id="kPanelNameOnSecondLcd">
             <source>Nazwa użytkownika na drugim LCD</source>
             <extracomment>User name on the second LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome utente sul secondo LCD</translation>
         </message>
         <message id="kPanelTimeFormat">
             <source>Format czasu</source>
             <extracomment>Time format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Formato dell'ora</translation>
         </message>
         <message id="kPanelTimeFormatFirst">
             <source>gg:mm</source>
             <extracomment>hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat1">
             <source>gg:mm:ss</source>
             <extracomment>hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat2">
             <source>dd mmm rr, gg:mm</source>
             <extracomment>dd mmm yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gg mmm aa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat3">
             <source>dd mmm, gg:mm:ss</source>
             <extracomment>dd mmm, hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gg mmm, hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat4">
             <source>dd.mm.rr, gg:mm</source>
             <extracomment>dd.mm.yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gg.mm.aa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat5">
             <source>dd.mm.rrrr, gg:mm</source>
             <extracomment>dd.mm.yyyy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gg.mm.aaaa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat6">
             <source>DoW dd mmm, gg:mm</source>
             <extracomment>DoW dd mmm, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>GdS gg mmm, hh:mm</translation>
         </message>
         <message id="kPanelBacklightA">
             <source>Podświetlenie A</source>
             <extracomment>Backlight A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retroilluminazione A</translation>
         </message>
         <message id="kPanelBacklightB">
             <source>Podświetlenie B</source>
             <extracomment>Backlight B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retroilluminazione B</translation>
         </message>
         <message id="kPanelBacklightFirst">
             <source>Wyłączone</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Spenta</translation>
         </message>
         <message id="kPanelBacklight1">
             <source>Auto</source>
             <extracomment>Auto</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message id="kPanelBacklight2">
             <source>Stałe</source>
             <extracomment>Permanent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fissa</translation>
         </message>
         <message id="kPanelKeypad">
             <source>Dostęp z klawiatury</source>
             <extracomment>Keypad access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso da tastiera</translation>
         </message>
         <message id="kPanelKeypadFirst">
             <source>Karta lub kod</source>
             <extracomment>Card or code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tessera o codice</translation>
         </message>
         <message id="kPanelKeypad1">
             <source>Tylko karta</source>
             <extracomment>Card only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo tessera</translation>
         </message>
         <message id="kPanelKeypad2">
             <source>Tylko kod</source>
             <extracomment>Code only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo codice</translation>
         </message>
         <message id="kPanelKeypad3">
             <source>Karta i kod</source>
             <extracomment>Card and code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tessera e codice</translation>
         </message>
         <message id="kPanelTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Formato di trasmissione</translation>
         </message>
         <message id="kPanelTerminalA">
             <source>Terminal A</source>
             <extracomment>Terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminale A</translation>
         </message>
         <message id="kPanelTerminalB">
             <source>Terminal B</source>
             <extracomment>Terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminale B</translation>
         </message>
         <message id="kPanelFormatFirst">
             <source>EM Marin</source>
             <extracomment>EM Marin</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EM Marin</translation>
         </message>
         <message id="kPanelFormat1">
             <source>Wiegand 26 bit</source>
             <extracomment>Wiegand 26 bit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiegand 26 bit</translation>
         </message>
         <message id="kPanelFormat2">
             <source>Dallas</source>
             <extracomment>Dallas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas</translation>
         </message>
         <message id="kPanelSummerMode">
             <source>Tryb</source>
             <extracomment>Mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modalità</translation>
         </message>
         <message id="kPanelSummerModeFirst">
             <source>Bez korekty</source>
             <extracomment>No correction</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna correzione</translation>
         </message>
         <message id="kPanelSummerMode1">
             <source>Według zasad UE</source>
             <extracomment>By EU rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Secondo le regole UE</translation>
         </message>
         <message id="kPanelSummerMode2">
             <source>O jedną godzinę według dat</source>
             <extracomment>By one hour on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Di un'ora secondo le date</translation>
         </message>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
