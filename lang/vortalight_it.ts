@@ -2213,122 +2213,122 @@ The factory settings will be restored.</extracomment>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
             <extracomment>By two hours on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Di due ore secondo le date</translation>
         </message>
         <message id="kPanelSummerStart">
             <source>Początek (dd.mm)</source>
             <extracomment>Start (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio (gg.mm)</translation>
         </message>
         <message id="kPanelSummerEnd">
             <source>Koniec (dd.mm)</source>
             <extracomment>End (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine (gg.mm)</translation>
         </message>
         <message id="kPanelInputItemFormat">
             <source>%00.2d:%s</source>
             <extracomment>%00.2d:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%00.2d:%s</translation>
         </message>
         <message id="kPanelInputTypeFirst">
             <source>Niewykorzystane</source>
             <extracomment>Disabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non utilizzato</translation>
         </message>
         <message id="kPanelInputType1">
             <source>Czujnik otwarcia drzwi</source>
             <extracomment>Door status control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensore di apertura porta</translation>
         </message>
         <message id="kPanelInputType2">
             <source>Przycisk otwarcia</source>
             <extracomment>Unlock button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsante di apertura</translation>
         </message>
         <message id="kPanelInputType3">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocco del varco</translation>
         </message>
         <message id="kPanelInputType4">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Blocco del varco</translation>
         </message>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensore bussola</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Incendio - sblocco del varco</translation>
         </message>
         <message id="kPanelInputType7">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allarme - blocco del varco</translation>
         </message>
         <message id="kPanelInputType8">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnale del campanello</translation>
         </message>
         <message id="kPanelInputType9">
             <source>Informacja 1</source>
             <extracomment>Information 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informazione 1</translation>
         </message>
         <message id="kPanelInputType10">
             <source>Informacja 2</source>
             <extracomment>Information 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informazione 2</translation>
         </message>
         <message id="kPanelInputType11">
             <source>Informacja 3</source>
             <extracomment>Information 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informazione 3</translation>
         </message>
         <message id="kPanelInputType12">
             <source>Informacja 4</source>
             <extracomment>Information 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informazione 4</translation>
         </message>
         <message id="kPanelAdditional">
             <source>Opcje dodatkowe</source>
             <extracomment>Additional options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opzioni aggiuntive</translation>
         </message>
         <message id="kPanelWeekly">
             <source>Harmonogram tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma orario settimanale</translation>
         </message>
         <message id="kPanelWeeklyItem">
             <source>%d: %s</source>
             <extracomment>%d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d: %s</translation>
         </message>
         <message id="kCompareOptionN">
             <source>Opcja %s</source>
             <extracomment>Option %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opzione %s</translation>
         </message>
         <message id="kCompareByteN">
             <source>Bajt %s</source>
             <extracomment>Byte %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Byte %s</translation>
         </message>
         <message id="kCompareSeconds">
             <source>s</source>
             <extracomment>s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>s</translation>
         </message>
         <message id="kCompareMinutes">
             <source>min</source>
             <extracomment>min</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>min</translation>
         </message>
     </context>
     <context>
@@ -2336,7 +2336,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Amministratore</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
@@ -2347,7 +2347,7 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aggiungere un utente.È stato raggiunto il limite di utenti.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2357,1242 +2357,1242 @@ The user limit has been reached.</extracomment>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
             <extracomment>The user %s%s already exists in the system!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente %s%s esiste già nel sistema!</translation>
         </message>
         <message id="kUsrSaveData">
             <source>Czy zapisać dane?</source>
             <extracomment>Save data?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salvare i dati?</translation>
         </message>
         <message id="kUsrWarning">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attenzione!</translation>
         </message>
         <message id="kUsrCsvNoHeader">
             <source>Plik nie zawiera wiersza nagłówka</source>
             <extracomment>The file has no header row</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file non ha una riga di intestazione</translation>
         </message>
         <message id="kUsrCsvUnknownColumn">
             <source>Nieznana kolumna &quot;%s&quot;</source>
             <extracomment>Unknown column &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colonna sconosciuta &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvDuplicateColumn">
             <source>Kolumna &quot;%s&quot; występuje dwa razy</source>
             <extracomment>The column &quot;%s&quot; appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La colonna &quot;%s&quot; compare due volte</translation>
         </message>
         <message id="kUsrCsvTooManyCells">
             <source>Więcej komórek niż kolumn nagłówka</source>
             <extracomment>More cells than header columns</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Più celle che colonne dell'intestazione</translation>
         </message>
         <message id="kUsrCsvNotUtf8">
             <source>Tekst nie jest w kodowaniu UTF-8</source>
             <extracomment>The text is not in UTF-8 encoding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il testo non è nella codifica UTF-8</translation>
         </message>
         <message id="kUsrCsvBadId">
             <source>Niepoprawny identyfikator &quot;%s&quot; (1-65534)</source>
             <extracomment>Invalid identifier &quot;%s&quot; (1-65534)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificativo non valido &quot;%s&quot; (1-65534)</translation>
         </message>
         <message id="kUsrCsvIdRepeated">
             <source>Użytkownik %d występuje we wcześniejszym wierszu %d</source>
             <extracomment>User %d appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente %d compare nella riga precedente %d</translation>
         </message>
         <message id="kUsrCsvCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il codice deve avere da 4 a 12 cifre</translation>
         </message>
         <message id="kUsrCsvMixedSeparators">
             <source>Wiersz rozdzielony znakiem &quot;%s&quot;, a nagłówek znakiem &quot;%s&quot;</source>
             <extracomment>Row separated by &quot;%s&quot;, but the header by &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riga separata da &quot;%s&quot;, ma l'intestazione da &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvCardFormat">
             <source>Niepoprawny numer karty &quot;%s&quot; (10 cyfr szesnastkowych, &quot;*&quot; przed pastylką)</source>
             <extracomment>Invalid card number &quot;%s&quot; (10 hexadecimal digits, &quot;*&quot; before an iButton)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di tessera non valido &quot;%s&quot; (10 cifre esadecimali, &quot;*&quot; prima di un iButton)</translation>
         </message>
         <message id="kUsrCsvCardHeld">
             <source>Karta %s należy już do użytkownika %d</source>
             <extracomment>The card %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tessera %s appartiene già all'utente %d</translation>
         </message>
         <message id="kUsrCsvCardEarlier">
             <source>Karta %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The card %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tessera %s compare nella riga precedente %d</translation>
         </message>
         <message id="kUsrCsvCodeHeld">
             <source>Kod należy już do użytkownika %d</source>
             <extracomment>The code already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il codice appartiene già all'utente %d</translation>
         </message>
         <message id="kUsrCsvCodeEarlier">
             <source>Kod występuje we wcześniejszym wierszu %d</source>
             <extracomment>The code appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il codice compare nella riga precedente %d</translation>
         </message>
         <message id="kUsrCsvNameHeld">
             <source>Nazwa &quot;%s&quot; należy już do użytkownika %d</source>
             <extracomment>The name &quot;%s&quot; already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il nome &quot;%s&quot; appartiene già all'utente %d</translation>
         </message>
         <message id="kUsrCsvNameEarlier">
             <source>Nazwa &quot;%s&quot; występuje we wcześniejszym wierszu %d</source>
             <extracomment>The name &quot;%s&quot; appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il nome &quot;%s&quot; compare nella riga precedente %d</translation>
         </message>
         <message id="kUsrCsvUnknownModule">
             <source>Nieznany moduł &quot;%s&quot;</source>
             <extracomment>Unknown module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulo sconosciuto &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownGroup">
             <source>Nieznana grupa &quot;%s&quot;</source>
             <extracomment>Unknown group &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppo sconosciuto &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownSchedule">
             <source>Nieznany schemat tygodniowy &quot;%s&quot;</source>
             <extracomment>Unknown weekly schedule &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma orario settimanale sconosciuto &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvBadRights">
             <source>Niepoprawne uprawnienia &quot;%s&quot; (litery A, P, K)</source>
             <extracomment>Invalid rights &quot;%s&quot; (letters A, P, K)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diritti non validi &quot;%s&quot; (lettere A, P, K)</translation>
         </message>
         <message id="kUsrCsvBadLimit">
             <source>Niepoprawny limit wejść &quot;%s&quot; (0-254 lub &quot;-&quot;)</source>
             <extracomment>Invalid entry limit &quot;%s&quot; (0-254 or &quot;-&quot;)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di ingressi non valido &quot;%s&quot; (0-254 o &quot;-&quot;)</translation>
         </message>
         <message id="kUsrCsvAdminFixed">
             <source>Użytkownikowi 00001 nie można odebrać obecności ani uprawnień A i K</source>
             <extracomment>User 00001 cannot lose presence nor the rights A and K</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>All'utente 00001 non si possono togliere né la presenza né i diritti A e K</translation>
         </message>
         <message id="kUsrCsvListFull">
             <source>Przekroczono limit użytkowników</source>
             <extracomment>The user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>È stato raggiunto il limite di utenti</translation>
         </message>
         <message id="kUsrCsvEmptyName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome utente non valido</translation>
         </message>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Virgolette non chiuse</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
             <extracomment>User 00001 cannot belong to a group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente 00001 non può appartenere a un gruppo</translation>
         </message>
         <message id="kUsrCliRemoved">
             <source>Użytkownik %d usunięty</source>
             <extracomment>User %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utente %d eliminato</translation>
         </message>
         <message id="kUsrCliWithdrawn">
             <source>Użytkownik %d zostanie usunięty z modułów przy zapisie</source>
             <extracomment>User %d will be removed from the modules at the next write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente %d sarà eliminato dai moduli alla prossima scrittura</translation>
         </message>
         <message id="kUsrCliAdminKept">
             <source>Użytkownika 00001 nie można usunąć</source>
             <extracomment>User 00001 cannot be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente 00001 non può essere eliminato</translation>
         </message>
         <message id="kUsrCliNoUser">
             <source>Brak użytkownika %d</source>
             <extracomment>No user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun utente %d</translation>
         </message>
         <message id="kUsrCliAdded">
             <source>Dodano użytkownika %d</source>
             <extracomment>User %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utente %d aggiunto</translation>
         </message>
         <message id="kUsrCliImportRefused">
             <source>Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: %d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych wierszy, plik nie został zmieniony</source>
             <extracomment>Import stopped: %d faulty row, the file was not changed|Import stopped: %d faulty rows, the file was not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importazione interrotta: %d riga errata, il file non è stato modificato|Importazione interrotta: %d righe errate, il file non è stato modificato</translation>
         </message>
         <message id="kUsrCliImported">
             <source>Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d</source>
             <extracomment>Imported: %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importati: %d aggiunti, %d modificati, %d invariati</translation>
         </message>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anteprima: %d aggiunti, %d modificati, %d invariati (nulla salvato)</translation>
         </message>
         <message id="kUfCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kUfCsvImport">
             <source>Import użytkowników z pliku CSV...</source>
             <extracomment>Import users from a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importa utenti da un file CSV...</translation>
         </message>
         <message id="kUfCsvExport">
             <source>Eksport użytkowników do pliku CSV...</source>
             <extracomment>Export users to a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esporta utenti in un file CSV...</translation>
         </message>
         <message id="kUfCsvFilter">
             <source>Pliki CSV (*.csv)</source>
             <extracomment>CSV files (*.csv)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File CSV (*.csv)</translation>
         </message>
         <message id="kUfImportTitle">
             <source>Import użytkowników: podgląd</source>
             <extracomment>Users import: preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importazione utenti: anteprima</translation>
         </message>
         <message id="kUfImportApply">
             <source>Importuj</source>
             <extracomment>Import</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importa</translation>
         </message>
         <message id="kUfImportErrors">
             <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
             <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d riga con un errore: non verrà importato nulla, correggere il file e caricarlo di nuovo|%d righe con errori: non verrà importato nulla, correggere il file e caricarlo di nuovo</translation>
         </message>
         <message id="kUfCsvCannotRead">
             <source>Nie można odczytać pliku %s</source>
             <extracomment>The file %s cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile leggere il file %s</translation>
         </message>
         <message id="kUfCsvCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>The file %s cannot be written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile scrivere il file %s</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
             <extracomment>row %d: adding user %d%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>riga %d: aggiunta dell'utente %d%s</translation>
         </message>
         <message id="kUsrCsvLineUpdate">
             <source>wiersz %d: zmiana użytkownika %d: %s</source>
             <extracomment>row %d: changing user %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>riga %d: modifica dell'utente %d: %s</translation>
         </message>
         <message id="kUsrCsvLineUnchanged">
             <source>wiersz %d: użytkownik %d bez zmian</source>
             <extracomment>row %d: user %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>riga %d: utente %d invariato</translation>
         </message>
         <message id="kUsrCsvLineError">
             <source>wiersz %d: błąd: %s</source>
             <extracomment>row %d: error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>riga %d: errore: %s</translation>
         </message>
         <message id="kUsrCliIdTaken">
             <source>Użytkownik %d już istnieje</source>
             <extracomment>User %d already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente %d esiste già</translation>
         </message>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il n. contabile %s appartiene già all'utente %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il n. contabile %s compare nella riga precedente %d</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
             <extracomment>Card/iButton reading</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura tessera/iButton</translation>
         </message>
         <message id="kRdSourceCard">
             <source>Wprowadź nr karty</source>
             <extracomment>Enter the card number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire il n. di tessera</translation>
         </message>
         <message id="kRdSourceIButton">
             <source>Wprowadź nr pastylki</source>
             <extracomment>Enter the iButton number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire il n. di iButton</translation>
         </message>
         <message id="kRdSourceConverter">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Convertitore USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kRdHelpStart">
             <source>Wybierz czytnik i naciśnij klawisz Odczyt</source>
             <extracomment>Select reader and press READ button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scegliere il lettore e premere Lettura</translation>
         </message>
         <message id="kRdPresent">
             <source>Przyłóż kartę/pastylkę do czytnika</source>
             <extracomment>Enter the card/iButton to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avvicinare la tessera/l'iButton al lettore</translation>
         </message>
         <message id="kRdNoReader">
             <source>Brak czytnika kart</source>
             <extracomment>The card reader not connect to converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun lettore di tessere</translation>
         </message>
         <message id="kRdTimePresent">
             <source>Upłynął czas na przyłożenie karty/pastylki</source>
             <extracomment>Time for card/iButton entering has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il tempo per avvicinare la tessera/l'iButton è scaduto</translation>
         </message>
         <message id="kRdCardTaken">
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tessera è già presente nel sistema Utente :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
             <extracomment>Remove card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allontanare la tessera </translation>
         </message>
         <message id="kRdRemoveIButton">
             <source>Cofnij pastylkę </source>
             <extracomment>Remove the iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allontanare l'iButton </translation>
         </message>
         <message id="kRdTimeRemove">
             <source>Upłynął czas na cofnięcie karty/pastylki</source>
             <extracomment>Time for card/iButton removing has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il tempo per allontanare la tessera/l'iButton è scaduto</translation>
         </message>
         <message id="kRdAgainIButton">
             <source>Przyłóż pastylkę ponownie %s %s</source>
             <extracomment>Enter the iButton again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avvicinare di nuovo l'iButton %s %s</translation>
         </message>
         <message id="kRdAgainCard">
             <source>Przyłóż kartę ponownie %s %s</source>
             <extracomment>Place card again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avvicinare di nuovo la tessera %s %s</translation>
         </message>
         <message id="kRdToDallas">
             <source>do czytnika Dallas</source>
             <extracomment>to the Dallas iButton reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al lettore Dallas</translation>
         </message>
         <message id="kRdToHead">
             <source>do głowicy</source>
             <extracomment>to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alla testina di lettura</translation>
         </message>
         <message id="kRdToTerminal">
             <source>do terminala</source>
             <extracomment>to the terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al terminale</translation>
         </message>
         <message id="kRdToWiegand">
             <source>do czytnika Wiegand</source>
             <extracomment>to the Wiegand reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al lettore Wiegand</translation>
         </message>
         <message id="kRdCardOk">
             <source>Karta może być dodana</source>
             <extracomment>Card may be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tessera può essere aggiunta</translation>
         </message>
         <message id="kRdIButtonOk">
             <source>Pastylka może być dodana</source>
             <extracomment>iButton can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'iButton può essere aggiunto</translation>
         </message>
         <message id="kRdOtherCard">
             <source>Przyłożono inną kartę/pastylkę</source>
             <extracomment>Incorrect card/iButton has been entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>È stata avvicinata un'altra tessera/un altro iButton</translation>
         </message>
         <message id="kRdUnknownCard">
             <source>Nieznana karta</source>
             <extracomment>Unknown card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tessera sconosciuta</translation>
         </message>
         <message id="kRdUnknownIButton">
             <source>Nieznana pastylka</source>
             <extracomment>Unknown iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton sconosciuto</translation>
         </message>
         <message id="kRdRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura</translation>
         </message>
         <message id="kRdCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kRdConfirm">
             <source>Zatwierdź</source>
             <extracomment>Confirm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Conferma</translation>
         </message>
         <message id="kRdRepeat">
             <source>Powtórz</source>
             <extracomment>Repeat</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ripeti</translation>
         </message>
         <message id="kRdSilent">
             <source>Moduł %d nie odpowiada</source>
             <extracomment>Module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo %d non risponde</translation>
         </message>
         <message id="kRdJobRunning">
             <source>Odczyt niemożliwy: trwa przesyłanie danych do modułów</source>
             <extracomment>Reading impossible: data are being sent to the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura impossibile: invio dei dati ai moduli in corso</translation>
         </message>
         <message id="kRdEmptyId">
             <source>Identyfikator złożony z samych 00 lub FF nie jest kartą</source>
             <extracomment>An identifier of only 00 or FF is no card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un identificativo composto solo da 00 o FF non è una tessera</translation>
         </message>
         <message id="kRdLinkBusy">
             <source>Port jest używany przez inne okno</source>
             <extracomment>The port is used by another window</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La porta è usata da un'altra finestra</translation>
         </message>
         <message id="kRdPortClosed">
             <source>Port nie jest otwarty</source>
             <extracomment>The port is not open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La porta non è aperta</translation>
         </message>
         <message id="kRdConverterSilent">
             <source>Konwerter USB &lt;--&gt; RS485 nie odpowiada</source>
             <extracomment>The USB &lt;--&gt; RS485 converter does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il convertitore USB &lt;--&gt; RS485 non risponde</translation>
         </message>
         <message id="kRdSource">
             <source>Czytnik</source>
             <extracomment>Reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettore</translation>
         </message>
         <message id="kRdIdentifier">
             <source>Identyfikator</source>
             <extracomment>Identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificativo</translation>
         </message>
         <message id="kPhAddHint">
             <source>Dodanie fotografii użytkownika</source>
             <extracomment>Adding user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiunta della foto dell'utente</translation>
         </message>
         <message id="kPhDeleteHint">
             <source>Usunięcie fotografii użytkownika</source>
             <extracomment>Deleting user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminazione della foto dell'utente</translation>
         </message>
         <message id="kPhFileError">
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Errore di apertura del file immagine!File danneggiato o formato non supportato.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto dell'utente</translation>
         </message>
         <message id="kPhNoCamera">
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile avviare la telecamera!Controllare i cavi e i driver installati del dispositivo.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
             <extracomment>Video settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazioni video</translation>
         </message>
         <message id="kPhCameraSettings">
             <source>Ustawienia kamery</source>
             <extracomment>Camera settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazioni della telecamera</translation>
         </message>
         <message id="kPhScaling">
             <source>Skalowanie</source>
             <extracomment>Scaling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ridimensionamento</translation>
         </message>
         <message id="kPhTakePhoto">
             <source>Zrób fotografię</source>
             <extracomment>Make a photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scatta una foto</translation>
         </message>
         <message id="kPhCropping">
             <source>Kadrowanie</source>
             <extracomment>Cropping</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ritaglio</translation>
         </message>
         <message id="kPhOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kPhCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kPhApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Applica</translation>
         </message>
         <message id="kPhPathTooLong">
             <source>Ścieżka pliku fotografii jest dłuższa niż 255 bajtów</source>
             <extracomment>The photo file path is longer than 255 bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il percorso del file della foto supera i 255 byte</translation>
         </message>
         <message id="kPhPathCodePage">
             <source>Ścieżka pliku fotografii zawiera znaki spoza strony kodowej</source>
             <extracomment>The photo file path holds characters outside the code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il percorso del file della foto contiene caratteri fuori dalla tabella codici</translation>
         </message>
         <message id="kPhFilterJpeg">
             <source>JPEG Image File (*.jpg)</source>
             <extracomment>JPEG Image File (*.jpg)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Immagine JPEG (*.jpg)</translation>
         </message>
         <message id="kPhFilterBmp">
             <source>Bitmaps (*.bmp)</source>
             <extracomment>Bitmaps (*.bmp)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bitmap (*.bmp)</translation>
         </message>
         <message id="kPhOpenFilter">
             <source>Obrazy (*.jpg *.jpeg *.bmp *.png)</source>
             <extracomment>Images (*.jpg *.jpeg *.bmp *.png)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Immagini (*.jpg *.jpeg *.bmp *.png)</translation>
         </message>
         <message id="kPhCameraHint">
             <source>Fotografia z kamery</source>
             <extracomment>Photo from the camera</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto dalla telecamera</translation>
         </message>
         <message id="kUsrSyncTitle">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sincronizzazione degli utenti</translation>
         </message>
         <message id="kUsrSyncStart">
             <source>Odczyt użytkowników zmienionych w modułach</source>
             <extracomment>Reading the users changed in the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura degli utenti modificati nei moduli</translation>
         </message>
         <message id="kUsrSyncSummary">
             <source>%s: odczytano %d, dodano %d, zmieniono %d, bez zmian %d</source>
             <extracomment>%s: %d read, %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d letti, %d aggiunti, %d modificati, %d invariati</translation>
         </message>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d utenti saltati: è stato raggiunto il limite di utenti</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
             <extracomment>%s: error reading the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: errore di lettura degli utenti</translation>
         </message>
         <message id="kUsrSyncRenumberError">
             <source>%s: nie wysłano nowego numeru użytkownika %d</source>
             <extracomment>%s: the new number of user %d was not sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: il nuovo numero dell'utente %d non è stato inviato</translation>
         </message>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: la mappa degli utenti modificati non è stata cancellata</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
             <extracomment>%s: synchronisation interrupted, nothing added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: sincronizzazione interrotta, nulla aggiunto</translation>
         </message>
         <message id="kUsrSyncEnd">
             <source>Koniec synchronizacji użytkowników</source>
             <extracomment>End of user synchronisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine della sincronizzazione degli utenti</translation>
         </message>
         <message id="kUsrSyncWriteQueued">
             <source>Zmienieni użytkownicy zostaną zapisani do pozostałych modułów</source>
             <extracomment>The changed users will be written to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gli utenti modificati saranno scritti negli altri moduli</translation>
         </message>
         <message id="kUsrSyncRenumbered">
             <source>%s: użytkownik %s otrzymał numer %d</source>
             <extracomment>%s: user %s got the number %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: l'utente %s ha ricevuto il numero %d</translation>
         </message>
         <message id="kUsrCreateStopped">
             <source>Utworzono %d z %d użytkowników: przekroczono limit użytkowników.</source>
             <extracomment>%d of %d users created: the user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Creati %d utenti su %d: è stato raggiunto il limite di utenti.</translation>
         </message>
         <message id="kUsrCreateDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predefiniti</translation>
         </message>
         <message id="kUsrStateSynced">
             <source>zsynchronizowany</source>
             <extracomment>synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sincronizzato</translation>
         </message>
         <message id="kUsrStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>da aggiungere</translation>
         </message>
         <message id="kUsrStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modifica</translation>
         </message>
         <message id="kUsrStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>da eliminare</translation>
         </message>
         <message id="kUsrStateWithdrawn">
             <source>wycofany</source>
             <extracomment>withdrawn</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ritirato</translation>
         </message>
         <message id="kUsrStateOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>stato %d</translation>
         </message>
         <message id="kUsrCliSyncSaved">
             <source>Zapisano plik konfiguracji</source>
             <extracomment>Configuration file saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File di configurazione salvato</translation>
         </message>
         <message id="kUsrCliSyncNoModule">
             <source>Brak modułu %d w konfiguracji</source>
             <extracomment>No module %d in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun modulo %d nella configurazione</translation>
         </message>
         <message id="kUsrCliSyncWriting">
             <source>Zapis użytkowników do pozostałych modułów</source>
             <extracomment>Writing the users to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura degli utenti negli altri moduli</translation>
         </message>
         <message id="kUfCaption">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utenti</translation>
         </message>
         <message id="kUfAll">
             <source>Wszyscy</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutti</translation>
         </message>
         <message id="kUfNoGroup">
             <source>Nieprzypisani do grup</source>
             <extracomment>Not assigned to groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non assegnati a gruppi</translation>
         </message>
         <message id="kUfGroups">
             <source>Grupy</source>
             <extracomment>Groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppi</translation>
         </message>
         <message id="kUfFilter">
             <source>Filtr</source>
             <extracomment>Filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro</translation>
         </message>
         <message id="kUfTitleAll">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutti gli utenti del sistema</translation>
         </message>
         <message id="kUfTitleNoGroup">
             <source>Użytkownicy z indywidualnymi parametrami</source>
             <extracomment>Users with individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utenti con parametri individuali</translation>
         </message>
         <message id="kUfTitleGroups">
             <source>Grupy użytkowników</source>
             <extracomment>User groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppi di utenti</translation>
         </message>
         <message id="kUfTitleGroup">
             <source>Parametry grupy</source>
             <extracomment>Group parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parametri del gruppo</translation>
         </message>
         <message id="kUfTitleUser">
             <source>Dane użytkownika</source>
             <extracomment>User data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati dell'utente</translation>
         </message>
         <message id="kUfTitleFilter">
             <source>Filtr użytkowników systemu</source>
             <extracomment>System user filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro degli utenti del sistema</translation>
         </message>
         <message id="kUfUsersNumber">
             <source>Liczba użytkowników</source>
             <extracomment>Users number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di utenti</translation>
         </message>
         <message id="kUfTabModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli</translation>
         </message>
         <message id="kUfSurname">
             <source>Nazwisko</source>
             <extracomment>Surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cognome</translation>
         </message>
         <message id="kUfFirstName">
             <source>Imię</source>
             <extracomment>First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome</translation>
         </message>
         <message id="kUfName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Denominazione</translation>
         </message>
         <message id="kUfHintSurname">
             <source>Nazwisko użytkownika</source>
             <extracomment>The user's surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cognome dell'utente</translation>
         </message>
         <message id="kUfHintFirstName">
             <source>Imię użytkownika</source>
             <extracomment>The user's first name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome dell'utente</translation>
         </message>
         <message id="kUfHintName">
             <source>Nazwa użytkownika (umieszczana w module)</source>
             <extracomment>User name (set in the module)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome dell'utente (inserito nel modulo)</translation>
         </message>
         <message id="kUfId">
             <source>ID użytkownika</source>
             <extracomment>User ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ID utente</translation>
         </message>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N. contabile</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descrizione</translation>
         </message>
         <message id="kUfHasCard">
             <source>Użytkownik posiada kartę</source>
             <extracomment>The user has a card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente ha una tessera</translation>
         </message>
         <message id="kUfHasIButton">
             <source>Użytkownik posiada pastylkę</source>
             <extracomment>The user has an iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente ha un iButton</translation>
         </message>
         <message id="kUfNoCard">
             <source>Użytkownik nie ma karty/pastylki</source>
             <extracomment>The user has no card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente non ha tessera/iButton</translation>
         </message>
         <message id="kUfCode">
             <source>Kod użytkownika</source>
             <extracomment>User code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice utente</translation>
         </message>
         <message id="kUfShowCode">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostra</translation>
         </message>
         <message id="kUfGroup">
             <source>Grupa</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppo</translation>
         </message>
         <message id="kUfIndividual">
             <source>Parametry indywidualne</source>
             <extracomment>Individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parametri individuali</translation>
         </message>
         <message id="kUfGroupButton">
             <source>Grupuj</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Raggruppa</translation>
         </message>
         <message id="kUfMustChange">
             <source>Konieczność zmiany kodu</source>
             <extracomment>Necessity to change the access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obbligo di cambio codice</translation>
         </message>
         <message id="kUfApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Applica</translation>
         </message>
         <message id="kUfCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice utente indovinato</translation>
         </message>
         <message id="kUfMustChangeLabel">
             <source>Użytkownik musi zmienić kod</source>
             <extracomment>User must change his code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente deve cambiare il codice</translation>
         </message>
         <message id="kUfColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indirizzo</translation>
         </message>
         <message id="kUfColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Presente</translation>
         </message>
         <message id="kUfColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma</translation>
         </message>
         <message id="kUfColLimit">
             <source>Limit wejść</source>
             <extracomment>Entries limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite ingressi</translation>
         </message>
         <message id="kUfColStatus">
             <source>Status</source>
             <extracomment>Status</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato</translation>
         </message>
         <message id="kUfHintAddress">
             <source>Adres modułu</source>
             <extracomment>Module address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indirizzo del modulo</translation>
         </message>
         <message id="kUfHintPresent">
             <source>Użytkownik posiada/nie posiada uprawnienia dostępu</source>
             <extracomment>User is/is not authorized to access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente ha/non ha il diritto di accesso</translation>
         </message>
         <message id="kUfHintModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome del modulo</translation>
         </message>
         <message id="kUfHintSchedule">
             <source>Schemat tygodniowy przypisany do użytkownika</source>
             <extracomment>Weekly schedule assigned to the user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma orario settimanale assegnato all'utente</translation>
         </message>
         <message id="kUfHintA">
             <source>Użytkownik posiada/nie posiada uprawnienia administratora</source>
             <extracomment>The user has/has not the administrator right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente ha/non ha il diritto di amministratore</translation>
         </message>
         <message id="kUfHintP">
             <source>Użytkownik posiada/nie posiada uprawnienia przełączania</source>
             <extracomment>The user has/has not the switching right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente ha/non ha il diritto di commutazione</translation>
         </message>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
             <extracomment>The user has/has not the code change right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente ha/non ha il diritto di cambiare il codice</translation>
         </message>
         <message id="kUfHintLimit">
             <source>Maksymalna ilość wejść</source>
             <extracomment>Maximum amount of entries</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero massimo di ingressi</translation>
         </message>
         <message id="kUfAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso</translation>
         </message>
         <message id="kUfNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun accesso</translation>
         </message>
         <message id="kUfLimitOff">
             <source>Wyłączony</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattivato</translation>
         </message>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattivazione</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>da aggiungere</translation>
         </message>
         <message id="kUfStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modifica</translation>
         </message>
         <message id="kUfStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>da eliminare</translation>
         </message>
         <message id="kUfAddGroup">
             <source>Dodaj grupę</source>
             <extracomment>Add group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi gruppo</translation>
         </message>
         <message id="kUfGroupUsers">
             <source>Grupuj użytkowników</source>
             <extracomment>Group the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Raggruppa gli utenti</translation>
         </message>
         <message id="kUfRemoveGroup">
             <source>Usuń grupę</source>
             <extracomment>Remove group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina gruppo</translation>
         </message>
         <message id="kUfAskRemoveGroup">
             <source>Czy na pewno chcesz usunąć grupę?</source>
             <extracomment>Delete the group?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare davvero il gruppo?</translation>
         </message>
         <message id="kUfAddUser">
             <source>Dodaj użytkownika</source>
             <extracomment>Add user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi utente</translation>
         </message>
         <message id="kUfRemoveUser">
             <source>Usuń użytkownika</source>
             <extracomment>Remove user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina utente</translation>
         </message>
         <message id="kUfSearch">
             <source>Szukaj</source>
             <extracomment>Search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cerca</translation>
         </message>
         <message id="kUfRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura</translation>
         </message>
         <message id="kUfHintRead">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura degli utenti</translation>
         </message>
         <message id="kUfAskRead">
             <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leggere i dati degli utenti dai moduli?</translation>
         </message>
         <message id="kUfWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura</translation>
         </message>
         <message id="kUfHintWrite">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura degli utenti</translation>
         </message>
         <message id="kUfAskWrite">
             <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrivere i dati degli utenti nei moduli?</translation>
         </message>
         <message id="kUfReport">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto</translation>
         </message>
         <message id="kUfHintReport">
             <source>Raport o użytkownikach</source>
             <extracomment>Users report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto sugli utenti</translation>
         </message>
         <message id="kUfEnableAll">
             <source>Włącz we wszystkich modułach</source>
             <extracomment>Enable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attiva in tutti i moduli</translation>
         </message>
         <message id="kUfDisableAll">
             <source>Wyłącz we wszystkich modułach</source>
             <extracomment>Disable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattiva in tutti i moduli</translation>
         </message>
         <message id="kUfBadName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome utente non valido</translation>
         </message>
         <message id="kUfBadCode">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il codice deve avere da 4 a 12 cifre</translation>
         </message>
         <message id="kUfCodeTaken">
             <source>Podany kod jest już w systemie!</source>
             <extracomment>Entered password already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il codice indicato è già nel sistema!</translation>
         </message>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il n. contabile inserito esiste già</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
             <extracomment>Remove card for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare la tessera dell'utente %s</translation>
         </message>
         <message id="kUfAskRemoveIButton">
             <source>Czy usunąć pastylkę użytkownikowi %s</source>
             <extracomment>Remove iButton for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare l'iButton dell'utente %s</translation>
         </message>
         <message id="kUfAdminFixed">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente con id 00001 non può essere eliminato dal modulo. Il diritto AMMINISTRATORE non può essere disattivato,  né il cambio del codice bloccato.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
             <extracomment>Warning! Module supports Dallas iButtons and user has got a card.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attenzione! L'utente ha una tessera, ma nel modulo è scelto l'iButton Dallas.</translation>
         </message>
         <message id="kUfIButtonInCardModule">
             <source>Uwaga! Użytkownik posiada pastylkę Dallas a w module jest wybrana karta.</source>
             <extracomment>Warning! Module supports proximity cards and user has got an Dallas iButton.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attenzione! L'utente ha un iButton Dallas, ma nel modulo è scelta la tessera.</translation>
         </message>
         <message id="kUfAskDeleteUser">
             <source>Czy na pewno chcesz usunąć użytkownika %s?</source>
             <extracomment>Are you sure you want to delete user %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare davvero l'utente %s?</translation>
         </message>
         <message id="kUfAskDeleteUsers">
             <source>Czy na pewno chcesz usunąć zaznaczonych użytkowników?</source>
             <extracomment>Remove selected users?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare davvero gli utenti selezionati?</translation>
         </message>
         <message id="kUfWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attendere</translation>
         </message>
         <message id="kUfFilterTitle">
             <source>Filtrowanie, szukanie użytkowników</source>
             <extracomment>Filter, user search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro, ricerca utenti</translation>
         </message>
         <message id="kUfHintFilterName">
             <source>Filtrowanie wg nazwy użytkownika</source>
             <extracomment>Filter by user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro per nome utente</translation>
         </message>
         <message id="kUfHintFilterId">
             <source>Filtrowanie wg nr ID</source>
             <extracomment>Filter by ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro per n. ID</translation>
         </message>
         <message id="kUfAllModules">
             <source>We wszystkich modułach</source>
             <extracomment>In all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In tutti i moduli</translation>
         </message>
         <message id="kUfHintCardSearch">
             <source>Szukanie użytkownika na podstawie karty</source>
             <extracomment>Searching for user by card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ricerca dell'utente in base alla tessera</translation>
         </message>
         <message id="kUfHintCloseFilter">
             <source>Wyłączenie filtru</source>
             <extracomment>Switch the filter off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Disattivazione del filtro</translation>
         </message>
         <message id="kUfRemarks">
             <source>Uwagi</source>
             <extracomment>Remarks</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Note</translation>
         </message>
         <message id="kUfBadGroupName">
             <source>Wprowadź poprawną nazwę grupy</source>
             <extracomment>Type correct group name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un nome di gruppo valido</translation>
         </message>
         <message id="kUfReportParams">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parametri del rapporto</translation>
         </message>
         <message id="kUfSortIdAsc">
             <source>Sortuj wg ID rosnąco</source>
             <extracomment>Sort by ID ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordina per ID crescente</translation>
         </message>
         <message id="kUfSortIdDesc">
             <source>Sortuj wg ID malejąco</source>
             <extracomment>Sort by ID descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordina per ID decrescente</translation>
         </message>
         <message id="kUfSortNameAsc">
             <source>Sortuj wg nazwy rosnąco</source>
             <extracomment>Sort by name ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordina per nome crescente</translation>
         </message>
         <message id="kUfSortNameDesc">
             <source>Sortuj wg nazwy malejąco</source>
             <extracomment>Sort by name descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordina per nome decrescente</translation>
         </message>
         <message id="kUfAddCard">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi</translation>
         </message>
         <message id="kUfRemoveCard">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kUfPhoto">
             <source>Zdjęcie</source>
             <extracomment>Photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto</translation>
         </message>
         <message id="kUfReadCard">
             <source>Odczyt karty</source>
             <extracomment>Read card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leggi tessera</translation>
         </message>
         <message id="kUfSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema</translation>
         </message>
         <message id="kUfNameComma">
             <source>Nazwisko, Imię</source>
             <extracomment>Surname, First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cognome, Nome</translation>
         </message>
         <message id="kUfCardOrIButton">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tessera/iButton</translation>
         </message>
         <message id="kUfModuleList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elenco moduli</translation>
         </message>
         <message id="kUfProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Password del programma</translation>
         </message>
         <message id="kUfBadProgramPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Password del programma errata</translation>
         </message>
         <message id="kUfReportCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Creazione del rapporto</translation>
         </message>
         <message id="kUfNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nel sistema non è stato trovato un visualizzatore di file PDF</translation>
         </message>
         <message id="kUfReportFailed">
             <source>Nie można utworzyć raportu</source>
             <extracomment>Cannot create the report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile creare il rapporto</translation>
         </message>
         <message id="kUcTitle">
             <source>Dodawanie użytkowników</source>
             <extracomment>Adding users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiunta di utenti</translation>
         </message>
         <message id="kUcCount">
             <source>Liczba nowych użytkowników</source>
             <extracomment>Number of new users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di nuovi utenti</translation>
         </message>
         <message id="kUcTemplate">
             <source>Ustawienia jak </source>
             <extracomment>Settings as</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazioni come </translation>
         </message>
         <message id="kUcCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice</translation>
         </message>
         <message id="kUcNoCode">
             <source>Brak kodu</source>
             <extracomment>Lack of code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun codice</translation>
         </message>
         <message id="kUcUserIdCode">
             <source>Nr ID użytkownika</source>
             <extracomment>User ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N. ID dell'utente</translation>
         </message>
         <message id="kUcRandomCode">
             <source>Wygeneruj losowo</source>
             <extracomment>Random generate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Genera a caso</translation>
         </message>
         <message id="kUcDigits">
             <source>Liczba cyfr kodu</source>
             <extracomment>Number of code digits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di cifre del codice</translation>
         </message>
         <message id="kUcCreate">
             <source>Utwórz</source>
             <extracomment>Create</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Crea</translation>
         </message>
     </context>
     <context>
@@ -3600,637 +3600,637 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvGranted">
             <source>%s uprawnione %s</source>
             <extracomment>Access granted - %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s autorizzata %s</translation>
         </message>
         <message id="kEvEntryWord">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrata</translation>
         </message>
         <message id="kEvExitWord">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscita</translation>
         </message>
         <message id="kEvThroughOpenDoor">
             <source>przy otwartych drzwiach</source>
             <extracomment>through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>con la porta aperta</translation>
         </message>
         <message id="kEvResigned">
             <source>Rezygnacja z %s %s</source>
             <extracomment>Access granted - %s %s. Door not opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rinuncia %s %s</translation>
         </message>
         <message id="kEvOfEntry">
             <source>wejścia</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>all'entrata</translation>
         </message>
         <message id="kEvOfExit">
             <source>wyjścia</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>all'uscita</translation>
         </message>
         <message id="kEvButtonOpen">
             <source>Otwarcie drzwi przy pomocy przycisku nr %s</source>
             <extracomment>Door unlocking using button no %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apertura della porta con il pulsante n. %s</translation>
         </message>
         <message id="kEvForcedEntry">
             <source> Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Ingresso forzato</translation>
         </message>
         <message id="kEvOutOfSchedule">
             <source>Próba otwarcia niezgodna z harmonogramem dostępu</source>
             <extracomment>Attempt to unlock out of schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tentativo di apertura non conforme al programma orario di accesso</translation>
         </message>
         <message id="kEvClosedAfterForced">
             <source>Zamknięcie drzwi po siłowym wejściu</source>
             <extracomment>Closing door after forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chiusura della porta dopo ingresso forzato</translation>
         </message>
         <message id="kEvClosedLongOpen">
             <source>Zamknięcie długo otwartych drzwi</source>
             <extracomment>Close too long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chiusura della porta rimasta aperta a lungo</translation>
         </message>
         <message id="kEvLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porta aperta a lungo</translation>
         </message>
         <message id="kEvPassOpenDoor">
             <source>Przejście przy otwartych drzwiach</source>
             <extracomment>Passage through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Transito con la porta aperta</translation>
         </message>
         <message id="kEvPassFireAlarm">
             <source>Przejście przy otwartych drzwiach (alarm pożarowy)</source>
             <extracomment>Passage through opened door (fire alarm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Transito con la porta aperta (allarme incendio)</translation>
         </message>
         <message id="kEvDenied">
             <source>Odmowa dostępu - %s. %s %s</source>
             <extracomment>Access denied - %s %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso negato - %s. %s %s</translation>
         </message>
         <message id="kEvEntry">
             <source>wejście</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrata</translation>
         </message>
         <message id="kEvExit">
             <source>wyjście</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uscita</translation>
         </message>
         <message id="kEvDotDoorBlocked">
             <source>. Przejście zablokowane</source>
             <extracomment>. Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Varco bloccato</translation>
         </message>
         <message id="kEvDeniedShort">
             <source>Odmowa dostępu - %s.</source>
             <extracomment>Access denied - %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso negato - %s.</translation>
         </message>
         <message id="kEvDeviceTamper">
             <source>Sabotaż urządzenia</source>
             <extracomment>Device tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissione del dispositivo</translation>
         </message>
         <message id="kEvTerminalWord">
             <source>terminal</source>
             <extracomment>terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminale</translation>
         </message>
         <message id="kEvTamperEnd">
             <source>Koniec sabotażu</source>
             <extracomment>Tamper restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine manomissione</translation>
         </message>
         <message id="kEvNoReader">
             <source>Brak głowicy</source>
             <extracomment>Lack of reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Testina di lettura assente</translation>
         </message>
         <message id="kEvInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso informativo</translation>
         </message>
         <message id="kEvBufferInfo">
             <source>Informacja o stanie bufora zdarzeń</source>
             <extracomment>Event buffer information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informazione sullo stato del buffer eventi</translation>
         </message>
         <message id="kEvBuffer50">
             <source>bufor pełen w 50%</source>
             <extracomment>buffer filled in 50%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>buffer pieno al 50%</translation>
         </message>
         <message id="kEvBuffer90">
             <source>bufor pełen w 90%</source>
             <extracomment>buffer filled in 90%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>buffer pieno al 90%</translation>
         </message>
         <message id="kEvUnblocking">
             <source>%s odblokowania przejścia</source>
             <extracomment>%s of door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dello sblocco del varco</translation>
         </message>
         <message id="kEvStart">
             <source>Włączenie</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio</translation>
         </message>
         <message id="kEvEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine</translation>
         </message>
         <message id="kEvModuleRestart">
             <source>Restart modułu</source>
             <extracomment>Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riavvio del modulo</translation>
         </message>
         <message id="kEvProgram">
             <source>program</source>
             <extracomment>program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programma</translation>
         </message>
         <message id="kEvBlocking">
             <source>%s zablokowania przejścia</source>
             <extracomment>%s of door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s del blocco del varco</translation>
         </message>
         <message id="kEvUserChange">
             <source>%s użytkownika</source>
             <extracomment>%s user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dell'utente</translation>
         </message>
         <message id="kEvAdding">
             <source>Dodanie</source>
             <extracomment>Adding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiunta</translation>
         </message>
         <message id="kEvRemoving">
             <source>Usunięcie</source>
             <extracomment>Removing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminazione</translation>
         </message>
         <message id="kEvModifying">
             <source>Modyfikacja parametrów</source>
             <extracomment>Modification of parameters of</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modifica dei parametri</translation>
         </message>
         <message id="kEvConfigChange">
             <source>Zmiana konfiguracji modułu</source>
             <extracomment>Module configuration change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modifica della configurazione del modulo</translation>
         </message>
         <message id="kEvServiceMode">
             <source>%s trybu serwisowego</source>
             <extracomment>%s of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s della modalità di servizio</translation>
         </message>
         <message id="kEvNewTime">
             <source>Ustawienie nowego czasu </source>
             <extracomment>Setting new time </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazione della nuova ora </translation>
         </message>
         <message id="kEvClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guasto dell'orologio</translation>
         </message>
         <message id="kEvNewTimeCommand">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comando di impostazione dell'ora</translation>
         </message>
         <message id="kEvKeypadRestart">
             <source>Restart manipulatora/klawiatury</source>
             <extracomment>Keypad restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riavvio della tastiera</translation>
         </message>
         <message id="kEvNoKeypad">
             <source>Brak manipulatora/klawiatury</source>
             <extracomment>Lack of keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tastiera assente</translation>
         </message>
         <message id="kEvKeypadDetected">
             <source>Wykryto manipulator/klawiaturę</source>
             <extracomment>Keypad detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tastiera rilevata</translation>
         </message>
         <message id="kEvGrantedNoDoor">
             <source>%s uprawnione bez kontroli stanu drzwi</source>
             <extracomment>Access granted - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s autorizzata senza controllo dello stato della porta</translation>
         </message>
         <message id="kEvDeniedNoDoor">
             <source>Odmowa dostępu - %s. Bez kontroli stanu drzwi</source>
             <extracomment>Access denied - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso negato - %s. Senza controllo dello stato della porta</translation>
         </message>
         <message id="kEvAntiPassbackReset">
             <source>Skasowanie flagi Anti Passback</source>
             <extracomment>Anti Passback reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Azzeramento del flag Anti Passback</translation>
         </message>
         <message id="kEvKeypadTamper">
             <source>Sabotaż manipulatora/klawiatury</source>
             <extracomment>Keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissione della tastiera</translation>
         </message>
         <message id="kEvKeypadTamperEnd">
             <source>Koniec sabotażu manipulatora/klawiatury</source>
             <extracomment>End of keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine manomissione della tastiera</translation>
         </message>
         <message id="kEvFireUnblock">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Incendio - sblocco del varco</translation>
         </message>
         <message id="kEvAlarmBlock">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allarme - blocco del varco</translation>
         </message>
         <message id="kEvBell">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnale del campanello</translation>
         </message>
         <message id="kEvAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guasto alimentazione AC</translation>
         </message>
         <message id="kEvAcRestored">
             <source>Przywrócono zasilanie AC</source>
             <extracomment>AC supply restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alimentazione AC ripristinata</translation>
         </message>
         <message id="kEvLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batteria scarica</translation>
         </message>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
             <extracomment>Battery OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batteria carica</translation>
         </message>
         <message id="kEvSummerEnded">
             <source>Zmiana czasu z letniego na zimowy</source>
             <extracomment>Summer time ended</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passaggio dall'ora legale all'ora solare</translation>
         </message>
         <message id="kEvSummerStarted">
             <source>Zmiana czasu z zimowego na letni</source>
             <extracomment>Summer time started</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passaggio dall'ora solare all'ora legale</translation>
         </message>
         <message id="kEvTerminalUnblocked">
             <source>Odblokowanie terminala</source>
             <extracomment>Terminal unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocco del terminale</translation>
         </message>
         <message id="kEvAntiScannerEnd">
             <source>Koniec funkcji Antyskaner</source>
             <extracomment>End of Anti-Scanner function</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fine della funzione Anti-scanner</translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
             <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso negato per superamento del limite di ingressi</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>
             <extracomment>!!! EVENTS DISCONTINUITY !!!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>!!! DISCONTINUITÀ DEGLI EVENTI !!!</translation>
         </message>
         <message id="kEvPassage">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco</translation>
         </message>
         <message id="kEvAntiScanner">
             <source>Anty-Skaner</source>
             <extracomment>Anti-Scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-scanner</translation>
         </message>
         <message id="kEvFiveAttempts">
             <source>Było 5 prób użycia nieznanego identyfikatora</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 tentativi con un identificativo sconosciuto</translation>
         </message>
         <message id="kEvIButton">
             <source>pastylka %s</source>
             <extracomment>iButton %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton %s</translation>
         </message>
         <message id="kEvReaderDetected">
             <source>Wykryto głowicę</source>
             <extracomment>Reader detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Testina di lettura rilevata</translation>
         </message>
         <message id="kEvTerminalN">
             <source>terminal %s</source>
             <extracomment>terminal %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminale %s</translation>
         </message>
         <message id="kEvModuleWord">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo</translation>
         </message>
         <message id="kEvRestartCommand">
             <source>Polecenie restartu modułu</source>
             <extracomment>Module restart command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comando di riavvio del modulo</translation>
         </message>
         <message id="kEvCodeChange">
             <source>Zmiana kodu użytkownika</source>
             <extracomment>User code change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio del codice utente</translation>
         </message>
         <message id="kEvCodeChangeAdmin">
             <source>Zmiana kodu użytkownika przy asyście administratora</source>
             <extracomment>Change user code with administrator assistance</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio del codice utente con l'assistenza dell'amministratore</translation>
         </message>
         <message id="kEvCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice utente indovinato</translation>
         </message>
         <message id="kEvCodeRecognised">
             <source>Trafiono kod użytkownika</source>
             <extracomment>User access code recognized</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice utente trovato</translation>
         </message>
         <message id="kEvIdChange">
             <source>Zmiana ID użytkownika</source>
             <extracomment>User ID change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio dell'ID utente</translation>
         </message>
         <message id="kEvTerminalCap">
             <source>Terminal</source>
             <extracomment>Terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminale</translation>
         </message>
         <message id="kEvInput1">
             <source>wejście nr 1</source>
             <extracomment>input 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso n. 1</translation>
         </message>
         <message id="kEvInput2">
             <source>wejście nr 2</source>
             <extracomment>input 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso n. 2</translation>
         </message>
         <message id="kEvInput3">
             <source>wejście nr 3</source>
             <extracomment>input 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso n. 3</translation>
         </message>
         <message id="kEvInput4">
             <source>wejście nr 4</source>
             <extracomment>input No. 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso n. 4</translation>
         </message>
         <message id="kEvInput5">
             <source>wejście nr 5</source>
             <extracomment>input No. 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ingresso n. 5</translation>
         </message>
         <message id="kEvDoorUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocco del varco</translation>
         </message>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l. Dallas %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
             <extracomment>terminal %s card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminale %s tessera</translation>
         </message>
         <message id="kEvTerminalCode">
             <source>terminal %s kod</source>
             <extracomment>terminal %s code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminale %s codice</translation>
         </message>
         <message id="kEvTerminalCardCode">
             <source>terminal %s karta + kod</source>
             <extracomment>terminal %s card + code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminale %s tessera + codice</translation>
         </message>
         <message id="kEvAtOpenDoor">
             <source>przy otwartych drzwiach </source>
             <extracomment>at open door </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>con la porta aperta </translation>
         </message>
         <message id="kEvAntiPassback">
             <source>Anti passback</source>
             <extracomment>Anti passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti passback</translation>
         </message>
         <message id="kEvOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>di servizio</translation>
         </message>
         <message id="kEvInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingresso %d</translation>
         </message>
         <message id="kEvDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco bloccato</translation>
         </message>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bussola</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
             <extracomment>Time parameter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>parametro orario</translation>
         </message>
         <message id="kEvUnknownUser">
             <source>Użytkownik o  id %00000.5d</source>
             <extracomment>User with  id %00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utente con id %00000.5d</translation>
         </message>
         <message id="kEvConfigOpened">
             <source>Otwarcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apertura del file di configurazione</translation>
         </message>
         <message id="kEvConfigClosed">
             <source>Zamknięcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chiusura del file di configurazione</translation>
         </message>
         <message id="kEvDataReadout">
             <source>Odczyt danych</source>
             <extracomment>Data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura dei dati</translation>
         </message>
         <message id="kEvDataSaving">
             <source>Zapis danych</source>
             <extracomment>Data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura dei dati</translation>
         </message>
         <message id="kEvSystemIdChanged">
             <source>Zmieniono identyfikator systemu</source>
             <extracomment>System identifier changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificativo del sistema cambiato</translation>
         </message>
         <message id="kEvAlarmHandled">
             <source>Obsłużenie alarmu</source>
             <extracomment>Alarm checking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gestione dell'allarme</translation>
         </message>
         <message id="kEvStoreFailed">
             <source>Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w modułach i zostaną odczytane ponownie.</source>
             <extracomment>The event database %s does not take events: %s. Events not stored stay in the modules and will be read again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il database eventi %s non accetta eventi: %s. Gli eventi non salvati restano nei moduli e saranno letti di nuovo.</translation>
         </message>
         <message id="kEvMemoryOverrun">
             <source>Nadpisane w pamięci modułu nieodczytane zdarzenia: %d</source>
             <extracomment>Unread events overwritten in the module memory: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi non letti sovrascritti nella memoria del modulo: %d</translation>
         </message>
         <message id="kEvUnknownKind">
             <source>Nieznane zdarzenie (kod %d)</source>
             <extracomment>Unknown event (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Evento sconosciuto (codice %d)</translation>
         </message>
         <message id="kEvUnknownDetail">
             <source>%s (kod %d)</source>
             <extracomment>%s (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (codice %d)</translation>
         </message>
         <message id="kEvProgramEvent">
             <source>Zdarzenie programu</source>
             <extracomment>Program event</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Evento del programma</translation>
         </message>
         <message id="kKindGranted">
             <source> Przejście uprawnione</source>
             <extracomment> Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Transito autorizzato</translation>
         </message>
         <message id="kKindResigned">
             <source> Rezygnacja z przejścia</source>
             <extracomment> Access granted. Door not opened. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Rinuncia al transito</translation>
         </message>
         <message id="kKindButton">
             <source> Przejście uprawnione po użyciu przycisku</source>
             <extracomment> Authorized open after door unlocking by using a button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Transito autorizzato dopo l'uso del pulsante</translation>
         </message>
         <message id="kKindForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingresso forzato</translation>
         </message>
         <message id="kKindDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso negato</translation>
         </message>
         <message id="kKindFiveAttempts">
             <source>5 prób użycia nieznanego identyfikatora</source>
             <extracomment> 5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 tentativi con un identificativo sconosciuto</translation>
         </message>
         <message id="kKindModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissione del modulo</translation>
         </message>
         <message id="kKindInfoInput">
             <source> Uaktywnienie wejścia informacyjnego</source>
             <extracomment> Information input triggered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Attivazione dell'ingresso informativo</translation>
         </message>
         <message id="kKindUnblocking">
             <source> Włączenie/wyłączenie odblokowania przejścia</source>
             <extracomment>Door unblocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Inizio/fine dello sblocco del varco</translation>
         </message>
         <message id="kKindRestart">
             <source> Restart modułu</source>
             <extracomment> Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Riavvio del modulo</translation>
         </message>
         <message id="kKindBlocking">
             <source> Włączenie/wyłączenie zablokowania przejścia</source>
             <extracomment>Door blocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Inizio/fine del blocco del varco</translation>
         </message>
         <message id="kKindUsersData">
             <source> Dane użytkowników</source>
             <extracomment>Users data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Dati degli utenti</translation>
         </message>
         <message id="kKindServiceMode">
             <source> Włączenie/wyłączenie trybu serwisowego</source>
             <extracomment> Service mode start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Inizio/fine della modalità di servizio</translation>
         </message>
         <message id="kKindClock">
             <source> Zegar</source>
             <extracomment> Clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Orologio</translation>
         </message>
         <message id="kKindTerminalState">
             <source> Stan terminala</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Stato del terminale</translation>
         </message>
         <message id="kKindAcState">
             <source> Stan zasilania sieciowego</source>
             <extracomment>AC power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Stato dell'alimentazione di rete</translation>
         </message>
         <message id="kKindBatteryState">
             <source>Stan akumulatora</source>
             <extracomment>Battery state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato della batteria</translation>
         </message>
         <message id="kSelectAll">
             <source>Zaznacz wszystko</source>
             <extracomment>Select all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seleziona tutto</translation>
         </message>
         <message id="kDeselectAll">
             <source>Odznacz wszystko</source>
             <extracomment>Deselect all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Deseleziona tutto</translation>
         </message>
         <message id="kEvColDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Data</translation>
         </message>
         <message id="kEvColTime">
             <source>Czas</source>
