@@ -4235,547 +4235,547 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvColTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora</translation>
         </message>
         <message id="kEvColEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi</translation>
         </message>
         <message id="kEvColUser">
             <source>Użytkownik</source>
             <extracomment>User</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utente</translation>
         </message>
         <message id="kEvColDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dettagli</translation>
         </message>
         <message id="kEvColModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome del modulo</translation>
         </message>
         <message id="kEvColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indirizzo</translation>
         </message>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N. contabile</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
             <extracomment>E</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E</translation>
         </message>
         <message id="kEvColU">
             <source>U</source>
             <extracomment>U</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>U</translation>
         </message>
         <message id="kEvColS">
             <source>S</source>
             <extracomment>S</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>S</translation>
         </message>
         <message id="kEvWaitTitle">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attendere</translation>
         </message>
         <message id="kEvOpeningDatabase">
             <source>Trwa otwieranie bazy zdarzeń</source>
             <extracomment>Loading data from database</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apertura del database eventi in corso</translation>
         </message>
         <message id="kEvFilterOn">
             <source>Filtr zdarzeń włączony</source>
             <extracomment>Event filter enabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro eventi attivo</translation>
         </message>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tipi di eventi: %d su %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
             <extracomment>Users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utenti: %s</translation>
         </message>
         <message id="kEvFilterUserList">
             <source>Użytkownicy z listy: %d, grupy: %d</source>
             <extracomment>Users from the list: %d, groups: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utenti dall'elenco: %d, gruppi: %d</translation>
         </message>
         <message id="kEvFilterModules">
             <source>Moduły: %s</source>
             <extracomment>Modules: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli: %s</translation>
         </message>
         <message id="kEvFilterFrom">
             <source>Od %s</source>
             <extracomment>From %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dal %s</translation>
         </message>
         <message id="kEvFilterTo">
             <source>Do %s</source>
             <extracomment>To %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al %s</translation>
         </message>
         <message id="kEvSelectEvents">
             <source>Wybierz zdarzenia!</source>
             <extracomment>Select events!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scegliere gli eventi!</translation>
         </message>
         <message id="kEvAllSystemUsers">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tutti gli utenti del sistema</translation>
         </message>
         <message id="kEvNewFilter">
             <source>Nowy filtr</source>
             <extracomment>New filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuovo filtro</translation>
         </message>
         <message id="kEvChooseFilter">
             <source>Wybierz filtr</source>
             <extracomment>Choose a filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scegliere un filtro</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
             <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
             <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare il filtro eventi &quot;%s&quot;?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
             <extracomment>Total events number: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Numero totale di eventi: </translation>
         </message>
         <message id="kEvMemoryFile">
             <source>%s (Memory:%d) --&gt; File:%s</source>
             <extracomment>%s (Memory:%d) --&gt; File:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Memoria:%d) --&gt; File:%s</translation>
         </message>
         <message id="kEvToReadLabel">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Numero di eventi da scaricare: </translation>
         </message>
         <message id="kEvTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Monitoraggio</translation>
         </message>
         <message id="kEvTrackingHint">
             <source>Włączenie/wyłączenie śledzenia zdarzeń</source>
             <extracomment>Events tracking enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attivazione/disattivazione del monitoraggio eventi</translation>
         </message>
         <message id="kEvReadoutHint">
             <source>Włączenie/wyłączenie pobierania zdarzeń</source>
             <extracomment>Events readout enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attivazione/disattivazione dello scaricamento eventi</translation>
         </message>
         <message id="kEvMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi</translation>
         </message>
         <message id="kEvMenuFilter">
             <source>Filtr zdarzeń</source>
             <extracomment>Event filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro eventi</translation>
         </message>
         <message id="kEvMenuBackup">
             <source>Eksportuj</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esporta</translation>
         </message>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colori degli eventi</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione</translation>
         </message>
         <message id="kEvMenuExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione degli eventi nel formato %s</translation>
         </message>
         <message id="kEvMenuToRead">
             <source>Zdarzenia do pobrania</source>
             <extracomment>Events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi da scaricare</translation>
         </message>
         <message id="kEvMenuPresence">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto presenze</translation>
         </message>
         <message id="kEvMenuPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controllo presenze</translation>
         </message>
         <message id="kEvMenuPreview">
             <source>Podgląd</source>
             <extracomment>Preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anteprima</translation>
         </message>
         <message id="kEvMenuUserPreview">
             <source>Podgląd użytkownika</source>
             <extracomment>User preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anteprima utente</translation>
         </message>
         <message id="kEvMenuReports">
             <source>Raporty</source>
             <extracomment>Reports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporti</translation>
         </message>
         <message id="kEvMenuMakeReport">
             <source>Wykonaj raport</source>
             <extracomment>Make a report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Crea rapporto</translation>
         </message>
         <message id="kEvMenuArchive">
             <source>Eksport do archiwum</source>
             <extracomment>Export to the archive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione nell'archivio</translation>
         </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Numero di eventi da scaricare: </translation>
         </message>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tipi di eventi</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
             <extracomment>Invert selection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inverti selezione</translation>
         </message>
         <message id="kEvApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Applica</translation>
         </message>
         <message id="kEvReset">
             <source>Resetuj</source>
             <extracomment>Reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reimposta</translation>
         </message>
         <message id="kEvCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kEvSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salva</translation>
         </message>
         <message id="kEvDelete">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kEvUsersBox">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utenti</translation>
         </message>
         <message id="kEvModulesBox">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli</translation>
         </message>
         <message id="kEvFromDate">
             <source>Od</source>
             <extracomment>From</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dal</translation>
         </message>
         <message id="kEvToDate">
             <source>Do</source>
             <extracomment>To</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al</translation>
         </message>
         <message id="kEvProgramEvents">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi del programma</translation>
         </message>
         <message id="kEvWindowTitle">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi</translation>
         </message>
         <message id="kEvDateRange">
             <source>Zakres dat</source>
             <extracomment>Date range</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervallo di date</translation>
         </message>
         <message id="kEvSavedFilters">
             <source>Zapisane filtry</source>
             <extracomment>Saved filters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtri salvati</translation>
         </message>
         <message id="kEvCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kEvExcel">
             <source>Excel</source>
             <extracomment>Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel</translation>
         </message>
         <message id="kAlDoorOpenLong">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porta aperta a lungo</translation>
         </message>
         <message id="kAlDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco bloccato</translation>
         </message>
         <message id="kAlForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingresso forzato</translation>
         </message>
         <message id="kAlScan">
             <source>Próba skanowania</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tentativo di scansione</translation>
         </message>
         <message id="kAlService">
             <source>Włączenie trybu serwisowego</source>
             <extracomment>Start of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inizio della modalità di servizio</translation>
         </message>
         <message id="kAlClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guasto dell'orologio</translation>
         </message>
         <message id="kAlNoTerminal">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Assenza del terminale</translation>
         </message>
         <message id="kAlModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissione del modulo</translation>
         </message>
         <message id="kAlBuf50">
             <source>Bufor zdarzeń zapełniony w 50%</source>
             <extracomment>Event log 50% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buffer eventi pieno al 50%</translation>
         </message>
         <message id="kAlBuf90">
             <source>Bufor zdarzeń zapełniony w 90%</source>
             <extracomment>Event log 90% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buffer eventi pieno al 90%</translation>
         </message>
         <message id="kAlDoorUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco sbloccato</translation>
         </message>
         <message id="kAlAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guasto alimentazione AC</translation>
         </message>
         <message id="kAlLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batteria scarica</translation>
         </message>
         <message id="kAlNoBattery">
             <source>Brak akumulatora</source>
             <extracomment>Lack of battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batteria assente</translation>
         </message>
         <message id="kAlDoorOpen">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porta aperta</translation>
         </message>
         <message id="kAlTerminalTamper">
             <source>Sabotaż terminala</source>
             <extracomment>Keypad/reader tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Manomissione del terminale</translation>
         </message>
         <message id="kAlOutput1">
             <source>Wyjście 1</source>
             <extracomment>Output 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscita 1</translation>
         </message>
         <message id="kAlOutput2">
             <source>Wyjście 2</source>
             <extracomment>Output 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscita 2</translation>
         </message>
         <message id="kAlRelay">
             <source>Przekaźnik</source>
             <extracomment>Relay</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relè</translation>
         </message>
         <message id="kAlPowerGroup">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato dell'alimentazione</translation>
         </message>
         <message id="kAlTerminalsGroup">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato dei terminali</translation>
         </message>
         <message id="kAlDoorGroup">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato del varco</translation>
         </message>
         <message id="kAlIoGroup">
             <source>Stan wejść, wyjść, przekaźnika</source>
             <extracomment>Inputs, outputs, relay state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato di ingressi, uscite, relè</translation>
         </message>
         <message id="kAlWindowCaption">
             <source>Sygnalizacja stanow alarmowych</source>
             <extracomment>Alarm state signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnalazione degli stati di allarme</translation>
         </message>
         <message id="kAlNoSoundDevice">
             <source>Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie</source>
             <extracomment>No sound device – signalling on the screen only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun dispositivo audio - segnalazione solo sullo schermo</translation>
         </message>
         <message id="kAlPopupSetting">
             <source>Pokaż okno przy alarmie</source>
             <extracomment>Show the window on an alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostra la finestra in caso di allarme</translation>
         </message>
         <message id="kAlSoundSetting">
             <source>Sygnalizacja dźwiękowa</source>
             <extracomment>Sound signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnalazione acustica</translation>
         </message>
         <message id="kAlSoundFile">
             <source>Plik dźwięku</source>
             <extracomment>Sound file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File audio</translation>
         </message>
         <message id="kAlWavFilter">
             <source>Plik (*.wav)</source>
             <extracomment>File (*.wav)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File (*.wav)</translation>
         </message>
         <message id="kAlAcknowledgeHint">
             <source>Potwierdź</source>
             <extracomment>Acknowledge</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Conferma</translation>
         </message>
         <message id="kAlAlarmModules">
             <source>Moduły z niepotwierdzonymi alarmami</source>
             <extracomment>Modules with unacknowledged alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli con allarmi non confermati</translation>
         </message>
         <message id="kAlNotifyBody">
             <source>Moduł %d  %s</source>
             <extracomment>Module %d  %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulo %d  %s</translation>
         </message>
         <message id="kAlChooseSound">
             <source>Wybierz dźwięk alarmu</source>
             <extracomment>Choose the alarm sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scegliere il suono dell'allarme</translation>
         </message>
         <message id="kAlSettingsGroup">
             <source>Sygnalizacja</source>
             <extracomment>Signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnalazione</translation>
         </message>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile riprodurre il file %s; viene riprodotto il suono incorporato</translation>
         </message>
         <message id="kCentralProgressNotSite">
             <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
             <extracomment>the progress row of source %s is not this site's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la riga di avanzamento della sorgente %s non appartiene a questo sito</translation>
         </message>
         <message id="kCentralDiverged">
             <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
             <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la riga locale %d non è la riga salvata come segno (database ripristinato, sostituito o modificato)</translation>
         </message>
         <message id="kCentralMarkBack">
             <source>znacznik źródła %s cofnął się</source>
             <extracomment>the mark of source %s went back</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il segno della sorgente %s è tornato indietro</translation>
         </message>
         <message id="kCentralLocalUnreadable">
             <source>nie można odczytać bazy zdarzeń</source>
             <extracomment>the event database cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile leggere il database eventi</translation>
         </message>
         <message id="kCentralGroup">
             <source>Centralny magazyn zdarzeń</source>
             <extracomment>Central event store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivio centrale degli eventi</translation>
         </message>
         <message id="kCentralConninfo">
             <source>Połączenie (conninfo):</source>
             <extracomment>Connection (conninfo):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Connessione (conninfo):</translation>
         </message>
         <message id="kCentralPushOn">
             <source>Wysyłaj zdarzenia do magazynu centralnego</source>
             <extracomment>Push the events into the central store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Invia gli eventi all'archivio centrale</translation>
         </message>
         <message id="kCentralPasswordRefused">
             <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
             <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il testo di connessione contiene una password. Conservare la password in ~/.pgpass o usare un certificato client; le impostazioni dell'archivio centrale non sono state salvate.</translation>
         </message>
         <message id="kCentralStatusWaiting">
             <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
             <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Centrale: %d evento in attesa|Centrale: %d eventi in attesa</translation>
         </message>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Centrale: connessione</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>
             <extracomment>%s; last error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; ultimo errore: %s</translation>
         </message>
         <message id="kCentralStatusSent">
             <source>Centrala: wszystko wysłane</source>
             <extracomment>Central store: every event sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Centrale: tutto inviato</translation>
         </message>
     </context>
     <context>
@@ -4783,12 +4783,12 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDailyLimit">
             <source>Wyczerpano limit schematów dziennych!</source>
             <extracomment>Daily schedule limit exhausted!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di programmi giornalieri esaurito!</translation>
         </message>
         <message id="kSchExists">
             <source>Podany schemat czasowy już istnieje</source>
             <extracomment>Entered schedule already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma orario indicato esiste già</translation>
         </message>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
@@ -4798,43 +4798,43 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
             <extracomment>Remove daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare il programma giornaliero?</translation>
         </message>
         <message id="kSchFrameNotAdded">
             <source>Nie można dodać ramki czasowej</source>
             <extracomment>Time slot cennot be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aggiungere la fascia oraria</translation>
         </message>
         <message id="kSchFrameCounters">
             <source>Liczba ramek czasowych %d   pozostało wolnych %d</source>
             <extracomment>Number of time slots %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di fasce orarie %d   ancora libere %d</translation>
         </message>
         <message id="kSchDailyMissing">
             <source>Schemat dzienny %d nie istnieje</source>
             <extracomment>Daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma giornaliero %d non esiste</translation>
         </message>
         <message id="kSchFrameMissing">
             <source>Ramka %d nie istnieje</source>
             <extracomment>Frame %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La fascia %d non esiste</translation>
         </message>
         <message id="kSchInvalidTime">
             <source>Niepoprawny czas ramki (od 00:00 do 23:59, do najpóźniej 24:00)</source>
             <extracomment>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora della fascia non valida (da 00:00 a 23:59, fino alle 24:00 al massimo)</translation>
         </message>
         <message id="kSchDailyUsedBy">
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma giornaliero %s è usato nei programmi settimanali: %s.Quei giorni non avranno accesso.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
             <extracomment>Weekly schedule limit is finished</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di programmi settimanali esaurito!</translation>
         </message>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
@@ -4845,77 +4845,77 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma %s è già stato assegnato a utenti!L'eliminazione del programma lascerà quegli utenti senza accesso.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
             <extracomment>Schedule %s controls the door unblocking/blocking!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma %s comanda lo sblocco/blocco del varco!</translation>
         </message>
         <message id="kSchDeleteWeekly">
             <source>Czy usunąć schemat tygodniowy?</source>
             <extracomment>Remove weekly schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare il programma settimanale?</translation>
         </message>
         <message id="kSchAttention">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attenzione!</translation>
         </message>
         <message id="kSchWeeklyCounters">
             <source>Liczba schematów tygodniowych %d   pozostało wolnych %d</source>
             <extracomment>Number of weekly schedules %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di programmi settimanali %d   ancora liberi %d</translation>
         </message>
         <message id="kSchWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma settimanale %d non esiste</translation>
         </message>
         <message id="kSchWeeklyForDoor">
             <source>Schemat %s steruje przejściem i nie może być przydzielony użytkownikom</source>
             <extracomment>Schedule %s controls the passage and cannot be assigned to users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma %s comanda il varco e non può essere assegnato agli utenti</translation>
         </message>
         <message id="kSchUserMissing">
             <source>Użytkownik %d nie istnieje</source>
             <extracomment>User %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente %d non esiste</translation>
         </message>
         <message id="kSchGroupMissing">
             <source>Grupa %d nie istnieje</source>
             <extracomment>Group %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il gruppo %d non esiste</translation>
         </message>
         <message id="kSchModuleMissing">
             <source>Moduł o adresie %d nie istnieje</source>
             <extracomment>The module of address %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo con indirizzo %d non esiste</translation>
         </message>
         <message id="kSchAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso</translation>
         </message>
         <message id="kSchNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun accesso</translation>
         </message>
         <message id="kSchNoChange">
             <source>   -----</source>
             <extracomment>   -----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>   -----</translation>
         </message>
         <message id="kSchDoorOpenAllDay">
             <source>Przejście otwarte cały czas</source>
             <extracomment>Passage open all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco sempre aperto</translation>
         </message>
         <message id="kSchDoorClosedAllDay">
             <source>Przejście zamknięte cały czas</source>
             <extracomment>Passage closed all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco sempre chiuso</translation>
         </message>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
@@ -4926,17 +4926,17 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile creare un'eccezione perchéil periodo selezionato non è continuo!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
             <extracomment>Enter the exception name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire il nome dell'eccezione!</translation>
         </message>
         <message id="kSchEnterCorrectDate">
             <source>Wprowadź poprawną datę!</source>
             <extracomment>Enter the correct date!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire una data valida!</translation>
         </message>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
@@ -4946,542 +4946,542 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
             <extracomment>Remove exceptional daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare il programma giornaliero eccezionale?</translation>
         </message>
         <message id="kSchExceptionLimit">
             <source>Wyczerpano limit wyjątków!</source>
             <extracomment>The exception limit has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di eccezioni esaurito!</translation>
         </message>
         <message id="kSchExcScheduleLimit">
             <source>Wyczerpano limit wyjątkowych schematów dziennych!</source>
             <extracomment>The limit of exceptional daily schedules has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di programmi giornalieri eccezionali esaurito!</translation>
         </message>
         <message id="kSchExcFrameLimit">
             <source>Wyczerpano limit wyjątkowych ramek czasowych!</source>
             <extracomment>The limit of exceptional time frames has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di fasce orarie eccezionali esaurito!</translation>
         </message>
         <message id="kSchEndBeforeStart">
             <source>Koniec wyjątku nie może być wcześniejszy niż jego początek!</source>
             <extracomment>The end of an exception cannot be earlier than its start!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La fine di un'eccezione non può precedere il suo inizio!</translation>
         </message>
         <message id="kSchExceptionMissing">
             <source>Wyjątek %d nie istnieje</source>
             <extracomment>Exception %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'eccezione %d non esiste</translation>
         </message>
         <message id="kSchExcScheduleMissing">
             <source>Wyjątkowy schemat dzienny %d nie istnieje</source>
             <extracomment>Exceptional daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma giornaliero eccezionale %d non esiste</translation>
         </message>
         <message id="kSchExcFrameAfterEnd">
             <source>Ostatnia ramka kończy się o północy: nie można dodać następnej</source>
             <extracomment>The last frame ends at midnight: no further one can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'ultima fascia termina a mezzanotte: impossibile aggiungerne un'altra</translation>
         </message>
         <message id="kSchNoMarkedDays">
             <source>Nie zaznaczono żadnego dnia</source>
             <extracomment>No day is marked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun giorno selezionato</translation>
         </message>
         <message id="kSchDayMon">
             <source>Pn</source>
             <extracomment>Mo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lu</translation>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
             <extracomment>Tu</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ma</translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
             <extracomment>We</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Me</translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
             <extracomment>Th</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gi</translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
             <extracomment>Fr</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ve</translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
             <extracomment>Sa</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sa</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Do</translation>
         </message>
         <message id="kExpModuleMissing">
             <source>Moduł o adresie %d nie istnieje w konfiguracji</source>
             <extracomment>The module of address %d does not exist in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo con indirizzo %d non esiste nella configurazione</translation>
         </message>
         <message id="kExpUserMissing">
             <source>Użytkownik %s nie istnieje</source>
             <extracomment>User %s does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente %s non esiste</translation>
         </message>
         <message id="kExpNoRecord">
             <source>Użytkownik nie ma zapisu dla modułu %d</source>
             <extracomment>The user has no record for module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente non ha un record per il modulo %d</translation>
         </message>
         <message id="kExpNotPresent">
             <source>Użytkownik nie jest obecny w module %d</source>
             <extracomment>The user is not present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente non è presente nel modulo %d</translation>
         </message>
         <message id="kExpPresent">
             <source>Użytkownik jest obecny w module %d</source>
             <extracomment>The user is present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente è presente nel modulo %d</translation>
         </message>
         <message id="kExpNotYetWritten">
             <source>Użytkownik nie został jeszcze zapisany do modułu</source>
             <extracomment>The user has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente non è ancora stato scritto nel modulo</translation>
         </message>
         <message id="kExpChangeNotWritten">
             <source>Zmiany użytkownika nie zostały jeszcze zapisane do modułu</source>
             <extracomment>The user's changes have not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Le modifiche dell'utente non sono ancora state scritte nel modulo</translation>
         </message>
         <message id="kExpRemovalPending">
             <source>Usunięcie użytkownika nie zostało jeszcze zapisane do modułu</source>
             <extracomment>The user's removal has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'eliminazione dell'utente non è ancora stata scritta nel modulo</translation>
         </message>
         <message id="kExpGroup">
             <source>Użytkownik należy do grupy %d: %s</source>
             <extracomment>The user belongs to group %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente appartiene al gruppo %d: %s</translation>
         </message>
         <message id="kExpLimitZero">
             <source>Limit wejść: wyczerpany</source>
             <extracomment>Entry limit: used up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di ingressi: esaurito</translation>
         </message>
         <message id="kExpLimitOff">
             <source>Limit wejść: wyłączony</source>
             <extracomment>Entry limit: off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di ingressi: disattivato</translation>
         </message>
         <message id="kExpLimitN">
             <source>Limit wejść: %d</source>
             <extracomment>Entry limit: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limite di ingressi: %d</translation>
         </message>
         <message id="kExpWeeklyAccess">
             <source>Schemat użytkownika: Dostęp o każdej porze</source>
             <extracomment>User's schedule: Access at any time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma dell'utente: Accesso a qualsiasi ora</translation>
         </message>
         <message id="kExpWeeklyNoAccess">
             <source>Schemat użytkownika: Brak dostępu</source>
             <extracomment>User's schedule: No access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma dell'utente: Nessun accesso</translation>
         </message>
         <message id="kExpWeeklyN">
             <source>Schemat tygodniowy użytkownika %d: %s</source>
             <extracomment>User's weekly schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma settimanale dell'utente %d: %s</translation>
         </message>
         <message id="kExpWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il programma settimanale %d non esiste</translation>
         </message>
         <message id="kExpException">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s: %s</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'eccezione %d &quot;%s&quot; copre la data %s: %s</translation>
         </message>
         <message id="kExpExceptionNoChange">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s bez zmiany dla tego schematu</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s without a change for this schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'eccezione %d &quot;%s&quot; copre la data %s senza modifiche per questo programma</translation>
         </message>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Giorno %s: %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
             <extracomment>The hour %s lies in the frame %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'ora %s rientra nella fascia %s-%s</translation>
         </message>
         <message id="kExpNoFrame">
             <source>Godzina %s nie mieści się w żadnej ramce schematu %s</source>
             <extracomment>The hour %s lies in no frame of schedule %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'ora %s non rientra in alcuna fascia del programma %s</translation>
         </message>
         <message id="kExpDoorBlockedTime">
             <source>Przejście zablokowane w godzinach %s-%s</source>
             <extracomment>Passage blocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco bloccato dalle %s alle %s</translation>
         </message>
         <message id="kExpDoorBlockedSchedule">
             <source>Przejście zablokowane według schematu %d: %s</source>
             <extracomment>Passage blocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco bloccato secondo il programma %d: %s</translation>
         </message>
         <message id="kExpDoorUnblockedTime">
             <source>Przejście odblokowane w godzinach %s-%s</source>
             <extracomment>Passage unblocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco sbloccato dalle %s alle %s</translation>
         </message>
         <message id="kExpDoorUnblockedSchedule">
             <source>Przejście odblokowane według schematu %d: %s</source>
             <extracomment>Passage unblocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco sbloccato secondo il programma %d: %s</translation>
         </message>
         <message id="kExpGranted">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Accesso</translation>
         </message>
         <message id="kExpDenied">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun accesso</translation>
         </message>
         <message id="kExpCardMissing">
             <source>Karta %s nie należy do żadnego użytkownika</source>
             <extracomment>The card %s belongs to no user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tessera %s non appartiene ad alcun utente</translation>
         </message>
         <message id="kExpExcDaily">
             <source>wyjątkowy schemat dzienny %d: %s</source>
             <extracomment>exceptional daily schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programma giornaliero eccezionale %d: %s</translation>
         </message>
         <message id="kSchRowExcFrames">
             <source>Ramki wyjątkowe</source>
             <extracomment>Exceptional frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fasce eccezionali</translation>
         </message>
         <message id="kSchRowMissing">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuno</translation>
         </message>
         <message id="kHarCaption">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi orari di accesso degli utenti</translation>
         </message>
         <message id="kHarWeeklyPart">
             <source>Schematy tygodniowe</source>
             <extracomment>Weekly schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi settimanali</translation>
         </message>
         <message id="kHarNr">
             <source>Nr</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.</translation>
         </message>
         <message id="kHarScheduleName">
             <source>Nazwa schematu</source>
             <extracomment>Schedule name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome del programma</translation>
         </message>
         <message id="kHarAddWeekly">
             <source>Dodaj harmonogram</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi programma</translation>
         </message>
         <message id="kHarRemoveWeekly">
             <source>Usuń harmonogram</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina programma</translation>
         </message>
         <message id="kHarWeeklyNumberHint">
             <source>Numer nowego schematu tygodniowego</source>
             <extracomment>Number of the new weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero del nuovo programma settimanale</translation>
         </message>
         <message id="kHarExceptions">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eccezioni</translation>
         </message>
         <message id="kHarExceptionDetails">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dettagli delle eccezioni</translation>
         </message>
         <message id="kHarRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lettura</translation>
         </message>
         <message id="kHarWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrittura</translation>
         </message>
         <message id="kHarAskRead">
             <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leggere i programmi orari dai moduli?</translation>
         </message>
         <message id="kHarAskWrite">
             <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scrivere i programmi orari nei moduli?</translation>
         </message>
         <message id="kHarLp">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.</translation>
         </message>
         <message id="kHarTimeSlots">
             <source>Ramki czasowe</source>
             <extracomment>Time slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fasce orarie</translation>
         </message>
         <message id="kHarFrom">
             <source>od</source>
             <extracomment>from</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>da</translation>
         </message>
         <message id="kHarTo">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a</translation>
         </message>
         <message id="kHarAddDaily">
             <source>Dodaj s. dzienny</source>
             <extracomment>Add daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi prog. giorn.</translation>
         </message>
         <message id="kHarRemoveDaily">
             <source>Usuń s. dzienny</source>
             <extracomment>Remove daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina prog. giorn.</translation>
         </message>
         <message id="kHarAddFrame">
             <source>Dodaj ramkę</source>
             <extracomment>Add frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi fascia</translation>
         </message>
         <message id="kHarRemoveFrame">
             <source>Usuń ramkę</source>
             <extracomment>Remove frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina fascia</translation>
         </message>
         <message id="kHarDailyNumberHint">
             <source>Numer nowego schematu dziennego</source>
             <extracomment>New daily schedule number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero del nuovo programma giornaliero</translation>
         </message>
         <message id="kHarFrameListHint">
             <source>Lista ramek czasowych</source>
             <extracomment>List of time frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elenco delle fasce orarie</translation>
         </message>
         <message id="kHarDailyPart">
             <source>Schematy dzienne</source>
             <extracomment>Daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi giornalieri</translation>
         </message>
         <message id="kHarDailySchedule">
             <source>Schem. dzienne</source>
             <extracomment>Daily sched.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prog. giorn.</translation>
         </message>
         <message id="kWyjCaption">
             <source>Kalendarz dat wyjątkowych</source>
             <extracomment>Exceptional dates calendar</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Calendario delle date eccezionali</translation>
         </message>
         <message id="kWyjPriority">
             <source>Priorytet wyjątku</source>
             <extracomment>Exception priority</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priorità dell'eccezione</translation>
         </message>
         <message id="kWyjAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi</translation>
         </message>
         <message id="kWyjRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kWyjDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dettagli</translation>
         </message>
         <message id="kWyjName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome</translation>
         </message>
         <message id="kWyjDay">
             <source>Dzień wyjątku</source>
             <extracomment>Exception day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Giorno dell'eccezione</translation>
         </message>
         <message id="kWyjEveryYear">
             <source>Stosuj ten wyjątek każdego roku</source>
             <extracomment>Apply this exception every year</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Applica questa eccezione ogni anno</translation>
         </message>
         <message id="kWyjOneDay">
             <source>Wyjątek jednodniowy</source>
             <extracomment>One-day exception </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eccezione di un giorno </translation>
         </message>
         <message id="kWyjApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Applica</translation>
         </message>
         <message id="kWyjRemoveMarking">
             <source>Usuń zaznaczenie</source>
             <extracomment>Remove marking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rimuovi selezione</translation>
         </message>
         <message id="kWyjCreate">
             <source>Utwórz wyjątek</source>
             <extracomment>Create exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Crea eccezione</translation>
         </message>
         <message id="kWyjEnd">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a</translation>
         </message>
         <message id="kWyjMonth1">
             <source>Styczeń</source>
             <extracomment>January</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gennaio</translation>
         </message>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
             <extracomment>February</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Febbraio</translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
             <extracomment>March</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Marzo</translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
             <extracomment>April</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aprile</translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
             <extracomment>May</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maggio</translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
             <extracomment>June</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Giugno</translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
             <extracomment>July</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Luglio</translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
             <extracomment>August</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Agosto</translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
             <extracomment>September</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Settembre</translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
             <extracomment>October</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ottobre</translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
             <extracomment>November</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Novembre</translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
             <extracomment>December</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dicembre</translation>
         </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dettagli delle eccezioni</translation>
         </message>
         <message id="kDetExcSchedules">
             <source>Schematy dzienne wyjątkowe</source>
             <extracomment>Exceptional daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmi giornalieri eccezionali</translation>
         </message>
         <message id="kDetExcFrames">
             <source>Ramki czasowe wyjątkowe</source>
             <extracomment>Exceptional slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fasce orarie eccezionali</translation>
         </message>
         <message id="kDetAddSchedule">
             <source>Dodaj schemat</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi programma</translation>
         </message>
         <message id="kDetRemoveSchedule">
             <source>Usuń schemat</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina programma</translation>
         </message>
         <message id="kDetExceptionsRows">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eccezioni</translation>
         </message>
         <message id="kDetWeeklyRows">
             <source>Schemat tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma settimanale</translation>
         </message>
         <message id="kDetValueColumn">
             <source>Sch. dzienny wyjątkowy</source>
             <extracomment>Exceptional daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prog. giorn. ecc.</translation>
         </message>
         <message id="kDetToggleView">
             <source>Widok</source>
             <extracomment>View</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vista</translation>
         </message>
         <message id="kHarNewNumber">
             <source>Nowy nr:</source>
             <extracomment>New no.:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuovo n.:</translation>
         </message>
         <message id="kHarJobRunning">
             <source>Trwa transmisja: harmonogramy można tylko oglądać</source>
             <extracomment>Transmission in progress: the schedules can only be viewed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trasmissione in corso: i programmi orari possono essere solo visualizzati</translation>
         </message>
     </context>
     <context>
@@ -5489,432 +5489,432 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttNoPassage">
             <source>Nie wybrano żadnego przejścia</source>
             <extracomment>None of the door has been selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun varco è stato scelto</translation>
         </message>
         <message id="kAttRuleExists">
             <source>Ta reguła już istnieje!</source>
             <extracomment>This rule already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Questa regola esiste già!</translation>
         </message>
         <message id="kAttRuleName">
             <source>Reguła nr %d</source>
             <extracomment>Rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regola n. %d</translation>
         </message>
         <message id="kAttRulesCaption">
             <source>Reguły wejścia/wyjścia</source>
             <extracomment>Entry/exit rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regole di entrata/uscita</translation>
         </message>
         <message id="kAttDoorsCaption">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varchi</translation>
         </message>
         <message id="kAttAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi</translation>
         </message>
         <message id="kAttEdit">
             <source>Edytuj</source>
             <extracomment>Edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modifica</translation>
         </message>
         <message id="kAttRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kAttOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAttCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kAttAskRemove">
             <source>Czy usunąć regułę?</source>
             <extracomment>Delete the rule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare la regola?</translation>
         </message>
         <message id="kAttModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli</translation>
         </message>
         <message id="kAttEntrances">
             <source>Wejścia</source>
             <extracomment>Entrances</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrate</translation>
         </message>
         <message id="kAttExits">
             <source>Wyjścia</source>
             <extracomment>Exits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscite</translation>
         </message>
         <message id="kAttBothRoles">
             <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
             <extracomment>Terminal %s of module %d cannot be an entry and an exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il terminale %s del modulo %d non può essere contemporaneamente un'entrata e un'uscita</translation>
         </message>
         <message id="kAttSaveRule">
             <source>Zapisz regułę</source>
             <extracomment>Save rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salva regola</translation>
         </message>
         <message id="kAttNewRule">
             <source>Nowa reguła</source>
             <extracomment>New rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuova regola</translation>
         </message>
         <message id="kAttRuleMissing">
             <source>Nie ma reguły nr %d</source>
             <extracomment>There is no rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non esiste la regola n. %d</translation>
         </message>
         <message id="kAttDbFailed">
             <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
             <extracomment>The event database refused the change: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il database eventi ha rifiutato la modifica: %s</translation>
         </message>
         <message id="kAttRule">
             <source>Reguła</source>
             <extracomment>Rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regola</translation>
         </message>
         <message id="kAttReportCaption">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto presenze</translation>
         </message>
         <message id="kAttNoUser">
             <source>Nie wybrano żadnego użytkownika</source>
             <extracomment>User was not selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun utente è stato scelto</translation>
         </message>
         <message id="kAttWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Attendere</translation>
         </message>
         <message id="kAttCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Creazione del rapporto</translation>
         </message>
         <message id="kAttByName">
             <source>Raport na podstawie nazwy</source>
             <extracomment>Report based on name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto in base al nome</translation>
         </message>
         <message id="kAttById">
             <source>Raport na podstawie nr ID</source>
             <extracomment>Report based on ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto in base al n. ID</translation>
         </message>
         <message id="kAttEntry">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrata</translation>
         </message>
         <message id="kAttExit">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscita</translation>
         </message>
         <message id="kAttNoDirection">
             <source>----</source>
             <extracomment>----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>----</translation>
         </message>
         <message id="kAttOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>di servizio</translation>
         </message>
         <message id="kAttDefaultEntry">
             <source>Domyślne wejście</source>
             <extracomment>Default entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrata predefinita</translation>
         </message>
         <message id="kAttDefaultExit">
             <source>Domyślne wyjście</source>
             <extracomment>Default exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uscita predefinita</translation>
         </message>
         <message id="kAttRun">
             <source>Wykonaj</source>
             <extracomment>Run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esegui</translation>
         </message>
         <message id="kAttRecalculate">
             <source>Przelicz</source>
             <extracomment>Recalculate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ricalcola</translation>
         </message>
         <message id="kAttExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione</translation>
         </message>
         <message id="kAttPrint">
             <source>Wydruk</source>
             <extracomment>Print</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stampa</translation>
         </message>
         <message id="kAttExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione degli eventi nel formato %s</translation>
         </message>
         <message id="kAttSymfonia">
             <source>Symfonia</source>
             <extracomment>Symfonia</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Symfonia</translation>
         </message>
         <message id="kAttSetTime">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Imposta ora</translation>
         </message>
         <message id="kAttFromDay">
             <source>Od dnia</source>
             <extracomment>From day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dal giorno</translation>
         </message>
         <message id="kAttToDay">
             <source>Do dnia</source>
             <extracomment>To day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al giorno</translation>
         </message>
         <message id="kAttDefaultEntryTime">
             <source>Domyślna godzina wejścia</source>
             <extracomment>Default entry time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora di entrata predefinita</translation>
         </message>
         <message id="kAttDefaultExitTime">
             <source>Domyślna godzina wyjścia</source>
             <extracomment>Default exit time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ora di uscita predefinita</translation>
         </message>
         <message id="kAttFirstLast">
             <source>Tylko pierwsze wejście i ostatnie wyjście</source>
             <extracomment>Only the first entry and the last exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo la prima entrata e l'ultima uscita</translation>
         </message>
         <message id="kAttSkipOnDuty">
             <source>Pomiń przejścia służbowe</source>
             <extracomment>Skip on-duty passages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ignora i transiti di servizio</translation>
         </message>
         <message id="kAttParameters">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parametri del rapporto</translation>
         </message>
         <message id="kAttDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Data</translation>
         </message>
         <message id="kAttNotEntered">
             <source>nie wprowadzono</source>
             <extracomment>not entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non inserito</translation>
         </message>
         <message id="kAttOn">
             <source>włączone</source>
             <extracomment>ON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>attivo</translation>
         </message>
         <message id="kAttOff">
             <source>wyłączone</source>
             <extracomment>OFF</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>disattivo</translation>
         </message>
         <message id="kAttNoTerminal">
             <source>---</source>
             <extracomment>---</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>---</translation>
         </message>
         <message id="kAttRcpLeftOut">
             <source>Pominięto przejścia bez kierunku: %d</source>
             <extracomment>Passages without direction left out: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Transiti senza direzione ignorati: %d</translation>
         </message>
         <message id="kAttSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il rapporto è stato salvato nel file:</translation>
         </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utenti</translation>
         </message>
         <message id="kAttNames">
             <source>Nazwy (oddzielone przecinkami)</source>
             <extracomment>Names (separated by commas)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nomi (separati da virgole)</translation>
         </message>
         <message id="kAttSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema</translation>
         </message>
         <message id="kAttRules">
             <source>Reguły...</source>
             <extracomment>Rules...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regole...</translation>
         </message>
         <message id="kAttNoRule">
             <source>Nie wybrano reguły</source>
             <extracomment>No rule is chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna regola scelta</translation>
         </message>
         <message id="kAttReportFailed">
             <source>Nie udało się utworzyć raportu: %s</source>
             <extracomment>The report could not be made: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile creare il rapporto: %s</translation>
         </message>
         <message id="kAttControlCaption">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controllo presenze</translation>
         </message>
         <message id="kAttPresentCount">
             <source>Ilość użytkowników obecnych</source>
             <extracomment>Amount of present user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di utenti presenti</translation>
         </message>
         <message id="kAttAbsentCount">
             <source>Ilość użytkowników nieobecnych</source>
             <extracomment>Amount of absent user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di utenti assenti</translation>
         </message>
         <message id="kAttProperties">
             <source>Właściwości</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Proprietà</translation>
         </message>
         <message id="kAttShowDetails">
             <source>Pokaż szczegóły</source>
             <extracomment>Show details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostra dettagli</translation>
         </message>
         <message id="kAttTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Monitoraggio</translation>
         </message>
         <message id="kAttResetState">
             <source>Resetuj stan</source>
             <extracomment>Reset state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Azzera stato</translation>
         </message>
         <message id="kAttNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuno</translation>
         </message>
         <message id="kAttNoControl">
             <source>Nie kontroluj</source>
             <extracomment>Do not check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non controllare</translation>
         </message>
         <message id="kAttByHours">
             <source>Wg godzin</source>
             <extracomment>By hours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Secondo gli orari</translation>
         </message>
         <message id="kAttByWeekly">
             <source>Wg schematu tygodniowego</source>
             <extracomment>By weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Secondo il programma settimanale</translation>
         </message>
         <message id="kAttTimeControl">
             <source>Kontroluj czas wejścia/wyjścia</source>
             <extracomment>Entry/exit time control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controlla l'ora di entrata/uscita</translation>
         </message>
         <message id="kAttRollCall">
             <source>Lista obecnych</source>
             <extracomment>List of those present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elenco dei presenti</translation>
         </message>
         <message id="kAttStateAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>assente</translation>
         </message>
         <message id="kAttStateMissing">
             <source>brak w czasie pracy</source>
             <extracomment>absent during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>assente durante l'orario di lavoro</translation>
         </message>
         <message id="kAttStatePresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>presente</translation>
         </message>
         <message id="kAttStateCameIn">
             <source>wszedł w czasie pracy</source>
             <extracomment>came in during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrato durante l'orario di lavoro</translation>
         </message>
         <message id="kAttStateLeft">
             <source>wyszedł w czasie pracy</source>
             <extracomment>left during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uscito durante l'orario di lavoro</translation>
         </message>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uscito per servizio durante l'orario di lavoro</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
             <extracomment>attendance rules, the presence report and who is in</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>regole di entrata/uscita, rapporto presenze e chi è presente</translation>
         </message>
         <message id="kAttCmdRuleAdded">
             <source>Zapisano regułę nr %d</source>
             <extracomment>Rule no. %d saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regola n. %d salvata</translation>
         </message>
         <message id="kAttCmdRuleRemoved">
             <source>Usunięto regułę nr %d</source>
             <extracomment>Rule no. %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regola n. %d eliminata</translation>
         </message>
         <message id="kAttCmdBadTerminal">
             <source>Terminal to adres z literą A lub B: %s</source>
             <extracomment>A terminal is an address followed by A or B: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un terminale è un indirizzo seguito da A o B: %s</translation>
         </message>
         <message id="kAttCmdOneUserChoice">
             <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
             <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scegliere gli utenti una sola volta: --users, --groups, --name o --all-users</translation>
         </message>
         <message id="kAttCmdBadTime">
             <source>Godzina ma postać HH:MM: %s</source>
             <extracomment>A time is HH:MM: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un'ora ha la forma HH:MM: %s</translation>
         </message>
         <message id="kAttCmdEmpty">
             <source>Nie znaleziono przejść</source>
             <extracomment>No passages were found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun transito trovato</translation>
         </message>
         <message id="kAttCmdWritten">
             <source>Zapisano: %s</source>
             <extracomment>Written: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scritto: %s</translation>
         </message>
     </context>
     <context>
@@ -5922,334 +5922,335 @@ the marked time span is not continuous!</extracomment>
         <message id="kMapsDamaged">
             <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
             <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file delle mappe %s è danneggiato o cifrato con un'altra chiave: le mappe non sono state caricate e il file sarà conservato come copia prima del prossimo salvataggio.</translation>
         </message>
         <message id="kMapsUnreadable">
             <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
             <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile leggere il file delle mappe %s (%s): le mappe non sono state caricate.</translation>
         </message>
         <message id="kMapsWriteFailed">
             <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
             <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile scrivere il file delle mappe %s (%s); il file precedente è rimasto invariato.</translation>
         </message>
         <message id="kMapsKeepFailed">
             <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
             <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile conservare il file delle mappe danneggiato %s come %s (%s): il file delle mappe non è stato scritto.</translation>
         </message>
         <message id="kMapsDamagedKept">
             <source>Uszkodzony plik map zachowano jako %s.</source>
             <extracomment>The damaged map file was kept as %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file delle mappe danneggiato è stato conservato come %s.</translation>
         </message>
         <message id="kMapsReasonCreate">
             <source>nie można utworzyć pliku tymczasowego</source>
             <extracomment>cannot create a temporary file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile creare un file temporaneo</translation>
         </message>
         <message id="kMapsReasonWrite">
             <source>błąd zapisu</source>
             <extracomment>write error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>errore di scrittura</translation>
         </message>
         <message id="kMapsReasonReplace">
             <source>nie można zastąpić pliku</source>
             <extracomment>cannot replace the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile sostituire il file</translation>
         </message>
         <message id="kMapsReasonFolder">
             <source>nie można utworzyć folderu</source>
             <extracomment>cannot create the folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile creare la cartella</translation>
         </message>
         <message id="kMapsListCaption">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mappe</translation>
         </message>
         <message id="kMapsAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aggiungi</translation>
         </message>
         <message id="kMapsRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kMapsShow">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostra</translation>
         </message>
         <message id="kMapsSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazioni</translation>
         </message>
         <message id="kMapsClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chiudi</translation>
         </message>
         <message id="kMapsGongSound">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnale gong</translation>
         </message>
         <message id="kMapsAlarmSound">
             <source>Sygnał alarmu</source>
             <extracomment>Alarm signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnale di allarme</translation>
         </message>
         <message id="kMapsSoundFilter">
             <source>wav files (*.wav);;mid files (*.mid)</source>
             <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>file wav (*.wav);;file mid (*.mid)</translation>
         </message>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Configurazione della mappa</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome della mappa</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
             <extracomment>Picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Immagine</translation>
         </message>
         <message id="kMapNewName">
             <source>Mapa nr</source>
             <extracomment>Site plan no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mappa n.</translation>
         </message>
         <message id="kMapPictureError">
             <source>Błąd otwarcia pliku graficznego!
 Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Errore di apertura del file immagine!
+File danneggiato o formato non supportato.</translation>
         </message>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessuna immagine della mappa scelta</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kMapCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kMapPictureFilter">
             <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
             <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Tutti i file (*)</translation>
         </message>
         <message id="kMapEdit">
             <source>Edycja mapy</source>
             <extracomment>Site plan edition</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modifica della mappa</translation>
         </message>
         <message id="kMapPlan">
             <source>Plan</source>
             <extracomment>Map</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pianta</translation>
         </message>
         <message id="kMapWebCam">
             <source>WebCam</source>
             <extracomment>WebCam</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WebCam</translation>
         </message>
         <message id="kMapDoors">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varchi</translation>
         </message>
         <message id="kMapForced">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ingresso forzato</translation>
         </message>
         <message id="kMapLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Porta aperta a lungo</translation>
         </message>
         <message id="kMapUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco sbloccato</translation>
         </message>
         <message id="kMapBlocked">
             <source>Przejście zablokowane</source>
             <extracomment>Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Varco bloccato</translation>
         </message>
         <message id="kMapModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato del modulo</translation>
         </message>
         <message id="kMapPowerState">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato dell'alimentazione</translation>
         </message>
         <message id="kMapTerminalsState">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato dei terminali</translation>
         </message>
         <message id="kMapUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocca</translation>
         </message>
         <message id="kMapControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controlla</translation>
         </message>
         <message id="kMapPointSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impostazioni</translation>
         </message>
         <message id="kMapReverse">
             <source>Odwróć</source>
             <extracomment>Reverse</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inverti</translation>
         </message>
         <message id="kMapUserPicture">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto dell'utente</translation>
         </message>
         <message id="kMapPlaceModule">
             <source>Umieść na mapie</source>
             <extracomment>Place on the site plan</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Posiziona sulla mappa</translation>
         </message>
         <message id="kMapTranslucency">
             <source>Przezroczystość</source>
             <extracomment>Translucency</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Trasparenza</translation>
         </message>
         <message id="kMapRemovePoint">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kMapLinkRefused">
             <source>Odnośnik „%s” nie jest adresem http ani https.</source>
             <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il collegamento &quot;%s&quot; non è un indirizzo http o https.</translation>
         </message>
         <message id="kMapUnknownModule">
             <source>Moduł spoza konfiguracji</source>
             <extracomment>Module outside the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulo fuori configurazione</translation>
         </message>
         <message id="kMapSignalGroup">
             <source>Sygnalizuj stan modułu</source>
             <extracomment>Module status signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnala lo stato del modulo</translation>
         </message>
         <message id="kMapDoorState">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stato del varco</translation>
         </message>
         <message id="kMapGong">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnale gong</translation>
         </message>
         <message id="kMapNoLongOpen">
             <source>Nie sygnalizuj długo otwartych drzwi</source>
             <extracomment>Do not signal a long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non segnalare la porta aperta a lungo</translation>
         </message>
         <message id="kMapLongAsGong">
             <source>Sygnalizuj jako gong</source>
             <extracomment>Signal as gong</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnala come gong</translation>
         </message>
         <message id="kMapLongAsAlarm">
             <source>Sygnalizuj jako alarm</source>
             <extracomment>Signal as alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Segnala come allarme</translation>
         </message>
         <message id="kMapUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sblocco del varco</translation>
         </message>
         <message id="kMapsToolSummary">
             <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
             <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mappe del sito: elenca il file delle mappe della configurazione, lo esporta in JSON e lo importa da JSON</translation>
         </message>
         <message id="kMapsToolNone">
             <source>%s: brak pliku map</source>
             <extracomment>%s: no map file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: nessun file delle mappe</translation>
         </message>
         <message id="kMapsToolLine">
             <source>mapa %d „%s”</source>
             <extracomment>map %d &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mappa %d &quot;%s&quot;</translation>
         </message>
         <message id="kMapsToolPoints">
             <source>%d punkt|%d punkty|%d punktów</source>
             <extracomment>%d point|%d points</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d punto|%d punti</translation>
         </message>
         <message id="kMapsToolButtons">
             <source>%d przycisk|%d przyciski|%d przycisków</source>
             <extracomment>%d button|%d buttons</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d pulsante|%d pulsanti</translation>
         </message>
         <message id="kMapsToolNotMaps">
             <source>%s nie jest plikiem map: %s</source>
             <extracomment>%s is not a map file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s non è un file delle mappe: %s</translation>
         </message>
         <message id="kMapsToolImported">
             <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
             <extracomment>%s: %d map written|%s: %d maps written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d mappa scritta|%s: %d mappe scritte</translation>
         </message>
         <message id="kMapsToolBadValue">
             <source>%s: niewłaściwa wartość</source>
             <extracomment>%s: invalid value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: valore non valido</translation>
         </message>
         <message id="kMapsToolNumberTwice">
             <source>%s: numer mapy %d występuje dwa razy</source>
             <extracomment>%s: map number %d appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: il numero di mappa %d compare due volte</translation>
         </message>
         <message id="kMapsToolTooMany">
             <source>%s: za dużo elementów (najwyżej %d)</source>
             <extracomment>%s: too many elements (at most %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: troppi elementi (al massimo %d)</translation>
         </message>
         <message id="kMapsToolNoFreeNumber">
             <source>%s: brak wolnego numeru mapy</source>
             <extracomment>%s: no free map number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: nessun numero di mappa libero</translation>
         </message>
     </context>
     <context>
@@ -6257,17 +6258,17 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepProgressCaption">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rapporto</translation>
         </message>
         <message id="kRepAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrompi</translation>
         </message>
         <message id="kRepAccessSystem">
             <source>System kontroli dostępu</source>
             <extracomment>Access control system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema di controllo accessi</translation>
         </message>
         <message id="kRepSystem">
             <source>System</source>
