@@ -6273,160 +6273,164 @@ File danneggiato o formato non supportato.</translation>
         <message id="kRepSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema</translation>
         </message>
         <message id="kRepPrintDate">
             <source>Data wydruku </source>
             <extracomment>Printout date </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Data di stampa </translation>
         </message>
         <message id="kRepPage">
             <source>Strona:  </source>
             <extracomment>Page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pagina:  </translation>
         </message>
         <message id="kRepRowNumber">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.</translation>
         </message>
         <message id="kRepPdfError">
             <source>ERROR: %d-%d</source>
             <extracomment>ERROR: %d-%d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ERRORE: %d-%d</translation>
         </message>
         <message id="kRepFontMissing">
             <source>Brak czcionki %s (pakiet %s)</source>
             <extracomment>Font %s missing (package %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carattere %s mancante (pacchetto %s)</translation>
         </message>
         <message id="kRepNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nel sistema non è stato trovato un visualizzatore di file PDF</translation>
         </message>
         <message id="kRepCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>Cannot write the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile scrivere il file %s</translation>
         </message>
         <message id="kRepFileName">
             <source>Plik: %s</source>
             <extracomment>File: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>File: %s</translation>
         </message>
         <message id="kRepSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il rapporto è stato salvato nel file:</translation>
         </message>
         <message id="kRepNothingToExport">
             <source>Brak zdarzeń do eksportu</source>
             <extracomment>No events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun evento da esportare</translation>
         </message>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dati%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
             <extracomment>Data export %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportazione dati %s</translation>
         </message>
         <message id="kRepXlsx">
             <source>Excel (xlsx)</source>
             <extracomment>Excel (xlsx)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel (xlsx)</translation>
         </message>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be created - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile creare il file &quot;%s&quot; - errore:
+%s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
             <extracomment>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile scrivere i valori iniziali nel file &quot;%s&quot; - errore:
+%s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
             <extracomment>Error writing a text value to the file %s at row %d and column %d - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Errore di scrittura di un valore di testo nel file %s alla riga %d e colonna %d - errore:
+%s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be closed - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile chiudere il file &quot;%s&quot; - errore:
+%s</translation>
         </message>
         <message id="kRepSylkZero">
             <source>Hodnoty (X,Y) nesmějí dosáhnout hodnotu 0</source>
             <extracomment>The values (X,Y) must not reach the value 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>I valori (X,Y) non devono raggiungere il valore 0</translation>
         </message>
         <message id="kRepWriteFailed">
             <source>Zapis pliku %s nie powiódł się: %s</source>
             <extracomment>Writing the file %s failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La scrittura del file %s non è riuscita: %s</translation>
         </message>
         <message id="kRepExportStopped">
             <source>Eksport został przerwany</source>
             <extracomment>The export was interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'esportazione è stata interrotta</translation>
         </message>
         <message id="kRepAskArchive">
             <source>Czy chcesz wyeksportować aktualne zdarzenia?</source>
             <extracomment>Do you want to export the current events?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esportare gli eventi attuali?</translation>
         </message>
         <message id="kRepArchiveBusy">
             <source>Eksport zdarzeń już trwa (%s)</source>
             <extracomment>An event export is already running (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un'esportazione degli eventi è già in corso (%s)</translation>
         </message>
         <message id="kRepArchiveNothing">
             <source>Brak nowych zdarzeń do eksportu</source>
             <extracomment>No new events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nessun nuovo evento da esportare</translation>
         </message>
         <message id="kRepArchiveWritten">
             <source>Wyeksportowano zdarzeń: %d, pliki:</source>
             <extracomment>Events exported: %d, files:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventi esportati: %d, file:</translation>
         </message>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'esportazione degli eventi non è riuscita: %s</translation>
         </message>
         <message id="kRepTargetFifo">
             <source>to potok nazwany (FIFO), a nie zwykły plik</source>
             <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>è una pipe con nome (FIFO), non un file normale</translation>
         </message>
         <message id="kRepTargetDevice">
             <source>to urządzenie, a nie zwykły plik</source>
             <extracomment>it is a device, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>è un dispositivo, non un file normale</translation>
         </message>
         <message id="kRepTargetSocket">
             <source>to gniazdo, a nie zwykły plik</source>
             <extracomment>it is a socket, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>è un socket, non un file normale</translation>
         </message>
         <message id="kRepTargetOther">
             <source>to nie jest zwykły plik</source>
             <extracomment>it is not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non è un file normale</translation>
         </message>
     </context>
     <context>
@@ -6434,112 +6438,112 @@ File danneggiato o formato non supportato.</translation>
         <message id="kLangPolishName">
             <source>Polski (Polish)</source>
             <extracomment>Polski (Polish)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polski (Polish)</translation>
         </message>
         <message id="kLangPolishInfo">
             <source>Zmiany wersji językowej zostaną uzwględnione po ponownym uruchomieniu programu!</source>
             <extracomment>Language version change will be apply after program restart!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il cambio della versione linguistica avrà effetto dopo il riavvio del programma!</translation>
         </message>
         <message id="kLangLeftOut">
             <source>%s: pominięty (%s)</source>
             <extracomment>%s: left out (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: escluso (%s)</translation>
         </message>
         <message id="kLangWhyEmpty">
             <source>nie wybrano pliku</source>
             <extracomment>no file chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessun file scelto</translation>
         </message>
         <message id="kLangWhyNotAFile">
             <source>to nie jest zwykły plik</source>
             <extracomment>not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non è un file normale</translation>
         </message>
         <message id="kLangWhyMissing">
             <source>brak pliku</source>
             <extracomment>file missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>file mancante</translation>
         </message>
         <message id="kLangWhyOutside">
             <source>plik spoza folderu lang</source>
             <extracomment>file outside the lang folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>file fuori dalla cartella lang</translation>
         </message>
         <message id="kLangWhyNotLoading">
             <source>plik nie ładuje się jako biblioteka</source>
             <extracomment>the file does not load as a library</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il file non si carica come libreria</translation>
         </message>
         <message id="kLangWhyExportMissing">
             <source>brak jednej z funkcji modułu</source>
             <extracomment>one of the module's functions is missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>manca una delle funzioni del modulo</translation>
         </message>
         <message id="kLangWhyCodePage">
             <source>nieznana strona kodowa</source>
             <extracomment>unknown code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tabella codici sconosciuta</translation>
         </message>
         <message id="kLangWhyBrokenCatalog">
             <source>uszkodzony katalog tekstów</source>
             <extracomment>damaged text catalog</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>catalogo dei testi danneggiato</translation>
         </message>
         <message id="kLangWhyMismatch">
             <source>katalog tekstów niezgodny z funkcjami modułu</source>
             <extracomment>the text catalog disagrees with the module's functions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il catalogo dei testi non corrisponde alle funzioni del modulo</translation>
         </message>
         <message id="kLangUnknown">
             <source>Nie ma modułu językowego &quot;%s&quot;</source>
             <extracomment>There is no language module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Non esiste il modulo linguistico &quot;%s&quot;</translation>
         </message>
         <message id="kLangCheckFault">
             <source>%s: %s: %s</source>
             <extracomment>%s: %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %s: %s</translation>
         </message>
         <message id="kLangCheckOk">
             <source>%s: w porządku</source>
             <extracomment>%s: in order</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: in ordine</translation>
         </message>
         <message id="kLangProblemMissing">
             <source>brak tłumaczenia</source>
             <extracomment>no translation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuna traduzione</translation>
         </message>
         <message id="kLangProblemPlaceholders">
             <source>wstawki inne niż w tekście polskim</source>
             <extracomment>placeholders other than in the Polish text</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>segnaposto diversi da quelli del testo polacco</translation>
         </message>
         <message id="kLangProblemCodePage">
             <source>znak spoza strony kodowej %u</source>
             <extracomment>character outside code page %u</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>carattere fuori dalla tabella codici %u</translation>
         </message>
         <message id="kLangProblemStored">
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>un testo salvato nei file ha un carattere fuori dalla tabella codici 1250</translation>
         </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lingua %s scelta.</translation>
         </message>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
             <extracomment>%d gap|%d gaps</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d mancanza|%d mancanze</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
             <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli linguistici: elenco, verifica delle traduzioni, mancanze in una traduzione e scelta della lingua in cui il programma si avvierà la prossima volta.</translation>
         </message>
     </context>
     <context>
@@ -6547,130 +6551,130 @@ File danneggiato o formato non supportato.</translation>
         <message id="kSyncNewUser">
             <source>(Nowy)</source>
             <extracomment>(New)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Nuovo)</translation>
         </message>
         <message id="kSyncEditorTitle">
             <source>Dane użytkowników tworzące konflikty</source>
             <extracomment> Incompatible user data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dati degli utenti in conflitto</translation>
         </message>
         <message id="kSyncColId">
             <source>Numer ID</source>
             <extracomment>No ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero ID</translation>
         </message>
         <message id="kSyncColName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nome</translation>
         </message>
         <message id="kSyncColCard">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tessera/iButton</translation>
         </message>
         <message id="kSyncColCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codice</translation>
         </message>
         <message id="kSyncColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programma</translation>
         </message>
         <message id="kSyncColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Presente</translation>
         </message>
         <message id="kSyncOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kSyncCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Annulla</translation>
         </message>
         <message id="kSyncPrevious">
             <source>Poprzedni</source>
             <extracomment>Previous</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Precedente</translation>
         </message>
         <message id="kSyncNext">
             <source>Następny</source>
             <extracomment>Next</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Successivo</translation>
         </message>
         <message id="kSyncRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elimina</translation>
         </message>
         <message id="kSyncAskRemove">
             <source>Czy usunąć dane użytkownika z tego modułu?</source>
             <extracomment>Delete user data in module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare i dati dell'utente da questo modulo?</translation>
         </message>
         <message id="kSyncAskRemoveProgram">
             <source>Czy usunąć użytkownika również z programu?</source>
             <extracomment>Remove user from the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminare l'utente anche dal programma?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>I dati dell'utente sono stati modificati nel modulo.Aggiornare i dati dell'utente anche nel programma?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>L'utente con id 00001 non può essere eliminato dal modulo. Il diritto AMMINISTRATORE non può essere disattivato,  né il cambio del codice bloccato.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuovo</translation>
         </message>
         <message id="kSyncNoFreeSlot">
             <source>W module nie ma wolnego miejsca dla użytkownika.</source>
             <extracomment>The module has no free place for the user.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il modulo non ha posto libero per l'utente.</translation>
         </message>
         <message id="kSyncWrongName">
             <source>Wprowadź inna nazwę użytkownika</source>
             <extracomment>Type other user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un altro nome utente</translation>
         </message>
         <message id="kSyncWrongCard">
             <source>Niepoprawny numer karty</source>
             <extracomment>Wrong card No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Numero di tessera non valido</translation>
         </message>
         <message id="kSyncOtherCard">
             <source>Wprowadź inny nr karty</source>
             <extracomment>Type other card No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un altro n. di tessera</translation>
         </message>
         <message id="kSyncCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il codice deve avere da 4 a 12 cifre</translation>
         </message>
         <message id="kSyncOtherCode">
             <source>Wprowadź inny kod</source>
             <extracomment>Type other code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un altro codice</translation>
         </message>
         <message id="kSyncOtherIdentifier">
             <source>Ten sam użytkownik jest w programie pod innym numerem ID.</source>
             <extracomment>The same user is in the program under another ID number.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lo stesso utente è nel programma con un altro numero ID.</translation>
         </message>
     </context>
     <context>
@@ -6678,717 +6682,717 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolHelpUsage">
             <source>użycie: vorta &lt;polecenie&gt; [opcje]</source>
             <extracomment>usage: vorta &lt;command&gt; [options]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uso: vorta &lt;comando&gt; [opzioni]</translation>
         </message>
         <message id="kToolHelpCommands">
             <source>polecenia:</source>
             <extracomment>commands:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>comandi:</translation>
         </message>
         <message id="kToolHelpHelp">
             <source>wypisuje polecenia z ich użyciem; „vorta POLECENIE --help” opisuje jedno z nich</source>
             <extracomment>prints the commands with their usage; &quot;vorta COMMAND --help&quot; describes one of them</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>elenca i comandi con il loro uso; &quot;vorta COMANDO --help&quot; ne descrive uno</translation>
         </message>
         <message id="kToolUsageWord">
             <source>użycie:</source>
             <extracomment>usage:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uso:</translation>
         </message>
         <message id="kToolUnknownCommand">
             <source>nieznane polecenie „%s” (zobacz vorta --help)</source>
             <extracomment>unknown command &quot;%s&quot; (see vorta --help)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>comando sconosciuto &quot;%s&quot; (vedere vorta --help)</translation>
         </message>
         <message id="kToolUnknownOption">
             <source>nieznana opcja „%s”</source>
             <extracomment>unknown option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opzione sconosciuta &quot;%s&quot;</translation>
         </message>
         <message id="kToolUnknownOrIncomplete">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opzione sconosciuta o incompleta &quot;%s&quot;</translation>
         </message>
         <message id="kToolNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s richiede un valore</translation>
         </message>
         <message id="kToolModuleRange">
             <source>--module przyjmuje adres 1..255</source>
             <extracomment>--module takes an address 1..255</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--module accetta un indirizzo 1..255</translation>
         </message>
         <message id="kToolPortConfigRequired">
             <source>--port i --config są wymagane</source>
             <extracomment>--port and --config are required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port e --config sono obbligatori</translation>
         </message>
         <message id="kToolNoSuchModule">
             <source>konfiguracja nie ma modułu %d</source>
             <extracomment>the configuration has no module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la configurazione non ha il modulo %d</translation>
         </message>
         <message id="kToolNoModules">
             <source>konfiguracja nie ma żadnego modułu</source>
             <extracomment>the configuration has no module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la configurazione non ha alcun modulo</translation>
         </message>
         <message id="kToolKeyTooShort">
             <source>klucz musi mieć co najmniej dwa znaki.</source>
             <extracomment>the key must have at least two characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la chiave deve avere almeno due caratteri.</translation>
         </message>
         <message id="kToolSumVersion">
             <source>wypisuje identyfikator i wersję programu</source>
             <extracomment>prints the program's identifier and version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mostra l'identificativo e la versione del programma</translation>
         </message>
         <message id="kToolSumPorts">
             <source>wypisuje porty szeregowe komputera z nazwami COM, nazwami by-id i opisami urządzeń USB; zaznacza konwerter USB &lt;--&gt; RS485, który odpowiada, a przy porcie, którego nie można otworzyć, mówi dlaczego</source>
             <extracomment>prints the computer's serial ports with their COM names, by-id names and USB device descriptions; marks the USB &lt;--&gt; RS485 converter that answers, and says why a port cannot be opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>elenca le porte seriali del computer con i nomi COM, i nomi by-id e le descrizioni dei dispositivi USB; indica il convertitore USB &lt;--&gt; RS485 che risponde e, per una porta che non si può aprire, dice perché</translation>
         </message>
         <message id="kToolSumScan">
             <source>przeszukuje magistralę i wypisuje każdy moduł, gdy tylko się znajdzie: adres, numer seryjny (8 cyfr szesnastkowych) i system, w którym jest zarejestrowany („-”: ustawienia fabryczne, „?”: nie odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym przeszukaniu, 1 gdy port się nie otwiera albo znika</source>
             <extracomment>searches the bus and prints each module as soon as it is found: address, serial number (8 hexadecimal digits) and the system it is registered in (&quot;-&quot;: factory settings, &quot;?&quot;: not read); shows the progress on a terminal and a summary at the end (found, new, foreign, not answering); with --config counts the modules against that configuration; exit code 0 after a full search, 1 when the port does not open or disappears</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>scansiona il bus e mostra ogni modulo appena trovato: indirizzo, numero di serie (8 cifre esadecimali) e sistema in cui è registrato (&quot;-&quot;: impostazioni di fabbrica, &quot;?&quot;: non letto); su un terminale mostra l'avanzamento e alla fine un riepilogo (trovati, nuovi, estranei, senza risposta); con --config conta i moduli rispetto a quella configurazione; codice di uscita 0 dopo una ricerca completa, 1 quando la porta non si apre o scompare</translation>
         </message>
         <message id="kToolSumStatus">
             <source>odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, kończy kodem 3</source>
             <extracomment>polls the modules for N seconds (default 5) and prints their state; when the port disappears meanwhile, prints the last known state and ends with code 1; when no module answered, ends with code 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>interroga i moduli per N secondi (5 per impostazione predefinita) e mostra il loro stato; se nel frattempo la porta scompare, mostra l'ultimo stato noto e termina con il codice 1; se nessun modulo ha risposto, termina con il codice 3</translation>
         </message>
         <message id="kToolSumSetTime">
             <source>wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają</source>
             <extracomment>writes the computer's local time to the registered modules that answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>scrive l'ora locale del computer nei moduli registrati che rispondono</translation>
         </message>
         <message id="kToolSumDoor">
             <source>włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu</source>
             <extracomment>switches the passage unblocking of one module on (--unblock) or off (--end)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>attiva (--unblock) o disattiva (--end) lo sblocco del varco di un modulo</translation>
         </message>
         <message id="kToolSumConfig">
             <source>tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go (info) albo przenosi do postaci JSON i z niej (export, import)</source>
             <extracomment>creates a configuration file (new), changes fields of its header (set), shows it (info) or converts it to and from JSON (export, import)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>crea un file di configurazione (new), modifica campi della sua intestazione (set), lo mostra (info) o lo converte in JSON e da JSON (export, import)</translation>
         </message>
         <message id="kToolSumRead">
             <source>odczytuje dane modułów i przyjmuje do pliku to, czym różnią się od konfiguracji (opcje i harmonogramy); z --compare-only tylko wypisuje różnice; różnice użytkowników są wypisywane</source>
             <extracomment>reads the modules' data and takes into the file what differs from the configuration (options and schedules); with --compare-only only prints the differences; user differences are printed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>legge i dati dei moduli e riporta nel file ciò che differisce dalla configurazione (opzioni e programmi orari); con --compare-only mostra solo le differenze; le differenze degli utenti vengono mostrate</translation>
         </message>
         <message id="kToolSumWrite">
             <source>zapisuje konfigurację do modułów; z --only-changes tylko to, co zmieniono w programie</source>
             <extracomment>writes the configuration to the modules; with --only-changes only what was changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>scrive la configurazione nei moduli; con --only-changes solo ciò che è stato modificato nel programma</translation>
         </message>
         <message id="kToolSumRegister">
             <source>rejestruje moduły magistrali w konfiguracji: fabrycznie nowy moduł jest odczytywany, moduł innego systemu przywracany do ustawień fabrycznych i zapisywany</source>
             <extracomment>registers the modules of the bus in the configuration: a factory-new module is read, a module of another system is reset to factory settings and written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registra i moduli del bus nella configurazione: un modulo nuovo di fabbrica viene letto, un modulo di un altro sistema viene riportato alle impostazioni di fabbrica e scritto</translation>
         </message>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: mostra il database eventi dai più recenti nelle colonne della finestra eventi (--to copre l'intera giornata, --filter applica un filtro salvato); filters: mostra i filtri salvati; export: mostra gli eventi come un oggetto JSON per riga nell'ordine di salvataggio; decode: decodifica un record di evento di 8 byte; download: scarica i nuovi eventi dei moduli nel database (Ctrl+C salva ciò che è stato letto); report: scrive gli eventi scelti come rapporto PDF o esportazione CSV, SYLK o xlsx del programma (D: AAAA-MM-GG, today, yesterday o -N giorni; --split N: parti di N righe); archive: esegue l'esportazione in archivio della configurazione con le impostazioni del programma (--prm: la sua istanza); push: invia le nuove righe all'archivio centrale PostgreSQL (C: conninfo, URI o service=NOME, senza password); list --central: elenca quell'archivio</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: mostra i programmi giornalieri e settimanali, le eccezioni e i programmi eccezionali; edit: li modifica, un'operazione per chiamata (il file viene salvato con una copia di sicurezza; un rifiuto indica il motivo e non modifica nulla)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: mostra gli utenti con i loro record nei moduli; add, remove: aggiunge o elimina un utente; export: li scrive in CSV; import: importa un file CSV (anteprima riga per riga; qualsiasi errore non modifica nulla e termina con il codice 1); sync: riporta nel file gli utenti aggiunti o modificati sulle tastiere dei moduli; settle: risolve secondo criteri gli utenti che differiscono tra i moduli e il file</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dice se un utente attraversa il varco di un modulo a una data ora locale e perché, regola per regola (codice di uscita 0: accesso, 1: nessun accesso, 2: errore), o elenca chi passa (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile aprire il file di configurazione %s.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile leggere il file di configurazione %s: chiave errata o file danneggiato.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file di configurazione %s ha una versione che questo programma non supporta.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s ha solo %d byte, meno della configurazione più piccola (%d): è troncato o non è un file di configurazione.|Il file %s ha solo %d byte, meno della configurazione più piccola (%d): è troncato o non è un file di configurazione.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file di configurazione %s è troncato: ha %d byte e la sua intestazione ne annuncia %d.|Il file di configurazione %s è troncato: ha %d byte e la sua intestazione ne annuncia %d.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s non è un file di configurazione valido (è danneggiato o di altro tipo).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è in fase di salvataggio da parte di un altro programma.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è aperto nel programma %s (processo %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il file %s è in fase di salvataggio da parte del programma %s (processo %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s: non è un file normale.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s: la sua cartella non esiste.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s: il formato del file non può contenere questa configurazione.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s: il formato del file non può contenere questa configurazione (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s: il file salvato non si è riletto come questa configurazione, quindi %s è rimasto invariato.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s; è rimasto invariato.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Impossibile salvare %s: non si può creare il suo file di blocco %s.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules accetta indirizzi 1..255, ad es. 1,2,5 o 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un identificativo del sistema valido! (--system-id: da 4 a 10 cifre esadecimali, come nelle impostazioni, o 20 cifre per tutti i dieci byte)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port è obbligatorio</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indicare --config oppure --modules</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules richiede --system-id</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non c'è alcun modulo con cui comunicare</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ricerca: %d di %d (indirizzo %d), %d modulo trovato|Ricerca: %d di %d (indirizzo %d), %d moduli trovati</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduli della configurazione che non rispondono: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessun modulo risponde sulla porta %s, nemmeno il convertitore</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessun modulo risponde sulla porta %s; il convertitore risponde</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds accetta 0..3600</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>porta: persa nel frattempo (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ultimo stato noto:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la porta %s è scomparsa nel frattempo (%s); lo stato mostrato è l'ultimo noto</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il dispositivo è scomparso</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chiusa dopo ripetuti errori di lettura o scrittura</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>convertitore</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>risponde</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non risponde</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nome</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>collegamento</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>presente</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>assente</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrazione</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impostazioni di fabbrica</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>altro sistema</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>questo sistema</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sconosciuta</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identità</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>altro numero di serie</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessun numero di serie salvato</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>risposta errata</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>numero di serie corrispondente</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>stato</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuna comunicazione</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non registrato</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrato e sincronizzato</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrato</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non valutato</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modifiche</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuna</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il modulo non ha risposto</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessuna scrittura da questo computer</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>scritto da un altro computer</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opzioni modificate nel programma</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programmi orari modificati nel programma</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>utenti modificati nel programma</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dati modificati nel modulo</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opzioni modificate nel modulo</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>utenti modificati nel modulo</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>categoria 2 modificata nel modulo</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>categoria 3 modificata nel modulo</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>discordanze</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modifiche nel modulo</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modifiche da un altro computer</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>confronto da risolvere</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>stati e allarmi</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmware</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nota</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modello</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alimentazione</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>orologio</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>non letto</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nessun modulo registrato risponde</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il modulo registrato %d non risponde</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d: orologio impostato su %s</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d: orologio non impostato</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indicare --module A e --unblock o --end</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il modulo %d non è nell'elenco dei moduli</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d: sblocco del varco attivato.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d: impossibile attivare lo sblocco del varco.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d: sblocco del varco disattivato.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulo %d: impossibile disattivare lo sblocco del varco.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il varco è sbloccato.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Il varco non è sbloccato.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sottocomando sconosciuto &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inserire un identificativo del sistema valido! (--id: da 4 a 10 cifre esadecimali, salvate come digitate, in maiuscolo)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il nome del sistema deve avere da 1 a 64 caratteri (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la descrizione può avere al massimo 128 caratteri.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il nome della porta deve avere da 1 a 5 caratteri (ad esempio COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; contiene caratteri che il file di configurazione non può memorizzare (tabella codici 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(byte %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nota: l'identificativo del sistema %s non inizia con quattro lettere o cifre, quindi VortaLight non aprirà un collegamento con questa configurazione; correggerlo con &quot;vorta config set %s --id ID&quot;.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules accetta indirizzi diversi 1..255 separati da virgole.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s esiste già; scegliere un altro nome.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modulo|%d moduli</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d utente|%d utenti</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>niente da modificare (indicare --id, --name, --description, --port, --alarm-sound, --popup-alarms o --sound-alarms).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il file audio dell'allarme deve essere un percorso di al massimo 255 caratteri della tabella codici 1250 (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modificato (identificativo del sistema %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>il file di uscita %s è il file di ingresso del comando.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile scrivere %s.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile aprire %s.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>impossibile leggere %s.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s non è un file JSON valido (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s non è una configurazione valida (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>versione</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nome</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>descrizione</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
