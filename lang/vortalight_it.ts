@@ -4020,7 +4020,7 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation>l. Dallas %s</translation>
+            <translation>lett. Dallas %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
