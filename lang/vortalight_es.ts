@@ -25,7 +25,7 @@
         <message id="kAlreadyRunning">
             <source>Program &quot;%s&quot; jest już uruchomiony!</source>
             <extracomment>Program &quot;%s&quot; is already running!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡El programa &quot;%s&quot; ya está en ejecución!</translation>
         </message>
         <message id="kMenuFile">
             <source>Plik</source>
@@ -180,423 +180,423 @@
         <message id="kLicence">
             <source>Licencja...</source>
             <extracomment>License...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licencia...</translation>
         </message>
         <message id="kLicenceTitle">
             <source>Licencja</source>
             <extracomment>Licence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licencia</translation>
         </message>
         <message id="kDocumentMissing">
             <source>Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim.</source>
             <extracomment>Cannot open the file %s. The program's documents are installed together with it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede abrir el archivo %s. Los documentos del programa se instalan junto con él.</translation>
         </message>
         <message id="kNotAvailableYet">
             <source>Ta funkcja nie jest jeszcze dostępna w tej wersji programu.</source>
             <extracomment>This function is not available yet in this version of the program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esta función aún no está disponible en esta versión del programa.</translation>
         </message>
         <message id="kShowIdentifier">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar</translation>
         </message>
         <message id="kHintSave">
             <source>Zapis danych do pliku konfiguracyjnego</source>
             <extracomment>Save data to configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guardar datos en el archivo de configuración</translation>
         </message>
         <message id="kHintModules">
             <source>Struktura konfiguracji</source>
             <extracomment>Configuration structure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estructura de la configuración</translation>
         </message>
         <message id="kHintUsers">
             <source>Lista użytkowników i grupy</source>
             <extracomment>Groups and user lists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista de usuarios y grupos</translation>
         </message>
         <message id="kHintEvents">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista de eventos</translation>
         </message>
         <message id="kHintPort">
             <source>Włączenie/wyłączenie portu RS</source>
             <extracomment>Enable/disable RS port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activar/desactivar el puerto RS</translation>
         </message>
         <message id="kHintStatusPath">
             <source>Położenie pliku konfiguracyjengo</source>
             <extracomment>Location of configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ubicación del archivo de configuración</translation>
         </message>
         <message id="kHintRx">
             <source>Sygnalizacja poprawnej komunikacji z urządzeniem</source>
             <extracomment>Indication of proper communication with device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indicación de comunicación correcta con el dispositivo</translation>
         </message>
         <message id="kHintSchedules">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horarios de acceso de los usuarios</translation>
         </message>
         <message id="kHintWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de todos los datos</translation>
         </message>
         <message id="kHintReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de todos los datos</translation>
         </message>
         <message id="kAskReadAll">
             <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Leer los datos de todos los módulos?</translation>
         </message>
         <message id="kAskNotSynchronised">
             <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Los datos del sistema no están sincronizados!No es posible guardar con la función &quot;Guardar solo cambios&quot; activada¿Escribir todos los datos en el módulo?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Guardar los datos en todos los módulos?</translation>
         </message>
         <message id="kSetTimeTitle">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Orden de ajuste de la hora</translation>
         </message>
         <message id="kAboutText">
             <source> Konfigurator modułów kontrolera przejścia</source>
             <extracomment> Access controller module configurator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Configurador de módulos del controlador de paso</translation>
         </message>
         <message id="kVersionLabel">
             <source>Wersja </source>
             <extracomment>Version </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Versión </translation>
         </message>
         <message id="kUnsupportedFirmware">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Este programa no admite estos módulos.¡Debe instalar una versión más reciente!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Actualice el firmware de los módulos a la versión %s o posterior!</translation>
         </message>
         <message id="kFileFilter">
             <source>Plik konfiguracyjny (*.kkd)</source>
             <extracomment>Configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivo de configuración (*.kkd)</translation>
         </message>
         <message id="kSaveFilter">
             <source>Zapis pliku konfiguracyjnego (*.kkd)</source>
             <extracomment>Save configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guardar archivo de configuración (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
             <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guardar nuevo archivo de configuración</translation>
         </message>
         <message id="kFileVersion">
             <source>Program nie obsługuje tej wersji plików!</source>
             <extracomment>File version incompatible with softwere version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡El programa no admite esta versión de archivo!</translation>
         </message>
         <message id="kFileInvalid">
             <source>Niepoprawny plik konfiguracyjny %s</source>
             <extracomment>Incorrect configuration file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivo de configuración incorrecto %s</translation>
         </message>
         <message id="kAskOverwrite">
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo (%s) ya existe.¿Sobrescribir el archivo?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Los datos no se han guardado en el archivo de configuración¿Guardar los datos en el archivo?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
             <extracomment>Are you sure to quit the program ?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Salir del programa?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Los datos no se han escrito en los módulos.¿Salir del programa?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancelar</translation>
         </message>
         <message id="kLogin">
             <source>Login</source>
             <extracomment>Login</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuario</translation>
         </message>
         <message id="kPassword">
             <source>Hasło</source>
             <extracomment>Password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contraseña</translation>
         </message>
         <message id="kProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contraseña del programa</translation>
         </message>
         <message id="kEnterProgramPassword">
             <source>Wprowadź hasło programu</source>
             <extracomment>Enter program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Introduzca la contraseña del programa</translation>
         </message>
         <message id="kFileKeyTitle">
             <source>Ten plik posiada inny klucz kodowania danych</source>
             <extracomment>This file has different data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Este archivo tiene otra clave de cifrado de datos</translation>
         </message>
         <message id="kCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Código</translation>
         </message>
         <message id="kUserPasswordChange">
             <source>Zmiana hasła użytkownika</source>
             <extracomment>User password change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de contraseña del usuario</translation>
         </message>
         <message id="kNewPassword">
             <source>Nowe hasło</source>
             <extracomment>New password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nueva contraseña</translation>
         </message>
         <message id="kRepeatPassword">
             <source>Powtórz hasło</source>
             <extracomment>Repeat password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repetir contraseña</translation>
         </message>
         <message id="kKeyChange">
             <source>Zmiana klucza kodowania danych</source>
             <extracomment>Data encoding key change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de la clave de cifrado de datos</translation>
         </message>
         <message id="kIncorrectPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contraseña del programa incorrecta</translation>
         </message>
         <message id="kPasswordTooShort">
             <source>Hasło musi posiadać min 5 znaków</source>
             <extracomment>Password must consist of at least 5 characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La contraseña debe tener al menos 5 caracteres</translation>
         </message>
         <message id="kPasswordsDiffer">
             <source>Hasło musi być identyczne w obu polach</source>
             <extracomment>New and repeated password must match</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La contraseña debe ser idéntica en ambos campos</translation>
         </message>
         <message id="kPasswordChanged">
             <source>Zmieniono hasło użytkownika </source>
             <extracomment>User password changed </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contraseña del usuario cambiada </translation>
         </message>
         <message id="kKeyChanged">
             <source>Zmieniono klucz kodowania plików</source>
             <extracomment>Data encoding key changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Clave de cifrado de datos cambiada</translation>
         </message>
         <message id="kColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.º</translation>
         </message>
         <message id="kColUserName">
             <source>Nazwa użytkownika</source>
             <extracomment>User name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de usuario</translation>
         </message>
         <message id="kUserAuthority">
             <source>Uprawnienia użytkownika</source>
             <extracomment>User authority level</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Permisos del usuario</translation>
         </message>
         <message id="kServiceRights">
             <source>Uprawnienia serwisowe</source>
             <extracomment>Service rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Permisos de servicio</translation>
         </message>
         <message id="kAccessTo">
             <source>Dostęp do :</source>
             <extracomment>Access to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso a :</translation>
         </message>
         <message id="kRightModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estado del módulo</translation>
         </message>
         <message id="kConfigFile">
             <source>Plik konfiguracyjny</source>
             <extracomment>Configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivo de configuración</translation>
         </message>
         <message id="kLoginTooShort">
             <source>Login musi posiadać min. 5 znaków</source>
             <extracomment>Login must contain at least 5 chars</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario debe tener al menos 5 caracteres</translation>
         </message>
         <message id="kFileRequired">
             <source>Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!</source>
             <extracomment>This user of the program have to have an assigned configuration file!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Este usuario del programa debe tener asignado un archivo de configuración!</translation>
         </message>
         <message id="kPageInformation">
             <source>Informacje</source>
             <extracomment>Information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Información</translation>
         </message>
         <message id="kPageCommunication">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comunicación</translation>
         </message>
         <message id="kPageEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos</translation>
         </message>
         <message id="kPageInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada informativa</translation>
         </message>
         <message id="kPageOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Otros</translation>
         </message>
         <message id="kPageLanguages">
             <source>Wersje językowe</source>
             <extracomment>Language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Idiomas</translation>
         </message>
         <message id="kDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descripción</translation>
         </message>
         <message id="kRsPort">
             <source>Numer portu RS</source>
             <extracomment>RS232 port number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de puerto RS</translation>
         </message>
         <message id="kSystemId">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificador del sistema</translation>
         </message>
         <message id="kExportFolder">
             <source>Katalog eksportu danych</source>
             <extracomment>Data folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carpeta de exportación</translation>
         </message>
         <message id="kDefaultFolder">
             <source>Katalog domyślny</source>
             <extracomment>Default folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Carpeta predeterminada</translation>
         </message>
         <message id="kEventsReadout">
             <source>Odczyt zdarzeń</source>
             <extracomment>Events readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de eventos</translation>
         </message>
         <message id="kLinesInFile">
             <source>Ilość linii w pliku eksportu</source>
             <extracomment>Number of lines in export file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de líneas del archivo de exportación</translation>
         </message>
         <message id="kAutoExport">
             <source>Automatyczny eksport zdarzeń</source>
             <extracomment>Automatic events export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportación automática de eventos</translation>
         </message>
         <message id="kExportFormat">
             <source>Eksportuj dane w formacie:</source>
             <extracomment>Export data in format:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportar datos en formato:</translation>
         </message>
         <message id="kCsv">
             <source>  CSV</source>
             <extracomment>  CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  CSV</translation>
         </message>
         <message id="kExcel">
             <source>  Excel</source>
             <extracomment>  Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  Excel</translation>
         </message>
         <message id="kExportScope">
             <source>Zakres eksportu</source>
             <extracomment>Scope of export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alcance de la exportación</translation>
         </message>
         <message id="kAllEvents">
             <source>Wszystkie zdarzenia</source>
             <extracomment>All events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todos los eventos</translation>
         </message>
         <message id="kNewEvents">
             <source>Nowe zdarzenia</source>
             <extracomment>New events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos nuevos</translation>
         </message>
         <message id="kEveryDay">
             <source>Codziennie</source>
             <extracomment>Everyday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diariamente</translation>
         </message>
         <message id="kDayOfWeek">
             <source>Dzień tygodnia</source>
             <extracomment>Day of the week</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Día de la semana</translation>
         </message>
         <message id="kEveryMonth">
             <source>Każdego miesiąca :</source>
             <extracomment>Every month:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cada mes :</translation>
         </message>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A las:</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
             <extracomment>Interval [hh]:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervalo [hh]:</translation>
         </message>
         <message id="kInfoInputDefinition">
             <source>Definicja zdarzeń z wejść informacyjnych</source>
             <extracomment>Definition of events from information inputs </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Definición de eventos de entradas informativas</translation>
         </message>
         <message id="kInformationN">
             <source>Informacja %d</source>
@@ -606,314 +606,314 @@ Exit the program?</extracomment>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
             <extracomment>Save only changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guardar solo cambios</translation>
         </message>
         <message id="kUsersSync">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sincronización de usuarios</translation>
         </message>
         <message id="kTimePattern">
             <source>Wzorzec czasu (PC-&gt;Vorta-C2)</source>
             <extracomment>Time pattern (PC-&gt;Vorta-C2)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Patrón horario (PC-&gt;Vorta-C2)</translation>
         </message>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.º contable único</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borrar el historial de archivos de configuración abiertos</translation>
         </message>
         <message id="kApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aplicar</translation>
         </message>
         <message id="kAvailableLanguages">
             <source>Dostępne wersje językowe</source>
             <extracomment>Available language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Idiomas disponibles</translation>
         </message>
         <message id="kIncorrectValue">
             <source>Niepoprawna wartość!</source>
             <extracomment>Incorrect value!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Valor incorrecto!</translation>
         </message>
         <message id="kChooseFolder">
             <source>Dokonaj wyboru katalogu:</source>
             <extracomment>Choose a folder:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seleccione una carpeta:</translation>
         </message>
         <message id="kAskCreateFolder">
             <source>Podany katalog nie istnieje. Czy utworzyć katalog?</source>
             <extracomment>Folder does not exist. Create folder?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La carpeta indicada no existe. ¿Crear la carpeta?</translation>
         </message>
         <message id="kEnterValidId">
             <source>Wpisz prawidłowy identyfikator systemu!</source>
             <extracomment>Enter valid system identifier!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Introduzca un identificador del sistema válido!</translation>
         </message>
         <message id="kAskChangeId">
             <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Atención! No hay comunicación con algunos módulos.Si cambia ahora el identificador, será necesario registrar esos módulos cuando se recupere la conexión.¿Cambiar el identificador?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
             <extracomment>Identifier not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El identificador no se ha cambiado</translation>
         </message>
         <message id="kLoadingData">
             <source>Trwa ładowanie danych ...</source>
             <extracomment>Loading data ...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cargando datos ...</translation>
         </message>
         <message id="kMonday">
             <source>Poniedziałek</source>
             <extracomment>Monday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lunes</translation>
         </message>
         <message id="kTuesday">
             <source>Wtorek</source>
             <extracomment>Tuesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Martes</translation>
         </message>
         <message id="kWednesday">
             <source>Środa</source>
             <extracomment>Wednesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Miércoles</translation>
         </message>
         <message id="kThursday">
             <source>Czwartek</source>
             <extracomment>Thursday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jueves</translation>
         </message>
         <message id="kFriday">
             <source>Piątek</source>
             <extracomment>Friday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Viernes</translation>
         </message>
         <message id="kSaturday">
             <source>Sobota</source>
             <extracomment>Saturday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sábado</translation>
         </message>
         <message id="kSunday">
             <source>Niedziela</source>
             <extracomment>Sunday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Domingo</translation>
         </message>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajuste de colores de eventos</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
             <extracomment>Event type: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tipo de eventos: </translation>
         </message>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usar colores de eventos</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
             <extracomment>Background colour of global events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Color de fondo de la lista global de eventos</translation>
         </message>
         <message id="kColourModuleBg">
             <source>Kolor tła listy zdarzeń z wybranego modułu</source>
             <extracomment>Background colour of selected module events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Color de fondo de la lista de eventos del módulo seleccionado</translation>
         </message>
         <message id="kColourAlarms">
             <source>Alarmowe</source>
             <extracomment>Alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmas</translation>
         </message>
         <message id="kColourGranted">
             <source>Udzielenie dostępu</source>
             <extracomment>Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso concedido</translation>
         </message>
         <message id="kColourDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso denegado</translation>
         </message>
         <message id="kColourSystem">
             <source>Systemowe</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema</translation>
         </message>
         <message id="kColourTampers">
             <source>Sabotaże</source>
             <extracomment>Tampers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotajes</translation>
         </message>
         <message id="kColourModuleParams">
             <source>Modyfikacja parametrów modułu</source>
             <extracomment>Modify module parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de parámetros del módulo</translation>
         </message>
         <message id="kColourUserParams">
             <source>Modyfikacja parametrów użytkownika</source>
             <extracomment>Modify user parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de parámetros del usuario</translation>
         </message>
         <message id="kColourProgram">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos del programa</translation>
         </message>
         <message id="kNewConfigTitle">
             <source>Nowy plik konfiguracyjny</source>
             <extracomment>New configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuevo archivo de configuración</translation>
         </message>
         <message id="kSystemName">
             <source>Nazwa systemu</source>
             <extracomment>System name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre del sistema</translation>
         </message>
         <message id="kSystemDescription">
             <source>Opis systemu</source>
             <extracomment>System description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descripción del sistema</translation>
         </message>
         <message id="kNewModules">
             <source>Nowe moduły</source>
             <extracomment>New modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos nuevos</translation>
         </message>
         <message id="kFind">
             <source>Wyszukaj</source>
             <extracomment>Find</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buscar</translation>
         </message>
         <message id="kAskReplaceFile">
             <source>Plik z danymi o tej nazwie już istnieje!</source>
             <extracomment>A data file of this name already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Ya existe un archivo de datos con este nombre!</translation>
         </message>
         <message id="kAskReplaceFile2">
             <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Sustituir el archivo de configuración?</translation>
         </message>
         <message id="kStop">
             <source>Stop</source>
             <extracomment>Stop</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parar</translation>
         </message>
         <message id="kBusTitle">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comunicación</translation>
         </message>
         <message id="kQuality">
             <source>Jakość łączności [%]</source>
             <extracomment>Communication quality [%]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Calidad de comunicación [%]</translation>
         </message>
         <message id="kErrors">
             <source>Ilość błędów</source>
             <extracomment>Errors amount</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de errores</translation>
         </message>
         <message id="kClear">
             <source>Kasuj</source>
             <extracomment>Clear</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borrar</translation>
         </message>
         <message id="kSystemIdentifierJob">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificador del sistema</translation>
         </message>
         <message id="kDataComparison">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación de datos</translation>
         </message>
         <message id="kFileSaveFailed">
             <source>Nie udało się zapisać pliku %s</source>
             <extracomment>Could not save the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo guardar el archivo %s</translation>
         </message>
         <message id="kFileOpenFailed">
             <source>Nie można otworzyć pliku %s</source>
             <extracomment>Cannot open the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede abrir el archivo %s</translation>
         </message>
         <message id="kAccessFileFailed">
             <source>Nie udało się zapisać pliku dostępu do programu</source>
             <extracomment>Could not save the program access file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo guardar el archivo de acceso al programa</translation>
         </message>
         <message id="kNoConverterPorts">
             <source>Brak portów</source>
             <extracomment>No ports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin puertos</translation>
         </message>
         <message id="kLinkClosedByIdentifier">
             <source>Połączenie z modułami zostało zamknięte: identyfikator systemu &quot;%s&quot; nie zaczyna się od czterech liter lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja).</source>
             <extracomment>The connection with the modules was closed: the system identifier &quot;%s&quot; does not start with four letters or digits. Enter a valid system identifier in the settings (Communication page).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La conexión con los módulos se ha cerrado: el identificador del sistema &quot;%s&quot; no empieza por cuatro letras o cifras. Introduzca un identificador del sistema válido en la configuración (pestaña Comunicación).</translation>
         </message>
         <message id="kConfigOpenElsewhere">
             <source>Plik %s jest otwarty w programie %s (proces %s).</source>
             <extracomment>The file %s is open in the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s está abierto en el programa %s (proceso %s).</translation>
         </message>
         <message id="kConfigSavedElsewhere">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %s).</source>
             <extracomment>The file %s is being saved by the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s está siendo guardado por el programa %s (proceso %s).</translation>
         </message>
         <message id="kConfigLockedUnknown">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s está siendo guardado por otro programa.</translation>
         </message>
         <message id="kFieldCharacterUnfit">
             <source>%s: znaku &quot;%s&quot; nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)</source>
             <extracomment>%s: the character &quot;%s&quot; cannot be saved in the configuration file (only characters of code page Windows-1250)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: el carácter &quot;%s&quot; no se puede guardar en el archivo de configuración (solo caracteres de la página de códigos Windows-1250)</translation>
         </message>
         <message id="kFieldTooLong">
             <source>%s: tekst dłuższy niż %d znaków</source>
             <extracomment>%s: text longer than %d characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: texto de más de %d caracteres</translation>
         </message>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s se ha guardado, pero no se pudo crear su copia de seguridad en %s (%s).</translation>
         </message>
         <message id="kFileSavedLead">
             <source>Zapisano do pliku:</source>
             <extracomment>Saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guardado en el archivo:</translation>
         </message>
         <message id="kOpenFolderAsk">
             <source>Czy otworzyć folder z plikiem?</source>
             <extracomment>Open the folder with the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Abrir la carpeta con el archivo?</translation>
         </message>
         <message id="kOpenFolderFailed">
             <source>Nie udało się otworzyć folderu %s.</source>
             <extracomment>The folder %s could not be opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se pudo abrir la carpeta %s.</translation>
         </message>
     </context>
     <context>
@@ -921,82 +921,82 @@ Change the identifier?</extracomment>
         <message id="kConverterName">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Convertidor USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kReaderA">
             <source>A</source>
             <extracomment>A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message id="kReaderB">
             <source>B</source>
             <extracomment>B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message id="kPortOpenError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Error al abrir el puerto </translation>
         </message>
         <message id="kScanTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Búsqueda de módulos del controlador de paso</translation>
         </message>
         <message id="kScanCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de módulos detectados:</translation>
         </message>
         <message id="kScanPortLost">
             <source>Port %s zamknął się w trakcie wyszukiwania (przy adresie %d).</source>
             <extracomment>The port %s closed during the search (at address %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El puerto %s se cerró durante la búsqueda (en la dirección %d).</translation>
         </message>
         <message id="kPortNotChosen">
             <source>Nie wybrano portu.</source>
             <extracomment>No port chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se ha seleccionado ningún puerto.</translation>
         </message>
         <message id="kPortNoAlias">
             <source>Nazwa %s nie wskazuje żadnego urządzenia; „vorta ports” pokazuje porty tego komputera i ich nazwy.</source>
             <extracomment>The name %s points to no device; &quot;vorta ports&quot; shows the ports of this computer and their names.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El nombre %s no apunta a ningún dispositivo; &quot;vorta ports&quot; muestra los puertos de este equipo y sus nombres.</translation>
         </message>
         <message id="kPortNoDevice">
             <source>Urządzenie %s nie istnieje: sprawdź, czy konwerter jest podłączony; „vorta ports” pokazuje porty.</source>
             <extracomment>The device %s does not exist: check that the converter is connected; &quot;vorta ports&quot; shows the ports.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El dispositivo %s no existe: compruebe que el convertidor está conectado; &quot;vorta ports&quot; muestra los puertos.</translation>
         </message>
         <message id="kPortJoinGroup">
             <source>Brak uprawnień do urządzenia %s: urządzenie należy do grupy %s; dodaj się poleceniem `sudo usermod -aG %s $USER` i zaloguj się ponownie.</source>
             <extracomment>No permission for the device %s: the device belongs to the group %s; add yourself with `sudo usermod -aG %s $USER` and log in again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin permiso para el dispositivo %s: el dispositivo pertenece al grupo %s; añádase con `sudo usermod -aG %s $USER` y vuelva a iniciar sesión.</translation>
         </message>
         <message id="kPortNoPermission">
             <source>Brak uprawnień do urządzenia %s, a jego grupa %s też nie może go otwierać; zainstaluj regułę udev programu (70-vortalight.rules) i podłącz konwerter ponownie.</source>
             <extracomment>No permission for the device %s, and its group %s cannot open it either; install the program's udev rule (70-vortalight.rules) and connect the converter again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin permiso para el dispositivo %s, y su grupo %s tampoco puede abrirlo; instale la regla udev del programa (70-vortalight.rules) y vuelva a conectar el convertidor.</translation>
         </message>
         <message id="kPortBusyBy">
             <source>Urządzenie %s jest zajęte przez program %s (PID %d); zamknij ten program i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with the program %s (PID %d); close that program and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El dispositivo %s está ocupado por el programa %s (PID %d); cierre ese programa e inténtelo de nuevo.</translation>
         </message>
         <message id="kPortBusy">
             <source>Urządzenie %s jest zajęte przez inny program; zamknij go i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with another program; close it and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El dispositivo %s está ocupado por otro programa; ciérrelo e inténtelo de nuevo.</translation>
         </message>
         <message id="kPortNotSerial">
             <source>%s nie jest portem szeregowym.</source>
             <extracomment>%s is not a serial port.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s no es un puerto serie.</translation>
         </message>
         <message id="kPortOpenFailed">
             <source>Urządzenie %s nie daje się otworzyć: %s.</source>
             <extracomment>The device %s cannot be opened: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede abrir el dispositivo %s: %s.</translation>
         </message>
     </context>
     <context>
@@ -1009,53 +1009,53 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descripción del módulo del controlador de paso</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Este programa no admite estos módulos.¡Debe instalar una versión más reciente!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Actualice el firmware de los módulos a la versión %s o posterior!</translation>
         </message>
         <message id="kOmitted">
             <source>Pominięto</source>
             <extracomment>Ommited</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Omitido</translation>
         </message>
         <message id="kDataEditMode">
             <source>Tryb edycji danych</source>
             <extracomment>Data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modo de edición de datos</translation>
         </message>
         <message id="kListModel1">
             <source>%s  VORTA-C2   %s</source>
             <extracomment>%s  VORTA-C2   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2   %s</translation>
         </message>
         <message id="kListModel2">
             <source>%s  VORTA-C2W   %s</source>
             <extracomment>%s  VORTA-C2W   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W   %s</translation>
         </message>
         <message id="kListModel3">
             <source>%s  VORTA-C2-P   %s</source>
             <extracomment>%s  VORTA-C2-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2-P   %s</translation>
         </message>
         <message id="kListModel4">
             <source>%s  VORTA-C2W-P   %s</source>
             <extracomment>%s  VORTA-C2W-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W-P   %s</translation>
         </message>
         <message id="kFirmwareTooOldLine">
             <source>Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej</source>
             <extracomment>The module's firmware (%s) is too old for this operation; update it to version %s or newer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El firmware del módulo (%s) es demasiado antiguo para esta operación; actualícelo a la versión %s o posterior</translation>
         </message>
     </context>
     <context>
@@ -1063,551 +1063,551 @@ You must install a newer version!</extracomment>
         <message id="kJobReadOptions">
             <source>Odczyt opcji </source>
             <extracomment>Option readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de opciones </translation>
         </message>
         <message id="kJobReadSchedules">
             <source>Odczyt harmonogramów</source>
             <extracomment>Schedules readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de horarios</translation>
         </message>
         <message id="kJobReadUsers">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de usuarios</translation>
         </message>
         <message id="kJobReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de todos los datos</translation>
         </message>
         <message id="kJobReadStart">
             <source>Rozpoczęcie odczytu danych</source>
             <extracomment>Start of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inicio de la lectura de datos</translation>
         </message>
         <message id="kJobReadEnd">
             <source>Zakończenie odczytu danych.</source>
             <extracomment>End of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la lectura de datos.</translation>
         </message>
         <message id="kJobWriteOptions">
             <source>Zapis opcji </source>
             <extracomment>Option saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de opciones </translation>
         </message>
         <message id="kJobWriteSchedules">
             <source>Zapis harmonogramów</source>
             <extracomment>Writing schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de horarios</translation>
         </message>
         <message id="kJobWriteUsers">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de usuarios</translation>
         </message>
         <message id="kJobWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de todos los datos</translation>
         </message>
         <message id="kJobSynchronise">
             <source>Synchronizacja danych</source>
             <extracomment>Data synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sincronización de datos</translation>
         </message>
         <message id="kJobWriteStart">
             <source>Rozpoczęcie zapisu danych</source>
             <extracomment>Start of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inicio de la escritura de datos</translation>
         </message>
         <message id="kJobWriteEnd">
             <source>Zakończenie zapisu danych.</source>
             <extracomment>End of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la escritura de datos.</translation>
         </message>
         <message id="kJobSchedulesWord">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horarios</translation>
         </message>
         <message id="kJobRegisterAll">
             <source>Rejestracja wszystkich modułów</source>
             <extracomment>All modules registering</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registro de todos los módulos</translation>
         </message>
         <message id="kOutcomeWritten">
             <source>zapisano</source>
             <extracomment>written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>escrito</translation>
         </message>
         <message id="kOutcomeRead">
             <source>odczytano</source>
             <extracomment>read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>leído</translation>
         </message>
         <message id="kOutcomeNothingToSave">
             <source>brak zmian do zapisania</source>
             <extracomment>no changes to write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sin cambios que escribir</translation>
         </message>
         <message id="kOutcomeAlreadyRegistered">
             <source>już zarejestrowany</source>
             <extracomment>already registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ya registrado</translation>
         </message>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>coincide con el programa</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
             <extracomment>skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>omitido</translation>
         </message>
         <message id="kOutcomeNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no registrado</translation>
         </message>
         <message id="kOutcomeNoAnswer">
             <source>brak odpowiedzi</source>
             <extracomment>no answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sin respuesta</translation>
         </message>
         <message id="kOutcomeEditMode">
             <source>w trybie edycji danych</source>
             <extracomment>in data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>en modo de edición de datos</translation>
         </message>
         <message id="kOutcomeFailed">
             <source>błąd transmisji</source>
             <extracomment>transmission error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>error de transmisión</translation>
         </message>
         <message id="kOutcomeInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>interrumpido</translation>
         </message>
         <message id="kOutcomeFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmware del módulo demasiado antiguo</translation>
         </message>
         <message id="kJobRegisterOne">
             <source>Rejestracja modułu %s</source>
             <extracomment>Registering module %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registro del módulo %s</translation>
         </message>
         <message id="kJobRegisterStart">
             <source>Rozpoczęcie procedury rejestracji modułów</source>
             <extracomment>Start of modules registering procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inicio del procedimiento de registro de módulos</translation>
         </message>
         <message id="kJobRegisterEnd">
             <source>Zakończenie procedury rejestracji modułów</source>
             <extracomment>End of module registration procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin del procedimiento de registro de módulos</translation>
         </message>
         <message id="kJobNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El módulo no está registrado</translation>
         </message>
         <message id="kJobNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin comunicación con el módulo</translation>
         </message>
         <message id="kJobWriteError">
             <source>Błąd zapisu danych do modułu</source>
             <extracomment>Error during uploading to module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Error al escribir los datos en el módulo</translation>
         </message>
         <message id="kJobNothingToWrite">
             <source>Nie ma nic do zapisu</source>
             <extracomment>Nothing to save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No hay nada que guardar</translation>
         </message>
         <message id="kJobInterrupted">
             <source>Proces przerwany przez użytkownika</source>
             <extracomment>Operation terminated by user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Proceso interrumpido por el usuario</translation>
         </message>
         <message id="kCatOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salidas</translation>
         </message>
         <message id="kCatInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entradas</translation>
         </message>
         <message id="kCatDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso</translation>
         </message>
         <message id="kCatOptions">
             <source>Opcje</source>
             <extracomment>Options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opciones</translation>
         </message>
         <message id="kCatLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kCatKeypad">
             <source>Sposób dostępu z terminala</source>
             <extracomment>Access method from keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modo de acceso desde el terminal</translation>
         </message>
         <message id="kCatDst">
             <source>Czas letni/zimowy:</source>
             <extracomment>Summer time (DST):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario de verano/invierno:</translation>
         </message>
         <message id="kCatTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Formato de transmisión</translation>
         </message>
         <message id="kRowDaily">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hor. diario </translation>
         </message>
         <message id="kRowWeekly">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hor. sem. </translation>
         </message>
         <message id="kRowException">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excepción</translation>
         </message>
         <message id="kCompareTitle">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación de datos</translation>
         </message>
         <message id="kLackOfSync">
             <source>Brak synchronizacji danych!</source>
             <extracomment>Lack of data synchronization!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Falta de sincronización de datos!</translation>
         </message>
         <message id="kOutOfStepHint">
             <source>Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. Zdarzenia są pobierane bez przerwy.</source>
             <extracomment>The data of these modules differ from the program's: &quot;Comparison&quot; compares them. Events are fetched without a break.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Los datos de estos módulos difieren de los del programa: &quot;Comparación&quot; los compara. Los eventos se descargan sin interrupción.</translation>
         </message>
         <message id="kUserConflictRow">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usu.    %00000.5d</translation>
         </message>
         <message id="kProgressAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrumpir</translation>
         </message>
         <message id="kProgressTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seguimiento</translation>
         </message>
         <message id="kProgressColModule">
             <source>Moduł</source>
             <extracomment>Module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulo</translation>
         </message>
         <message id="kProgressColState">
             <source>Stan procesu</source>
             <extracomment>Process state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estado del proceso</translation>
         </message>
         <message id="kProgressOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAutoAccept">
             <source>Automatycznie akceptuj</source>
             <extracomment>Accept automatically</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aceptar automáticamente</translation>
         </message>
         <message id="kAutoPresence">
             <source>Obecność w kontrolerze</source>
             <extracomment>Presence in controller</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Presencia en el controlador</translation>
         </message>
         <message id="kAutoCard">
             <source>Kartę/pastylkę</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tarjeta/iButton</translation>
         </message>
         <message id="kAutoCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Código</translation>
         </message>
         <message id="kNoneChosen">
             <source>Nie wybrano żadnej opcji</source>
             <extracomment>No any selected  options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se ha seleccionado ninguna opción</translation>
         </message>
         <message id="kSearchTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Búsqueda de módulos del controlador de paso</translation>
         </message>
         <message id="kSearchFoundCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de módulos detectados:</translation>
         </message>
         <message id="kSearchAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Interrumpir</translation>
         </message>
         <message id="kSearchCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancelar</translation>
         </message>
         <message id="kSearchSummary">
             <source>Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, of this system: %d, foreign: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos encontrados: %d (nuevos: %d, de este sistema: %d, ajenos: %d); sin respuesta: %d.</translation>
         </message>
         <message id="kSearchSummaryNoSystem">
             <source>Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, registered in the system: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos encontrados: %d (nuevos: %d, registrados en el sistema: %d); sin respuesta: %d.</translation>
         </message>
         <message id="kStructTitle">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista de módulos</translation>
         </message>
         <message id="kStructColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.º</translation>
         </message>
         <message id="kStructColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dirección</translation>
         </message>
         <message id="kStructColName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre del módulo</translation>
         </message>
         <message id="kStructHintNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin comunicación con el módulo</translation>
         </message>
         <message id="kStructHintNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El módulo no está registrado</translation>
         </message>
         <message id="kStructHintDifferentData">
             <source>Różne dane</source>
             <extracomment>Different data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datos diferentes</translation>
         </message>
         <message id="kStructHintPcOptions">
             <source>Zmieniono opcje w programie</source>
             <extracomment>Options have been changed in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opciones cambiadas en el programa</translation>
         </message>
         <message id="kStructModuleTime">
             <source>Czas modułu</source>
             <extracomment>Module time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hora del módulo</translation>
         </message>
         <message id="kStructInvalidAddress">
             <source>Niepoprawny adres urządzenia</source>
             <extracomment>Invalid device address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dirección de dispositivo incorrecta</translation>
         </message>
         <message id="kStructAddressTaken">
             <source>Urządzenie o podanym adresie już istnieje</source>
             <extracomment>Device with specified address already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ya existe un dispositivo con la dirección indicada</translation>
         </message>
         <message id="kStructAskRemove">
             <source>Czy chcesz usunąć urządzenie?</source>
             <extracomment>Do you want to remove device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Desea eliminar el dispositivo?</translation>
         </message>
         <message id="kStructAskRead">
             <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Leer las opciones del módulo?</translation>
         </message>
         <message id="kStructPortError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Error al abrir el puerto </translation>
         </message>
         <message id="kStructAskAddress">
             <source>Podaj adres dla nowego urządzenia</source>
             <extracomment>Enter address for new device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Indique la dirección del nuevo dispositivo</translation>
         </message>
         <message id="kStructHintPcSchedules">
             <source>Zmieniono harmonogramy w programie</source>
             <extracomment>Schedules have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horarios cambiados en el programa</translation>
         </message>
         <message id="kStructHintPcUsers">
             <source>Zmieniono dane użytkowników w programie</source>
             <extracomment>Users data have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datos de usuarios cambiados en el programa</translation>
         </message>
         <message id="kStructHintModuleOptions">
             <source>Zmieniono opcje modułu</source>
             <extracomment>Module options changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opciones del módulo cambiadas</translation>
         </message>
         <message id="kStructHintModuleUsers">
             <source>Zmieniono dane użytkowników modułu</source>
             <extracomment>The module's user data were changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datos de usuarios del módulo cambiados</translation>
         </message>
         <message id="kStructHintLastConnection">
             <source>Ostanie połączenie</source>
             <extracomment>Last connection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Última conexión</translation>
         </message>
         <message id="kStructAskWrite">
             <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Guardar las opciones en el módulo?</translation>
         </message>
         <message id="kActAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir</translation>
         </message>
         <message id="kActAddHint">
             <source>Dodanie nowego modułu</source>
             <extracomment>Add a new module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir un nuevo módulo</translation>
         </message>
         <message id="kActRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminar</translation>
         </message>
         <message id="kActReadHint">
             <source>Odczyt opcji z wybranego modułu</source>
             <extracomment>Read the options of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leer las opciones del módulo seleccionado</translation>
         </message>
         <message id="kActWriteHint">
             <source>Zapis opcji do wybranego modułu</source>
             <extracomment>Write the options to the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escribir las opciones en el módulo seleccionado</translation>
         </message>
         <message id="kActCopy">
             <source>Kopiuj moduł</source>
             <extracomment>Copy module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copiar módulo</translation>
         </message>
         <message id="kActRegister">
             <source>Rejestruj moduł</source>
             <extracomment>Register module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrar módulo</translation>
         </message>
         <message id="kActRegisterAll">
             <source>Rejestruj wszystkie moduły</source>
             <extracomment>Register all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrar todos los módulos</translation>
         </message>
         <message id="kActSearchHint">
             <source>Szukanie nowych modułów kontroli dostępu</source>
             <extracomment>Search for new access control modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buscar nuevos módulos de control de acceso</translation>
         </message>
         <message id="kActSetClock">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajustar hora</translation>
         </message>
         <message id="kActSetClockHint">
             <source>Przesłanie do modułu czasu z programu</source>
             <extracomment>Send the program's time to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Enviar al módulo la hora del programa</translation>
         </message>
         <message id="kActUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desbloquear</translation>
         </message>
         <message id="kActControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Controlar</translation>
         </message>
         <message id="kActDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predeterminado</translation>
         </message>
         <message id="kActDefaultsHint">
             <source>Ustawienie wartości domyślnych</source>
             <extracomment>Set the default values</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Establecer los valores predeterminados</translation>
         </message>
         <message id="kActEventsHint">
             <source>Zdarzenia z wybranego modułu</source>
             <extracomment>Events of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos del módulo seleccionado</translation>
         </message>
         <message id="kActModuleStateHint">
             <source>Stany alarmowe</source>
             <extracomment>Alarm states</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estados de alarma</translation>
         </message>
         <message id="kActComparison">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación</translation>
         </message>
         <message id="kCopyFrom">
             <source>Kopiowanie parametrów z urządzenia %s do:</source>
             <extracomment>Copy parameters from device %s to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Copiar los parámetros del dispositivo %s a:</translation>
         </message>
         <message id="kCopyAskExisting">
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ya existe un dispositivo con la dirección indicada¿Cambiar los parámetros de ese dispositivo?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Se ha detectado un módulo del controlador de paso con la configuración de fábrica.¿Añadirlo al sistema?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El módulo detectado pertenece a otra configuración.¿Establecer los valores predeterminados y añadirlo a la estructura actual?Establecer los valores predeterminados borrará los datos guardados en el módulo.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,720 +1615,720 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Ya hay un módulo registrado con esta dirección!Para sustituir el módulo instalado por el dispositivo detectado deben establecerse en él los valores predeterminados.¿Establecer los valores predeterminados y añadir el módulo detectado?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Este módulo aún no está registrado¿Registrarlo?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
             <extracomment>Do you want to set default parameters?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Desea establecer los parámetros predeterminados?</translation>
         </message>
         <message id="kRegAllWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>En los módulos que tengan otro identificador del sistema se borrarán todos los datos.Se restaurará la configuración de fábrica.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Registrar todos los módulos?</translation>
         </message>
         <message id="kDoorAskOff">
             <source>Czy na pewno wyłączyć odblokowanie przejścia?</source>
             <extracomment>End the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Finalizar el desbloqueo del paso?</translation>
         </message>
         <message id="kDoorAskOn">
             <source>Czy na pewno włączyć odblokowanie przejścia?</source>
             <extracomment>Start the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Iniciar el desbloqueo del paso?</translation>
         </message>
         <message id="kFirmwareDiffers">
             <source>Różne wersje oprogramowania modułów!</source>
             <extracomment>Different versions of modules firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Versiones de firmware de los módulos diferentes!</translation>
         </message>
         <message id="kLoadingModules">
             <source>Trwa ładowanie danych</source>
             <extracomment>Loading data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cargando datos</translation>
         </message>
         <message id="kVoltage">
             <source>Napięcie %s V DC</source>
             <extracomment>Voltage %s V DC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tensión %s V CC</translation>
         </message>
         <message id="kCardReader">
             <source>Czytnik kart</source>
             <extracomment>The card reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lector de tarjetas</translation>
         </message>
         <message id="kLastWriteDone">
             <source> %s wykonano zapis danych do modułu</source>
             <extracomment> %s data written in module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s datos escritos en el módulo</translation>
         </message>
         <message id="kLastReadDone">
             <source> %s wykonano odczyt danych z modułu</source>
             <extracomment> %s data read from module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s datos leídos del módulo</translation>
         </message>
         <message id="kCmpOptionsPanel">
             <source>Porównanie opcji</source>
             <extracomment>Options comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación de opciones</translation>
         </message>
         <message id="kCmpSchedulesPanel">
             <source>Porównanie harmonogramów</source>
             <extracomment>Schedules comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación de horarios</translation>
         </message>
         <message id="kCmpUsersPanel">
             <source>Porównanie danych użytkowników</source>
             <extracomment>Users data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación de datos de usuarios</translation>
         </message>
         <message id="kCmpColProgram">
             <source>Dane programu</source>
             <extracomment>Program data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datos del programa</translation>
         </message>
         <message id="kCmpColDiff">
             <source>&lt;&gt;</source>
             <extracomment>&lt;&gt;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&lt;&gt;</translation>
         </message>
         <message id="kCmpColModule">
             <source>Dane modułu</source>
             <extracomment>Module data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datos del módulo</translation>
         </message>
         <message id="kCmpDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Detalles</translation>
         </message>
         <message id="kCmpToProgram">
             <source>Do programu</source>
             <extracomment>To the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al programa</translation>
         </message>
         <message id="kCmpToModule">
             <source>Do modułu</source>
             <extracomment>To the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al módulo</translation>
         </message>
         <message id="kCmpAllToProgram">
             <source>Wszystkie do programu</source>
             <extracomment>All to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todo al programa</translation>
         </message>
         <message id="kCmpAllToModule">
             <source>Wszystkie do modułu</source>
             <extracomment>All to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todo al módulo</translation>
         </message>
         <message id="kNonSyncRefresh">
             <source>Odśwież</source>
             <extracomment>Refresh</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Actualizar</translation>
         </message>
         <message id="kNonSyncCompare">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comparación</translation>
         </message>
         <message id="kNonSyncColAddress">
             <source>Adr.</source>
             <extracomment>Addr.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dir.</translation>
         </message>
         <message id="kRegisterWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>En los módulos que tengan otro identificador del sistema se borrarán todos los datos.Se restaurará la configuración de fábrica.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
             <extracomment>Register module %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Registrar el módulo %s?</translation>
         </message>
         <message id="kRegisterYes">
             <source>Tak</source>
             <extracomment>Yes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sí</translation>
         </message>
         <message id="kRegisterYesToAll">
             <source>Tak na wszystkie</source>
             <extracomment>Yes to all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sí a todo</translation>
         </message>
         <message id="kRegisterSkip">
             <source>Pomiń</source>
             <extracomment>Skip</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Omitir</translation>
         </message>
         <message id="kRegisterNo">
             <source>Nie</source>
             <extracomment>No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No</translation>
         </message>
         <message id="kRegisterAskAll">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Registrar todos los módulos?</translation>
         </message>
         <message id="kRegisterSkipped">
             <source>Pominięto rejestrację modułu</source>
             <extracomment>Module registration skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registro del módulo omitido</translation>
         </message>
         <message id="kPanelTabGeneral">
             <source>Ogólne</source>
             <extracomment>General</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>General</translation>
         </message>
         <message id="kPanelTabOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salidas</translation>
         </message>
         <message id="kPanelTabDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso</translation>
         </message>
         <message id="kPanelTabAdditional">
             <source>Dodatkowe</source>
             <extracomment>Additional</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adicional</translation>
         </message>
         <message id="kPanelTabLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kPanelTabSummer">
             <source>Czas letni</source>
             <extracomment>Summer time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario de verano</translation>
         </message>
         <message id="kPanelDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descripción</translation>
         </message>
         <message id="kPanelInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entradas</translation>
         </message>
         <message id="kPanelInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrada %d</translation>
         </message>
         <message id="kPanelNormallyOpen">
             <source>NO</source>
             <extracomment>NO</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NA</translation>
         </message>
         <message id="kPanelNormallyClosed">
             <source>NC</source>
             <extracomment>NC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NC</translation>
         </message>
         <message id="kPanelSensitivity">
             <source>Czułość</source>
             <extracomment>Sensitivity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensibilidad</translation>
         </message>
         <message id="kPanelOutputN">
             <source>Wyjście %d</source>
             <extracomment>Output %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salida %d</translation>
         </message>
         <message id="kPanelOutputTime">
             <source>Czas działania</source>
             <extracomment>Operating time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tiempo de actuación</translation>
         </message>
         <message id="kPanelSeconds">
             <source>sekundy</source>
             <extracomment>seconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>segundos</translation>
         </message>
         <message id="kPanelMinutes">
             <source>minuty</source>
             <extracomment>minutes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>minutos</translation>
         </message>
         <message id="kPanelPolarity">
             <source>Odwrócona polaryzacja</source>
             <extracomment>Reversed polarity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polaridad invertida</translation>
         </message>
         <message id="kPanelTriggerFirst">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrada forzada</translation>
         </message>
         <message id="kPanelTrigger1">
             <source>Zbyt długo otwarte drzwi</source>
             <extracomment>Door open too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puerta abierta demasiado tiempo</translation>
         </message>
         <message id="kPanelTrigger2">
             <source>Skanowanie</source>
             <extracomment>Scanning</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escaneo</translation>
         </message>
         <message id="kPanelTrigger3">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin presencia del terminal</translation>
         </message>
         <message id="kPanelTrigger4">
             <source>Stan drzwi</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estado de la puerta</translation>
         </message>
         <message id="kPanelTrigger5">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Señal de timbre</translation>
         </message>
         <message id="kPanelTrigger6">
             <source>Brak zasilania AC</source>
             <extracomment>AC power loss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fallo de alimentación CA</translation>
         </message>
         <message id="kPanelTrigger7">
             <source>Niski stan akumulatora</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batería baja</translation>
         </message>
         <message id="kPanelTrigger8">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puerta abierta</translation>
         </message>
         <message id="kPanelTrigger9">
             <source>Sabotaż</source>
             <extracomment>Tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotaje</translation>
         </message>
         <message id="kPanelTrigger10">
             <source>Dostęp z terminala A</source>
             <extracomment>Access from terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso desde el terminal A</translation>
         </message>
         <message id="kPanelTrigger11">
             <source>Dostęp z terminala B</source>
             <extracomment>Access from terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso desde el terminal B</translation>
         </message>
         <message id="kPanelAccessTime">
             <source>Czas dostępu [s]</source>
             <extracomment>Access time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tiempo de acceso [s]</translation>
         </message>
         <message id="kPanelDoorOpenTime">
             <source>Maksymalny czas otwarcia drzwi [s]</source>
             <extracomment>Maximum door open time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tiempo máximo de puerta abierta [s]</translation>
         </message>
         <message id="kPanelRelayOffOpening">
             <source>Wyłącz przekaźnik po otwarciu drzwi</source>
             <extracomment>Switch the relay off when the door opens</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desactivar el relé al abrir la puerta</translation>
         </message>
         <message id="kPanelRelayOffClosing">
             <source>Wyłącz przekaźnik po zamknięciu drzwi</source>
             <extracomment>Switch the relay off when the door closes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desactivar el relé al cerrar la puerta</translation>
         </message>
         <message id="kPanelUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desbloqueo del paso</translation>
         </message>
         <message id="kPanelBlocking">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bloqueo del paso</translation>
         </message>
         <message id="kPanelByTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hora</translation>
         </message>
         <message id="kPanelBySchedule">
             <source>Harmonogram</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario</translation>
         </message>
         <message id="kPanelStart">
             <source>Początek</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inicio</translation>
         </message>
         <message id="kPanelEnd">
             <source>Koniec</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin</translation>
         </message>
         <message id="kPanelDoorStatusControl">
             <source>Kontrola czujnika otwarcia drzwi</source>
             <extracomment>Door open sensor check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Control del sensor de apertura de puerta</translation>
         </message>
         <message id="kPanelUnauthorisedEvent">
             <source>Zdarzenie przy otwarciu bez autoryzacji</source>
             <extracomment>Event on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Evento al abrir sin autorización</translation>
         </message>
         <message id="kPanelUnauthorisedAlarm">
             <source>Alarm przy otwarciu bez autoryzacji</source>
             <extracomment>Alarm on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarma al abrir sin autorización</translation>
         </message>
         <message id="kPanelAntiScanner">
             <source>Antyskaner</source>
             <extracomment>Anti-scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Antiescáner</translation>
         </message>
         <message id="kPanelPresenceA">
             <source>Kontrola obecności terminala A</source>
             <extracomment>Presence control of terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Control de presencia del terminal A</translation>
         </message>
         <message id="kPanelPresenceB">
             <source>Kontrola obecności terminala B</source>
             <extracomment>Presence control of terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Control de presencia del terminal B</translation>
         </message>
         <message id="kPanelAntiPassback">
             <source>Anti-passback</source>
             <extracomment>Anti-passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-passback</translation>
         </message>
         <message id="kPanelEventOnly">
             <source>Tylko zdarzenie</source>
             <extracomment>Event only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo evento</translation>
         </message>
         <message id="kPanelDailyReset">
             <source>Codzienne kasowanie</source>
             <extracomment>Daily reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borrado diario</translation>
         </message>
         <message id="kPanelTimePattern">
             <source>Wzorzec czasu</source>
             <extracomment>Time pattern</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Patrón horario</translation>
         </message>
         <message id="kPanelTimePatternTaken">
             <source>Opcja jest już załączona w module o adresie </source>
             <extracomment>The option is already switched on in the module of address </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La opción ya está activada en el módulo con dirección </translation>
         </message>
         <message id="kPanelTimePatternAsk">
             <source>Czy wyłączyć tę opcję w innych modułach?</source>
             <extracomment>Switch this option off in the other modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Desactivar esta opción en los demás módulos?</translation>
         </message>
         <message id="kPanelAcLossDelay">
             <source>Opóźnienie zgłoszenia braku zasilania AC [min]</source>
             <extracomment>AC power loss report delay [min]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retardo del aviso de fallo de CA [min]</translation>
         </message>
         <message id="kPanelClockCorrection">
             <source>Korekcja zegara [s]</source>
             <extracomment>Clock correction [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Corrección del reloj [s]</translation>
         </message>
         <message id="kPanelOnDutyPassage">
             <source>Przejście dyżurne</source>
             <extracomment>On-duty passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso de guardia</translation>
         </message>
         <message id="kPanelNameOnLcd">
             <source>Nazwa użytkownika na LCD</source>
             <extracomment>User name on the LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de usuario en el LCD</translation>
         </message>
         <message id="kPanelNameOnSecondLcd">
             <source>Nazwa użytkownika na drugim LCD</source>
             <extracomment>User name on the second LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de usuario en el segundo LCD</translation>
         </message>
         <message id="kPanelTimeFormat">
             <source>Format czasu</source>
             <extracomment>Time format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Formato de hora</translation>
         </message>
         <message id="kPanelTimeFormatFirst">
             <source>gg:mm</source>
             <extracomment>hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat1">
             <source>gg:mm:ss</source>
             <extracomment>hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat2">
             <source>dd mmm rr, gg:mm</source>
             <extracomment>dd mmm yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dd mmm aa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat3">
             <source>dd mmm, gg:mm:ss</source>
             <extracomment>dd mmm, hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dd mmm, hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat4">
             <source>dd.mm.rr, gg:mm</source>
             <extracomment>dd.mm.yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dd.mm.aa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat5">
             <source>dd.mm.rrrr, gg:mm</source>
             <extracomment>dd.mm.yyyy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dd.mm.aaaa, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat6">
             <source>DoW dd mmm, gg:mm</source>
             <extracomment>DoW dd mmm, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>DS dd mmm, hh:mm</translation>
         </message>
         <message id="kPanelBacklightA">
             <source>Podświetlenie A</source>
             <extracomment>Backlight A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retroiluminación A</translation>
         </message>
         <message id="kPanelBacklightB">
             <source>Podświetlenie B</source>
             <extracomment>Backlight B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retroiluminación B</translation>
         </message>
         <message id="kPanelBacklightFirst">
             <source>Wyłączone</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apagada</translation>
         </message>
         <message id="kPanelBacklight1">
             <source>Auto</source>
             <extracomment>Auto</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message id="kPanelBacklight2">
             <source>Stałe</source>
             <extracomment>Permanent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fija</translation>
         </message>
         <message id="kPanelKeypad">
             <source>Dostęp z klawiatury</source>
             <extracomment>Keypad access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso por teclado</translation>
         </message>
         <message id="kPanelKeypadFirst">
             <source>Karta lub kod</source>
             <extracomment>Card or code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tarjeta o código</translation>
         </message>
         <message id="kPanelKeypad1">
             <source>Tylko karta</source>
             <extracomment>Card only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo tarjeta</translation>
         </message>
         <message id="kPanelKeypad2">
             <source>Tylko kod</source>
             <extracomment>Code only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Solo código</translation>
         </message>
         <message id="kPanelKeypad3">
             <source>Karta i kod</source>
             <extracomment>Card and code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tarjeta y código</translation>
         </message>
         <message id="kPanelTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Formato de transmisión</translation>
         </message>
         <message id="kPanelTerminalA">
             <source>Terminal A</source>
             <extracomment>Terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal A</translation>
         </message>
         <message id="kPanelTerminalB">
             <source>Terminal B</source>
             <extracomment>Terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal B</translation>
         </message>
         <message id="kPanelFormatFirst">
             <source>EM Marin</source>
             <extracomment>EM Marin</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EM Marin</translation>
         </message>
         <message id="kPanelFormat1">
             <source>Wiegand 26 bit</source>
             <extracomment>Wiegand 26 bit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiegand 26 bits</translation>
         </message>
         <message id="kPanelFormat2">
             <source>Dallas</source>
             <extracomment>Dallas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas</translation>
         </message>
         <message id="kPanelSummerMode">
             <source>Tryb</source>
             <extracomment>Mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modo</translation>
         </message>
         <message id="kPanelSummerModeFirst">
             <source>Bez korekty</source>
             <extracomment>No correction</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin corrección</translation>
         </message>
         <message id="kPanelSummerMode1">
             <source>Według zasad UE</source>
             <extracomment>By EU rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Según las normas de la UE</translation>
         </message>
         <message id="kPanelSummerMode2">
             <source>O jedną godzinę według dat</source>
             <extracomment>By one hour on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Una hora según fechas</translation>
         </message>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
             <extracomment>By two hours on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dos horas según fechas</translation>
         </message>
         <message id="kPanelSummerStart">
             <source>Początek (dd.mm)</source>
             <extracomment>Start (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inicio (dd.mm)</translation>
         </message>
         <message id="kPanelSummerEnd">
             <source>Koniec (dd.mm)</source>
             <extracomment>End (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin (dd.mm)</translation>
         </message>
         <message id="kPanelInputItemFormat">
             <source>%00.2d:%s</source>
             <extracomment>%00.2d:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%00.2d:%s</translation>
         </message>
         <message id="kPanelInputTypeFirst">
             <source>Niewykorzystane</source>
             <extracomment>Disabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin usar</translation>
         </message>
         <message id="kPanelInputType1">
             <source>Czujnik otwarcia drzwi</source>
             <extracomment>Door status control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensor de apertura de puerta</translation>
         </message>
         <message id="kPanelInputType2">
             <source>Przycisk otwarcia</source>
             <extracomment>Unlock button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pulsador de apertura</translation>
         </message>
         <message id="kPanelInputType3">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desbloqueo del paso</translation>
         </message>
         <message id="kPanelInputType4">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bloqueo del paso</translation>
         </message>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sensor de esclusa</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Incendio - desbloqueo del paso</translation>
         </message>
         <message id="kPanelInputType7">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarma - bloqueo del paso</translation>
         </message>
         <message id="kPanelInputType8">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Señal de timbre</translation>
         </message>
         <message id="kPanelInputType9">
             <source>Informacja 1</source>
             <extracomment>Information 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Información 1</translation>
         </message>
         <message id="kPanelInputType10">
             <source>Informacja 2</source>
             <extracomment>Information 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Información 2</translation>
         </message>
         <message id="kPanelInputType11">
             <source>Informacja 3</source>
             <extracomment>Information 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Información 3</translation>
         </message>
         <message id="kPanelInputType12">
             <source>Informacja 4</source>
             <extracomment>Information 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Información 4</translation>
         </message>
         <message id="kPanelAdditional">
             <source>Opcje dodatkowe</source>
             <extracomment>Additional options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opciones adicionales</translation>
         </message>
         <message id="kPanelWeekly">
             <source>Harmonogram tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario semanal</translation>
         </message>
         <message id="kPanelWeeklyItem">
             <source>%d: %s</source>
             <extracomment>%d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d: %s</translation>
         </message>
         <message id="kCompareOptionN">
             <source>Opcja %s</source>
             <extracomment>Option %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Opción %s</translation>
         </message>
         <message id="kCompareByteN">
             <source>Bajt %s</source>
             <extracomment>Byte %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Byte %s</translation>
         </message>
         <message id="kCompareSeconds">
             <source>s</source>
             <extracomment>s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>s</translation>
         </message>
         <message id="kCompareMinutes">
             <source>min</source>
             <extracomment>min</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>min</translation>
         </message>
     </context>
     <context>
@@ -2336,7 +2336,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Administrador</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
@@ -2347,7 +2347,7 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede añadir el usuario.Se ha superado el límite de usuarios.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2357,1242 +2357,1242 @@ The user limit has been reached.</extracomment>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
             <extracomment>The user %s%s already exists in the system!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡El usuario %s%s ya existe en el sistema!</translation>
         </message>
         <message id="kUsrSaveData">
             <source>Czy zapisać dane?</source>
             <extracomment>Save data?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Guardar los datos?</translation>
         </message>
         <message id="kUsrWarning">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Atención!</translation>
         </message>
         <message id="kUsrCsvNoHeader">
             <source>Plik nie zawiera wiersza nagłówka</source>
             <extracomment>The file has no header row</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo no contiene la fila de encabezado</translation>
         </message>
         <message id="kUsrCsvUnknownColumn">
             <source>Nieznana kolumna &quot;%s&quot;</source>
             <extracomment>Unknown column &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Columna desconocida &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvDuplicateColumn">
             <source>Kolumna &quot;%s&quot; występuje dwa razy</source>
             <extracomment>The column &quot;%s&quot; appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La columna &quot;%s&quot; aparece dos veces</translation>
         </message>
         <message id="kUsrCsvTooManyCells">
             <source>Więcej komórek niż kolumn nagłówka</source>
             <extracomment>More cells than header columns</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Más celdas que columnas en el encabezado</translation>
         </message>
         <message id="kUsrCsvNotUtf8">
             <source>Tekst nie jest w kodowaniu UTF-8</source>
             <extracomment>The text is not in UTF-8 encoding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El texto no está codificado en UTF-8</translation>
         </message>
         <message id="kUsrCsvBadId">
             <source>Niepoprawny identyfikator &quot;%s&quot; (1-65534)</source>
             <extracomment>Invalid identifier &quot;%s&quot; (1-65534)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificador incorrecto &quot;%s&quot; (1-65534)</translation>
         </message>
         <message id="kUsrCsvIdRepeated">
             <source>Użytkownik %d występuje we wcześniejszym wierszu %d</source>
             <extracomment>User %d appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario %d aparece en la fila anterior %d</translation>
         </message>
         <message id="kUsrCsvCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El código debe tener de 4 a 12 cifras</translation>
         </message>
         <message id="kUsrCsvMixedSeparators">
             <source>Wiersz rozdzielony znakiem &quot;%s&quot;, a nagłówek znakiem &quot;%s&quot;</source>
             <extracomment>Row separated by &quot;%s&quot;, but the header by &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fila separada por &quot;%s&quot;, pero el encabezado por &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvCardFormat">
             <source>Niepoprawny numer karty &quot;%s&quot; (10 cyfr szesnastkowych, &quot;*&quot; przed pastylką)</source>
             <extracomment>Invalid card number &quot;%s&quot; (10 hexadecimal digits, &quot;*&quot; before an iButton)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de tarjeta incorrecto &quot;%s&quot; (10 cifras hexadecimales, &quot;*&quot; delante de un iButton)</translation>
         </message>
         <message id="kUsrCsvCardHeld">
             <source>Karta %s należy już do użytkownika %d</source>
             <extracomment>The card %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tarjeta %s ya pertenece al usuario %d</translation>
         </message>
         <message id="kUsrCsvCardEarlier">
             <source>Karta %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The card %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tarjeta %s aparece en la fila anterior %d</translation>
         </message>
         <message id="kUsrCsvCodeHeld">
             <source>Kod należy już do użytkownika %d</source>
             <extracomment>The code already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El código ya pertenece al usuario %d</translation>
         </message>
         <message id="kUsrCsvCodeEarlier">
             <source>Kod występuje we wcześniejszym wierszu %d</source>
             <extracomment>The code appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El código aparece en la fila anterior %d</translation>
         </message>
         <message id="kUsrCsvNameHeld">
             <source>Nazwa &quot;%s&quot; należy już do użytkownika %d</source>
             <extracomment>The name &quot;%s&quot; already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El nombre &quot;%s&quot; ya pertenece al usuario %d</translation>
         </message>
         <message id="kUsrCsvNameEarlier">
             <source>Nazwa &quot;%s&quot; występuje we wcześniejszym wierszu %d</source>
             <extracomment>The name &quot;%s&quot; appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El nombre &quot;%s&quot; aparece en la fila anterior %d</translation>
         </message>
         <message id="kUsrCsvUnknownModule">
             <source>Nieznany moduł &quot;%s&quot;</source>
             <extracomment>Unknown module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulo desconocido &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownGroup">
             <source>Nieznana grupa &quot;%s&quot;</source>
             <extracomment>Unknown group &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grupo desconocido &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownSchedule">
             <source>Nieznany schemat tygodniowy &quot;%s&quot;</source>
             <extracomment>Unknown weekly schedule &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario semanal desconocido &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvBadRights">
             <source>Niepoprawne uprawnienia &quot;%s&quot; (litery A, P, K)</source>
             <extracomment>Invalid rights &quot;%s&quot; (letters A, P, K)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Permisos incorrectos &quot;%s&quot; (letras A, P, K)</translation>
         </message>
         <message id="kUsrCsvBadLimit">
             <source>Niepoprawny limit wejść &quot;%s&quot; (0-254 lub &quot;-&quot;)</source>
             <extracomment>Invalid entry limit &quot;%s&quot; (0-254 or &quot;-&quot;)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Límite de entradas incorrecto &quot;%s&quot; (0-254 o &quot;-&quot;)</translation>
         </message>
         <message id="kUsrCsvAdminFixed">
             <source>Użytkownikowi 00001 nie można odebrać obecności ani uprawnień A i K</source>
             <extracomment>User 00001 cannot lose presence nor the rights A and K</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Al usuario 00001 no se le puede quitar la presencia ni los permisos A y K</translation>
         </message>
         <message id="kUsrCsvListFull">
             <source>Przekroczono limit użytkowników</source>
             <extracomment>The user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Se ha superado el límite de usuarios</translation>
         </message>
         <message id="kUsrCsvEmptyName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de usuario incorrecto</translation>
         </message>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Comillas sin cerrar</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
             <extracomment>User 00001 cannot belong to a group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario 00001 no puede pertenecer a un grupo</translation>
         </message>
         <message id="kUsrCliRemoved">
             <source>Użytkownik %d usunięty</source>
             <extracomment>User %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuario %d eliminado</translation>
         </message>
         <message id="kUsrCliWithdrawn">
             <source>Użytkownik %d zostanie usunięty z modułów przy zapisie</source>
             <extracomment>User %d will be removed from the modules at the next write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario %d se eliminará de los módulos en la próxima escritura</translation>
         </message>
         <message id="kUsrCliAdminKept">
             <source>Użytkownika 00001 nie można usunąć</source>
             <extracomment>User 00001 cannot be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario 00001 no se puede eliminar</translation>
         </message>
         <message id="kUsrCliNoUser">
             <source>Brak użytkownika %d</source>
             <extracomment>No user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No existe el usuario %d</translation>
         </message>
         <message id="kUsrCliAdded">
             <source>Dodano użytkownika %d</source>
             <extracomment>User %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuario %d añadido</translation>
         </message>
         <message id="kUsrCliImportRefused">
             <source>Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: %d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych wierszy, plik nie został zmieniony</source>
             <extracomment>Import stopped: %d faulty row, the file was not changed|Import stopped: %d faulty rows, the file was not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importación detenida: %d fila errónea, el archivo no se ha modificado|Importación detenida: %d filas erróneas, el archivo no se ha modificado</translation>
         </message>
         <message id="kUsrCliImported">
             <source>Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d</source>
             <extracomment>Imported: %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importado: %d añadidos, %d cambiados, %d sin cambios</translation>
         </message>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vista previa: %d añadidos, %d cambiados, %d sin cambios (no se ha guardado nada)</translation>
         </message>
         <message id="kUfCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kUfCsvImport">
             <source>Import użytkowników z pliku CSV...</source>
             <extracomment>Import users from a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importar usuarios de un archivo CSV...</translation>
         </message>
         <message id="kUfCsvExport">
             <source>Eksport użytkowników do pliku CSV...</source>
             <extracomment>Export users to a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportar usuarios a un archivo CSV...</translation>
         </message>
         <message id="kUfCsvFilter">
             <source>Pliki CSV (*.csv)</source>
             <extracomment>CSV files (*.csv)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivos CSV (*.csv)</translation>
         </message>
         <message id="kUfImportTitle">
             <source>Import użytkowników: podgląd</source>
             <extracomment>Users import: preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importación de usuarios: vista previa</translation>
         </message>
         <message id="kUfImportApply">
             <source>Importuj</source>
             <extracomment>Import</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importar</translation>
         </message>
         <message id="kUfImportErrors">
             <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
             <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d fila con error: no se importará nada, corrija el archivo y vuelva a cargarlo|%d filas con errores: no se importará nada, corrija el archivo y vuelva a cargarlo</translation>
         </message>
         <message id="kUfCsvCannotRead">
             <source>Nie można odczytać pliku %s</source>
             <extracomment>The file %s cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede leer el archivo %s</translation>
         </message>
         <message id="kUfCsvCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>The file %s cannot be written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede escribir el archivo %s</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
             <extracomment>row %d: adding user %d%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fila %d: alta del usuario %d%s</translation>
         </message>
         <message id="kUsrCsvLineUpdate">
             <source>wiersz %d: zmiana użytkownika %d: %s</source>
             <extracomment>row %d: changing user %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fila %d: cambio del usuario %d: %s</translation>
         </message>
         <message id="kUsrCsvLineUnchanged">
             <source>wiersz %d: użytkownik %d bez zmian</source>
             <extracomment>row %d: user %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fila %d: usuario %d sin cambios</translation>
         </message>
         <message id="kUsrCsvLineError">
             <source>wiersz %d: błąd: %s</source>
             <extracomment>row %d: error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fila %d: error: %s</translation>
         </message>
         <message id="kUsrCliIdTaken">
             <source>Użytkownik %d już istnieje</source>
             <extracomment>User %d already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario %d ya existe</translation>
         </message>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El n.º contable %s ya pertenece al usuario %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El n.º contable %s aparece en la fila anterior %d</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
             <extracomment>Card/iButton reading</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de tarjeta/iButton</translation>
         </message>
         <message id="kRdSourceCard">
             <source>Wprowadź nr karty</source>
             <extracomment>Enter the card number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Introduzca el n.º de tarjeta</translation>
         </message>
         <message id="kRdSourceIButton">
             <source>Wprowadź nr pastylki</source>
             <extracomment>Enter the iButton number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Introduzca el n.º de iButton</translation>
         </message>
         <message id="kRdSourceConverter">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Convertidor USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kRdHelpStart">
             <source>Wybierz czytnik i naciśnij klawisz Odczyt</source>
             <extracomment>Select reader and press READ button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seleccione el lector y pulse el botón Leer</translation>
         </message>
         <message id="kRdPresent">
             <source>Przyłóż kartę/pastylkę do czytnika</source>
             <extracomment>Enter the card/iButton to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acerque la tarjeta/iButton al lector</translation>
         </message>
         <message id="kRdNoReader">
             <source>Brak czytnika kart</source>
             <extracomment>The card reader not connect to converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No hay lector de tarjetas</translation>
         </message>
         <message id="kRdTimePresent">
             <source>Upłynął czas na przyłożenie karty/pastylki</source>
             <extracomment>Time for card/iButton entering has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Se agotó el tiempo para acercar la tarjeta/iButton</translation>
         </message>
         <message id="kRdCardTaken">
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tarjeta ya está en el sistema Usuario :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
             <extracomment>Remove card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retire la tarjeta </translation>
         </message>
         <message id="kRdRemoveIButton">
             <source>Cofnij pastylkę </source>
             <extracomment>Remove the iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Retire el iButton </translation>
         </message>
         <message id="kRdTimeRemove">
             <source>Upłynął czas na cofnięcie karty/pastylki</source>
             <extracomment>Time for card/iButton removing has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Se agotó el tiempo para retirar la tarjeta/iButton</translation>
         </message>
         <message id="kRdAgainIButton">
             <source>Przyłóż pastylkę ponownie %s %s</source>
             <extracomment>Enter the iButton again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acerque de nuevo el iButton %s %s</translation>
         </message>
         <message id="kRdAgainCard">
             <source>Przyłóż kartę ponownie %s %s</source>
             <extracomment>Place card again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acerque de nuevo la tarjeta %s %s</translation>
         </message>
         <message id="kRdToDallas">
             <source>do czytnika Dallas</source>
             <extracomment>to the Dallas iButton reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al lector Dallas</translation>
         </message>
         <message id="kRdToHead">
             <source>do głowicy</source>
             <extracomment>to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al cabezal</translation>
         </message>
         <message id="kRdToTerminal">
             <source>do terminala</source>
             <extracomment>to the terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al terminal</translation>
         </message>
         <message id="kRdToWiegand">
             <source>do czytnika Wiegand</source>
             <extracomment>to the Wiegand reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>al lector Wiegand</translation>
         </message>
         <message id="kRdCardOk">
             <source>Karta może być dodana</source>
             <extracomment>Card may be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La tarjeta se puede añadir</translation>
         </message>
         <message id="kRdIButtonOk">
             <source>Pastylka może być dodana</source>
             <extracomment>iButton can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El iButton se puede añadir</translation>
         </message>
         <message id="kRdOtherCard">
             <source>Przyłożono inną kartę/pastylkę</source>
             <extracomment>Incorrect card/iButton has been entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Se ha acercado otra tarjeta/iButton</translation>
         </message>
         <message id="kRdUnknownCard">
             <source>Nieznana karta</source>
             <extracomment>Unknown card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tarjeta desconocida</translation>
         </message>
         <message id="kRdUnknownIButton">
             <source>Nieznana pastylka</source>
             <extracomment>Unknown iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton desconocido</translation>
         </message>
         <message id="kRdRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leer</translation>
         </message>
         <message id="kRdCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancelar</translation>
         </message>
         <message id="kRdConfirm">
             <source>Zatwierdź</source>
             <extracomment>Confirm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Confirmar</translation>
         </message>
         <message id="kRdRepeat">
             <source>Powtórz</source>
             <extracomment>Repeat</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Repetir</translation>
         </message>
         <message id="kRdSilent">
             <source>Moduł %d nie odpowiada</source>
             <extracomment>Module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El módulo %d no responde</translation>
         </message>
         <message id="kRdJobRunning">
             <source>Odczyt niemożliwy: trwa przesyłanie danych do modułów</source>
             <extracomment>Reading impossible: data are being sent to the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura imposible: se están enviando datos a los módulos</translation>
         </message>
         <message id="kRdEmptyId">
             <source>Identyfikator złożony z samych 00 lub FF nie jest kartą</source>
             <extracomment>An identifier of only 00 or FF is no card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Un identificador formado solo por 00 o FF no es una tarjeta</translation>
         </message>
         <message id="kRdLinkBusy">
             <source>Port jest używany przez inne okno</source>
             <extracomment>The port is used by another window</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El puerto está siendo usado por otra ventana</translation>
         </message>
         <message id="kRdPortClosed">
             <source>Port nie jest otwarty</source>
             <extracomment>The port is not open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El puerto no está abierto</translation>
         </message>
         <message id="kRdConverterSilent">
             <source>Konwerter USB &lt;--&gt; RS485 nie odpowiada</source>
             <extracomment>The USB &lt;--&gt; RS485 converter does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El convertidor USB &lt;--&gt; RS485 no responde</translation>
         </message>
         <message id="kRdSource">
             <source>Czytnik</source>
             <extracomment>Reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lector</translation>
         </message>
         <message id="kRdIdentifier">
             <source>Identyfikator</source>
             <extracomment>Identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificador</translation>
         </message>
         <message id="kPhAddHint">
             <source>Dodanie fotografii użytkownika</source>
             <extracomment>Adding user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir la foto del usuario</translation>
         </message>
         <message id="kPhDeleteHint">
             <source>Usunięcie fotografii użytkownika</source>
             <extracomment>Deleting user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminar la foto del usuario</translation>
         </message>
         <message id="kPhFileError">
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Error al abrir el archivo de imagen!El archivo está dañado o su formato no es compatible.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto del usuario</translation>
         </message>
         <message id="kPhNoCamera">
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡No se puede iniciar la cámara!Compruebe los cables y los controladores instalados del dispositivo.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
             <extracomment>Video settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajustes de vídeo</translation>
         </message>
         <message id="kPhCameraSettings">
             <source>Ustawienia kamery</source>
             <extracomment>Camera settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajustes de la cámara</translation>
         </message>
         <message id="kPhScaling">
             <source>Skalowanie</source>
             <extracomment>Scaling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escalado</translation>
         </message>
         <message id="kPhTakePhoto">
             <source>Zrób fotografię</source>
             <extracomment>Make a photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hacer una foto</translation>
         </message>
         <message id="kPhCropping">
             <source>Kadrowanie</source>
             <extracomment>Cropping</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Recorte</translation>
         </message>
         <message id="kPhOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aceptar</translation>
         </message>
         <message id="kPhCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancelar</translation>
         </message>
         <message id="kPhApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aplicar</translation>
         </message>
         <message id="kPhPathTooLong">
             <source>Ścieżka pliku fotografii jest dłuższa niż 255 bajtów</source>
             <extracomment>The photo file path is longer than 255 bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La ruta del archivo de la foto supera los 255 bytes</translation>
         </message>
         <message id="kPhPathCodePage">
             <source>Ścieżka pliku fotografii zawiera znaki spoza strony kodowej</source>
             <extracomment>The photo file path holds characters outside the code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La ruta del archivo de la foto contiene caracteres fuera de la página de códigos</translation>
         </message>
         <message id="kPhFilterJpeg">
             <source>JPEG Image File (*.jpg)</source>
             <extracomment>JPEG Image File (*.jpg)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Imagen JPEG (*.jpg)</translation>
         </message>
         <message id="kPhFilterBmp">
             <source>Bitmaps (*.bmp)</source>
             <extracomment>Bitmaps (*.bmp)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mapas de bits (*.bmp)</translation>
         </message>
         <message id="kPhOpenFilter">
             <source>Obrazy (*.jpg *.jpeg *.bmp *.png)</source>
             <extracomment>Images (*.jpg *.jpeg *.bmp *.png)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Imágenes (*.jpg *.jpeg *.bmp *.png)</translation>
         </message>
         <message id="kPhCameraHint">
             <source>Fotografia z kamery</source>
             <extracomment>Photo from the camera</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto desde la cámara</translation>
         </message>
         <message id="kUsrSyncTitle">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sincronización de usuarios</translation>
         </message>
         <message id="kUsrSyncStart">
             <source>Odczyt użytkowników zmienionych w modułach</source>
             <extracomment>Reading the users changed in the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de los usuarios cambiados en los módulos</translation>
         </message>
         <message id="kUsrSyncSummary">
             <source>%s: odczytano %d, dodano %d, zmieniono %d, bez zmian %d</source>
             <extracomment>%s: %d read, %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: leídos %d, añadidos %d, cambiados %d, sin cambios %d</translation>
         </message>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d usuarios omitidos: se ha superado el límite de usuarios</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
             <extracomment>%s: error reading the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: error al leer los usuarios</translation>
         </message>
         <message id="kUsrSyncRenumberError">
             <source>%s: nie wysłano nowego numeru użytkownika %d</source>
             <extracomment>%s: the new number of user %d was not sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: no se envió el nuevo número del usuario %d</translation>
         </message>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: no se borró el mapa de usuarios cambiados</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
             <extracomment>%s: synchronisation interrupted, nothing added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: sincronización interrumpida, no se ha añadido nada</translation>
         </message>
         <message id="kUsrSyncEnd">
             <source>Koniec synchronizacji użytkowników</source>
             <extracomment>End of user synchronisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la sincronización de usuarios</translation>
         </message>
         <message id="kUsrSyncWriteQueued">
             <source>Zmienieni użytkownicy zostaną zapisani do pozostałych modułów</source>
             <extracomment>The changed users will be written to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Los usuarios cambiados se escribirán en los demás módulos</translation>
         </message>
         <message id="kUsrSyncRenumbered">
             <source>%s: użytkownik %s otrzymał numer %d</source>
             <extracomment>%s: user %s got the number %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: el usuario %s recibió el número %d</translation>
         </message>
         <message id="kUsrCreateStopped">
             <source>Utworzono %d z %d użytkowników: przekroczono limit użytkowników.</source>
             <extracomment>%d of %d users created: the user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Creados %d de %d usuarios: se ha superado el límite de usuarios.</translation>
         </message>
         <message id="kUsrCreateDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predeterminado</translation>
         </message>
         <message id="kUsrStateSynced">
             <source>zsynchronizowany</source>
             <extracomment>synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sincronizado</translation>
         </message>
         <message id="kUsrStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>por añadir</translation>
         </message>
         <message id="kUsrStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>edición</translation>
         </message>
         <message id="kUsrStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>por eliminar</translation>
         </message>
         <message id="kUsrStateWithdrawn">
             <source>wycofany</source>
             <extracomment>withdrawn</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>retirado</translation>
         </message>
         <message id="kUsrStateOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>estado %d</translation>
         </message>
         <message id="kUsrCliSyncSaved">
             <source>Zapisano plik konfiguracji</source>
             <extracomment>Configuration file saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivo de configuración guardado</translation>
         </message>
         <message id="kUsrCliSyncNoModule">
             <source>Brak modułu %d w konfiguracji</source>
             <extracomment>No module %d in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No existe el módulo %d en la configuración</translation>
         </message>
         <message id="kUsrCliSyncWriting">
             <source>Zapis użytkowników do pozostałych modułów</source>
             <extracomment>Writing the users to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de los usuarios en los demás módulos</translation>
         </message>
         <message id="kUfCaption">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuarios</translation>
         </message>
         <message id="kUfAll">
             <source>Wszyscy</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todos</translation>
         </message>
         <message id="kUfNoGroup">
             <source>Nieprzypisani do grup</source>
             <extracomment>Not assigned to groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin grupo asignado</translation>
         </message>
         <message id="kUfGroups">
             <source>Grupy</source>
             <extracomment>Groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grupos</translation>
         </message>
         <message id="kUfFilter">
             <source>Filtr</source>
             <extracomment>Filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro</translation>
         </message>
         <message id="kUfTitleAll">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todos los usuarios del sistema</translation>
         </message>
         <message id="kUfTitleNoGroup">
             <source>Użytkownicy z indywidualnymi parametrami</source>
             <extracomment>Users with individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuarios con parámetros individuales</translation>
         </message>
         <message id="kUfTitleGroups">
             <source>Grupy użytkowników</source>
             <extracomment>User groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grupos de usuarios</translation>
         </message>
         <message id="kUfTitleGroup">
             <source>Parametry grupy</source>
             <extracomment>Group parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parámetros del grupo</translation>
         </message>
         <message id="kUfTitleUser">
             <source>Dane użytkownika</source>
             <extracomment>User data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datos del usuario</translation>
         </message>
         <message id="kUfTitleFilter">
             <source>Filtr użytkowników systemu</source>
             <extracomment>System user filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro de usuarios del sistema</translation>
         </message>
         <message id="kUfUsersNumber">
             <source>Liczba użytkowników</source>
             <extracomment>Users number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de usuarios</translation>
         </message>
         <message id="kUfTabModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos</translation>
         </message>
         <message id="kUfSurname">
             <source>Nazwisko</source>
             <extracomment>Surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apellido</translation>
         </message>
         <message id="kUfFirstName">
             <source>Imię</source>
             <extracomment>First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre</translation>
         </message>
         <message id="kUfName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre</translation>
         </message>
         <message id="kUfHintSurname">
             <source>Nazwisko użytkownika</source>
             <extracomment>The user's surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apellido del usuario</translation>
         </message>
         <message id="kUfHintFirstName">
             <source>Imię użytkownika</source>
             <extracomment>The user's first name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre del usuario</translation>
         </message>
         <message id="kUfHintName">
             <source>Nazwa użytkownika (umieszczana w module)</source>
             <extracomment>User name (set in the module)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de usuario (guardado en el módulo)</translation>
         </message>
         <message id="kUfId">
             <source>ID użytkownika</source>
             <extracomment>User ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ID de usuario</translation>
         </message>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.º contable</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Descripción</translation>
         </message>
         <message id="kUfHasCard">
             <source>Użytkownik posiada kartę</source>
             <extracomment>The user has a card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario tiene tarjeta</translation>
         </message>
         <message id="kUfHasIButton">
             <source>Użytkownik posiada pastylkę</source>
             <extracomment>The user has an iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario tiene iButton</translation>
         </message>
         <message id="kUfNoCard">
             <source>Użytkownik nie ma karty/pastylki</source>
             <extracomment>The user has no card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario no tiene tarjeta/iButton</translation>
         </message>
         <message id="kUfCode">
             <source>Kod użytkownika</source>
             <extracomment>User code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Código del usuario</translation>
         </message>
         <message id="kUfShowCode">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mostrar</translation>
         </message>
         <message id="kUfGroup">
             <source>Grupa</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Grupo</translation>
         </message>
         <message id="kUfIndividual">
             <source>Parametry indywidualne</source>
             <extracomment>Individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parámetros individuales</translation>
         </message>
         <message id="kUfGroupButton">
             <source>Grupuj</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Agrupar</translation>
         </message>
         <message id="kUfMustChange">
             <source>Konieczność zmiany kodu</source>
             <extracomment>Necessity to change the access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obligación de cambiar el código</translation>
         </message>
         <message id="kUfApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aplicar</translation>
         </message>
         <message id="kUfCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acierto del código de usuario</translation>
         </message>
         <message id="kUfMustChangeLabel">
             <source>Użytkownik musi zmienić kod</source>
             <extracomment>User must change his code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario debe cambiar el código</translation>
         </message>
         <message id="kUfColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dirección</translation>
         </message>
         <message id="kUfColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Presente</translation>
         </message>
         <message id="kUfColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario</translation>
         </message>
         <message id="kUfColLimit">
             <source>Limit wejść</source>
             <extracomment>Entries limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Límite de entradas</translation>
         </message>
         <message id="kUfColStatus">
             <source>Status</source>
             <extracomment>Status</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estado</translation>
         </message>
         <message id="kUfHintAddress">
             <source>Adres modułu</source>
             <extracomment>Module address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dirección del módulo</translation>
         </message>
         <message id="kUfHintPresent">
             <source>Użytkownik posiada/nie posiada uprawnienia dostępu</source>
             <extracomment>User is/is not authorized to access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario tiene/no tiene permiso de acceso</translation>
         </message>
         <message id="kUfHintModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre del módulo</translation>
         </message>
         <message id="kUfHintSchedule">
             <source>Schemat tygodniowy przypisany do użytkownika</source>
             <extracomment>Weekly schedule assigned to the user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Horario semanal asignado al usuario</translation>
         </message>
         <message id="kUfHintA">
             <source>Użytkownik posiada/nie posiada uprawnienia administratora</source>
             <extracomment>The user has/has not the administrator right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario tiene/no tiene el permiso de administrador</translation>
         </message>
         <message id="kUfHintP">
             <source>Użytkownik posiada/nie posiada uprawnienia przełączania</source>
             <extracomment>The user has/has not the switching right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario tiene/no tiene el permiso de conmutación</translation>
         </message>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
             <extracomment>The user has/has not the code change right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario tiene/no tiene el permiso de cambio de código</translation>
         </message>
         <message id="kUfHintLimit">
             <source>Maksymalna ilość wejść</source>
             <extracomment>Maximum amount of entries</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número máximo de entradas</translation>
         </message>
         <message id="kUfAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso</translation>
         </message>
         <message id="kUfNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin acceso</translation>
         </message>
         <message id="kUfLimitOff">
             <source>Wyłączony</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desactivado</translation>
         </message>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>por añadir</translation>
         </message>
         <message id="kUfStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>edición</translation>
         </message>
         <message id="kUfStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>por eliminar</translation>
         </message>
         <message id="kUfAddGroup">
             <source>Dodaj grupę</source>
             <extracomment>Add group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir grupo</translation>
         </message>
         <message id="kUfGroupUsers">
             <source>Grupuj użytkowników</source>
             <extracomment>Group the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Agrupar usuarios</translation>
         </message>
         <message id="kUfRemoveGroup">
             <source>Usuń grupę</source>
             <extracomment>Remove group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminar grupo</translation>
         </message>
         <message id="kUfAskRemoveGroup">
             <source>Czy na pewno chcesz usunąć grupę?</source>
             <extracomment>Delete the group?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Seguro que desea eliminar el grupo?</translation>
         </message>
         <message id="kUfAddUser">
             <source>Dodaj użytkownika</source>
             <extracomment>Add user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir usuario</translation>
         </message>
         <message id="kUfRemoveUser">
             <source>Usuń użytkownika</source>
             <extracomment>Remove user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminar usuario</translation>
         </message>
         <message id="kUfSearch">
             <source>Szukaj</source>
             <extracomment>Search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buscar</translation>
         </message>
         <message id="kUfRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura</translation>
         </message>
         <message id="kUfHintRead">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de usuarios</translation>
         </message>
         <message id="kUfAskRead">
             <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Leer los datos de usuarios de los módulos?</translation>
         </message>
         <message id="kUfWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura</translation>
         </message>
         <message id="kUfHintWrite">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de usuarios</translation>
         </message>
         <message id="kUfAskWrite">
             <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Guardar los datos de usuarios en los módulos?</translation>
         </message>
         <message id="kUfReport">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informe</translation>
         </message>
         <message id="kUfHintReport">
             <source>Raport o użytkownikach</source>
             <extracomment>Users report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informe de usuarios</translation>
         </message>
         <message id="kUfEnableAll">
             <source>Włącz we wszystkich modułach</source>
             <extracomment>Enable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activar en todos los módulos</translation>
         </message>
         <message id="kUfDisableAll">
             <source>Wyłącz we wszystkich modułach</source>
             <extracomment>Disable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desactivar en todos los módulos</translation>
         </message>
         <message id="kUfBadName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre de usuario incorrecto</translation>
         </message>
         <message id="kUfBadCode">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El código debe tener de 4 a 12 cifras</translation>
         </message>
         <message id="kUfCodeTaken">
             <source>Podany kod jest już w systemie!</source>
             <extracomment>Entered password already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡El código indicado ya existe en el sistema!</translation>
         </message>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El n.º contable introducido ya existe</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
             <extracomment>Remove card for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Eliminar la tarjeta del usuario %s?</translation>
         </message>
         <message id="kUfAskRemoveIButton">
             <source>Czy usunąć pastylkę użytkownikowi %s</source>
             <extracomment>Remove iButton for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Eliminar el iButton del usuario %s?</translation>
         </message>
         <message id="kUfAdminFixed">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El usuario con id 00001 no se puede eliminar del módulo. No se puede desactivar el permiso ADMINISTRADOR,  ni bloquear el cambio de código.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
             <extracomment>Warning! Module supports Dallas iButtons and user has got a card.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Atención! El usuario tiene una tarjeta y el módulo tiene seleccionado iButton Dallas.</translation>
         </message>
         <message id="kUfIButtonInCardModule">
             <source>Uwaga! Użytkownik posiada pastylkę Dallas a w module jest wybrana karta.</source>
             <extracomment>Warning! Module supports proximity cards and user has got an Dallas iButton.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Atención! El usuario tiene un iButton Dallas y el módulo tiene seleccionada la tarjeta.</translation>
         </message>
         <message id="kUfAskDeleteUser">
             <source>Czy na pewno chcesz usunąć użytkownika %s?</source>
             <extracomment>Are you sure you want to delete user %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Seguro que desea eliminar el usuario %s?</translation>
         </message>
         <message id="kUfAskDeleteUsers">
             <source>Czy na pewno chcesz usunąć zaznaczonych użytkowników?</source>
             <extracomment>Remove selected users?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Seguro que desea eliminar los usuarios seleccionados?</translation>
         </message>
         <message id="kUfWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Espere</translation>
         </message>
         <message id="kUfFilterTitle">
             <source>Filtrowanie, szukanie użytkowników</source>
             <extracomment>Filter, user search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro, búsqueda de usuarios</translation>
         </message>
         <message id="kUfHintFilterName">
             <source>Filtrowanie wg nazwy użytkownika</source>
             <extracomment>Filter by user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtrar por nombre de usuario</translation>
         </message>
         <message id="kUfHintFilterId">
             <source>Filtrowanie wg nr ID</source>
             <extracomment>Filter by ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtrar por n.º de ID</translation>
         </message>
         <message id="kUfAllModules">
             <source>We wszystkich modułach</source>
             <extracomment>In all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>En todos los módulos</translation>
         </message>
         <message id="kUfHintCardSearch">
             <source>Szukanie użytkownika na podstawie karty</source>
             <extracomment>Searching for user by card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buscar usuario por tarjeta</translation>
         </message>
         <message id="kUfHintCloseFilter">
             <source>Wyłączenie filtru</source>
             <extracomment>Switch the filter off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desactivar el filtro</translation>
         </message>
         <message id="kUfRemarks">
             <source>Uwagi</source>
             <extracomment>Remarks</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Observaciones</translation>
         </message>
         <message id="kUfBadGroupName">
             <source>Wprowadź poprawną nazwę grupy</source>
             <extracomment>Type correct group name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Introduzca un nombre de grupo correcto</translation>
         </message>
         <message id="kUfReportParams">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parámetros del informe</translation>
         </message>
         <message id="kUfSortIdAsc">
             <source>Sortuj wg ID rosnąco</source>
             <extracomment>Sort by ID ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordenar por ID ascendente</translation>
         </message>
         <message id="kUfSortIdDesc">
             <source>Sortuj wg ID malejąco</source>
             <extracomment>Sort by ID descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordenar por ID descendente</translation>
         </message>
         <message id="kUfSortNameAsc">
             <source>Sortuj wg nazwy rosnąco</source>
             <extracomment>Sort by name ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordenar por nombre ascendente</translation>
         </message>
         <message id="kUfSortNameDesc">
             <source>Sortuj wg nazwy malejąco</source>
             <extracomment>Sort by name descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordenar por nombre descendente</translation>
         </message>
         <message id="kUfAddCard">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir</translation>
         </message>
         <message id="kUfRemoveCard">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminar</translation>
         </message>
         <message id="kUfPhoto">
             <source>Zdjęcie</source>
             <extracomment>Photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto</translation>
         </message>
         <message id="kUfReadCard">
             <source>Odczyt karty</source>
             <extracomment>Read card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leer tarjeta</translation>
         </message>
         <message id="kUfSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sistema</translation>
         </message>
         <message id="kUfNameComma">
             <source>Nazwisko, Imię</source>
             <extracomment>Surname, First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apellido, Nombre</translation>
         </message>
         <message id="kUfCardOrIButton">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tarjeta/iButton</translation>
         </message>
         <message id="kUfModuleList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lista de módulos</translation>
         </message>
         <message id="kUfProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contraseña del programa</translation>
         </message>
         <message id="kUfBadProgramPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Contraseña del programa incorrecta</translation>
         </message>
         <message id="kUfReportCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Creación del informe</translation>
         </message>
         <message id="kUfNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se ha encontrado ningún visor de PDF en el sistema</translation>
         </message>
         <message id="kUfReportFailed">
             <source>Nie można utworzyć raportu</source>
             <extracomment>Cannot create the report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede crear el informe</translation>
         </message>
         <message id="kUcTitle">
             <source>Dodawanie użytkowników</source>
             <extracomment>Adding users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Añadir usuarios</translation>
         </message>
         <message id="kUcCount">
             <source>Liczba nowych użytkowników</source>
             <extracomment>Number of new users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de usuarios nuevos</translation>
         </message>
         <message id="kUcTemplate">
             <source>Ustawienia jak </source>
             <extracomment>Settings as</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajustes como </translation>
         </message>
         <message id="kUcCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Código</translation>
         </message>
         <message id="kUcNoCode">
             <source>Brak kodu</source>
             <extracomment>Lack of code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sin código</translation>
         </message>
         <message id="kUcUserIdCode">
             <source>Nr ID użytkownika</source>
             <extracomment>User ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.º de ID del usuario</translation>
         </message>
         <message id="kUcRandomCode">
             <source>Wygeneruj losowo</source>
             <extracomment>Random generate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Generar aleatoriamente</translation>
         </message>
         <message id="kUcDigits">
             <source>Liczba cyfr kodu</source>
             <extracomment>Number of code digits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Número de cifras del código</translation>
         </message>
         <message id="kUcCreate">
             <source>Utwórz</source>
             <extracomment>Create</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Crear</translation>
         </message>
     </context>
     <context>
@@ -3600,937 +3600,937 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvGranted">
             <source>%s uprawnione %s</source>
             <extracomment>Access granted - %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s autorizada %s</translation>
         </message>
         <message id="kEvEntryWord">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrada</translation>
         </message>
         <message id="kEvExitWord">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Salida</translation>
         </message>
         <message id="kEvThroughOpenDoor">
             <source>przy otwartych drzwiach</source>
             <extracomment>through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>con la puerta abierta</translation>
         </message>
         <message id="kEvResigned">
             <source>Rezygnacja z %s %s</source>
             <extracomment>Access granted - %s %s. Door not opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Renuncia a la %s %s</translation>
         </message>
         <message id="kEvOfEntry">
             <source>wejścia</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada</translation>
         </message>
         <message id="kEvOfExit">
             <source>wyjścia</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>salida</translation>
         </message>
         <message id="kEvButtonOpen">
             <source>Otwarcie drzwi przy pomocy przycisku nr %s</source>
             <extracomment>Door unlocking using button no %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apertura de puerta con el pulsador n.º %s</translation>
         </message>
         <message id="kEvForcedEntry">
             <source> Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Entrada forzada</translation>
         </message>
         <message id="kEvOutOfSchedule">
             <source>Próba otwarcia niezgodna z harmonogramem dostępu</source>
             <extracomment>Attempt to unlock out of schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intento de apertura fuera del horario de acceso</translation>
         </message>
         <message id="kEvClosedAfterForced">
             <source>Zamknięcie drzwi po siłowym wejściu</source>
             <extracomment>Closing door after forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cierre de puerta tras entrada forzada</translation>
         </message>
         <message id="kEvClosedLongOpen">
             <source>Zamknięcie długo otwartych drzwi</source>
             <extracomment>Close too long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cierre de puerta abierta demasiado tiempo</translation>
         </message>
         <message id="kEvLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puerta abierta demasiado tiempo</translation>
         </message>
         <message id="kEvPassOpenDoor">
             <source>Przejście przy otwartych drzwiach</source>
             <extracomment>Passage through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso con la puerta abierta</translation>
         </message>
         <message id="kEvPassFireAlarm">
             <source>Przejście przy otwartych drzwiach (alarm pożarowy)</source>
             <extracomment>Passage through opened door (fire alarm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso con la puerta abierta (alarma de incendio)</translation>
         </message>
         <message id="kEvDenied">
             <source>Odmowa dostępu - %s. %s %s</source>
             <extracomment>Access denied - %s %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso denegado - %s. %s %s</translation>
         </message>
         <message id="kEvEntry">
             <source>wejście</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada</translation>
         </message>
         <message id="kEvExit">
             <source>wyjście</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>salida</translation>
         </message>
         <message id="kEvDotDoorBlocked">
             <source>. Przejście zablokowane</source>
             <extracomment>. Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Paso bloqueado</translation>
         </message>
         <message id="kEvDeniedShort">
             <source>Odmowa dostępu - %s.</source>
             <extracomment>Access denied - %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso denegado - %s.</translation>
         </message>
         <message id="kEvDeviceTamper">
             <source>Sabotaż urządzenia</source>
             <extracomment>Device tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotaje del dispositivo</translation>
         </message>
         <message id="kEvTerminalWord">
             <source>terminal</source>
             <extracomment>terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal</translation>
         </message>
         <message id="kEvTamperEnd">
             <source>Koniec sabotażu</source>
             <extracomment>Tamper restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin del sabotaje</translation>
         </message>
         <message id="kEvNoReader">
             <source>Brak głowicy</source>
             <extracomment>Lack of reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Falta el cabezal</translation>
         </message>
         <message id="kEvInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada informativa</translation>
         </message>
         <message id="kEvBufferInfo">
             <source>Informacja o stanie bufora zdarzeń</source>
             <extracomment>Event buffer information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Información del estado del búfer de eventos</translation>
         </message>
         <message id="kEvBuffer50">
             <source>bufor pełen w 50%</source>
             <extracomment>buffer filled in 50%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>búfer lleno al 50%</translation>
         </message>
         <message id="kEvBuffer90">
             <source>bufor pełen w 90%</source>
             <extracomment>buffer filled in 90%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>búfer lleno al 90%</translation>
         </message>
         <message id="kEvUnblocking">
             <source>%s odblokowania przejścia</source>
             <extracomment>%s of door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s del desbloqueo del paso</translation>
         </message>
         <message id="kEvStart">
             <source>Włączenie</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Inicio</translation>
         </message>
         <message id="kEvEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin</translation>
         </message>
         <message id="kEvModuleRestart">
             <source>Restart modułu</source>
             <extracomment>Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reinicio del módulo</translation>
         </message>
         <message id="kEvProgram">
             <source>program</source>
             <extracomment>program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programa</translation>
         </message>
         <message id="kEvBlocking">
             <source>%s zablokowania przejścia</source>
             <extracomment>%s of door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s del bloqueo del paso</translation>
         </message>
         <message id="kEvUserChange">
             <source>%s użytkownika</source>
             <extracomment>%s user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s del usuario</translation>
         </message>
         <message id="kEvAdding">
             <source>Dodanie</source>
             <extracomment>Adding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alta</translation>
         </message>
         <message id="kEvRemoving">
             <source>Usunięcie</source>
             <extracomment>Removing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Baja</translation>
         </message>
         <message id="kEvModifying">
             <source>Modyfikacja parametrów</source>
             <extracomment>Modification of parameters of</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modificación de parámetros</translation>
         </message>
         <message id="kEvConfigChange">
             <source>Zmiana konfiguracji modułu</source>
             <extracomment>Module configuration change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de configuración del módulo</translation>
         </message>
         <message id="kEvServiceMode">
             <source>%s trybu serwisowego</source>
             <extracomment>%s of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s del modo de servicio</translation>
         </message>
         <message id="kEvNewTime">
             <source>Ustawienie nowego czasu </source>
             <extracomment>Setting new time </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajuste de nueva hora </translation>
         </message>
         <message id="kEvClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Avería del reloj</translation>
         </message>
         <message id="kEvNewTimeCommand">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Orden de ajuste de la hora</translation>
         </message>
         <message id="kEvKeypadRestart">
             <source>Restart manipulatora/klawiatury</source>
             <extracomment>Keypad restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Reinicio del teclado</translation>
         </message>
         <message id="kEvNoKeypad">
             <source>Brak manipulatora/klawiatury</source>
             <extracomment>Lack of keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Falta el teclado</translation>
         </message>
         <message id="kEvKeypadDetected">
             <source>Wykryto manipulator/klawiaturę</source>
             <extracomment>Keypad detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Teclado detectado</translation>
         </message>
         <message id="kEvGrantedNoDoor">
             <source>%s uprawnione bez kontroli stanu drzwi</source>
             <extracomment>Access granted - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s autorizada sin control del estado de la puerta</translation>
         </message>
         <message id="kEvDeniedNoDoor">
             <source>Odmowa dostępu - %s. Bez kontroli stanu drzwi</source>
             <extracomment>Access denied - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso denegado - %s. Sin control del estado de la puerta</translation>
         </message>
         <message id="kEvAntiPassbackReset">
             <source>Skasowanie flagi Anti Passback</source>
             <extracomment>Anti Passback reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Borrado del indicador Anti Passback</translation>
         </message>
         <message id="kEvKeypadTamper">
             <source>Sabotaż manipulatora/klawiatury</source>
             <extracomment>Keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotaje del teclado</translation>
         </message>
         <message id="kEvKeypadTamperEnd">
             <source>Koniec sabotażu manipulatora/klawiatury</source>
             <extracomment>End of keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin del sabotaje del teclado</translation>
         </message>
         <message id="kEvFireUnblock">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Incendio - desbloqueo del paso</translation>
         </message>
         <message id="kEvAlarmBlock">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarma - bloqueo del paso</translation>
         </message>
         <message id="kEvBell">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Señal de timbre</translation>
         </message>
         <message id="kEvAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fallo de alimentación CA</translation>
         </message>
         <message id="kEvAcRestored">
             <source>Przywrócono zasilanie AC</source>
             <extracomment>AC supply restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alimentación CA restablecida</translation>
         </message>
         <message id="kEvLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batería descargada</translation>
         </message>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
             <extracomment>Battery OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Batería cargada</translation>
         </message>
         <message id="kEvSummerEnded">
             <source>Zmiana czasu z letniego na zimowy</source>
             <extracomment>Summer time ended</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de horario de verano a invierno</translation>
         </message>
         <message id="kEvSummerStarted">
             <source>Zmiana czasu z zimowego na letni</source>
             <extracomment>Summer time started</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio de horario de invierno a verano</translation>
         </message>
         <message id="kEvTerminalUnblocked">
             <source>Odblokowanie terminala</source>
             <extracomment>Terminal unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desbloqueo del terminal</translation>
         </message>
         <message id="kEvAntiScannerEnd">
             <source>Koniec funkcji Antyskaner</source>
             <extracomment>End of Anti-Scanner function</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fin de la función Antiescáner</translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
             <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso denegado por superar el límite de entradas</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>
             <extracomment>!!! EVENTS DISCONTINUITY !!!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>!!! DISCONTINUIDAD DE EVENTOS !!!</translation>
         </message>
         <message id="kEvPassage">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso</translation>
         </message>
         <message id="kEvAntiScanner">
             <source>Anty-Skaner</source>
             <extracomment>Anti-Scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Antiescáner</translation>
         </message>
         <message id="kEvFiveAttempts">
             <source>Było 5 prób użycia nieznanego identyfikatora</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 intentos de uso de un identificador desconocido</translation>
         </message>
         <message id="kEvIButton">
             <source>pastylka %s</source>
             <extracomment>iButton %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton %s</translation>
         </message>
         <message id="kEvReaderDetected">
             <source>Wykryto głowicę</source>
             <extracomment>Reader detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cabezal detectado</translation>
         </message>
         <message id="kEvTerminalN">
             <source>terminal %s</source>
             <extracomment>terminal %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s</translation>
         </message>
         <message id="kEvModuleWord">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo</translation>
         </message>
         <message id="kEvRestartCommand">
             <source>Polecenie restartu modułu</source>
             <extracomment>Module restart command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Orden de reinicio del módulo</translation>
         </message>
         <message id="kEvCodeChange">
             <source>Zmiana kodu użytkownika</source>
             <extracomment>User code change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio del código de usuario</translation>
         </message>
         <message id="kEvCodeChangeAdmin">
             <source>Zmiana kodu użytkownika przy asyście administratora</source>
             <extracomment>Change user code with administrator assistance</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio del código de usuario con asistencia del administrador</translation>
         </message>
         <message id="kEvCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acierto del código de usuario</translation>
         </message>
         <message id="kEvCodeRecognised">
             <source>Trafiono kod użytkownika</source>
             <extracomment>User access code recognized</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Código de usuario acertado</translation>
         </message>
         <message id="kEvIdChange">
             <source>Zmiana ID użytkownika</source>
             <extracomment>User ID change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cambio del ID de usuario</translation>
         </message>
         <message id="kEvTerminalCap">
             <source>Terminal</source>
             <extracomment>Terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal</translation>
         </message>
         <message id="kEvInput1">
             <source>wejście nr 1</source>
             <extracomment>input 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada n.º 1</translation>
         </message>
         <message id="kEvInput2">
             <source>wejście nr 2</source>
             <extracomment>input 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada n.º 2</translation>
         </message>
         <message id="kEvInput3">
             <source>wejście nr 3</source>
             <extracomment>input 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada n.º 3</translation>
         </message>
         <message id="kEvInput4">
             <source>wejście nr 4</source>
             <extracomment>input No. 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada n.º 4</translation>
         </message>
         <message id="kEvInput5">
             <source>wejście nr 5</source>
             <extracomment>input No. 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>entrada n.º 5</translation>
         </message>
         <message id="kEvDoorUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desbloqueo del paso</translation>
         </message>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>l. Dallas %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
             <extracomment>terminal %s card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s tarjeta</translation>
         </message>
         <message id="kEvTerminalCode">
             <source>terminal %s kod</source>
             <extracomment>terminal %s code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s código</translation>
         </message>
         <message id="kEvTerminalCardCode">
             <source>terminal %s karta + kod</source>
             <extracomment>terminal %s card + code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminal %s tarjeta + código</translation>
         </message>
         <message id="kEvAtOpenDoor">
             <source>przy otwartych drzwiach </source>
             <extracomment>at open door </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>con la puerta abierta </translation>
         </message>
         <message id="kEvAntiPassback">
             <source>Anti passback</source>
             <extracomment>Anti passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti passback</translation>
         </message>
         <message id="kEvOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>de guardia</translation>
         </message>
         <message id="kEvInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrada %d</translation>
         </message>
         <message id="kEvDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paso bloqueado</translation>
         </message>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>esclusa</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
             <extracomment>Time parameter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>parámetro de tiempo</translation>
         </message>
         <message id="kEvUnknownUser">
             <source>Użytkownik o  id %00000.5d</source>
             <extracomment>User with  id %00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuario con  id %00000.5d</translation>
         </message>
         <message id="kEvConfigOpened">
             <source>Otwarcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apertura del archivo de configuración</translation>
         </message>
         <message id="kEvConfigClosed">
             <source>Zamknięcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cierre del archivo de configuración</translation>
         </message>
         <message id="kEvDataReadout">
             <source>Odczyt danych</source>
             <extracomment>Data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lectura de datos</translation>
         </message>
         <message id="kEvDataSaving">
             <source>Zapis danych</source>
             <extracomment>Data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Escritura de datos</translation>
         </message>
         <message id="kEvSystemIdChanged">
             <source>Zmieniono identyfikator systemu</source>
             <extracomment>System identifier changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identificador del sistema cambiado</translation>
         </message>
         <message id="kEvAlarmHandled">
             <source>Obsłużenie alarmu</source>
             <extracomment>Alarm checking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarma atendida</translation>
         </message>
         <message id="kEvStoreFailed">
             <source>Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w modułach i zostaną odczytane ponownie.</source>
             <extracomment>The event database %s does not take events: %s. Events not stored stay in the modules and will be read again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>La base de eventos %s no acepta eventos: %s. Los eventos no guardados permanecen en los módulos y se volverán a leer.</translation>
         </message>
         <message id="kEvMemoryOverrun">
             <source>Nadpisane w pamięci modułu nieodczytane zdarzenia: %d</source>
             <extracomment>Unread events overwritten in the module memory: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos no leídos sobrescritos en la memoria del módulo: %d</translation>
         </message>
         <message id="kEvUnknownKind">
             <source>Nieznane zdarzenie (kod %d)</source>
             <extracomment>Unknown event (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Evento desconocido (código %d)</translation>
         </message>
         <message id="kEvUnknownDetail">
             <source>%s (kod %d)</source>
             <extracomment>%s (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (código %d)</translation>
         </message>
         <message id="kEvProgramEvent">
             <source>Zdarzenie programu</source>
             <extracomment>Program event</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Evento del programa</translation>
         </message>
         <message id="kKindGranted">
             <source> Przejście uprawnione</source>
             <extracomment> Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Paso autorizado</translation>
         </message>
         <message id="kKindResigned">
             <source> Rezygnacja z przejścia</source>
             <extracomment> Access granted. Door not opened. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Renuncia al paso</translation>
         </message>
         <message id="kKindButton">
             <source> Przejście uprawnione po użyciu przycisku</source>
             <extracomment> Authorized open after door unlocking by using a button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Paso autorizado tras usar el pulsador</translation>
         </message>
         <message id="kKindForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entrada forzada</translation>
         </message>
         <message id="kKindDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Acceso denegado</translation>
         </message>
         <message id="kKindFiveAttempts">
             <source>5 prób użycia nieznanego identyfikatora</source>
             <extracomment> 5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 intentos de uso de un identificador desconocido</translation>
         </message>
         <message id="kKindModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotaje del módulo</translation>
         </message>
         <message id="kKindInfoInput">
             <source> Uaktywnienie wejścia informacyjnego</source>
             <extracomment> Information input triggered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Activación de la entrada informativa</translation>
         </message>
         <message id="kKindUnblocking">
             <source> Włączenie/wyłączenie odblokowania przejścia</source>
             <extracomment>Door unblocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Inicio/fin del desbloqueo del paso</translation>
         </message>
         <message id="kKindRestart">
             <source> Restart modułu</source>
             <extracomment> Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Reinicio del módulo</translation>
         </message>
         <message id="kKindBlocking">
             <source> Włączenie/wyłączenie zablokowania przejścia</source>
             <extracomment>Door blocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Inicio/fin del bloqueo del paso</translation>
         </message>
         <message id="kKindUsersData">
             <source> Dane użytkowników</source>
             <extracomment>Users data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Datos de usuarios</translation>
         </message>
         <message id="kKindServiceMode">
             <source> Włączenie/wyłączenie trybu serwisowego</source>
             <extracomment> Service mode start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Inicio/fin del modo de servicio</translation>
         </message>
         <message id="kKindClock">
             <source> Zegar</source>
             <extracomment> Clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Reloj</translation>
         </message>
         <message id="kKindTerminalState">
             <source> Stan terminala</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Estado del terminal</translation>
         </message>
         <message id="kKindAcState">
             <source> Stan zasilania sieciowego</source>
             <extracomment>AC power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Estado de la alimentación de red</translation>
         </message>
         <message id="kKindBatteryState">
             <source>Stan akumulatora</source>
             <extracomment>Battery state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Estado de la batería</translation>
         </message>
         <message id="kSelectAll">
             <source>Zaznacz wszystko</source>
             <extracomment>Select all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seleccionar todo</translation>
         </message>
         <message id="kDeselectAll">
             <source>Odznacz wszystko</source>
             <extracomment>Deselect all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Deseleccionar todo</translation>
         </message>
         <message id="kEvColDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fecha</translation>
         </message>
         <message id="kEvColTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hora</translation>
         </message>
         <message id="kEvColEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos</translation>
         </message>
         <message id="kEvColUser">
             <source>Użytkownik</source>
             <extracomment>User</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuario</translation>
         </message>
         <message id="kEvColDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Detalles</translation>
         </message>
         <message id="kEvColModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nombre del módulo</translation>
         </message>
         <message id="kEvColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dirección</translation>
         </message>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N.º contable</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
             <extracomment>E</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E</translation>
         </message>
         <message id="kEvColU">
             <source>U</source>
             <extracomment>U</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>U</translation>
         </message>
         <message id="kEvColS">
             <source>S</source>
             <extracomment>S</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>S</translation>
         </message>
         <message id="kEvWaitTitle">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Espere</translation>
         </message>
         <message id="kEvOpeningDatabase">
             <source>Trwa otwieranie bazy zdarzeń</source>
             <extracomment>Loading data from database</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abriendo la base de eventos</translation>
         </message>
         <message id="kEvFilterOn">
             <source>Filtr zdarzeń włączony</source>
             <extracomment>Event filter enabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro de eventos activado</translation>
         </message>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tipos de eventos: %d de %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
             <extracomment>Users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuarios: %s</translation>
         </message>
         <message id="kEvFilterUserList">
             <source>Użytkownicy z listy: %d, grupy: %d</source>
             <extracomment>Users from the list: %d, groups: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuarios de la lista: %d, grupos: %d</translation>
         </message>
         <message id="kEvFilterModules">
             <source>Moduły: %s</source>
             <extracomment>Modules: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos: %s</translation>
         </message>
         <message id="kEvFilterFrom">
             <source>Od %s</source>
             <extracomment>From %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desde %s</translation>
         </message>
         <message id="kEvFilterTo">
             <source>Do %s</source>
             <extracomment>To %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hasta %s</translation>
         </message>
         <message id="kEvSelectEvents">
             <source>Wybierz zdarzenia!</source>
             <extracomment>Select events!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Seleccione los eventos!</translation>
         </message>
         <message id="kEvAllSystemUsers">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Todos los usuarios del sistema</translation>
         </message>
         <message id="kEvNewFilter">
             <source>Nowy filtr</source>
             <extracomment>New filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nuevo filtro</translation>
         </message>
         <message id="kEvChooseFilter">
             <source>Wybierz filtr</source>
             <extracomment>Choose a filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elija un filtro</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
             <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
             <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¿Eliminar el filtro de eventos &quot;%s&quot;?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
             <extracomment>Total events number: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Número total de eventos: </translation>
         </message>
         <message id="kEvMemoryFile">
             <source>%s (Memory:%d) --&gt; File:%s</source>
             <extracomment>%s (Memory:%d) --&gt; File:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Memoria:%d) --&gt; Archivo:%s</translation>
         </message>
         <message id="kEvToReadLabel">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Número de eventos por descargar: </translation>
         </message>
         <message id="kEvTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seguimiento</translation>
         </message>
         <message id="kEvTrackingHint">
             <source>Włączenie/wyłączenie śledzenia zdarzeń</source>
             <extracomment>Events tracking enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activar/desactivar el seguimiento de eventos</translation>
         </message>
         <message id="kEvReadoutHint">
             <source>Włączenie/wyłączenie pobierania zdarzeń</source>
             <extracomment>Events readout enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Activar/desactivar la descarga de eventos</translation>
         </message>
         <message id="kEvMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos</translation>
         </message>
         <message id="kEvMenuFilter">
             <source>Filtr zdarzeń</source>
             <extracomment>Event filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtro de eventos</translation>
         </message>
         <message id="kEvMenuBackup">
             <source>Eksportuj</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportar</translation>
         </message>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Colores de eventos</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportación</translation>
         </message>
         <message id="kEvMenuExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportar eventos en formato %s</translation>
         </message>
         <message id="kEvMenuToRead">
             <source>Zdarzenia do pobrania</source>
             <extracomment>Events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos por descargar</translation>
         </message>
         <message id="kEvMenuPresence">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informe de presencia</translation>
         </message>
         <message id="kEvMenuPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Control de presencia</translation>
         </message>
         <message id="kEvMenuPreview">
             <source>Podgląd</source>
             <extracomment>Preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vista previa</translation>
         </message>
         <message id="kEvMenuUserPreview">
             <source>Podgląd użytkownika</source>
             <extracomment>User preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vista previa del usuario</translation>
         </message>
         <message id="kEvMenuReports">
             <source>Raporty</source>
             <extracomment>Reports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informes</translation>
         </message>
         <message id="kEvMenuMakeReport">
             <source>Wykonaj raport</source>
             <extracomment>Make a report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Crear un informe</translation>
         </message>
         <message id="kEvMenuArchive">
             <source>Eksport do archiwum</source>
             <extracomment>Export to the archive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportar al archivo histórico</translation>
         </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Número de eventos por descargar: </translation>
         </message>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tipos de eventos</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
             <extracomment>Invert selection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Invertir selección</translation>
         </message>
         <message id="kEvApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aplicar</translation>
         </message>
         <message id="kEvReset">
             <source>Resetuj</source>
             <extracomment>Reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Restablecer</translation>
         </message>
         <message id="kEvCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cancelar</translation>
         </message>
         <message id="kEvSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Guardar</translation>
         </message>
         <message id="kEvDelete">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eliminar</translation>
         </message>
         <message id="kEvUsersBox">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Usuarios</translation>
         </message>
         <message id="kEvModulesBox">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos</translation>
         </message>
         <message id="kEvFromDate">
             <source>Od</source>
             <extracomment>From</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Desde</translation>
         </message>
         <message id="kEvToDate">
             <source>Do</source>
             <extracomment>To</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hasta</translation>
         </message>
         <message id="kEvProgramEvents">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos del programa</translation>
         </message>
         <message id="kEvWindowTitle">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eventos</translation>
         </message>
         <message id="kEvDateRange">
             <source>Zakres dat</source>
             <extracomment>Date range</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervalo de fechas</translation>
         </message>
         <message id="kEvSavedFilters">
             <source>Zapisane filtry</source>
             <extracomment>Saved filters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtros guardados</translation>
         </message>
         <message id="kEvCsv">
             <source>CSV</source>
