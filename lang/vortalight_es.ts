@@ -6797,1597 +6797,1597 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: muestra la base de eventos de más reciente a más antiguo con las columnas de la ventana de eventos (--to abarca el día entero, --filter aplica un filtro guardado); filters: muestra los filtros guardados; export: muestra los eventos como un objeto JSON por línea en el orden en que se guardaron; decode: decodifica un registro de evento de 8 bytes; download: descarga los eventos nuevos de los módulos en la base (Ctrl+C guarda lo leído); report: escribe los eventos elegidos como informe PDF o exportación CSV, SYLK o xlsx del programa (D: AAAA-MM-DD, today, yesterday o -N días; --split N: partes de N filas); archive: ejecuta la exportación al archivo histórico de la configuración con los ajustes del programa (--prm: su instancia); push: envía las filas nuevas al almacén central PostgreSQL (C: conninfo, URI o service=NOMBRE, sin contraseña); list --central: lista ese almacén</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: muestra los horarios diarios y semanales, las excepciones y los horarios excepcionales; edit: los cambia con una operación por llamada (el archivo se guarda con copia de seguridad; un rechazo indica el motivo y no cambia nada)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: muestra los usuarios con sus registros en los módulos; add, remove: añade o elimina uno; export: los escribe como CSV; import: importa un archivo CSV (vista previa fila por fila; cualquier error no cambia nada y termina con el código 1); sync: pasa al archivo los usuarios añadidos o cambiados en los teclados de los módulos; settle: resuelve según criterios los usuarios que difieren entre los módulos y el archivo</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indica si un usuario pasa por la puerta de un módulo a una hora local dada y por qué, regla por regla (código de salida 0: acceso, 1: sin acceso, 2: error), o lista quién pasa (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede abrir el archivo de configuración %s.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede leer el archivo de configuración %s: clave incorrecta o archivo dañado.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo de configuración %s tiene una versión que este programa no admite.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s solo tiene %d byte, menos que la configuración más pequeña (%d): está cortado o no es un archivo de configuración.|El archivo %s solo tiene %d bytes, menos que la configuración más pequeña (%d): está cortado o no es un archivo de configuración.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo de configuración %s está cortado: tiene %d byte y su encabezado anuncia %d.|El archivo de configuración %s está cortado: tiene %d bytes y su encabezado anuncia %d.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s no es un archivo de configuración válido (está dañado o es de otro tipo).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s está siendo guardado por otro programa.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s está abierto en el programa %s (proceso %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El archivo %s está siendo guardado por el programa %s (proceso %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: no es un archivo normal.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: su carpeta no existe.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: el formato de archivo no admite esta configuración.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: el formato de archivo no admite esta configuración (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: el archivo guardado no se leyó como esta configuración, así que %s quedó sin cambios.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s; quedó sin cambios.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: no se puede crear su archivo de bloqueo %s.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules acepta direcciones 1..255, p. ej. 1,2,5 o 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Introduzca un identificador del sistema válido! (--system-id: de 4 a 10 cifras hexadecimales, como en la configuración, o 20 cifras para los diez bytes)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port es obligatorio</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indique --config o --modules</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules requiere --system-id</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no hay ningún módulo con el que comunicarse</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Búsqueda: %d de %d (dirección %d), %d módulo encontrado|Búsqueda: %d de %d (dirección %d), %d módulos encontrados</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Módulos de la configuración que no responden: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>en el puerto %s no responde ningún módulo, ni siquiera el convertidor</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>en el puerto %s no responde ningún módulo; el convertidor responde</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds acepta 0..3600</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>puerto: perdido entretanto (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>último estado conocido:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el puerto %s desapareció entretanto (%s); el estado mostrado es el último conocido</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el dispositivo desapareció</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>se cerró tras errores repetidos de lectura o escritura</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>convertidor</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>responde</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no responde</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nombre</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>conexión</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sí</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registro</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>configuración de fábrica</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>otro sistema</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>este sistema</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>desconocido</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identidad</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>otro número de serie</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ningún número de serie guardado</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>respuesta errónea</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>número de serie coincidente</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>estado</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sin comunicación</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no registrado</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrado y sincronizado</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrado</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no evaluado</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>cambios</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ninguno</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el módulo no respondió</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ninguna escritura desde este equipo</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>escrito desde otro equipo</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opciones cambiadas en el programa</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horarios cambiados en el programa</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuarios cambiados en el programa</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>datos cambiados en el módulo</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opciones cambiadas en el módulo</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuarios cambiados en el módulo</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>categoría 2 cambiada en el módulo</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>categoría 3 cambiada en el módulo</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>discrepancias</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>cambios en el módulo</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>cambios desde otro equipo</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>comparación por resolver</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>estados y alarmas</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmware</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nota</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modelo</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alimentación</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>reloj</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no leído</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ningún módulo registrado responde</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el módulo registrado %d no responde</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: reloj ajustado a %s</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: reloj no ajustado</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indique --module A y --unblock o --end</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el módulo %d no está en la lista de módulos</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: desbloqueo del paso activado.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: no se pudo activar el desbloqueo del paso.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: desbloqueo del paso desactivado.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: no se pudo desactivar el desbloqueo del paso.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El paso está desbloqueado.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>El paso no está desbloqueado.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>suborden desconocida &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>¡Introduzca un identificador del sistema válido! (--id: de 4 a 10 cifras hexadecimales, guardadas tal como se escriben, en mayúsculas)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el nombre del sistema debe tener de 1 a 64 caracteres (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la descripción puede tener como máximo 128 caracteres.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el nombre del puerto debe tener de 1 a 5 caracteres (por ejemplo COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; tiene caracteres que el archivo de configuración no puede guardar (página de códigos 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(bytes %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nota: el identificador del sistema %s no empieza por cuatro letras o cifras, por lo que VortaLight no abrirá una conexión con esta configuración; corríjalo con &quot;vorta config set %s --id ID&quot;.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules acepta direcciones distintas 1..255 separadas por comas.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ya existe; elija otro nombre.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d módulo|%d módulos</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d usuario|%d usuarios</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no hay nada que cambiar (indique --id, --name, --description, --port, --alarm-sound, --popup-alarms o --sound-alarms).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el archivo de sonido de alarma debe ser una ruta de como máximo 255 caracteres de la página de códigos 1250 (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>cambiado (identificador del sistema %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el archivo de salida %s es el archivo de entrada de la orden.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede escribir %s.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede abrir %s.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede leer %s.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s no es un archivo JSON válido (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s no es una configuración válida (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>versión</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nombre</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>descripción</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
             <extracomment>system identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identificador del sistema</translation>
         </message>
         <message id="kToolInfoPort">
             <source>port</source>
             <extracomment>port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>puerto</translation>
         </message>
         <message id="kToolInfoModules">
             <source>moduły</source>
             <extracomment>modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulos</translation>
         </message>
         <message id="kToolInfoUsers">
             <source>użytkownicy</source>
             <extracomment>users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuarios</translation>
         </message>
         <message id="kToolInfoUsersValue">
             <source>%d (przypisań obecnych w modułach: %d)</source>
             <extracomment>%d (assignments present in modules: %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (asignaciones presentes en los módulos: %d)</translation>
         </message>
         <message id="kToolInfoGroups">
             <source>grupy</source>
             <extracomment>groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>grupos</translation>
         </message>
         <message id="kToolInfoExceptions">
             <source>wyjątki</source>
             <extracomment>exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepciones</translation>
         </message>
         <message id="kToolInfoExtra">
             <source>nadmiarowe bajty</source>
             <extracomment>surplus bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bytes sobrantes</translation>
         </message>
         <message id="kToolInfoExtraValue">
             <source>%d po ostatnim bloku (nieodczytany)|%d po ostatnim bloku (nieodczytane)|%d po ostatnim bloku (nieodczytanych)</source>
             <extracomment>%d after the last block (not read)|%d after the last block (not read)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d tras el último bloque (no leído)|%d tras el último bloque (no leídos)</translation>
         </message>
         <message id="kToolCaseUser">
             <source>użytkownik %d</source>
             <extracomment>user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuario %d</translation>
         </message>
         <message id="kToolCaseNewUser">
             <source>użytkownik %d (nowy)</source>
             <extracomment>user %d (new)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuario %d (nuevo)</translation>
         </message>
         <message id="kToolCaseSlot">
             <source>w slocie %d</source>
             <extracomment>in slot %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>en la posición %d</translation>
         </message>
         <message id="kToolCaseUnknown">
             <source>nieznany programowi</source>
             <extracomment>unknown to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>desconocido para el programa</translation>
         </message>
         <message id="kToolCaseDiffers">
             <source>różni się</source>
             <extracomment>differs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>difiere</translation>
         </message>
         <message id="kToolCaseMissing">
             <source>brak w module</source>
             <extracomment>missing in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>falta en el módulo</translation>
         </message>
         <message id="kToolCaseDuplicate">
             <source>powtórzony</source>
             <extracomment>repeated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>repetido</translation>
         </message>
         <message id="kToolFieldCard">
             <source>karta</source>
             <extracomment>card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tarjeta</translation>
         </message>
         <message id="kToolFieldCode">
             <source>kod</source>
             <extracomment>code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>código</translation>
         </message>
         <message id="kToolFieldName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nombre</translation>
         </message>
         <message id="kToolFieldIdentifier">
             <source>identyfikator</source>
             <extracomment>identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identificador</translation>
         </message>
         <message id="kToolFieldSchedule">
             <source>harmonogram</source>
             <extracomment>schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario</translation>
         </message>
         <message id="kToolFieldRights">
             <source>uprawnienia</source>
             <extracomment>rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>permisos</translation>
         </message>
         <message id="kToolFieldPresence">
             <source>obecność</source>
             <extracomment>presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>presencia</translation>
         </message>
         <message id="kToolDecisionTaken">
             <source>przyjęty do programu</source>
             <extracomment>taken into the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>pasado al programa</translation>
         </message>
         <message id="kToolDecisionIdGiven">
             <source>nadano identyfikator</source>
             <extracomment>identifier given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identificador asignado</translation>
         </message>
         <message id="kToolDecisionPut">
             <source>zapisany do modułu</source>
             <extracomment>written to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>escrito en el módulo</translation>
         </message>
         <message id="kToolDecisionSettled">
             <source>rozstrzygnięty</source>
             <extracomment>settled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>resuelto</translation>
         </message>
         <message id="kToolDecisionFailed">
             <source>nie powiódł się</source>
             <extracomment>failed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fallido</translation>
         </message>
         <message id="kToolDecisionLeft">
             <source>pozostawiony operatorowi</source>
             <extracomment>left to the operator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dejado al operador</translation>
         </message>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>datos del programa escritos</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
             <extracomment>code taken from the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>código tomado del módulo</translation>
         </message>
         <message id="kToolAcceptWords">
             <source>--accept przyjmuje presence, card i code rozdzielone przecinkami</source>
             <extracomment>--accept takes presence, card and code separated by commas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--accept acepta presence, card y code separados por comas</translation>
         </message>
         <message id="kToolKeepWords">
             <source>--keep przyjmuje program albo module</source>
             <extracomment>--keep takes program or module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--keep acepta program o module</translation>
         </message>
         <message id="kToolKindWords">
             <source>--kind przyjmuje options, schedules, users albo all</source>
             <extracomment>--kind takes options, schedules, users or all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--kind acepta options, schedules, users o all</translation>
         </message>
         <message id="kToolPortClosedWhilePolling">
             <source>port szeregowy %s zamknął się podczas odpytywania modułów</source>
             <extracomment>the serial port %s closed while the modules were polled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el puerto serie %s se cerró mientras se consultaban los módulos</translation>
         </message>
         <message id="kToolModuleResult">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: %s</translation>
         </message>
         <message id="kToolModuleLine">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: %s</translation>
         </message>
         <message id="kToolModuleLeftLine">
             <source>moduł %d, pozostaje: %s</source>
             <extracomment>module %d, remains: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d, queda: %s</translation>
         </message>
         <message id="kToolTakenLine">
             <source>moduł %d, przyjęto do pliku: %s</source>
             <extracomment>module %d, taken into the file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d, pasado al archivo: %s</translation>
         </message>
         <message id="kToolDiffersLine">
             <source>moduł %d, różni się: %s</source>
             <extracomment>module %d, differs: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d, difiere: %s</translation>
         </message>
         <message id="kToolBothSides">
             <source>(program: %s | moduł: %s)</source>
             <extracomment>(program: %s | module: %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(programa: %s | módulo: %s)</translation>
         </message>
         <message id="kToolConfigOrDb">
             <source>podaj albo --config F.kkd, albo --db F.s3db.</source>
             <extracomment>give either --config F.kkd or --db F.s3db.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indique --config F.kkd o --db F.s3db.</translation>
         </message>
         <message id="kToolNoEventDb">
             <source>nie ma bazy zdarzeń %s.</source>
             <extracomment>there is no event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no existe la base de eventos %s.</translation>
         </message>
         <message id="kToolEventDbNotOpened">
             <source>nie można otworzyć bazy zdarzeń %s.</source>
             <extracomment>cannot open the event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede abrir la base de eventos %s.</translation>
         </message>
         <message id="kToolNoSavedFilter">
             <source>nie ma zapisanego filtra „%s” w %s.</source>
             <extracomment>there is no saved filter &quot;%s&quot; in %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no hay ningún filtro guardado &quot;%s&quot; en %s.</translation>
         </message>
         <message id="kToolFilterSelectsNothing">
             <source>filtr „%s” nie wybiera żadnego rodzaju zdarzeń.</source>
             <extracomment>the filter &quot;%s&quot; selects no event kind.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el filtro &quot;%s&quot; no selecciona ningún tipo de evento.</translation>
         </message>
         <message id="kToolEventsNotRead">
             <source>nie można odczytać zdarzeń z %s.</source>
             <extracomment>cannot read the events from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se pueden leer los eventos de %s.</translation>
         </message>
         <message id="kToolAfterRange">
             <source>--after przyjmuje numer wiersza (auto_inc) od 0 w górę</source>
             <extracomment>--after takes a row number (auto_inc) from 0 up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--after acepta un número de fila (auto_inc) desde 0</translation>
         </message>
         <message id="kToolWritingFailed">
             <source>zapis %s nie powiódł się.</source>
             <extracomment>writing %s failed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>error al escribir %s.</translation>
         </message>
         <message id="kToolEventsWritten">
             <source>Zapisano %d zdarzenie do %s|Zapisano %d zdarzenia do %s|Zapisano %d zdarzeń do %s</source>
             <extracomment>%d event written to %s|%d events written to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d evento escrito en %s|%d eventos escritos en %s</translation>
         </message>
         <message id="kToolFiltersNotRead">
             <source>nie można odczytać zapisanych filtrów z %s.</source>
             <extracomment>cannot read the saved filters from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se pueden leer los filtros guardados de %s.</translation>
         </message>
         <message id="kToolFilterAllKinds">
             <source>wszystkie rodzaje zdarzeń</source>
             <extracomment>all event kinds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>todos los tipos de eventos</translation>
         </message>
         <message id="kToolFilterNoKind">
             <source>żaden rodzaj zdarzeń</source>
             <extracomment>no event kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ningún tipo de evento</translation>
         </message>
         <message id="kToolFilterAllBut">
             <source>wszystkie rodzaje zdarzeń oprócz: %s</source>
             <extracomment>all event kinds except: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>todos los tipos de eventos excepto: %s</translation>
         </message>
         <message id="kToolFilterAllModules">
             <source>wszystkie</source>
             <extracomment>all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>todos</translation>
         </message>
         <message id="kToolFilterLine">
             <source>zdarzenia: %s; moduły: %s; użytkownicy: %s</source>
             <extracomment>events: %s; modules: %s; users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eventos: %s; módulos: %s; usuarios: %s</translation>
         </message>
         <message id="kToolDecodeNotUnderstood">
             <source>nie rozumiem „%s” (rekord to 16 cyfr szesnastkowych; --now RRRR-MM-DD)</source>
             <extracomment>cannot understand &quot;%s&quot; (a record is 16 hexadecimal digits; --now YYYY-MM-DD)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se entiende &quot;%s&quot; (un registro son 16 cifras hexadecimales; --now AAAA-MM-DD)</translation>
         </message>
         <message id="kToolDecodeRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registro</translation>
         </message>
         <message id="kToolDecodeFields">
             <source>rodzaj %d (po złożeniu %d), kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d), year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tipo %d (combinado %d), código de año %d, mes %d, día %d, %s, usuario %d, detalle %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeFieldsUser">
             <source>rodzaj %d (po złożeniu %d) z użytkownikiem, kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d) with a user, year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tipo %d (combinado %d) con usuario, código de año %d, mes %d, día %d, %s, usuario %d, detalle %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeTime">
             <source>czas</source>
             <extracomment>time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hora</translation>
         </message>
         <message id="kToolDecodeOldYear">
             <source>(dawne kodowanie roku)</source>
             <extracomment>(old year coding)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(codificación antigua del año)</translation>
         </message>
         <message id="kToolDecodeInvalidDate">
             <source>błędna data (zapisywana jako 0)</source>
             <extracomment>invalid date (stored as 0)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fecha no válida (guardada como 0)</translation>
         </message>
         <message id="kToolDecodeOrderKey">
             <source>klucz kolejności</source>
             <extracomment>order key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>clave de orden</translation>
         </message>
         <message id="kToolDecodeOrderKeyValue">
             <source>%d (następny klucz modułu, gdy jest większy od jego ostatniego)</source>
             <extracomment>%d (the module's next key when greater than its last one)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (la siguiente clave del módulo cuando es mayor que la última)</translation>
         </message>
         <message id="kToolDecodeUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuario</translation>
         </message>
         <message id="kToolDecodeDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>descripción</translation>
         </message>
         <message id="kToolDecodeDetails">
             <source>szczegóły</source>
             <extracomment>details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>detalles</translation>
         </message>
         <message id="kToolDecodeNotStored">
             <source>nie zapisywany</source>
             <extracomment>not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se guarda</translation>
         </message>
         <message id="kToolDecodeDropped">
             <source>program pomija rekordy tego rodzaju</source>
             <extracomment>the program drops records of this kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el programa descarta los registros de este tipo</translation>
         </message>
         <message id="kToolSecondsAbove0">
             <source>--seconds przyjmuje liczbę sekund większą od 0</source>
             <extracomment>--seconds takes a number of seconds above 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds acepta un número de segundos mayor que 0</translation>
         </message>
         <message id="kToolToRead">
             <source>%d zdarzenie do odczytu|%d zdarzenia do odczytu|%d zdarzeń do odczytu</source>
             <extracomment>%d event to read|%d events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d evento por leer|%d eventos por leer</translation>
         </message>
         <message id="kToolStored">
             <source>zapisano %d zdarzenie|zapisano %d zdarzenia|zapisano %d zdarzeń</source>
             <extracomment>%d event stored|%d events stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d evento guardado|%d eventos guardados</translation>
         </message>
         <message id="kToolOverwritten">
             <source>%d nieodczytane zdarzenie nadpisane w pamięci modułu|%d nieodczytane zdarzenia nadpisane w pamięci modułu|%d nieodczytanych zdarzeń nadpisanych w pamięci modułu</source>
             <extracomment>%d unread event overwritten in the module memory|%d unread events overwritten in the module memory</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d evento no leído sobrescrito en la memoria del módulo|%d eventos no leídos sobrescritos en la memoria del módulo</translation>
         </message>
         <message id="kToolEventStoreFailed">
             <source>baza zdarzeń %s nie może zapisać odczytanych zdarzeń: %s; zdarzenia nie zapisane pozostają w modułach do następnego pobrania.</source>
             <extracomment>the event database %s cannot store the events read: %s; the events not stored stay in the modules until the next download.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la base de eventos %s no puede guardar los eventos leídos: %s; los eventos no guardados permanecen en los módulos hasta la próxima descarga.</translation>
         </message>
         <message id="kToolCentralOnly">
             <source>--central czyta tylko magazyn centralny: bez --config, --db i --filter</source>
             <extracomment>--central reads only the central store: without --config, --db and --filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--central lee solo el almacén central: sin --config, --db ni --filter</translation>
         </message>
         <message id="kToolSiteNeedsCentral">
             <source>--site należy do --central</source>
             <extracomment>--site belongs to --central</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--site pertenece a --central</translation>
         </message>
         <message id="kToolColSite">
             <source>Obiekt</source>
             <extracomment>Site</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Instalación</translation>
         </message>
         <message id="kToolSumAlarms">
             <source>wypisuje zgłoszone alarmy i stany modułów albo śledzi ich zmiany do Ctrl+C</source>
             <extracomment>prints the reported alarms and states of the modules or follows their changes until Ctrl+C</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>muestra las alarmas y los estados notificados de los módulos o sigue sus cambios hasta Ctrl+C</translation>
         </message>
         <message id="kToolSumCentral">
             <source>init: tworzy schemat i role centralnego magazynu zdarzeń (jako rola właściciela; ponowne wywołanie niczego nie zmienia)</source>
             <extracomment>init: creates the schema and roles of the central event store (as the owner role; a repeated call changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>init: crea el esquema y los roles del almacén central de eventos (como rol propietario; una llamada repetida no cambia nada)</translation>
         </message>
         <message id="kToolReadToEnd">
             <source>odczytano do końca</source>
             <extracomment>read to the end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>leído hasta el final</translation>
         </message>
         <message id="kToolNotReadToEnd">
             <source>nie odczytano do końca (%s), zostało %d zdarzenie do odczytu|nie odczytano do końca (%s), zostały %d zdarzenia do odczytu|nie odczytano do końca (%s), zostało %d zdarzeń do odczytu</source>
             <extracomment>not read to the end (%s), %d event left to read|not read to the end (%s), %d events left to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no leído hasta el final (%s), queda %d evento por leer|no leído hasta el final (%s), quedan %d eventos por leer</translation>
         </message>
         <message id="kToolDlNoAnswer">
             <source>moduł nie odpowiada</source>
             <extracomment>the module does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el módulo no responde</translation>
         </message>
         <message id="kToolDlFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmware del módulo demasiado antiguo</translation>
         </message>
         <message id="kToolDlNotRegistered">
             <source>moduł nie jest zarejestrowany w tym systemie</source>
             <extracomment>the module is not registered in this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el módulo no está registrado en este sistema</translation>
         </message>
         <message id="kToolDlNotStored">
             <source>odczytanych zdarzeń nie zapisano</source>
             <extracomment>the events read were not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>los eventos leídos no se guardaron</translation>
         </message>
         <message id="kToolDlInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>interrumpido</translation>
         </message>
         <message id="kToolDlTimeLimit">
             <source>minął czas</source>
             <extracomment>time is up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>se agotó el tiempo</translation>
         </message>
         <message id="kToolDlPortClosed">
             <source>port się zamknął</source>
             <extracomment>the port closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el puerto se cerró</translation>
         </message>
         <message id="kToolDlNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no leído</translation>
         </message>
         <message id="kToolIdRange">
             <source>--id przyjmuje identyfikator użytkownika 1..65534</source>
             <extracomment>--id takes a user identifier 1..65534</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--id acepta un identificador de usuario 1..65534</translation>
         </message>
         <message id="kToolEncodingWords">
             <source>--encoding przyjmuje utf-8 albo cp1250</source>
             <extracomment>--encoding takes utf-8 or cp1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--encoding acepta utf-8 o cp1250</translation>
         </message>
         <message id="kToolRemoveNeedsId">
             <source>remove wymaga --id N</source>
             <extracomment>remove needs --id N</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>remove requiere --id N</translation>
         </message>
         <message id="kToolImportNeedsCsv">
             <source>import wymaga pliku CSV</source>
             <extracomment>import needs a CSV file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>import requiere un archivo CSV</translation>
         </message>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>n.º contable %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>
             <extracomment>card %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tarjeta %s</translation>
         </message>
         <message id="kToolUserCode">
             <source>kod: %s</source>
             <extracomment>code: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>código: %s</translation>
         </message>
         <message id="kToolUserGroup">
             <source>grupa %d</source>
             <extracomment>group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>grupo %d</translation>
         </message>
         <message id="kToolUserModuleGivenId">
             <source>identyfikator nadany w module %d</source>
             <extracomment>identifier given in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identificador asignado en el módulo %d</translation>
         </message>
         <message id="kToolUserDeleted">
             <source>(usunięty, zostanie wycofany z modułów przy zapisie)</source>
             <extracomment>(deleted, will be withdrawn from the modules at the next write)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(eliminado, se retirará de los módulos en la próxima escritura)</translation>
         </message>
         <message id="kToolUserModuleLine">
             <source>moduł %d: %s, stan %s, slot %d, harmonogram %s, uprawnienia %s, limit %s</source>
             <extracomment>module %d: %s, state %s, slot %d, schedule %s, rights %s, limit %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d: %s, estado %s, posición %d, horario %s, permisos %s, límite %s</translation>
         </message>
         <message id="kToolUserPresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>presente</translation>
         </message>
         <message id="kToolUserAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ausente</translation>
         </message>
         <message id="kToolUserMustChangeCode">
             <source>(musi zmienić kod)</source>
             <extracomment>(must change the code)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(debe cambiar el código)</translation>
         </message>
         <message id="kToolCodeShown">
             <source>ustawiony w programie</source>
             <extracomment>set in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>establecido en el programa</translation>
         </message>
         <message id="kToolCodeCollision">
             <source>taki sam jak u innego użytkownika</source>
             <extracomment>the same as another user's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>igual al de otro usuario</translation>
         </message>
         <message id="kToolCodeFromModule">
             <source>nadany w module (program go nie zna)</source>
             <extracomment>given in the module (the program does not know it)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>asignado en el módulo (el programa no lo conoce)</translation>
         </message>
         <message id="kToolCodeOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>estado %d</translation>
         </message>
         <message id="kToolScheduleAlways">
             <source>dostęp</source>
             <extracomment>access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>acceso</translation>
         </message>
         <message id="kToolScheduleNever">
             <source>brak dostępu</source>
             <extracomment>no access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sin acceso</translation>
         </message>
         <message id="kToolScheduleWeekly">
             <source>tygodniowy %d</source>
             <extracomment>weekly %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>semanal %d</translation>
         </message>
         <message id="kToolSchDailyHeader">
             <source>harmonogramy dzienne (%s):</source>
             <extracomment>daily schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horarios diarios (%s):</translation>
         </message>
         <message id="kToolSchWeeklyHeader">
             <source>harmonogramy tygodniowe (%s):</source>
             <extracomment>weekly schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horarios semanales (%s):</translation>
         </message>
         <message id="kToolSchExceptionsHeader">
             <source>wyjątki (w kolejności priorytetu):</source>
             <extracomment>exceptions (in order of priority):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepciones (por orden de prioridad):</translation>
         </message>
         <message id="kToolSchEveryYear">
             <source>(co roku)</source>
             <extracomment>(every year)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(cada año)</translation>
         </message>
         <message id="kToolSchNoChange">
             <source>bez zmian</source>
             <extracomment>no change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sin cambios</translation>
         </message>
         <message id="kToolSchExcDailyHeader">
             <source>wyjątkowe harmonogramy dzienne:</source>
             <extracomment>exceptional daily schedules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horarios diarios excepcionales:</translation>
         </message>
         <message id="kToolSchGiveYes">
             <source>(podaj --yes, aby usunąć)</source>
             <extracomment>(give --yes to remove)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(indique --yes para eliminar)</translation>
         </message>
         <message id="kToolSchWrongArgs">
             <source>złe argumenty operacji %s</source>
             <extracomment>wrong arguments of the operation %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>argumentos incorrectos de la operación %s</translation>
         </message>
         <message id="kToolSchUnknownOp">
             <source>nieznana operacja „%s”</source>
             <extracomment>unknown operation &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>operación desconocida &quot;%s&quot;</translation>
         </message>
         <message id="kToolSchNoOp">
             <source>nie podano operacji</source>
             <extracomment>no operation given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se ha indicado ninguna operación</translation>
         </message>
         <message id="kToolSchDailyAdded">
             <source>dodano harmonogram dzienny %d</source>
             <extracomment>daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario diario %d añadido</translation>
         </message>
         <message id="kToolSchDailyRemoved">
             <source>usunięto harmonogram dzienny %d</source>
             <extracomment>daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario diario %d eliminado</translation>
         </message>
         <message id="kToolSchDailyRenamed">
             <source>zmieniono nazwę harmonogramu dziennego %d</source>
             <extracomment>daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario diario %d renombrado</translation>
         </message>
         <message id="kToolSchFrameAdded">
             <source>dodano ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja %d del horario diario %d añadida</translation>
         </message>
         <message id="kToolSchFrameSet">
             <source>ustawiono ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja %d del horario diario %d establecida</translation>
         </message>
         <message id="kToolSchFrameRemoved">
             <source>usunięto ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja %d del horario diario %d eliminada</translation>
         </message>
         <message id="kToolSchWeeklyAdded">
             <source>dodano harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario semanal %d añadido</translation>
         </message>
         <message id="kToolSchWeeklyRemoved">
             <source>usunięto harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario semanal %d eliminado</translation>
         </message>
         <message id="kToolSchWeeklyRenamed">
             <source>zmieniono nazwę harmonogramu tygodniowego %d</source>
             <extracomment>weekly schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario semanal %d renombrado</translation>
         </message>
         <message id="kToolSchWeeklySet">
             <source>ustawiono harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario semanal %d establecido</translation>
         </message>
         <message id="kToolSchExceptionAdded">
             <source>dodano wyjątek %d</source>
             <extracomment>exception %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepción %d añadida</translation>
         </message>
         <message id="kToolSchExceptionChanged">
             <source>zmieniono wyjątek %d</source>
             <extracomment>exception %d changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepción %d cambiada</translation>
         </message>
         <message id="kToolSchExceptionRemoved">
             <source>usunięto wyjątek %d</source>
             <extracomment>exception %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepción %d eliminada</translation>
         </message>
         <message id="kToolSchExceptionMoved">
             <source>przeniesiono wyjątek %d na pozycję %d</source>
             <extracomment>exception %d moved to position %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepción %d movida a la posición %d</translation>
         </message>
         <message id="kToolSchExceptionValueSet">
             <source>ustawiono wartość harmonogramu tygodniowego %d w wyjątku %d</source>
             <extracomment>value of weekly schedule %d set in exception %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>valor del horario semanal %d establecido en la excepción %d</translation>
         </message>
         <message id="kToolSchExcDailyAdded">
             <source>dodano wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario diario excepcional %d añadido</translation>
         </message>
         <message id="kToolSchExcDailyRemoved">
             <source>usunięto wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario diario excepcional %d eliminado</translation>
         </message>
         <message id="kToolSchExcDailyRenamed">
             <source>zmieniono nazwę wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>exceptional daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario diario excepcional %d renombrado</translation>
         </message>
         <message id="kToolSchExcFrameAdded">
             <source>dodano ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja %d del horario diario excepcional %d añadida</translation>
         </message>
         <message id="kToolSchExcFrameSet">
             <source>ustawiono ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja %d del horario diario excepcional %d establecida</translation>
         </message>
         <message id="kToolSchExcFrameRemoved">
             <source>usunięto ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja %d del horario diario excepcional %d eliminada</translation>
         </message>
         <message id="kToolSchUserAssigned">
             <source>przypisano harmonogram użytkownikowi %d</source>
             <extracomment>schedule assigned to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario asignado al usuario %d</translation>
         </message>
         <message id="kToolSchGroupAssigned">
             <source>przypisano harmonogram grupie %d</source>
             <extracomment>schedule assigned to group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario asignado al grupo %d</translation>
         </message>
         <message id="kToolExpNobody">
             <source>nikt nie przejdzie</source>
             <extracomment>nobody passes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nadie pasa</translation>
         </message>
         <message id="kToolExpVerdict">
             <source>werdykt</source>
             <extracomment>verdict</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>veredicto</translation>
         </message>
         <message id="kToolRuleModule">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo</translation>
         </message>
         <message id="kToolRuleUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>usuario</translation>
         </message>
         <message id="kToolRuleDoor">
             <source>przejście</source>
             <extracomment>passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>paso</translation>
         </message>
         <message id="kToolRuleRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registro</translation>
         </message>
         <message id="kToolRuleState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>estado</translation>
         </message>
         <message id="kToolRuleGroup">
             <source>grupa</source>
             <extracomment>group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>grupo</translation>
         </message>
         <message id="kToolRuleLimit">
             <source>limit</source>
             <extracomment>limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>límite</translation>
         </message>
         <message id="kToolRuleWeekly">
             <source>harmonogram tygodniowy</source>
             <extracomment>weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>horario semanal</translation>
         </message>
         <message id="kToolRuleException">
             <source>wyjątek</source>
             <extracomment>exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>excepción</translation>
         </message>
         <message id="kToolRuleDay">
             <source>dzień</source>
             <extracomment>day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>día</translation>
         </message>
         <message id="kToolRuleFrame">
             <source>ramka</source>
             <extracomment>frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>franja</translation>
         </message>
         <message id="kToolReportOneFormat">
             <source>podaj jedną z opcji --pdf, --csv, --slk i --xlsx.</source>
             <extracomment>give one of the options --pdf, --csv, --slk and --xlsx.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indique una de las opciones --pdf, --csv, --slk y --xlsx.</translation>
         </message>
         <message id="kToolReportCannotWrite">
             <source>nie można zapisać %s (%s).</source>
             <extracomment>cannot write %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede escribir %s (%s).</translation>
         </message>
         <message id="kToolReportNothing">
             <source>brak zdarzeń do raportu: nie zapisano pliku</source>
             <extracomment>no events for the report: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no hay eventos para el informe: no se ha escrito ningún archivo</translation>
         </message>
         <message id="kToolReportRows">
             <source>%d zdarzenie|%d zdarzenia|%d zdarzeń</source>
             <extracomment>%d event|%d events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d evento|%d eventos</translation>
         </message>
         <message id="kToolReportPages">
             <source>na %d stronie|na %d stronach|na %d stronach</source>
             <extracomment>on %d page|on %d pages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>en %d página|en %d páginas</translation>
         </message>
         <message id="kToolArchiveNeedsConfig">
             <source>podaj --config F.kkd (archiwizacja działa według jej ustawień).</source>
             <extracomment>give --config F.kkd (the archive follows its settings).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indique --config F.kkd (el archivo histórico sigue sus ajustes).</translation>
         </message>
         <message id="kToolArchiveBusy">
             <source>zdarzenia z %s archiwizuje teraz %s.</source>
             <extracomment>the events of %s are being archived by %s now.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s está archivando ahora los eventos de %s.</translation>
         </message>
         <message id="kToolAnotherProgram">
             <source>inny program</source>
             <extracomment>another program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>otro programa</translation>
         </message>
         <message id="kToolProgramProcess">
             <source>%s (proces %d)</source>
             <extracomment>%s (process %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (proceso %d)</translation>
         </message>
         <message id="kToolArchiveFailed">
             <source>archiwizacja do %s nie powiodła się (%s); nie pozostawiono pliku, a następna archiwizacja zacznie od tego samego zdarzenia.</source>
             <extracomment>archiving to %s failed (%s); no file was left, and the next archive starts from the same event.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>error al archivar en %s (%s); no se ha dejado ningún archivo y el próximo archivado empezará desde el mismo evento.</translation>
         </message>
         <message id="kToolArchiveNothing">
             <source>brak nowych zdarzeń: nie zapisano pliku</source>
             <extracomment>no new events: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no hay eventos nuevos: no se ha escrito ningún archivo</translation>
         </message>
         <message id="kToolArchiveRows">
             <source>zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń</source>
             <extracomment>%d event archived|%d events archived</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d evento archivado|%d eventos archivados</translation>
         </message>
         <message id="kToolSaveReadOnly">
             <source>Nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: the file is read-only, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: el archivo es de solo lectura, así que se ha dejado sin cambios.</translation>
         </message>
         <message id="kToolNoBackup">
             <source>uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s).</source>
             <extracomment>note: could not make a backup of %s in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nota: no se pudo hacer una copia de seguridad de %s en %s (%s).</translation>
         </message>
         <message id="kToolEventDbLocked">
             <source>baza zdarzeń %s jest zablokowana przez %s.</source>
             <extracomment>the event database %s is locked by %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la base de eventos %s está bloqueada por %s.</translation>
         </message>
         <message id="kToolOutputIsReadInput">
             <source>Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: it is the file this command reads, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: es el archivo que lee esta orden, así que se ha dejado sin cambios.</translation>
         </message>
         <message id="kToolOutputLoop">
             <source>Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych).</source>
             <extracomment>Cannot save %s: the file cannot be reached (a loop of symbolic links).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>No se puede guardar %s: no se puede llegar al archivo (un bucle de enlaces simbólicos).</translation>
         </message>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <extracomment>no module answered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ningún módulo respondió</translation>
         </message>
         <message id="kToolCentralPassword">
             <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
             <extracomment>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el texto de conexión contiene una contraseña; guárdela en ~/.pgpass o use un certificado de cliente.</translation>
         </message>
         <message id="kToolCentralNoConnect">
             <source>nie można połączyć się z magazynem centralnym: %s</source>
             <extracomment>cannot connect to the central store: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede conectar con el almacén central: %s</translation>
         </message>
         <message id="kToolCentralNeeded">
             <source>podaj magazyn centralny: --central C.</source>
             <extracomment>give the central store with --central C.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>indique el almacén central con --central C.</translation>
         </message>
         <message id="kToolCentralCreated">
             <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
             <extracomment>the central store created, version %s, with the roles vorta_site and vorta_report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>almacén central creado, versión %s, con los roles vorta_site y vorta_report</translation>
         </message>
         <message id="kToolCentralPresent">
             <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
             <extracomment>the central store of version %s is present already (roles vorta_site and vorta_report)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el almacén central de la versión %s ya existe (roles vorta_site y vorta_report)</translation>
         </message>
         <message id="kToolCentralOtherVersion">
             <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
             <extracomment>the central store holds version %s and this program creates version %s; nothing was changed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el almacén central tiene la versión %s y este programa crea la versión %s; no se ha cambiado nada.</translation>
         </message>
         <message id="kToolPushBatchRange">
             <source>--batch przyjmuje liczbę wierszy 1..100000</source>
             <extracomment>--batch takes a number of rows 1..100000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--batch acepta un número de filas 1..100000</translation>
         </message>
         <message id="kToolPushRetryRange">
             <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
             <extracomment>--retry-for takes a number of seconds 0..604800</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--retry-for acepta un número de segundos 0..604800</translation>
         </message>
         <message id="kToolPushLine">
             <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
             <extracomment>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>instalación %s, fuente %s: enviados: %d, insertados: %d, repetidos: %d, reparados: %d, marca: %d de la más reciente %d</translation>
         </message>
         <message id="kToolPushDiverged">
             <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
             <extracomment>%s; push it as a new source with --new-source (its program events will be sent again).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; envíela como fuente nueva con --new-source (sus eventos del programa se enviarán de nuevo).</translation>
         </message>
         <message id="kToolPushInterrupted">
             <source>przerwano; wysyłaną partię wycofano.</source>
             <extracomment>interrupted; the batch in progress was rolled back.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>interrumpido; el lote en curso se ha revertido.</translation>
         </message>
         <message id="kToolPushLocalFailed">
             <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
             <extracomment>the event database %s cannot be read or written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede leer ni escribir la base de eventos %s.</translation>
         </message>
         <message id="kToolAlarmsSecondsRange">
             <source>--seconds przyjmuje 0..86400</source>
             <extracomment>--seconds takes 0..86400</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds acepta 0..86400</translation>
         </message>
         <message id="kToolAlarmsPortLost">
             <source>port %s zniknął w trakcie działania</source>
             <extracomment>the port %s was lost during the run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el puerto %s se perdió durante la ejecución</translation>
         </message>
         <message id="kToolAlarmsModule">
             <source>moduł %d %s</source>
             <extracomment>module %d %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módulo %d %s</translation>
         </message>
         <message id="kToolAlarmsEntry">
             <source>wiersz %d %s: stan %d, %s, %s</source>
             <extracomment>row %d %s: state %d, %s, %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fila %d %s: estado %d, %s, %s</translation>
         </message>
         <message id="kToolAlarmsActive">
             <source>aktywny</source>
             <extracomment>active</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>activo</translation>
         </message>
         <message id="kToolAlarmsInactive">
             <source>nieaktywny</source>
             <extracomment>inactive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>inactivo</translation>
         </message>
         <message id="kToolAlarmsKindState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>estado</translation>
         </message>
         <message id="kToolAlarmsKindAlarm">
             <source>alarm</source>
             <extracomment>alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alarma</translation>
         </message>
         <message id="kToolAlarmsKindNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ninguno</translation>
         </message>
         <message id="kToolAlarmsSounds">
             <source>z dźwiękiem</source>
             <extracomment>with sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>con sonido</translation>
         </message>
         <message id="kToolOnOffWords">
             <source>%s przyjmuje on albo off</source>
             <extracomment>%s takes on or off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s acepta on u off</translation>
         </message>
         <message id="kToolNotWritten">
             <source>nie zapisano</source>
             <extracomment>not written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no escrito</translation>
         </message>
         <message id="kSimUsage">
             <source>użycie: vorta-sim [opcje]
@@ -8420,112 +8420,126 @@ control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD 
   user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
   (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
   received: operation:identifier) (see docs/PROTOCOL.md)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uso: vorta-sim [opciones]
+  --module SPEC       módulo: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (se puede repetir; por defecto: 1)
+  --modules FILE      una SPEC por línea (# inicia un comentario)
+  --pace              no más rápido que la línea serie (3840 bytes/s a 38400 baudios)
+  --baud N            velocidad para --pace (por defecto 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   fallos en las respuestas
+                      (P 0..100 por ciento, N 0..64 bytes, MS 0..60000, seed 0..4294967295)
+  --control PATH      socket de control (por defecto en $XDG_RUNTIME_DIR o /tmp: vorta-sim-PID.sock)
+  --no-alias          sin enlace COMn en la carpeta de puertos
+  --send PATH LINE    envía una línea de control a un simulador en ejecución y muestra la respuesta
+líneas de control, entre otras: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (un cambio en el teclado del módulo), converter reader on|off, userops A [clear] (operaciones
+  de usuario recibidas: operación:identificador) (véase docs/PROTOCOL.md)</translation>
         </message>
         <message id="kSimCannotRead">
             <source>nie można odczytać %s</source>
             <extracomment>cannot read %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede leer %s</translation>
         </message>
         <message id="kSimBaudRange">
             <source>--baud przyjmuje prędkość 50..4000000</source>
             <extracomment>--baud takes a speed 50..4000000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--baud acepta una velocidad 50..4000000</translation>
         </message>
         <message id="kSimNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s necesita un valor</translation>
         </message>
         <message id="kSimBadArgument">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opción desconocida o incompleta &quot;%s&quot;</translation>
         </message>
         <message id="kSimModuleTwice">
             <source>moduł %d podano dwa razy</source>
             <extracomment>module %d is given twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>el módulo %d se ha indicado dos veces</translation>
         </message>
         <message id="kSimFragmentWords">
             <source>fragment przyjmuje on albo off, a nie „%s”</source>
             <extracomment>fragment takes on or off, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fragment acepta on u off, no &quot;%s&quot;</translation>
         </message>
         <message id="kSimFaultRange">
             <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
             <extracomment>%s takes %s 0..%s, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s acepta %s 0..%s, no &quot;%s&quot;</translation>
         </message>
         <message id="kSimNoFault">
             <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
             <extracomment>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no existe el fallo &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</translation>
         </message>
         <message id="kSimPercentage">
             <source>procent</source>
             <extracomment>a percentage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>un porcentaje</translation>
         </message>
         <message id="kSimByteCount">
             <source>liczbę bajtów</source>
             <extracomment>a byte count</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>un número de bytes</translation>
         </message>
         <message id="kSimMilliseconds">
             <source>milisekundy</source>
             <extracomment>milliseconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>milisegundos</translation>
         </message>
         <message id="kSimNumber">
             <source>liczbę</source>
             <extracomment>a number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>un número</translation>
         </message>
         <message id="kSimNoPty">
             <source>nie można otworzyć pseudoterminala</source>
             <extracomment>cannot open a pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede abrir un pseudoterminal</translation>
         </message>
         <message id="kSimPtyName">
             <source>nie można ustalić nazwy pseudoterminala</source>
             <extracomment>cannot name the pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede obtener el nombre del pseudoterminal</translation>
         </message>
         <message id="kSimCannotOpen">
             <source>nie można otworzyć %s</source>
             <extracomment>cannot open %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede abrir %s</translation>
         </message>
         <message id="kSimNoPipe">
             <source>nie można utworzyć potoku</source>
             <extracomment>cannot create a pipe</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede crear una tubería</translation>
         </message>
         <message id="kSimSocketPathLong">
             <source>ścieżka gniazda sterującego jest za długa</source>
             <extracomment>the control socket path is too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>la ruta del socket de control es demasiado larga</translation>
         </message>
         <message id="kSimCannotListen">
             <source>nie można nasłuchiwać na %s</source>
             <extracomment>cannot listen on %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>no se puede escuchar en %s</translation>
         </message>
         <message id="kSimBadAddress">
             <source>zły adres modułu „%s” (1..255)</source>
             <extracomment>bad module address &quot;%s&quot; (1..255)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dirección de módulo incorrecta &quot;%s&quot; (1..255)</translation>
         </message>
         <message id="kSimBadEventCount">
             <source>zła liczba zdarzeń „%s”</source>
             <extracomment>bad event count &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>número de eventos incorrecto &quot;%s&quot;</translation>
         </message>
         <message id="kSimBadModuleOption">
             <source>zła opcja modułu „%s”</source>
             <extracomment>bad module option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opción de módulo incorrecta &quot;%s&quot;</translation>
         </message>
     </context>
 </TS>
