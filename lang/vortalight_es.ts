@@ -5346,7 +5346,7 @@ the marked time span is not continuous!</extracomment>
         <message id="kWyjOneDay">
             <source>Wyjątek jednodniowy</source>
             <extracomment>One-day exception </extracomment>
-            <translation>Excepción de un día </translation>
+            <translation>Excepción de un día</translation>
         </message>
         <message id="kWyjApply">
             <source>Zastosuj</source>
