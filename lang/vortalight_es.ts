@@ -8212,7 +8212,7 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolArchiveBusy">
             <source>zdarzenia z %s archiwizuje teraz %s.</source>
             <extracomment>the events of %s are being archived by %s now.</extracomment>
-            <translation>%s está archivando ahora los eventos de %s.</translation>
+            <translation>los eventos de %s los está archivando ahora %s.</translation>
         </message>
         <message id="kToolAnotherProgram">
             <source>inny program</source>

@@ -6797,1597 +6797,1597 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: olay veritabanını en yeniden başlayarak olay penceresinin sütunlarında yazdırır (--to tüm günü kapsar, --filter kayıtlı bir filtreyi uygular); filters: kayıtlı filtreleri yazdırır; export: olayları kayıt sırasıyla satır başına bir JSON nesnesi olarak yazdırır; decode: 8 baytlık bir olay kaydını çözer; download: modüllerin yeni olaylarını veritabanına alır (Ctrl+C okunanı kaydeder); report: seçilen olayları programın PDF raporu veya CSV, SYLK ya da xlsx dışa aktarımı olarak yazar (D: YYYY-AA-GG, today, yesterday veya -N gün; --split N: N satırlık parçalar); archive: yapılandırmanın arşiv dışa aktarımını programın ayarlarıyla çalıştırır (--prm: örneği); push: yeni satırları merkezi PostgreSQL deposuna gönderir (C: conninfo, URI veya service=AD, parolasız); list --central: o depoyu listeler</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: günlük ve haftalık planları, istisnaları ve istisnai planları yazdırır; edit: bunları çağrı başına bir işlemle değiştirir (dosya yedekle kaydedilir; ret nedenini söyler ve hiçbir şeyi değiştirmez)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: kullanıcıları modüllerdeki kayıtlarıyla yazdırır; add, remove: bir kullanıcı ekler veya siler; export: onları CSV olarak yazar; import: bir CSV dosyasını içe aktarır (satır satır önizleme; herhangi bir hata hiçbir şeyi değiştirmez ve 1 koduyla biter); sync: modüllerin tuş takımlarında eklenen veya değiştirilen kullanıcıları dosyaya alır; settle: modüller ile dosya arasında farklı olan kullanıcıları ölçütlere göre çözer</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bir kullanıcının belirli bir yerel saatte bir modülün kapısından geçip geçmediğini ve nedenini kural kural söyler (çıkış kodu 0: erişim, 1: erişim yok, 2: hata) veya kimlerin geçtiğini listeler (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yapılandırma dosyası açılamıyor.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yapılandırma dosyası okunamıyor: yanlış anahtar veya bozuk dosya.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yapılandırma dosyasının sürümü bu program tarafından desteklenmiyor.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dosyası yalnızca %d bayt, en küçük yapılandırmadan (%d) az: kesilmiş veya yapılandırma dosyası değil.|%s dosyası yalnızca %d bayt, en küçük yapılandırmadan (%d) az: kesilmiş veya yapılandırma dosyası değil.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yapılandırma dosyası kesilmiş: %d bayt, başlığı ise %d bildiriyor.|%s yapılandırma dosyası kesilmiş: %d bayt, başlığı ise %d bildiriyor.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dosyası geçerli bir yapılandırma dosyası değil (bozuk veya başka türde).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dosyası şu anda başka bir program tarafından kaydediliyor.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dosyası %s programında açık (işlem %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s dosyası şu anda %s programı tarafından kaydediliyor (işlem %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: normal bir dosya değil.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: klasörü yok.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: dosya biçimi bu yapılandırmayı alamıyor.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: dosya biçimi bu yapılandırmayı alamıyor (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: kaydedilen dosya bu yapılandırma olarak okunmadı, bu yüzden %s değişmeden kaldı.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor; değişmeden kaldı.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: kilit dosyası %s oluşturulamıyor.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules 1..255 arası adresler alır, örn. 1,2,5 veya 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geçerli bir sistem tanımlayıcısı girin! (--system-id: ayarlardaki gibi 4 ile 10 arası onaltılık rakam veya on baytın tümü için 20 rakam)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port gereklidir</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--config veya --modules belirtin</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules, --system-id gerektirir</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iletişim kurulacak modül yok</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Arama: %d / %d (adres %d), %d modül bulundu|Arama: %d / %d (adres %d), %d modül bulundu</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Yapılandırmanın yanıt vermeyen modülleri: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s portunda hiçbir modül yanıt vermiyor, dönüştürücü bile</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s portunda hiçbir modül yanıt vermiyor; dönüştürücü yanıt veriyor</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds 0..3600 alır</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port: bu sırada kayboldu (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>son bilinen durum:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s portu bu sırada kayboldu (%s); gösterilen durum son bilinen durumdur</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>cihaz kayboldu</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tekrarlanan okuma veya yazma hatalarından sonra kapandı</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dönüştürücü</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yanıt veriyor</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yanıt vermiyor</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ad</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bağlantı</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>var</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yok</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıt</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fabrika ayarları</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka sistem</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bu sistem</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bilinmiyor</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kimlik</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka seri numarası</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı seri numarası yok</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hatalı yanıt</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>seri numarası uyuşuyor</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durum</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iletişim yok</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı değil</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı ve senkronize</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>değerlendirilmedi</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>değişiklikler</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yok</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül yanıt vermedi</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bu bilgisayardan yazma yok</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka bilgisayardan yazıldı</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programda seçenekler değiştirildi</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programda planlar değiştirildi</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programda kullanıcılar değiştirildi</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde veriler değiştirildi</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde seçenekler değiştirildi</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde kullanıcılar değiştirildi</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde kategori 2 değiştirildi</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde kategori 3 değiştirildi</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uyuşmazlıklar</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modüldeki değişiklikler</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka bilgisayardan değişiklikler</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>çözülecek karşılaştırma</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durumlar ve alarmlar</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yazılım</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>not</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>model</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>besleme</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>saat</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>okunmadı</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hiçbir kayıtlı modül yanıt vermiyor</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı %d modülü yanıt vermiyor</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: saat %s olarak ayarlandı</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: saat ayarlanmadı</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--module A ve --unblock veya --end belirtin</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modülü modül listesinde yok</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: geçiş kilidi açma açıldı.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: geçiş kilidi açma açılamadı.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: geçiş kilidi açma kapatıldı.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: geçiş kilidi açma kapatılamadı.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geçiş kilidi açık.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geçiş kilidi açık değil.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bilinmeyen alt komut &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geçerli bir sistem tanımlayıcısı girin! (--id: 4 ile 10 arası onaltılık rakam, yazıldığı gibi büyük harflerle saklanır)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sistem adı 1 ile 64 karakter arasında olmalıdır (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>açıklama en fazla 128 karakter olabilir.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port adı 1 ile 5 karakter arasında olmalıdır (örneğin COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; yapılandırma dosyasının saklayamayacağı karakterler içeriyor (kod sayfası 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(baytlar %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>not: %s sistem tanımlayıcısı dört harf veya rakamla başlamıyor, bu yüzden VortaLight bu yapılandırmayla bağlantı açmayacak; &quot;vorta config set %s --id ID&quot; komutuyla düzeltin.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules virgülle ayrılmış farklı 1..255 adresleri alır.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s zaten var; başka bir ad seçin.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modül|%d modül</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d kullanıcı|%d kullanıcı</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>değiştirilecek bir şey yok (--id, --name, --description, --port, --alarm-sound, --popup-alarms veya --sound-alarms belirtin).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alarm ses dosyası, 1250 kod sayfasının en fazla 255 karakterinden oluşan bir yol olmalıdır (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>değiştirildi (sistem tanımlayıcısı %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s çıkış dosyası komutun giriş dosyasıdır.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yazılamıyor.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s açılamıyor.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s okunamıyor.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s geçerli bir JSON dosyası değil (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s geçerli bir yapılandırma değil (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sürüm</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ad</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>açıklama</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
             <extracomment>system identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sistem tanımlayıcısı</translation>
         </message>
         <message id="kToolInfoPort">
             <source>port</source>
             <extracomment>port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port</translation>
         </message>
         <message id="kToolInfoModules">
             <source>moduły</source>
             <extracomment>modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modüller</translation>
         </message>
         <message id="kToolInfoUsers">
             <source>użytkownicy</source>
             <extracomment>users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanıcılar</translation>
         </message>
         <message id="kToolInfoUsersValue">
             <source>%d (przypisań obecnych w modułach: %d)</source>
             <extracomment>%d (assignments present in modules: %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (modüllerde mevcut atamalar: %d)</translation>
         </message>
         <message id="kToolInfoGroups">
             <source>grupy</source>
             <extracomment>groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gruplar</translation>
         </message>
         <message id="kToolInfoExceptions">
             <source>wyjątki</source>
             <extracomment>exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisnalar</translation>
         </message>
         <message id="kToolInfoExtra">
             <source>nadmiarowe bajty</source>
             <extracomment>surplus bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fazla baytlar</translation>
         </message>
         <message id="kToolInfoExtraValue">
             <source>%d po ostatnim bloku (nieodczytany)|%d po ostatnim bloku (nieodczytane)|%d po ostatnim bloku (nieodczytanych)</source>
             <extracomment>%d after the last block (not read)|%d after the last block (not read)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>son bloktan sonra %d (okunmadı)|son bloktan sonra %d (okunmadı)</translation>
         </message>
         <message id="kToolCaseUser">
             <source>użytkownik %d</source>
             <extracomment>user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanıcı %d</translation>
         </message>
         <message id="kToolCaseNewUser">
             <source>użytkownik %d (nowy)</source>
             <extracomment>user %d (new)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanıcı %d (yeni)</translation>
         </message>
         <message id="kToolCaseSlot">
             <source>w slocie %d</source>
             <extracomment>in slot %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d yuvasında</translation>
         </message>
         <message id="kToolCaseUnknown">
             <source>nieznany programowi</source>
             <extracomment>unknown to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>program tarafından bilinmiyor</translation>
         </message>
         <message id="kToolCaseDiffers">
             <source>różni się</source>
             <extracomment>differs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>farklı</translation>
         </message>
         <message id="kToolCaseMissing">
             <source>brak w module</source>
             <extracomment>missing in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde yok</translation>
         </message>
         <message id="kToolCaseDuplicate">
             <source>powtórzony</source>
             <extracomment>repeated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tekrarlanan</translation>
         </message>
         <message id="kToolFieldCard">
             <source>karta</source>
             <extracomment>card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kart</translation>
         </message>
         <message id="kToolFieldCode">
             <source>kod</source>
             <extracomment>code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kod</translation>
         </message>
         <message id="kToolFieldName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ad</translation>
         </message>
         <message id="kToolFieldIdentifier">
             <source>identyfikator</source>
             <extracomment>identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tanımlayıcı</translation>
         </message>
         <message id="kToolFieldSchedule">
             <source>harmonogram</source>
             <extracomment>schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>plan</translation>
         </message>
         <message id="kToolFieldRights">
             <source>uprawnienia</source>
             <extracomment>rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yetkiler</translation>
         </message>
         <message id="kToolFieldPresence">
             <source>obecność</source>
             <extracomment>presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>varlık</translation>
         </message>
         <message id="kToolDecisionTaken">
             <source>przyjęty do programu</source>
             <extracomment>taken into the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programa alındı</translation>
         </message>
         <message id="kToolDecisionIdGiven">
             <source>nadano identyfikator</source>
             <extracomment>identifier given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tanımlayıcı verildi</translation>
         </message>
         <message id="kToolDecisionPut">
             <source>zapisany do modułu</source>
             <extracomment>written to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modüle yazıldı</translation>
         </message>
         <message id="kToolDecisionSettled">
             <source>rozstrzygnięty</source>
             <extracomment>settled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>çözüldü</translation>
         </message>
         <message id="kToolDecisionFailed">
             <source>nie powiódł się</source>
             <extracomment>failed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başarısız oldu</translation>
         </message>
         <message id="kToolDecisionLeft">
             <source>pozostawiony operatorowi</source>
             <extracomment>left to the operator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>operatöre bırakıldı</translation>
         </message>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programın verileri yazıldı</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
             <extracomment>code taken from the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kod modülden alındı</translation>
         </message>
         <message id="kToolAcceptWords">
             <source>--accept przyjmuje presence, card i code rozdzielone przecinkami</source>
             <extracomment>--accept takes presence, card and code separated by commas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--accept virgülle ayrılmış presence, card ve code alır</translation>
         </message>
         <message id="kToolKeepWords">
             <source>--keep przyjmuje program albo module</source>
             <extracomment>--keep takes program or module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--keep program veya module alır</translation>
         </message>
         <message id="kToolKindWords">
             <source>--kind przyjmuje options, schedules, users albo all</source>
             <extracomment>--kind takes options, schedules, users or all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--kind options, schedules, users veya all alır</translation>
         </message>
         <message id="kToolPortClosedWhilePolling">
             <source>port szeregowy %s zamknął się podczas odpytywania modułów</source>
             <extracomment>the serial port %s closed while the modules were polled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s seri portu modüller sorgulanırken kapandı</translation>
         </message>
         <message id="kToolModuleResult">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: %s</translation>
         </message>
         <message id="kToolModuleLine">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: %s</translation>
         </message>
         <message id="kToolModuleLeftLine">
             <source>moduł %d, pozostaje: %s</source>
             <extracomment>module %d, remains: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d, kalan: %s</translation>
         </message>
         <message id="kToolTakenLine">
             <source>moduł %d, przyjęto do pliku: %s</source>
             <extracomment>module %d, taken into the file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d, dosyaya alındı: %s</translation>
         </message>
         <message id="kToolDiffersLine">
             <source>moduł %d, różni się: %s</source>
             <extracomment>module %d, differs: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d, farklı: %s</translation>
         </message>
         <message id="kToolBothSides">
             <source>(program: %s | moduł: %s)</source>
             <extracomment>(program: %s | module: %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(program: %s | modül: %s)</translation>
         </message>
         <message id="kToolConfigOrDb">
             <source>podaj albo --config F.kkd, albo --db F.s3db.</source>
             <extracomment>give either --config F.kkd or --db F.s3db.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--config F.kkd veya --db F.s3db belirtin.</translation>
         </message>
         <message id="kToolNoEventDb">
             <source>nie ma bazy zdarzeń %s.</source>
             <extracomment>there is no event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s olay veritabanı yok.</translation>
         </message>
         <message id="kToolEventDbNotOpened">
             <source>nie można otworzyć bazy zdarzeń %s.</source>
             <extracomment>cannot open the event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s olay veritabanı açılamıyor.</translation>
         </message>
         <message id="kToolNoSavedFilter">
             <source>nie ma zapisanego filtra „%s” w %s.</source>
             <extracomment>there is no saved filter &quot;%s&quot; in %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı &quot;%s&quot; filtresi %s içinde yok.</translation>
         </message>
         <message id="kToolFilterSelectsNothing">
             <source>filtr „%s” nie wybiera żadnego rodzaju zdarzeń.</source>
             <extracomment>the filter &quot;%s&quot; selects no event kind.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; filtresi hiçbir olay türü seçmiyor.</translation>
         </message>
         <message id="kToolEventsNotRead">
             <source>nie można odczytać zdarzeń z %s.</source>
             <extracomment>cannot read the events from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s içinden olaylar okunamıyor.</translation>
         </message>
         <message id="kToolAfterRange">
             <source>--after przyjmuje numer wiersza (auto_inc) od 0 w górę</source>
             <extracomment>--after takes a row number (auto_inc) from 0 up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--after 0'dan başlayan bir satır numarası (auto_inc) alır</translation>
         </message>
         <message id="kToolWritingFailed">
             <source>zapis %s nie powiódł się.</source>
             <extracomment>writing %s failed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yazılamadı.</translation>
         </message>
         <message id="kToolEventsWritten">
             <source>Zapisano %d zdarzenie do %s|Zapisano %d zdarzenia do %s|Zapisano %d zdarzeń do %s</source>
             <extracomment>%d event written to %s|%d events written to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d olay %s içine yazıldı|%d olay %s içine yazıldı</translation>
         </message>
         <message id="kToolFiltersNotRead">
             <source>nie można odczytać zapisanych filtrów z %s.</source>
             <extracomment>cannot read the saved filters from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıtlı filtreler %s içinden okunamıyor.</translation>
         </message>
         <message id="kToolFilterAllKinds">
             <source>wszystkie rodzaje zdarzeń</source>
             <extracomment>all event kinds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tüm olay türleri</translation>
         </message>
         <message id="kToolFilterNoKind">
             <source>żaden rodzaj zdarzeń</source>
             <extracomment>no event kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hiçbir olay türü</translation>
         </message>
         <message id="kToolFilterAllBut">
             <source>wszystkie rodzaje zdarzeń oprócz: %s</source>
             <extracomment>all event kinds except: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>şunlar dışında tüm olay türleri: %s</translation>
         </message>
         <message id="kToolFilterAllModules">
             <source>wszystkie</source>
             <extracomment>all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tümü</translation>
         </message>
         <message id="kToolFilterLine">
             <source>zdarzenia: %s; moduły: %s; użytkownicy: %s</source>
             <extracomment>events: %s; modules: %s; users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>olaylar: %s; modüller: %s; kullanıcılar: %s</translation>
         </message>
         <message id="kToolDecodeNotUnderstood">
             <source>nie rozumiem „%s” (rekord to 16 cyfr szesnastkowych; --now RRRR-MM-DD)</source>
             <extracomment>cannot understand &quot;%s&quot; (a record is 16 hexadecimal digits; --now YYYY-MM-DD)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; anlaşılamıyor (bir kayıt 16 onaltılık rakamdır; --now YYYY-AA-GG)</translation>
         </message>
         <message id="kToolDecodeRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıt</translation>
         </message>
         <message id="kToolDecodeFields">
             <source>rodzaj %d (po złożeniu %d), kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d), year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tür %d (birleşik %d), yıl kodu %d, ay %d, gün %d, %s, kullanıcı %d, ayrıntı %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeFieldsUser">
             <source>rodzaj %d (po złożeniu %d) z użytkownikiem, kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d) with a user, year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanıcılı tür %d (birleşik %d), yıl kodu %d, ay %d, gün %d, %s, kullanıcı %d, ayrıntı %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeTime">
             <source>czas</source>
             <extracomment>time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>saat</translation>
         </message>
         <message id="kToolDecodeOldYear">
             <source>(dawne kodowanie roku)</source>
             <extracomment>(old year coding)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(eski yıl kodlaması)</translation>
         </message>
         <message id="kToolDecodeInvalidDate">
             <source>błędna data (zapisywana jako 0)</source>
             <extracomment>invalid date (stored as 0)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geçersiz tarih (0 olarak kaydedilir)</translation>
         </message>
         <message id="kToolDecodeOrderKey">
             <source>klucz kolejności</source>
             <extracomment>order key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sıra anahtarı</translation>
         </message>
         <message id="kToolDecodeOrderKeyValue">
             <source>%d (następny klucz modułu, gdy jest większy od jego ostatniego)</source>
             <extracomment>%d (the module's next key when greater than its last one)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (sonuncusundan büyük olduğunda modülün sonraki anahtarı)</translation>
         </message>
         <message id="kToolDecodeUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanıcı</translation>
         </message>
         <message id="kToolDecodeDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>açıklama</translation>
         </message>
         <message id="kToolDecodeDetails">
             <source>szczegóły</source>
             <extracomment>details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ayrıntılar</translation>
         </message>
         <message id="kToolDecodeNotStored">
             <source>nie zapisywany</source>
             <extracomment>not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kaydedilmez</translation>
         </message>
         <message id="kToolDecodeDropped">
             <source>program pomija rekordy tego rodzaju</source>
             <extracomment>the program drops records of this kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>program bu türdeki kayıtları atlar</translation>
         </message>
         <message id="kToolSecondsAbove0">
             <source>--seconds przyjmuje liczbę sekund większą od 0</source>
             <extracomment>--seconds takes a number of seconds above 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds 0'dan büyük bir saniye sayısı alır</translation>
         </message>
         <message id="kToolToRead">
             <source>%d zdarzenie do odczytu|%d zdarzenia do odczytu|%d zdarzeń do odczytu</source>
             <extracomment>%d event to read|%d events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>okunacak %d olay|okunacak %d olay</translation>
         </message>
         <message id="kToolStored">
             <source>zapisano %d zdarzenie|zapisano %d zdarzenia|zapisano %d zdarzeń</source>
             <extracomment>%d event stored|%d events stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d olay kaydedildi|%d olay kaydedildi</translation>
         </message>
         <message id="kToolOverwritten">
             <source>%d nieodczytane zdarzenie nadpisane w pamięci modułu|%d nieodczytane zdarzenia nadpisane w pamięci modułu|%d nieodczytanych zdarzeń nadpisanych w pamięci modułu</source>
             <extracomment>%d unread event overwritten in the module memory|%d unread events overwritten in the module memory</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül belleğinde %d okunmamış olayın üzerine yazıldı|modül belleğinde %d okunmamış olayın üzerine yazıldı</translation>
         </message>
         <message id="kToolEventStoreFailed">
             <source>baza zdarzeń %s nie może zapisać odczytanych zdarzeń: %s; zdarzenia nie zapisane pozostają w modułach do następnego pobrania.</source>
             <extracomment>the event database %s cannot store the events read: %s; the events not stored stay in the modules until the next download.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s olay veritabanı okunan olayları kaydedemiyor: %s; kaydedilmeyen olaylar bir sonraki indirmeye kadar modüllerde kalır.</translation>
         </message>
         <message id="kToolCentralOnly">
             <source>--central czyta tylko magazyn centralny: bez --config, --db i --filter</source>
             <extracomment>--central reads only the central store: without --config, --db and --filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--central yalnızca merkezi depoyu okur: --config, --db ve --filter olmadan</translation>
         </message>
         <message id="kToolSiteNeedsCentral">
             <source>--site należy do --central</source>
             <extracomment>--site belongs to --central</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--site, --central'a aittir</translation>
         </message>
         <message id="kToolColSite">
             <source>Obiekt</source>
             <extracomment>Site</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tesis</translation>
         </message>
         <message id="kToolSumAlarms">
             <source>wypisuje zgłoszone alarmy i stany modułów albo śledzi ich zmiany do Ctrl+C</source>
             <extracomment>prints the reported alarms and states of the modules or follows their changes until Ctrl+C</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modüllerin bildirilen alarmlarını ve durumlarını yazdırır veya Ctrl+C'ye kadar değişikliklerini izler</translation>
         </message>
         <message id="kToolSumCentral">
             <source>init: tworzy schemat i role centralnego magazynu zdarzeń (jako rola właściciela; ponowne wywołanie niczego nie zmienia)</source>
             <extracomment>init: creates the schema and roles of the central event store (as the owner role; a repeated call changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>init: merkezi olay deposunun şemasını ve rollerini oluşturur (sahip rolü olarak; tekrarlanan çağrı hiçbir şeyi değiştirmez)</translation>
         </message>
         <message id="kToolReadToEnd">
             <source>odczytano do końca</source>
             <extracomment>read to the end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sonuna kadar okundu</translation>
         </message>
         <message id="kToolNotReadToEnd">
             <source>nie odczytano do końca (%s), zostało %d zdarzenie do odczytu|nie odczytano do końca (%s), zostały %d zdarzenia do odczytu|nie odczytano do końca (%s), zostało %d zdarzeń do odczytu</source>
             <extracomment>not read to the end (%s), %d event left to read|not read to the end (%s), %d events left to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sonuna kadar okunmadı (%s), okunacak %d olay kaldı|sonuna kadar okunmadı (%s), okunacak %d olay kaldı</translation>
         </message>
         <message id="kToolDlNoAnswer">
             <source>moduł nie odpowiada</source>
             <extracomment>the module does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül yanıt vermiyor</translation>
         </message>
         <message id="kToolDlFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül yazılımı çok eski</translation>
         </message>
         <message id="kToolDlNotRegistered">
             <source>moduł nie jest zarejestrowany w tym systemie</source>
             <extracomment>the module is not registered in this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül bu sistemde kayıtlı değil</translation>
         </message>
         <message id="kToolDlNotStored">
             <source>odczytanych zdarzeń nie zapisano</source>
             <extracomment>the events read were not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>okunan olaylar kaydedilmedi</translation>
         </message>
         <message id="kToolDlInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kesildi</translation>
         </message>
         <message id="kToolDlTimeLimit">
             <source>minął czas</source>
             <extracomment>time is up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>süre doldu</translation>
         </message>
         <message id="kToolDlPortClosed">
             <source>port się zamknął</source>
             <extracomment>the port closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port kapandı</translation>
         </message>
         <message id="kToolDlNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>okunmadı</translation>
         </message>
         <message id="kToolIdRange">
             <source>--id przyjmuje identyfikator użytkownika 1..65534</source>
             <extracomment>--id takes a user identifier 1..65534</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--id 1..65534 arası bir kullanıcı tanımlayıcısı alır</translation>
         </message>
         <message id="kToolEncodingWords">
             <source>--encoding przyjmuje utf-8 albo cp1250</source>
             <extracomment>--encoding takes utf-8 or cp1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--encoding utf-8 veya cp1250 alır</translation>
         </message>
         <message id="kToolRemoveNeedsId">
             <source>remove wymaga --id N</source>
             <extracomment>remove needs --id N</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>remove, --id N gerektirir</translation>
         </message>
         <message id="kToolImportNeedsCsv">
             <source>import wymaga pliku CSV</source>
             <extracomment>import needs a CSV file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>import bir CSV dosyası gerektirir</translation>
         </message>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sicil no. %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>
             <extracomment>card %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kart %s</translation>
         </message>
         <message id="kToolUserCode">
             <source>kod: %s</source>
             <extracomment>code: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kod: %s</translation>
         </message>
         <message id="kToolUserGroup">
             <source>grupa %d</source>
             <extracomment>group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>grup %d</translation>
         </message>
         <message id="kToolUserModuleGivenId">
             <source>identyfikator nadany w module %d</source>
             <extracomment>identifier given in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modülünde verilen tanımlayıcı</translation>
         </message>
         <message id="kToolUserDeleted">
             <source>(usunięty, zostanie wycofany z modułów przy zapisie)</source>
             <extracomment>(deleted, will be withdrawn from the modules at the next write)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(silindi, bir sonraki yazmada modüllerden geri çekilecek)</translation>
         </message>
         <message id="kToolUserModuleLine">
             <source>moduł %d: %s, stan %s, slot %d, harmonogram %s, uprawnienia %s, limit %s</source>
             <extracomment>module %d: %s, state %s, slot %d, schedule %s, rights %s, limit %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d: %s, durum %s, yuva %d, plan %s, yetkiler %s, sınır %s</translation>
         </message>
         <message id="kToolUserPresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mevcut</translation>
         </message>
         <message id="kToolUserAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yok</translation>
         </message>
         <message id="kToolUserMustChangeCode">
             <source>(musi zmienić kod)</source>
             <extracomment>(must change the code)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(kodu değiştirmeli)</translation>
         </message>
         <message id="kToolCodeShown">
             <source>ustawiony w programie</source>
             <extracomment>set in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>programda ayarlandı</translation>
         </message>
         <message id="kToolCodeCollision">
             <source>taki sam jak u innego użytkownika</source>
             <extracomment>the same as another user's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka bir kullanıcınınkiyle aynı</translation>
         </message>
         <message id="kToolCodeFromModule">
             <source>nadany w module (program go nie zna)</source>
             <extracomment>given in the module (the program does not know it)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modülde verildi (program bilmiyor)</translation>
         </message>
         <message id="kToolCodeOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durum %d</translation>
         </message>
         <message id="kToolScheduleAlways">
             <source>dostęp</source>
             <extracomment>access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>erişim</translation>
         </message>
         <message id="kToolScheduleNever">
             <source>brak dostępu</source>
             <extracomment>no access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>erişim yok</translation>
         </message>
         <message id="kToolScheduleWeekly">
             <source>tygodniowy %d</source>
             <extracomment>weekly %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık %d</translation>
         </message>
         <message id="kToolSchDailyHeader">
             <source>harmonogramy dzienne (%s):</source>
             <extracomment>daily schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>günlük planlar (%s):</translation>
         </message>
         <message id="kToolSchWeeklyHeader">
             <source>harmonogramy tygodniowe (%s):</source>
             <extracomment>weekly schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık planlar (%s):</translation>
         </message>
         <message id="kToolSchExceptionsHeader">
             <source>wyjątki (w kolejności priorytetu):</source>
             <extracomment>exceptions (in order of priority):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisnalar (öncelik sırasıyla):</translation>
         </message>
         <message id="kToolSchEveryYear">
             <source>(co roku)</source>
             <extracomment>(every year)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(her yıl)</translation>
         </message>
         <message id="kToolSchNoChange">
             <source>bez zmian</source>
             <extracomment>no change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>değişiklik yok</translation>
         </message>
         <message id="kToolSchExcDailyHeader">
             <source>wyjątkowe harmonogramy dzienne:</source>
             <extracomment>exceptional daily schedules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisnai günlük planlar:</translation>
         </message>
         <message id="kToolSchGiveYes">
             <source>(podaj --yes, aby usunąć)</source>
             <extracomment>(give --yes to remove)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(silmek için --yes belirtin)</translation>
         </message>
         <message id="kToolSchWrongArgs">
             <source>złe argumenty operacji %s</source>
             <extracomment>wrong arguments of the operation %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s işleminin bağımsız değişkenleri yanlış</translation>
         </message>
         <message id="kToolSchUnknownOp">
             <source>nieznana operacja „%s”</source>
             <extracomment>unknown operation &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bilinmeyen işlem &quot;%s&quot;</translation>
         </message>
         <message id="kToolSchNoOp">
             <source>nie podano operacji</source>
             <extracomment>no operation given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>işlem belirtilmedi</translation>
         </message>
         <message id="kToolSchDailyAdded">
             <source>dodano harmonogram dzienny %d</source>
             <extracomment>daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>günlük plan %d eklendi</translation>
         </message>
         <message id="kToolSchDailyRemoved">
             <source>usunięto harmonogram dzienny %d</source>
             <extracomment>daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>günlük plan %d silindi</translation>
         </message>
         <message id="kToolSchDailyRenamed">
             <source>zmieniono nazwę harmonogramu dziennego %d</source>
             <extracomment>daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>günlük plan %d yeniden adlandırıldı</translation>
         </message>
         <message id="kToolSchFrameAdded">
             <source>dodano ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim %d (günlük plan %d) eklendi</translation>
         </message>
         <message id="kToolSchFrameSet">
             <source>ustawiono ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim %d (günlük plan %d) ayarlandı</translation>
         </message>
         <message id="kToolSchFrameRemoved">
             <source>usunięto ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim %d (günlük plan %d) silindi</translation>
         </message>
         <message id="kToolSchWeeklyAdded">
             <source>dodano harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık plan %d eklendi</translation>
         </message>
         <message id="kToolSchWeeklyRemoved">
             <source>usunięto harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık plan %d silindi</translation>
         </message>
         <message id="kToolSchWeeklyRenamed">
             <source>zmieniono nazwę harmonogramu tygodniowego %d</source>
             <extracomment>weekly schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık plan %d yeniden adlandırıldı</translation>
         </message>
         <message id="kToolSchWeeklySet">
             <source>ustawiono harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık plan %d ayarlandı</translation>
         </message>
         <message id="kToolSchExceptionAdded">
             <source>dodano wyjątek %d</source>
             <extracomment>exception %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisna %d eklendi</translation>
         </message>
         <message id="kToolSchExceptionChanged">
             <source>zmieniono wyjątek %d</source>
             <extracomment>exception %d changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisna %d değiştirildi</translation>
         </message>
         <message id="kToolSchExceptionRemoved">
             <source>usunięto wyjątek %d</source>
             <extracomment>exception %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisna %d silindi</translation>
         </message>
         <message id="kToolSchExceptionMoved">
             <source>przeniesiono wyjątek %d na pozycję %d</source>
             <extracomment>exception %d moved to position %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisna %d, %d konumuna taşındı</translation>
         </message>
         <message id="kToolSchExceptionValueSet">
             <source>ustawiono wartość harmonogramu tygodniowego %d w wyjątku %d</source>
             <extracomment>value of weekly schedule %d set in exception %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık plan %d değeri istisna %d içinde ayarlandı</translation>
         </message>
         <message id="kToolSchExcDailyAdded">
             <source>dodano wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisnai günlük plan %d eklendi</translation>
         </message>
         <message id="kToolSchExcDailyRemoved">
             <source>usunięto wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisnai günlük plan %d silindi</translation>
         </message>
         <message id="kToolSchExcDailyRenamed">
             <source>zmieniono nazwę wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>exceptional daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisnai günlük plan %d yeniden adlandırıldı</translation>
         </message>
         <message id="kToolSchExcFrameAdded">
             <source>dodano ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim %d (istisnai günlük plan %d) eklendi</translation>
         </message>
         <message id="kToolSchExcFrameSet">
             <source>ustawiono ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim %d (istisnai günlük plan %d) ayarlandı</translation>
         </message>
         <message id="kToolSchExcFrameRemoved">
             <source>usunięto ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim %d (istisnai günlük plan %d) silindi</translation>
         </message>
         <message id="kToolSchUserAssigned">
             <source>przypisano harmonogram użytkownikowi %d</source>
             <extracomment>schedule assigned to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>plan, %d kullanıcısına atandı</translation>
         </message>
         <message id="kToolSchGroupAssigned">
             <source>przypisano harmonogram grupie %d</source>
             <extracomment>schedule assigned to group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>plan, %d grubuna atandı</translation>
         </message>
         <message id="kToolExpNobody">
             <source>nikt nie przejdzie</source>
             <extracomment>nobody passes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kimse geçemez</translation>
         </message>
         <message id="kToolExpVerdict">
             <source>werdykt</source>
             <extracomment>verdict</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>karar</translation>
         </message>
         <message id="kToolRuleModule">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül</translation>
         </message>
         <message id="kToolRuleUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanıcı</translation>
         </message>
         <message id="kToolRuleDoor">
             <source>przejście</source>
             <extracomment>passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geçiş</translation>
         </message>
         <message id="kToolRuleRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kayıt</translation>
         </message>
         <message id="kToolRuleState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durum</translation>
         </message>
         <message id="kToolRuleGroup">
             <source>grupa</source>
             <extracomment>group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>grup</translation>
         </message>
         <message id="kToolRuleLimit">
             <source>limit</source>
             <extracomment>limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sınır</translation>
         </message>
         <message id="kToolRuleWeekly">
             <source>harmonogram tygodniowy</source>
             <extracomment>weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>haftalık plan</translation>
         </message>
         <message id="kToolRuleException">
             <source>wyjątek</source>
             <extracomment>exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>istisna</translation>
         </message>
         <message id="kToolRuleDay">
             <source>dzień</source>
             <extracomment>day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gün</translation>
         </message>
         <message id="kToolRuleFrame">
             <source>ramka</source>
             <extracomment>frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dilim</translation>
         </message>
         <message id="kToolReportOneFormat">
             <source>podaj jedną z opcji --pdf, --csv, --slk i --xlsx.</source>
             <extracomment>give one of the options --pdf, --csv, --slk and --xlsx.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--pdf, --csv, --slk ve --xlsx seçeneklerinden birini belirtin.</translation>
         </message>
         <message id="kToolReportCannotWrite">
             <source>nie można zapisać %s (%s).</source>
             <extracomment>cannot write %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s yazılamıyor (%s).</translation>
         </message>
         <message id="kToolReportNothing">
             <source>brak zdarzeń do raportu: nie zapisano pliku</source>
             <extracomment>no events for the report: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>rapor için olay yok: dosya yazılmadı</translation>
         </message>
         <message id="kToolReportRows">
             <source>%d zdarzenie|%d zdarzenia|%d zdarzeń</source>
             <extracomment>%d event|%d events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d olay|%d olay</translation>
         </message>
         <message id="kToolReportPages">
             <source>na %d stronie|na %d stronach|na %d stronach</source>
             <extracomment>on %d page|on %d pages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d sayfada|%d sayfada</translation>
         </message>
         <message id="kToolArchiveNeedsConfig">
             <source>podaj --config F.kkd (archiwizacja działa według jej ustawień).</source>
             <extracomment>give --config F.kkd (the archive follows its settings).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--config F.kkd belirtin (arşivleme onun ayarlarına göre çalışır).</translation>
         </message>
         <message id="kToolArchiveBusy">
             <source>zdarzenia z %s archiwizuje teraz %s.</source>
             <extracomment>the events of %s are being archived by %s now.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s olayları şu anda %s tarafından arşivleniyor.</translation>
         </message>
         <message id="kToolAnotherProgram">
             <source>inny program</source>
             <extracomment>another program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>başka bir program</translation>
         </message>
         <message id="kToolProgramProcess">
             <source>%s (proces %d)</source>
             <extracomment>%s (process %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (işlem %d)</translation>
         </message>
         <message id="kToolArchiveFailed">
             <source>archiwizacja do %s nie powiodła się (%s); nie pozostawiono pliku, a następna archiwizacja zacznie od tego samego zdarzenia.</source>
             <extracomment>archiving to %s failed (%s); no file was left, and the next archive starts from the same event.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s içine arşivleme başarısız oldu (%s); hiçbir dosya bırakılmadı ve sonraki arşivleme aynı olaydan başlayacak.</translation>
         </message>
         <message id="kToolArchiveNothing">
             <source>brak nowych zdarzeń: nie zapisano pliku</source>
             <extracomment>no new events: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yeni olay yok: dosya yazılmadı</translation>
         </message>
         <message id="kToolArchiveRows">
             <source>zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń</source>
             <extracomment>%d event archived|%d events archived</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d olay arşivlendi|%d olay arşivlendi</translation>
         </message>
         <message id="kToolSaveReadOnly">
             <source>Nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: the file is read-only, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: dosya salt okunur, bu yüzden değiştirilmeden bırakıldı.</translation>
         </message>
         <message id="kToolNoBackup">
             <source>uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s).</source>
             <extracomment>note: could not make a backup of %s in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>not: %s dosyasının yedeği %s içinde oluşturulamadı (%s).</translation>
         </message>
         <message id="kToolEventDbLocked">
             <source>baza zdarzeń %s jest zablokowana przez %s.</source>
             <extracomment>the event database %s is locked by %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s olay veritabanı %s tarafından kilitlenmiş.</translation>
         </message>
         <message id="kToolOutputIsReadInput">
             <source>Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: it is the file this command reads, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: bu komutun okuduğu dosya, bu yüzden değiştirilmeden bırakıldı.</translation>
         </message>
         <message id="kToolOutputLoop">
             <source>Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych).</source>
             <extracomment>Cannot save %s: the file cannot be reached (a loop of symbolic links).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kaydedilemiyor: dosyaya ulaşılamıyor (sembolik bağlantı döngüsü).</translation>
         </message>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <extracomment>no module answered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hiçbir modül yanıt vermedi</translation>
         </message>
         <message id="kToolCentralPassword">
             <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
             <extracomment>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bağlantı metni bir parola içeriyor; onu ~/.pgpass dosyasında tutun veya bir istemci sertifikası kullanın.</translation>
         </message>
         <message id="kToolCentralNoConnect">
             <source>nie można połączyć się z magazynem centralnym: %s</source>
             <extracomment>cannot connect to the central store: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>merkezi depoya bağlanılamıyor: %s</translation>
         </message>
         <message id="kToolCentralNeeded">
             <source>podaj magazyn centralny: --central C.</source>
             <extracomment>give the central store with --central C.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>merkezi depoyu --central C ile belirtin.</translation>
         </message>
         <message id="kToolCentralCreated">
             <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
             <extracomment>the central store created, version %s, with the roles vorta_site and vorta_report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>merkezi depo oluşturuldu, sürüm %s, vorta_site ve vorta_report rolleriyle</translation>
         </message>
         <message id="kToolCentralPresent">
             <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
             <extracomment>the central store of version %s is present already (roles vorta_site and vorta_report)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s sürümündeki merkezi depo zaten var (vorta_site ve vorta_report rolleri)</translation>
         </message>
         <message id="kToolCentralOtherVersion">
             <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
             <extracomment>the central store holds version %s and this program creates version %s; nothing was changed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>merkezi depo %s sürümünde, bu program ise %s sürümünü oluşturuyor; hiçbir şey değiştirilmedi.</translation>
         </message>
         <message id="kToolPushBatchRange">
             <source>--batch przyjmuje liczbę wierszy 1..100000</source>
             <extracomment>--batch takes a number of rows 1..100000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--batch 1..100000 arası bir satır sayısı alır</translation>
         </message>
         <message id="kToolPushRetryRange">
             <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
             <extracomment>--retry-for takes a number of seconds 0..604800</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--retry-for 0..604800 arası bir saniye sayısı alır</translation>
         </message>
         <message id="kToolPushLine">
             <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
             <extracomment>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tesis %s, kaynak %s: gönderilen: %d, eklenen: %d, tekrarlanan: %d, onarılan: %d, işaret: %d, en yeni %d</translation>
         </message>
         <message id="kToolPushDiverged">
             <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
             <extracomment>%s; push it as a new source with --new-source (its program events will be sent again).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; onu --new-source ile yeni bir kaynak olarak gönderin (program olayları yeniden gönderilecek).</translation>
         </message>
         <message id="kToolPushInterrupted">
             <source>przerwano; wysyłaną partię wycofano.</source>
             <extracomment>interrupted; the batch in progress was rolled back.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kesildi; sürmekte olan parti geri alındı.</translation>
         </message>
         <message id="kToolPushLocalFailed">
             <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
             <extracomment>the event database %s cannot be read or written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s olay veritabanı okunamıyor veya yazılamıyor.</translation>
         </message>
         <message id="kToolAlarmsSecondsRange">
             <source>--seconds przyjmuje 0..86400</source>
             <extracomment>--seconds takes 0..86400</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds 0..86400 alır</translation>
         </message>
         <message id="kToolAlarmsPortLost">
             <source>port %s zniknął w trakcie działania</source>
             <extracomment>the port %s was lost during the run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s portu çalışma sırasında kayboldu</translation>
         </message>
         <message id="kToolAlarmsModule">
             <source>moduł %d %s</source>
             <extracomment>module %d %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modül %d %s</translation>
         </message>
         <message id="kToolAlarmsEntry">
             <source>wiersz %d %s: stan %d, %s, %s</source>
             <extracomment>row %d %s: state %d, %s, %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>satır %d %s: durum %d, %s, %s</translation>
         </message>
         <message id="kToolAlarmsActive">
             <source>aktywny</source>
             <extracomment>active</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>etkin</translation>
         </message>
         <message id="kToolAlarmsInactive">
             <source>nieaktywny</source>
             <extracomment>inactive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>etkin değil</translation>
         </message>
         <message id="kToolAlarmsKindState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durum</translation>
         </message>
         <message id="kToolAlarmsKindAlarm">
             <source>alarm</source>
             <extracomment>alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alarm</translation>
         </message>
         <message id="kToolAlarmsKindNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yok</translation>
         </message>
         <message id="kToolAlarmsSounds">
             <source>z dźwiękiem</source>
             <extracomment>with sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sesli</translation>
         </message>
         <message id="kToolOnOffWords">
             <source>%s przyjmuje on albo off</source>
             <extracomment>%s takes on or off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s on veya off alır</translation>
         </message>
         <message id="kToolNotWritten">
             <source>nie zapisano</source>
             <extracomment>not written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>yazılmadı</translation>
         </message>
         <message id="kSimUsage">
             <source>użycie: vorta-sim [opcje]
@@ -8420,112 +8420,126 @@ control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD 
   user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
   (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
   received: operation:identifier) (see docs/PROTOCOL.md)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kullanım: vorta-sim [seçenekler]
+  --module SPEC       modül: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (tekrarlanabilir; varsayılan: 1)
+  --modules FILE      satır başına bir SPEC (# yorum başlatır)
+  --pace              seri hattan hızlı değil (38400 baudda 3840 bayt/s)
+  --baud N            --pace için hız (varsayılan 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   yanıtlarda hatalar
+                      (P 0..100 yüzde, N 0..64 bayt, MS 0..60000, seed 0..4294967295)
+  --control PATH      kontrol soketi (varsayılan $XDG_RUNTIME_DIR veya /tmp içinde: vorta-sim-PID.sock)
+  --no-alias          port klasöründe COMn bağlantısı yok
+  --send PATH LINE    çalışan bir simülatöre bir kontrol satırı gönderir ve yanıtı yazdırır
+kontrol satırları arasında: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (modülün tuş takımında bir değişiklik), converter reader on|off, userops A [clear] (alınan
+  kullanıcı işlemleri: işlem:tanımlayıcı) (bkz. docs/PROTOCOL.md)</translation>
         </message>
         <message id="kSimCannotRead">
             <source>nie można odczytać %s</source>
             <extracomment>cannot read %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s okunamıyor</translation>
         </message>
         <message id="kSimBaudRange">
             <source>--baud przyjmuje prędkość 50..4000000</source>
             <extracomment>--baud takes a speed 50..4000000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--baud 50..4000000 arası bir hız alır</translation>
         </message>
         <message id="kSimNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s bir değer gerektirir</translation>
         </message>
         <message id="kSimBadArgument">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bilinmeyen veya eksik seçenek &quot;%s&quot;</translation>
         </message>
         <message id="kSimModuleTwice">
             <source>moduł %d podano dwa razy</source>
             <extracomment>module %d is given twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modülü iki kez verildi</translation>
         </message>
         <message id="kSimFragmentWords">
             <source>fragment przyjmuje on albo off, a nie „%s”</source>
             <extracomment>fragment takes on or off, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fragment on veya off alır, &quot;%s&quot; değil</translation>
         </message>
         <message id="kSimFaultRange">
             <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
             <extracomment>%s takes %s 0..%s, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s, %s 0..%s alır, &quot;%s&quot; değil</translation>
         </message>
         <message id="kSimNoFault">
             <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
             <extracomment>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; hatası yok (drop, corrupt, noise, fragment, delay, seed)</translation>
         </message>
         <message id="kSimPercentage">
             <source>procent</source>
             <extracomment>a percentage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bir yüzde</translation>
         </message>
         <message id="kSimByteCount">
             <source>liczbę bajtów</source>
             <extracomment>a byte count</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bir bayt sayısı</translation>
         </message>
         <message id="kSimMilliseconds">
             <source>milisekundy</source>
             <extracomment>milliseconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>milisaniye</translation>
         </message>
         <message id="kSimNumber">
             <source>liczbę</source>
             <extracomment>a number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bir sayı</translation>
         </message>
         <message id="kSimNoPty">
             <source>nie można otworzyć pseudoterminala</source>
             <extracomment>cannot open a pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sözde terminal açılamıyor</translation>
         </message>
         <message id="kSimPtyName">
             <source>nie można ustalić nazwy pseudoterminala</source>
             <extracomment>cannot name the pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sözde terminalin adı belirlenemiyor</translation>
         </message>
         <message id="kSimCannotOpen">
             <source>nie można otworzyć %s</source>
             <extracomment>cannot open %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s açılamıyor</translation>
         </message>
         <message id="kSimNoPipe">
             <source>nie można utworzyć potoku</source>
             <extracomment>cannot create a pipe</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kanal oluşturulamıyor</translation>
         </message>
         <message id="kSimSocketPathLong">
             <source>ścieżka gniazda sterującego jest za długa</source>
             <extracomment>the control socket path is too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kontrol soketinin yolu çok uzun</translation>
         </message>
         <message id="kSimCannotListen">
             <source>nie można nasłuchiwać na %s</source>
             <extracomment>cannot listen on %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s üzerinde dinlenemiyor</translation>
         </message>
         <message id="kSimBadAddress">
             <source>zły adres modułu „%s” (1..255)</source>
             <extracomment>bad module address &quot;%s&quot; (1..255)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hatalı modül adresi &quot;%s&quot; (1..255)</translation>
         </message>
         <message id="kSimBadEventCount">
             <source>zła liczba zdarzeń „%s”</source>
             <extracomment>bad event count &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hatalı olay sayısı &quot;%s&quot;</translation>
         </message>
         <message id="kSimBadModuleOption">
             <source>zła opcja modułu „%s”</source>
             <extracomment>bad module option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hatalı modül seçeneği &quot;%s&quot;</translation>
         </message>
     </context>
 </TS>
