@@ -4996,27 +4996,27 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDayMon+1">
             <source>Wt</source>
             <extracomment>Tu</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ut</translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
             <extracomment>We</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>St</translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
             <extracomment>Th</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Št</translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
             <extracomment>Fr</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pi</translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
             <extracomment>Sa</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>So</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
@@ -5376,57 +5376,57 @@ the marked time span is not continuous!</extracomment>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
             <extracomment>February</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Február</translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
             <extracomment>March</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Marec</translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
             <extracomment>April</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Apríl</translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
             <extracomment>May</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Máj</translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
             <extracomment>June</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jún</translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
             <extracomment>July</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Júl</translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
             <extracomment>August</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>August</translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
             <extracomment>September</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>September</translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
             <extracomment>October</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Október</translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
             <extracomment>November</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>November</translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
             <extracomment>December</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>December</translation>
         </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
@@ -5664,257 +5664,257 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttPrint">
             <source>Wydruk</source>
             <extracomment>Print</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tlač</translation>
         </message>
         <message id="kAttExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export udalostí vo formáte %s</translation>
         </message>
         <message id="kAttSymfonia">
             <source>Symfonia</source>
             <extracomment>Symfonia</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Symfonia</translation>
         </message>
         <message id="kAttSetTime">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nastaviť čas</translation>
         </message>
         <message id="kAttFromDay">
             <source>Od dnia</source>
             <extracomment>From day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Od dňa</translation>
         </message>
         <message id="kAttToDay">
             <source>Do dnia</source>
             <extracomment>To day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Do dňa</translation>
         </message>
         <message id="kAttDefaultEntryTime">
             <source>Domyślna godzina wejścia</source>
             <extracomment>Default entry time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predvolený čas vstupu</translation>
         </message>
         <message id="kAttDefaultExitTime">
             <source>Domyślna godzina wyjścia</source>
             <extracomment>Default exit time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predvolený čas výstupu</translation>
         </message>
         <message id="kAttFirstLast">
             <source>Tylko pierwsze wejście i ostatnie wyjście</source>
             <extracomment>Only the first entry and the last exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Iba prvý vstup a posledný výstup</translation>
         </message>
         <message id="kAttSkipOnDuty">
             <source>Pomiń przejścia służbowe</source>
             <extracomment>Skip on-duty passages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vynechať služobné priechody</translation>
         </message>
         <message id="kAttParameters">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parametre správy</translation>
         </message>
         <message id="kAttDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dátum</translation>
         </message>
         <message id="kAttNotEntered">
             <source>nie wprowadzono</source>
             <extracomment>not entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nezadané</translation>
         </message>
         <message id="kAttOn">
             <source>włączone</source>
             <extracomment>ON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zapnuté</translation>
         </message>
         <message id="kAttOff">
             <source>wyłączone</source>
             <extracomment>OFF</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>vypnuté</translation>
         </message>
         <message id="kAttNoTerminal">
             <source>---</source>
             <extracomment>---</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>---</translation>
         </message>
         <message id="kAttRcpLeftOut">
             <source>Pominięto przejścia bez kierunku: %d</source>
             <extracomment>Passages without direction left out: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vynechané prechody bez smeru: %d</translation>
         </message>
         <message id="kAttSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Správa bola uložená do súboru:</translation>
         </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Používatelia</translation>
         </message>
         <message id="kAttNames">
             <source>Nazwy (oddzielone przecinkami)</source>
             <extracomment>Names (separated by commas)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mená (oddelené čiarkami)</translation>
         </message>
         <message id="kAttSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systém</translation>
         </message>
         <message id="kAttRules">
             <source>Reguły...</source>
             <extracomment>Rules...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pravidlá...</translation>
         </message>
         <message id="kAttNoRule">
             <source>Nie wybrano reguły</source>
             <extracomment>No rule is chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nebolo vybrané pravidlo</translation>
         </message>
         <message id="kAttReportFailed">
             <source>Nie udało się utworzyć raportu: %s</source>
             <extracomment>The report could not be made: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Správu sa nepodarilo vytvoriť: %s</translation>
         </message>
         <message id="kAttControlCaption">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kontrola dochádzky</translation>
         </message>
         <message id="kAttPresentCount">
             <source>Ilość użytkowników obecnych</source>
             <extracomment>Amount of present user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Počet prítomných používateľov</translation>
         </message>
         <message id="kAttAbsentCount">
             <source>Ilość użytkowników nieobecnych</source>
             <extracomment>Amount of absent user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Počet neprítomných používateľov</translation>
         </message>
         <message id="kAttProperties">
             <source>Właściwości</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vlastnosti</translation>
         </message>
         <message id="kAttShowDetails">
             <source>Pokaż szczegóły</source>
             <extracomment>Show details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zobraziť podrobnosti</translation>
         </message>
         <message id="kAttTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sledovanie</translation>
         </message>
         <message id="kAttResetState">
             <source>Resetuj stan</source>
             <extracomment>Reset state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Resetovať stav</translation>
         </message>
         <message id="kAttNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadne</translation>
         </message>
         <message id="kAttNoControl">
             <source>Nie kontroluj</source>
             <extracomment>Do not check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nekontrolovať</translation>
         </message>
         <message id="kAttByHours">
             <source>Wg godzin</source>
             <extracomment>By hours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podľa hodín</translation>
         </message>
         <message id="kAttByWeekly">
             <source>Wg schematu tygodniowego</source>
             <extracomment>By weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Podľa týždenného harm.</translation>
         </message>
         <message id="kAttTimeControl">
             <source>Kontroluj czas wejścia/wyjścia</source>
             <extracomment>Entry/exit time control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kontrolovať čas vstupu/výstupu</translation>
         </message>
         <message id="kAttRollCall">
             <source>Lista obecnych</source>
             <extracomment>List of those present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zoznam prítomných</translation>
         </message>
         <message id="kAttStateAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neprítomný</translation>
         </message>
         <message id="kAttStateMissing">
             <source>brak w czasie pracy</source>
             <extracomment>absent during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chýba v pracovnom čase</translation>
         </message>
         <message id="kAttStatePresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prítomný</translation>
         </message>
         <message id="kAttStateCameIn">
             <source>wszedł w czasie pracy</source>
             <extracomment>came in during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prišiel v pracovnom čase</translation>
         </message>
         <message id="kAttStateLeft">
             <source>wyszedł w czasie pracy</source>
             <extracomment>left during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>odišiel v pracovnom čase</translation>
         </message>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>odišiel služobne v pracovnom čase</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
             <extracomment>attendance rules, the presence report and who is in</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>pravidlá vstupu/výstupu, správa o dochádzke a kto je prítomný</translation>
         </message>
         <message id="kAttCmdRuleAdded">
             <source>Zapisano regułę nr %d</source>
             <extracomment>Rule no. %d saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pravidlo č. %d uložené</translation>
         </message>
         <message id="kAttCmdRuleRemoved">
             <source>Usunięto regułę nr %d</source>
             <extracomment>Rule no. %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pravidlo č. %d odstránené</translation>
         </message>
         <message id="kAttCmdBadTerminal">
             <source>Terminal to adres z literą A lub B: %s</source>
             <extracomment>A terminal is an address followed by A or B: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminál je adresa s písmenom A alebo B: %s</translation>
         </message>
         <message id="kAttCmdOneUserChoice">
             <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
             <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Používateľov vyberte iba raz: --users, --groups, --name alebo --all-users</translation>
         </message>
         <message id="kAttCmdBadTime">
             <source>Godzina ma postać HH:MM: %s</source>
             <extracomment>A time is HH:MM: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Čas má tvar HH:MM: %s</translation>
         </message>
         <message id="kAttCmdEmpty">
             <source>Nie znaleziono przejść</source>
             <extracomment>No passages were found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nenašli sa žiadne prechody</translation>
         </message>
         <message id="kAttCmdWritten">
             <source>Zapisano: %s</source>
             <extracomment>Written: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zapísané: %s</translation>
         </message>
     </context>
     <context>
@@ -5922,334 +5922,335 @@ the marked time span is not continuous!</extracomment>
         <message id="kMapsDamaged">
             <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
             <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor máp %s je poškodený alebo zašifrovaný iným kľúčom: mapy neboli načítané a pred ďalším uložením sa súbor zachová ako kópia.</translation>
         </message>
         <message id="kMapsUnreadable">
             <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
             <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor máp %s nie je možné prečítať (%s): mapy neboli načítané.</translation>
         </message>
         <message id="kMapsWriteFailed">
             <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
             <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor máp %s nie je možné zapísať (%s); predchádzajúci súbor zostal bez zmien.</translation>
         </message>
         <message id="kMapsKeepFailed">
             <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
             <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poškodený súbor máp %s nie je možné zachovať ako %s (%s): súbor máp nebol zapísaný.</translation>
         </message>
         <message id="kMapsDamagedKept">
             <source>Uszkodzony plik map zachowano jako %s.</source>
             <extracomment>The damaged map file was kept as %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Poškodený súbor máp bol zachovaný ako %s.</translation>
         </message>
         <message id="kMapsReasonCreate">
             <source>nie można utworzyć pliku tymczasowego</source>
             <extracomment>cannot create a temporary file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie je možné vytvoriť dočasný súbor</translation>
         </message>
         <message id="kMapsReasonWrite">
             <source>błąd zapisu</source>
             <extracomment>write error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chyba zápisu</translation>
         </message>
         <message id="kMapsReasonReplace">
             <source>nie można zastąpić pliku</source>
             <extracomment>cannot replace the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>súbor nie je možné nahradiť</translation>
         </message>
         <message id="kMapsReasonFolder">
             <source>nie można utworzyć folderu</source>
             <extracomment>cannot create the folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>priečinok nie je možné vytvoriť</translation>
         </message>
         <message id="kMapsListCaption">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mapy</translation>
         </message>
         <message id="kMapsAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Pridať</translation>
         </message>
         <message id="kMapsRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odstrániť</translation>
         </message>
         <message id="kMapsShow">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zobraziť</translation>
         </message>
         <message id="kMapsSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nastavenia</translation>
         </message>
         <message id="kMapsClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zavrieť</translation>
         </message>
         <message id="kMapsGongSound">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signál gongu</translation>
         </message>
         <message id="kMapsAlarmSound">
             <source>Sygnał alarmu</source>
             <extracomment>Alarm signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signál alarmu</translation>
         </message>
         <message id="kMapsSoundFilter">
             <source>wav files (*.wav);;mid files (*.mid)</source>
             <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>súbory wav (*.wav);;súbory mid (*.mid)</translation>
         </message>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurácia mapy</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Názov mapy</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
             <extracomment>Picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obrázok</translation>
         </message>
         <message id="kMapNewName">
             <source>Mapa nr</source>
             <extracomment>Site plan no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mapa č.</translation>
         </message>
         <message id="kMapPictureError">
             <source>Błąd otwarcia pliku graficznego!
 Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chyba otvorenia grafického súboru!
+Súbor je poškodený alebo formát nie je podporovaný.</translation>
         </message>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nebola vybraná mapa</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kMapCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zrušiť</translation>
         </message>
         <message id="kMapPictureFilter">
             <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
             <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obrázky (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Všetky súbory (*)</translation>
         </message>
         <message id="kMapEdit">
             <source>Edycja mapy</source>
             <extracomment>Site plan edition</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Úprava mapy</translation>
         </message>
         <message id="kMapPlan">
             <source>Plan</source>
             <extracomment>Map</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plán</translation>
         </message>
         <message id="kMapWebCam">
             <source>WebCam</source>
             <extracomment>WebCam</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WebCam</translation>
         </message>
         <message id="kMapDoors">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priechody</translation>
         </message>
         <message id="kMapForced">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Násilný vstup</translation>
         </message>
         <message id="kMapLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dlho otvorené dvere</translation>
         </message>
         <message id="kMapUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priechod odblokovaný</translation>
         </message>
         <message id="kMapBlocked">
             <source>Przejście zablokowane</source>
             <extracomment>Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priechod zablokovaný</translation>
         </message>
         <message id="kMapModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stav modulu</translation>
         </message>
         <message id="kMapPowerState">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stav napájania</translation>
         </message>
         <message id="kMapTerminalsState">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stav terminálov</translation>
         </message>
         <message id="kMapUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odblokovať</translation>
         </message>
         <message id="kMapControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ovládať</translation>
         </message>
         <message id="kMapPointSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nastavenia</translation>
         </message>
         <message id="kMapReverse">
             <source>Odwróć</source>
             <extracomment>Reverse</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Obrátiť</translation>
         </message>
         <message id="kMapUserPicture">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fotografia používateľa</translation>
         </message>
         <message id="kMapPlaceModule">
             <source>Umieść na mapie</source>
             <extracomment>Place on the site plan</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umiestniť na mapu</translation>
         </message>
         <message id="kMapTranslucency">
             <source>Przezroczystość</source>
             <extracomment>Translucency</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priehľadnosť</translation>
         </message>
         <message id="kMapRemovePoint">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odstrániť</translation>
         </message>
         <message id="kMapLinkRefused">
             <source>Odnośnik „%s” nie jest adresem http ani https.</source>
             <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odkaz &quot;%s&quot; nie je adresa http ani https.</translation>
         </message>
         <message id="kMapUnknownModule">
             <source>Moduł spoza konfiguracji</source>
             <extracomment>Module outside the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul mimo konfigurácie</translation>
         </message>
         <message id="kMapSignalGroup">
             <source>Sygnalizuj stan modułu</source>
             <extracomment>Module status signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalizovať stav modulu</translation>
         </message>
         <message id="kMapDoorState">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stav priechodu</translation>
         </message>
         <message id="kMapGong">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signál gongu</translation>
         </message>
         <message id="kMapNoLongOpen">
             <source>Nie sygnalizuj długo otwartych drzwi</source>
             <extracomment>Do not signal a long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nesignalizovať dlho otvorené dvere</translation>
         </message>
         <message id="kMapLongAsGong">
             <source>Sygnalizuj jako gong</source>
             <extracomment>Signal as gong</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalizovať ako gong</translation>
         </message>
         <message id="kMapLongAsAlarm">
             <source>Sygnalizuj jako alarm</source>
             <extracomment>Signal as alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalizovať ako alarm</translation>
         </message>
         <message id="kMapUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odblokovanie priechodu</translation>
         </message>
         <message id="kMapsToolSummary">
             <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
             <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mapy objektu: vypíše, exportuje do JSON a importuje z JSON súbor máp konfigurácie</translation>
         </message>
         <message id="kMapsToolNone">
             <source>%s: brak pliku map</source>
             <extracomment>%s: no map file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: žiadny súbor máp</translation>
         </message>
         <message id="kMapsToolLine">
             <source>mapa %d „%s”</source>
             <extracomment>map %d &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mapa %d &quot;%s&quot;</translation>
         </message>
         <message id="kMapsToolPoints">
             <source>%d punkt|%d punkty|%d punktów</source>
             <extracomment>%d point|%d points</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d bod|%d body|%d bodov</translation>
         </message>
         <message id="kMapsToolButtons">
             <source>%d przycisk|%d przyciski|%d przycisków</source>
             <extracomment>%d button|%d buttons</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d tlačidlo|%d tlačidlá|%d tlačidiel</translation>
         </message>
         <message id="kMapsToolNotMaps">
             <source>%s nie jest plikiem map: %s</source>
             <extracomment>%s is not a map file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je súbor máp: %s</translation>
         </message>
         <message id="kMapsToolImported">
             <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
             <extracomment>%s: %d map written|%s: %d maps written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: zapísaná %d mapa|%s: zapísané %d mapy|%s: zapísaných %d máp</translation>
         </message>
         <message id="kMapsToolBadValue">
             <source>%s: niewłaściwa wartość</source>
             <extracomment>%s: invalid value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: nesprávna hodnota</translation>
         </message>
         <message id="kMapsToolNumberTwice">
             <source>%s: numer mapy %d występuje dwa razy</source>
             <extracomment>%s: map number %d appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: číslo mapy %d sa vyskytuje dvakrát</translation>
         </message>
         <message id="kMapsToolTooMany">
             <source>%s: za dużo elementów (najwyżej %d)</source>
             <extracomment>%s: too many elements (at most %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: príliš veľa prvkov (najviac %d)</translation>
         </message>
         <message id="kMapsToolNoFreeNumber">
             <source>%s: brak wolnego numeru mapy</source>
             <extracomment>%s: no free map number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: žiadne voľné číslo mapy</translation>
         </message>
     </context>
     <context>
@@ -6257,175 +6258,179 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepProgressCaption">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Správa</translation>
         </message>
         <message id="kRepAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prerušiť</translation>
         </message>
         <message id="kRepAccessSystem">
             <source>System kontroli dostępu</source>
             <extracomment>Access control system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systém kontroly prístupu</translation>
         </message>
         <message id="kRepSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systém</translation>
         </message>
         <message id="kRepPrintDate">
             <source>Data wydruku </source>
             <extracomment>Printout date </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dátum tlače </translation>
         </message>
         <message id="kRepPage">
             <source>Strona:  </source>
             <extracomment>Page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Strana:  </translation>
         </message>
         <message id="kRepRowNumber">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>P.č.</translation>
         </message>
         <message id="kRepPdfError">
             <source>ERROR: %d-%d</source>
             <extracomment>ERROR: %d-%d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CHYBA: %d-%d</translation>
         </message>
         <message id="kRepFontMissing">
             <source>Brak czcionki %s (pakiet %s)</source>
             <extracomment>Font %s missing (package %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chýba písmo %s (balík %s)</translation>
         </message>
         <message id="kRepNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>V systéme sa nenašiel prehliadač súborov PDF</translation>
         </message>
         <message id="kRepCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>Cannot write the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor %s nie je možné zapísať</translation>
         </message>
         <message id="kRepFileName">
             <source>Plik: %s</source>
             <extracomment>File: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor: %s</translation>
         </message>
         <message id="kRepSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Správa bola uložená do súboru:</translation>
         </message>
         <message id="kRepNothingToExport">
             <source>Brak zdarzeń do eksportu</source>
             <extracomment>No events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Žiadne udalosti na export</translation>
         </message>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>udaje%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
             <extracomment>Data export %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export údajov %s</translation>
         </message>
         <message id="kRepXlsx">
             <source>Excel (xlsx)</source>
             <extracomment>Excel (xlsx)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel (xlsx)</translation>
         </message>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be created - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor &quot;%s&quot; nie je možné vytvoriť - chyba:
+%s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
             <extracomment>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Do súboru &quot;%s&quot; nie je možné zapísať počiatočné hodnoty - chyba:
+%s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
             <extracomment>Error writing a text value to the file %s at row %d and column %d - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chyba zápisu textovej hodnoty do súboru %s v riadku %d a stĺpci %d - chyba:
+%s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be closed - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor &quot;%s&quot; nie je možné zatvoriť - chyba:
+%s</translation>
         </message>
         <message id="kRepSylkZero">
             <source>Hodnoty (X,Y) nesmějí dosáhnout hodnotu 0</source>
             <extracomment>The values (X,Y) must not reach the value 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hodnoty (X,Y) nesmú dosiahnuť hodnotu 0</translation>
         </message>
         <message id="kRepWriteFailed">
             <source>Zapis pliku %s nie powiódł się: %s</source>
             <extracomment>Writing the file %s failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zápis súboru %s zlyhal: %s</translation>
         </message>
         <message id="kRepExportStopped">
             <source>Eksport został przerwany</source>
             <extracomment>The export was interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export bol prerušený</translation>
         </message>
         <message id="kRepAskArchive">
             <source>Czy chcesz wyeksportować aktualne zdarzenia?</source>
             <extracomment>Do you want to export the current events?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Chcete exportovať aktuálne udalosti?</translation>
         </message>
         <message id="kRepArchiveBusy">
             <source>Eksport zdarzeń już trwa (%s)</source>
             <extracomment>An event export is already running (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export udalostí už prebieha (%s)</translation>
         </message>
         <message id="kRepArchiveNothing">
             <source>Brak nowych zdarzeń do eksportu</source>
             <extracomment>No new events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Žiadne nové udalosti na export</translation>
         </message>
         <message id="kRepArchiveWritten">
             <source>Wyeksportowano zdarzeń: %d, pliki:</source>
             <extracomment>Events exported: %d, files:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportované udalosti: %d, súbory:</translation>
         </message>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export udalostí zlyhal: %s</translation>
         </message>
         <message id="kRepTargetFifo">
             <source>to potok nazwany (FIFO), a nie zwykły plik</source>
             <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>je to pomenovaná rúra (FIFO), nie bežný súbor</translation>
         </message>
         <message id="kRepTargetDevice">
             <source>to urządzenie, a nie zwykły plik</source>
             <extracomment>it is a device, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>je to zariadenie, nie bežný súbor</translation>
         </message>
         <message id="kRepTargetSocket">
             <source>to gniazdo, a nie zwykły plik</source>
             <extracomment>it is a socket, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>je to soket, nie bežný súbor</translation>
         </message>
         <message id="kRepTargetOther">
             <source>to nie jest zwykły plik</source>
             <extracomment>it is not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie je to bežný súbor</translation>
         </message>
     </context>
     <context>
@@ -6433,112 +6438,112 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kLangPolishName">
             <source>Polski (Polish)</source>
             <extracomment>Polski (Polish)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polski (Polish)</translation>
         </message>
         <message id="kLangPolishInfo">
             <source>Zmiany wersji językowej zostaną uzwględnione po ponownym uruchomieniu programu!</source>
             <extracomment>Language version change will be apply after program restart!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zmena jazykovej verzie sa prejaví po reštarte programu!</translation>
         </message>
         <message id="kLangLeftOut">
             <source>%s: pominięty (%s)</source>
             <extracomment>%s: left out (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: vynechaný (%s)</translation>
         </message>
         <message id="kLangWhyEmpty">
             <source>nie wybrano pliku</source>
             <extracomment>no file chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nebol vybraný súbor</translation>
         </message>
         <message id="kLangWhyNotAFile">
             <source>to nie jest zwykły plik</source>
             <extracomment>not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie je to bežný súbor</translation>
         </message>
         <message id="kLangWhyMissing">
             <source>brak pliku</source>
             <extracomment>file missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>súbor chýba</translation>
         </message>
         <message id="kLangWhyOutside">
             <source>plik spoza folderu lang</source>
             <extracomment>file outside the lang folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>súbor mimo priečinka lang</translation>
         </message>
         <message id="kLangWhyNotLoading">
             <source>plik nie ładuje się jako biblioteka</source>
             <extracomment>the file does not load as a library</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>súbor sa nenačíta ako knižnica</translation>
         </message>
         <message id="kLangWhyExportMissing">
             <source>brak jednej z funkcji modułu</source>
             <extracomment>one of the module's functions is missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chýba jedna z funkcií modulu</translation>
         </message>
         <message id="kLangWhyCodePage">
             <source>nieznana strona kodowa</source>
             <extracomment>unknown code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznáma kódová stránka</translation>
         </message>
         <message id="kLangWhyBrokenCatalog">
             <source>uszkodzony katalog tekstów</source>
             <extracomment>damaged text catalog</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>poškodený katalóg textov</translation>
         </message>
         <message id="kLangWhyMismatch">
             <source>katalog tekstów niezgodny z funkcjami modułu</source>
             <extracomment>the text catalog disagrees with the module's functions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>katalóg textov nezodpovedá funkciám modulu</translation>
         </message>
         <message id="kLangUnknown">
             <source>Nie ma modułu językowego &quot;%s&quot;</source>
             <extracomment>There is no language module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neexistuje jazykový modul &quot;%s&quot;</translation>
         </message>
         <message id="kLangCheckFault">
             <source>%s: %s: %s</source>
             <extracomment>%s: %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %s: %s</translation>
         </message>
         <message id="kLangCheckOk">
             <source>%s: w porządku</source>
             <extracomment>%s: in order</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: v poriadku</translation>
         </message>
         <message id="kLangProblemMissing">
             <source>brak tłumaczenia</source>
             <extracomment>no translation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chýba preklad</translation>
         </message>
         <message id="kLangProblemPlaceholders">
             <source>wstawki inne niż w tekście polskim</source>
             <extracomment>placeholders other than in the Polish text</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zástupné symboly iné ako v poľskom texte</translation>
         </message>
         <message id="kLangProblemCodePage">
             <source>znak spoza strony kodowej %u</source>
             <extracomment>character outside code page %u</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>znak mimo kódovej stránky %u</translation>
         </message>
         <message id="kLangProblemStored">
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>text ukladaný do súboru má znak mimo kódovej stránky 1250</translation>
         </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vybraný jazyk %s.</translation>
         </message>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
             <extracomment>%d gap|%d gaps</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d chýbajúci|%d chýbajúce|%d chýbajúcich</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
             <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jazykové moduly: zoznam, kontrola prekladov, chýbajúce preklady a výber jazyka, v ktorom sa program spustí nabudúce.</translation>
         </message>
     </context>
     <context>
@@ -6546,130 +6551,130 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kSyncNewUser">
             <source>(Nowy)</source>
             <extracomment>(New)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Nový)</translation>
         </message>
         <message id="kSyncEditorTitle">
             <source>Dane użytkowników tworzące konflikty</source>
             <extracomment> Incompatible user data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfliktné údaje používateľov</translation>
         </message>
         <message id="kSyncColId">
             <source>Numer ID</source>
             <extracomment>No ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Číslo ID</translation>
         </message>
         <message id="kSyncColName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Meno</translation>
         </message>
         <message id="kSyncColCard">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karta/iButton</translation>
         </message>
         <message id="kSyncColCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód</translation>
         </message>
         <message id="kSyncColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Harmonogram</translation>
         </message>
         <message id="kSyncColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prítomný</translation>
         </message>
         <message id="kSyncOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kSyncCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zrušiť</translation>
         </message>
         <message id="kSyncPrevious">
             <source>Poprzedni</source>
             <extracomment>Previous</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Predchádzajúci</translation>
         </message>
         <message id="kSyncNext">
             <source>Następny</source>
             <extracomment>Next</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ďalší</translation>
         </message>
         <message id="kSyncRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odstrániť</translation>
         </message>
         <message id="kSyncAskRemove">
             <source>Czy usunąć dane użytkownika z tego modułu?</source>
             <extracomment>Delete user data in module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odstrániť údaje používateľa z tohto modulu?</translation>
         </message>
         <message id="kSyncAskRemoveProgram">
             <source>Czy usunąć użytkownika również z programu?</source>
             <extracomment>Remove user from the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Odstrániť používateľa aj z programu?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Údaje používateľa boli v module zmenené.Aktualizovať údaje používateľa aj v programe?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Používateľa s id 00001 nie je možné odstrániť z modulu. Nie je možné vypnúť oprávnenie ADMINISTRÁTOR,  ani zablokovať možnosť zmeny kódu.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nový</translation>
         </message>
         <message id="kSyncNoFreeSlot">
             <source>W module nie ma wolnego miejsca dla użytkownika.</source>
             <extracomment>The module has no free place for the user.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>V module nie je voľné miesto pre používateľa.</translation>
         </message>
         <message id="kSyncWrongName">
             <source>Wprowadź inna nazwę użytkownika</source>
             <extracomment>Type other user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zadajte iné meno používateľa</translation>
         </message>
         <message id="kSyncWrongCard">
             <source>Niepoprawny numer karty</source>
             <extracomment>Wrong card No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nesprávne číslo karty</translation>
         </message>
         <message id="kSyncOtherCard">
             <source>Wprowadź inny nr karty</source>
             <extracomment>Type other card No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zadajte iné č. karty</translation>
         </message>
         <message id="kSyncCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód musí mať 4 až 12 číslic</translation>
         </message>
         <message id="kSyncOtherCode">
             <source>Wprowadź inny kod</source>
             <extracomment>Type other code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zadajte iný kód</translation>
         </message>
         <message id="kSyncOtherIdentifier">
             <source>Ten sam użytkownik jest w programie pod innym numerem ID.</source>
             <extracomment>The same user is in the program under another ID number.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rovnaký používateľ je v programe pod iným číslom ID.</translation>
         </message>
     </context>
     <context>
@@ -6677,1017 +6682,1017 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolHelpUsage">
             <source>użycie: vorta &lt;polecenie&gt; [opcje]</source>
             <extracomment>usage: vorta &lt;command&gt; [options]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>použitie: vorta &lt;príkaz&gt; [možnosti]</translation>
         </message>
         <message id="kToolHelpCommands">
             <source>polecenia:</source>
             <extracomment>commands:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>príkazy:</translation>
         </message>
         <message id="kToolHelpHelp">
             <source>wypisuje polecenia z ich użyciem; „vorta POLECENIE --help” opisuje jedno z nich</source>
             <extracomment>prints the commands with their usage; &quot;vorta COMMAND --help&quot; describes one of them</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>vypíše príkazy s ich použitím; &quot;vorta PRÍKAZ --help&quot; popisuje jeden z nich</translation>
         </message>
         <message id="kToolUsageWord">
             <source>użycie:</source>
             <extracomment>usage:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>použitie:</translation>
         </message>
         <message id="kToolUnknownCommand">
             <source>nieznane polecenie „%s” (zobacz vorta --help)</source>
             <extracomment>unknown command &quot;%s&quot; (see vorta --help)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznámy príkaz &quot;%s&quot; (pozri vorta --help)</translation>
         </message>
         <message id="kToolUnknownOption">
             <source>nieznana opcja „%s”</source>
             <extracomment>unknown option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznáma možnosť &quot;%s&quot;</translation>
         </message>
         <message id="kToolUnknownOrIncomplete">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznáma alebo neúplná možnosť &quot;%s&quot;</translation>
         </message>
         <message id="kToolNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s vyžaduje hodnotu</translation>
         </message>
         <message id="kToolModuleRange">
             <source>--module przyjmuje adres 1..255</source>
             <extracomment>--module takes an address 1..255</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--module prijíma adresu 1..255</translation>
         </message>
         <message id="kToolPortConfigRequired">
             <source>--port i --config są wymagane</source>
             <extracomment>--port and --config are required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port a --config sú povinné</translation>
         </message>
         <message id="kToolNoSuchModule">
             <source>konfiguracja nie ma modułu %d</source>
             <extracomment>the configuration has no module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>konfigurácia nemá modul %d</translation>
         </message>
         <message id="kToolNoModules">
             <source>konfiguracja nie ma żadnego modułu</source>
             <extracomment>the configuration has no module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>konfigurácia nemá žiadny modul</translation>
         </message>
         <message id="kToolKeyTooShort">
             <source>klucz musi mieć co najmniej dwa znaki.</source>
             <extracomment>the key must have at least two characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kľúč musí mať aspoň dva znaky.</translation>
         </message>
         <message id="kToolSumVersion">
             <source>wypisuje identyfikator i wersję programu</source>
             <extracomment>prints the program's identifier and version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>vypíše identifikátor a verziu programu</translation>
         </message>
         <message id="kToolSumPorts">
             <source>wypisuje porty szeregowe komputera z nazwami COM, nazwami by-id i opisami urządzeń USB; zaznacza konwerter USB &lt;--&gt; RS485, który odpowiada, a przy porcie, którego nie można otworzyć, mówi dlaczego</source>
             <extracomment>prints the computer's serial ports with their COM names, by-id names and USB device descriptions; marks the USB &lt;--&gt; RS485 converter that answers, and says why a port cannot be opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>vypíše sériové porty počítača s názvami COM, názvami by-id a popismi zariadení USB; označí prevodník USB &lt;--&gt; RS485, ktorý odpovedá, a pri porte, ktorý nie je možné otvoriť, uvedie prečo</translation>
         </message>
         <message id="kToolSumScan">
             <source>przeszukuje magistralę i wypisuje każdy moduł, gdy tylko się znajdzie: adres, numer seryjny (8 cyfr szesnastkowych) i system, w którym jest zarejestrowany („-”: ustawienia fabryczne, „?”: nie odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym przeszukaniu, 1 gdy port się nie otwiera albo znika</source>
             <extracomment>searches the bus and prints each module as soon as it is found: address, serial number (8 hexadecimal digits) and the system it is registered in (&quot;-&quot;: factory settings, &quot;?&quot;: not read); shows the progress on a terminal and a summary at the end (found, new, foreign, not answering); with --config counts the modules against that configuration; exit code 0 after a full search, 1 when the port does not open or disappears</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prehľadá zbernicu a vypíše každý modul hneď, ako ho nájde: adresu, sériové číslo (8 šestnástkových číslic) a systém, v ktorom je registrovaný (&quot;-&quot;: výrobné nastavenia, &quot;?&quot;: neprečítané); na termináli zobrazuje priebeh, na konci súhrn (nájdené, nové, cudzie, neodpovedajúce); s --config počíta moduly voči tejto konfigurácii; návratový kód 0 po úplnom prehľadaní, 1 keď sa port neotvorí alebo zmizne</translation>
         </message>
         <message id="kToolSumStatus">
             <source>odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, kończy kodem 3</source>
             <extracomment>polls the modules for N seconds (default 5) and prints their state; when the port disappears meanwhile, prints the last known state and ends with code 1; when no module answered, ends with code 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dotazuje moduly N sekúnd (predvolene 5) a vypíše ich stav; keď port medzitým zmizne, vypíše posledný známy stav a skončí s kódom 1; keď neodpovedal žiadny modul, skončí s kódom 3</translation>
         </message>
         <message id="kToolSumSetTime">
             <source>wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają</source>
             <extracomment>writes the computer's local time to the registered modules that answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zapíše miestny čas počítača do registrovaných modulov, ktoré odpovedajú</translation>
         </message>
         <message id="kToolSumDoor">
             <source>włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu</source>
             <extracomment>switches the passage unblocking of one module on (--unblock) or off (--end)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zapne (--unblock) alebo vypne (--end) odblokovanie priechodu jedného modulu</translation>
         </message>
         <message id="kToolSumConfig">
             <source>tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go (info) albo przenosi do postaci JSON i z niej (export, import)</source>
             <extracomment>creates a configuration file (new), changes fields of its header (set), shows it (info) or converts it to and from JSON (export, import)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>vytvorí konfiguračný súbor (new), zmení polia jeho hlavičky (set), zobrazí ho (info) alebo ho prevedie do formátu JSON a späť (export, import)</translation>
         </message>
         <message id="kToolSumRead">
             <source>odczytuje dane modułów i przyjmuje do pliku to, czym różnią się od konfiguracji (opcje i harmonogramy); z --compare-only tylko wypisuje różnice; różnice użytkowników są wypisywane</source>
             <extracomment>reads the modules' data and takes into the file what differs from the configuration (options and schedules); with --compare-only only prints the differences; user differences are printed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>načíta údaje modulov a prevezme do súboru to, čím sa líšia od konfigurácie (nastavenia a harmonogramy); s --compare-only iba vypíše rozdiely; rozdiely používateľov sa vypisujú</translation>
         </message>
         <message id="kToolSumWrite">
             <source>zapisuje konfigurację do modułów; z --only-changes tylko to, co zmieniono w programie</source>
             <extracomment>writes the configuration to the modules; with --only-changes only what was changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zapíše konfiguráciu do modulov; s --only-changes iba to, čo bolo zmenené v programe</translation>
         </message>
         <message id="kToolSumRegister">
             <source>rejestruje moduły magistrali w konfiguracji: fabrycznie nowy moduł jest odczytywany, moduł innego systemu przywracany do ustawień fabrycznych i zapisywany</source>
             <extracomment>registers the modules of the bus in the configuration: a factory-new module is read, a module of another system is reset to factory settings and written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zaregistruje moduly zbernice v konfigurácii: nový modul z výroby sa načíta, modul iného systému sa obnoví na výrobné nastavenia a zapíše</translation>
         </message>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: vypíše databázu udalostí od najnovších v stĺpcoch okna udalostí (--to zahŕňa celý deň, --filter použije uložený filter); filters: vypíše uložené filtre; export: vypíše udalosti ako jeden objekt JSON na riadok v poradí uloženia; decode: dekóduje jeden 8-bajtový záznam udalosti; download: načíta nové udalosti modulov do databázy (Ctrl+C uloží to, čo sa prečítalo); report: zapíše vybrané udalosti ako správu PDF alebo export CSV, SYLK či xlsx programu (D: RRRR-MM-DD, today, yesterday alebo -N dní; --split N: časti po N riadkoch); archive: vykoná archívny export konfigurácie s nastaveniami programu (--prm: jeho inštancia); push: odošle nové riadky do centrálneho úložiska PostgreSQL (C: conninfo, URI alebo service=NÁZOV, bez hesla); list --central: vypíše toto úložisko</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: vypíše denné a týždenné harmonogramy, výnimky a výnimočné harmonogramy; edit: mení ich jednou operáciou na volanie (súbor sa ukladá so zálohou; odmietnutie uvedie dôvod a nič nezmení)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: vypíše používateľov s ich záznamami v moduloch; add, remove: pridá alebo odstráni jedného; export: zapíše ich ako CSV; import: importuje súbor CSV (náhľad riadok po riadku; každá chyba nič nezmení a skončí s kódom 1); sync: prevezme do súboru používateľov pridaných alebo zmenených na klávesniciach modulov; settle: podľa kritérií rozhodne o používateľoch, ktorí sa líšia medzi modulmi a súborom</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>povie, či používateľ prejde dverami modulu v danom miestnom čase a prečo, pravidlo po pravidle (návratový kód 0: prístup, 1: bez prístupu, 2: chyba), alebo vypíše, kto prejde (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfiguračný súbor %s nie je možné otvoriť.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfiguračný súbor %s nie je možné prečítať: nesprávny kľúč alebo poškodený súbor.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfiguračný súbor %s má verziu, ktorú tento program nepodporuje.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor %s má iba %d bajt, menej ako najmenšia konfigurácia (%d): je skrátený alebo to nie je konfiguračný súbor.|Súbor %s má iba %d bajty, menej ako najmenšia konfigurácia (%d): je skrátený alebo to nie je konfiguračný súbor.|Súbor %s má iba %d bajtov, menej ako najmenšia konfigurácia (%d): je skrátený alebo to nie je konfiguračný súbor.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfiguračný súbor %s je skrátený: má %d bajt a jeho hlavička ohlasuje %d.|Konfiguračný súbor %s je skrátený: má %d bajty a jeho hlavička ohlasuje %d.|Konfiguračný súbor %s je skrátený: má %d bajtov a jeho hlavička ohlasuje %d.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor %s nie je platný konfiguračný súbor (je poškodený alebo iného druhu).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor %s práve ukladá iný program.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor %s je otvorený v programe %s (proces %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Súbor %s práve ukladá program %s (proces %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť: nie je to bežný súbor.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť: jeho priečinok neexistuje.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť: formát súboru nepojme túto konfiguráciu.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť: formát súboru nepojme túto konfiguráciu (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť: uložený súbor sa neprečítal ako táto konfigurácia, preto %s zostal bez zmien.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť; zostal bez zmien.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné uložiť: jeho zamykací súbor %s nie je možné vytvoriť.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules prijíma adresy 1..255, napr. 1,2,5 alebo 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zadajte platný identifikátor systému! (--system-id: 4 až 10 šestnástkových číslic ako v nastaveniach alebo 20 číslic pre všetkých desať bajtov)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port je povinný</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zadajte buď --config, alebo --modules</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules vyžaduje --system-id</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie je žiadny modul, s ktorým by sa dalo komunikovať</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prehľadávanie: %d z %d (adresa %d), nájdený %d modul|Prehľadávanie: %d z %d (adresa %d), nájdené %d moduly|Prehľadávanie: %d z %d (adresa %d), nájdených %d modulov</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduly konfigurácie, ktoré neodpovedajú: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>na porte %s neodpovedá žiadny modul, neodpovedá ani prevodník</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>na porte %s neodpovedá žiadny modul; prevodník odpovedá</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds prijíma 0..3600</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port: medzitým stratený (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>posledný známy stav:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port %s medzitým zmizol (%s); zobrazený stav je posledný známy</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zariadenie zmizlo</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zatvoril sa po opakovaných chybách čítania alebo zápisu</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prevodník</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>odpovedá</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neodpovedá</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>názov</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>spojenie</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>je</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadne</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrácia</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>výrobné nastavenia</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iný systém</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tento systém</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznáma</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identita</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iné sériové číslo</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadne uložené sériové číslo</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chybná odpoveď</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sériové číslo sa zhoduje</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>stav</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadna komunikácia</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neregistrovaný</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrovaný a synchronizovaný</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrovaný</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nevyhodnotený</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zmeny</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadne</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul neodpovedal</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadny zápis z tohto počítača</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zápis z iného počítača</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nastavenia zmenené v programe</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>harmonogramy zmenené v programe</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>používatelia zmenení v programe</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>údaje zmenené v module</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nastavenia zmenené v module</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>používatelia zmenení v module</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kategória 2 zmenená v module</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kategória 3 zmenená v module</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nezhody</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zmeny v module</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zmeny z iného počítača</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>porovnanie na rozhodnutie</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>stavy a alarmy</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmvér</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>poznámka</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>model</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>napájanie</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hodiny</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neprečítané</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neodpovedá žiadny registrovaný modul</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registrovaný modul %d neodpovedá</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: hodiny nastavené na %s</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: hodiny neboli nastavené</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zadajte --module A a --unblock alebo --end</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d nie je v zozname modulov</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: odblokovanie priechodu zapnuté.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: odblokovanie priechodu sa nepodarilo zapnúť.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: odblokovanie priechodu vypnuté.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: odblokovanie priechodu sa nepodarilo vypnúť.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priechod je odblokovaný.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priechod nie je odblokovaný.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznámy podpríkaz &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zadajte platný identifikátor systému! (--id: 4 až 10 šestnástkových číslic, ukladaných tak, ako boli zadané, veľkými písmenami)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>názov systému musí mať 1 až 64 znakov (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>popis môže mať najviac 128 znakov.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>názov portu musí mať 1 až 5 znakov (napríklad COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; obsahuje znaky, ktoré konfiguračný súbor nedokáže uložiť (kódová stránka 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(bajty %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>poznámka: identifikátor systému %s nezačína štyrmi písmenami ani číslicami, preto VortaLight s touto konfiguráciou neotvorí spojenie; opravte ho príkazom &quot;vorta config set %s --id ID&quot;.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules prijíma rôzne adresy 1..255 oddelené čiarkami.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s už existuje; zvoľte iný názov.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modul|%d moduly|%d modulov</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d používateľ|%d používatelia|%d používateľov</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nie je čo zmeniť (zadajte --id, --name, --description, --port, --alarm-sound, --popup-alarms alebo --sound-alarms).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zvukový súbor alarmu musí byť cesta s najviac 255 znakmi kódovej stránky 1250 (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zmenené (identifikátor systému %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>výstupný súbor %s je vstupným súborom príkazu.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné zapísať.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné otvoriť.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je možné prečítať.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je platný súbor JSON (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nie je platná konfigurácia (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>verzia</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>názov</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>popis</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
             <extracomment>system identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identifikátor systému</translation>
         </message>
         <message id="kToolInfoPort">
             <source>port</source>
             <extracomment>port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port</translation>
         </message>
         <message id="kToolInfoModules">
             <source>moduły</source>
             <extracomment>modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>moduly</translation>
         </message>
         <message id="kToolInfoUsers">
             <source>użytkownicy</source>
             <extracomment>users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>používatelia</translation>
         </message>
         <message id="kToolInfoUsersValue">
             <source>%d (przypisań obecnych w modułach: %d)</source>
             <extracomment>%d (assignments present in modules: %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (priradení prítomných v moduloch: %d)</translation>
         </message>
         <message id="kToolInfoGroups">
             <source>grupy</source>
             <extracomment>groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>skupiny</translation>
         </message>
         <message id="kToolInfoExceptions">
             <source>wyjątki</source>
             <extracomment>exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>výnimky</translation>
         </message>
         <message id="kToolInfoExtra">
             <source>nadmiarowe bajty</source>
             <extracomment>surplus bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nadbytočné bajty</translation>
         </message>
         <message id="kToolInfoExtraValue">
             <source>%d po ostatnim bloku (nieodczytany)|%d po ostatnim bloku (nieodczytane)|%d po ostatnim bloku (nieodczytanych)</source>
             <extracomment>%d after the last block (not read)|%d after the last block (not read)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d za posledným blokom (neprečítaný)|%d za posledným blokom (neprečítané)|%d za posledným blokom (neprečítaných)</translation>
         </message>
         <message id="kToolCaseUser">
             <source>użytkownik %d</source>
             <extracomment>user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>používateľ %d</translation>
         </message>
         <message id="kToolCaseNewUser">
             <source>użytkownik %d (nowy)</source>
             <extracomment>user %d (new)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>používateľ %d (nový)</translation>
         </message>
         <message id="kToolCaseSlot">
             <source>w slocie %d</source>
             <extracomment>in slot %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>v pozícii %d</translation>
         </message>
         <message id="kToolCaseUnknown">
             <source>nieznany programowi</source>
             <extracomment>unknown to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neznámy programu</translation>
         </message>
         <message id="kToolCaseDiffers">
             <source>różni się</source>
             <extracomment>differs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>líši sa</translation>
         </message>
         <message id="kToolCaseMissing">
             <source>brak w module</source>
             <extracomment>missing in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>chýba v module</translation>
         </message>
         <message id="kToolCaseDuplicate">
             <source>powtórzony</source>
             <extracomment>repeated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>opakovaný</translation>
         </message>
         <message id="kToolFieldCard">
             <source>karta</source>
             <extracomment>card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>karta</translation>
         </message>
         <message id="kToolFieldCode">
             <source>kod</source>
             <extracomment>code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kód</translation>
         </message>
         <message id="kToolFieldName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>meno</translation>
         </message>
         <message id="kToolFieldIdentifier">
             <source>identyfikator</source>
             <extracomment>identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>identifikátor</translation>
         </message>
         <message id="kToolFieldSchedule">
             <source>harmonogram</source>
             <extracomment>schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>harmonogram</translation>
         </message>
         <message id="kToolFieldRights">
             <source>uprawnienia</source>
             <extracomment>rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>oprávnenia</translation>
         </message>
         <message id="kToolFieldPresence">
             <source>obecność</source>
             <extracomment>presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prítomnosť</translation>
         </message>
         <message id="kToolDecisionTaken">
             <source>przyjęty do programu</source>
             <extracomment>taken into the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prevzatý do programu</translation>
         </message>
         <message id="kToolDecisionIdGiven">
             <source>nadano identyfikator</source>
             <extracomment>identifier given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>pridelený identifikátor</translation>
         </message>
         <message id="kToolDecisionPut">
             <source>zapisany do modułu</source>
             <extracomment>written to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zapísaný do modulu</translation>
         </message>
         <message id="kToolDecisionSettled">
             <source>rozstrzygnięty</source>
             <extracomment>settled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>rozhodnutý</translation>
         </message>
         <message id="kToolDecisionFailed">
             <source>nie powiódł się</source>
             <extracomment>failed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zlyhal</translation>
         </message>
         <message id="kToolDecisionLeft">
             <source>pozostawiony operatorowi</source>
             <extracomment>left to the operator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ponechaný operátorovi</translation>
         </message>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zapísané údaje programu</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
             <extracomment>code taken from the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>prevzatý kód z modulu</translation>
         </message>
         <message id="kToolAcceptWords">
             <source>--accept przyjmuje presence, card i code rozdzielone przecinkami</source>
             <extracomment>--accept takes presence, card and code separated by commas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--accept prijíma presence, card a code oddelené čiarkami</translation>
         </message>
         <message id="kToolKeepWords">
             <source>--keep przyjmuje program albo module</source>
             <extracomment>--keep takes program or module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--keep prijíma program alebo module</translation>
         </message>
         <message id="kToolKindWords">
             <source>--kind przyjmuje options, schedules, users albo all</source>
             <extracomment>--kind takes options, schedules, users or all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--kind prijíma options, schedules, users alebo all</translation>
         </message>
         <message id="kToolPortClosedWhilePolling">
             <source>port szeregowy %s zamknął się podczas odpytywania modułów</source>
             <extracomment>the serial port %s closed while the modules were polled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sériový port %s sa zatvoril počas dotazovania modulov</translation>
         </message>
         <message id="kToolModuleResult">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: %s</translation>
         </message>
         <message id="kToolModuleLine">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d: %s</translation>
         </message>
         <message id="kToolModuleLeftLine">
             <source>moduł %d, pozostaje: %s</source>
             <extracomment>module %d, remains: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d, zostáva: %s</translation>
         </message>
         <message id="kToolTakenLine">
             <source>moduł %d, przyjęto do pliku: %s</source>
             <extracomment>module %d, taken into the file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d, prevzaté do súboru: %s</translation>
         </message>
         <message id="kToolDiffersLine">
             <source>moduł %d, różni się: %s</source>
             <extracomment>module %d, differs: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul %d, líši sa: %s</translation>
         </message>
         <message id="kToolBothSides">
             <source>(program: %s | moduł: %s)</source>
             <extracomment>(program: %s | module: %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(program: %s | modul: %s)</translation>
         </message>
         <message id="kToolConfigOrDb">
             <source>podaj albo --config F.kkd, albo --db F.s3db.</source>
             <extracomment>give either --config F.kkd or --db F.s3db.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zadajte buď --config F.kkd, alebo --db F.s3db.</translation>
         </message>
         <message id="kToolNoEventDb">
             <source>nie ma bazy zdarzeń %s.</source>
             <extracomment>there is no event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>neexistuje databáza udalostí %s.</translation>
         </message>
         <message id="kToolEventDbNotOpened">
             <source>nie można otworzyć bazy zdarzeń %s.</source>
             <extracomment>cannot open the event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>databázu udalostí %s nie je možné otvoriť.</translation>
         </message>
         <message id="kToolNoSavedFilter">
             <source>nie ma zapisanego filtra „%s” w %s.</source>
             <extracomment>there is no saved filter &quot;%s&quot; in %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>v %s nie je uložený filter &quot;%s&quot;.</translation>
         </message>
         <message id="kToolFilterSelectsNothing">
             <source>filtr „%s” nie wybiera żadnego rodzaju zdarzeń.</source>
             <extracomment>the filter &quot;%s&quot; selects no event kind.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>filter &quot;%s&quot; nevyberá žiadny druh udalostí.</translation>
         </message>
         <message id="kToolEventsNotRead">
             <source>nie można odczytać zdarzeń z %s.</source>
             <extracomment>cannot read the events from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>udalosti z %s nie je možné prečítať.</translation>
         </message>
         <message id="kToolAfterRange">
             <source>--after przyjmuje numer wiersza (auto_inc) od 0 w górę</source>
             <extracomment>--after takes a row number (auto_inc) from 0 up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--after prijíma číslo riadku (auto_inc) od 0 vyššie</translation>
         </message>
         <message id="kToolWritingFailed">
             <source>zapis %s nie powiódł się.</source>
             <extracomment>writing %s failed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zápis %s zlyhal.</translation>
         </message>
         <message id="kToolEventsWritten">
             <source>Zapisano %d zdarzenie do %s|Zapisano %d zdarzenia do %s|Zapisano %d zdarzeń do %s</source>
             <extracomment>%d event written to %s|%d events written to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zapísaná %d udalosť do %s|Zapísané %d udalosti do %s|Zapísaných %d udalostí do %s</translation>
         </message>
         <message id="kToolFiltersNotRead">
             <source>nie można odczytać zapisanych filtrów z %s.</source>
             <extracomment>cannot read the saved filters from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>uložené filtre z %s nie je možné prečítať.</translation>
         </message>
         <message id="kToolFilterAllKinds">
             <source>wszystkie rodzaje zdarzeń</source>
             <extracomment>all event kinds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>všetky druhy udalostí</translation>
         </message>
         <message id="kToolFilterNoKind">
             <source>żaden rodzaj zdarzeń</source>
             <extracomment>no event kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>žiadny druh udalostí</translation>
         </message>
         <message id="kToolFilterAllBut">
             <source>wszystkie rodzaje zdarzeń oprócz: %s</source>
             <extracomment>all event kinds except: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>všetky druhy udalostí okrem: %s</translation>
         </message>
         <message id="kToolFilterAllModules">
             <source>wszystkie</source>
             <extracomment>all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>všetky</translation>
         </message>
         <message id="kToolFilterLine">
             <source>zdarzenia: %s; moduły: %s; użytkownicy: %s</source>
             <extracomment>events: %s; modules: %s; users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>udalosti: %s; moduly: %s; používatelia: %s</translation>
         </message>
         <message id="kToolDecodeNotUnderstood">
             <source>nie rozumiem „%s” (rekord to 16 cyfr szesnastkowych; --now RRRR-MM-DD)</source>
             <extracomment>cannot understand &quot;%s&quot; (a record is 16 hexadecimal digits; --now YYYY-MM-DD)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nerozumiem &quot;%s&quot; (záznam má 16 šestnástkových číslic; --now RRRR-MM-DD)</translation>
         </message>
         <message id="kToolDecodeRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>záznam</translation>
         </message>
         <message id="kToolDecodeFields">
             <source>rodzaj %d (po złożeniu %d), kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d), year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>druh %d (po zložení %d), kód roka %d, mesiac %d, deň %d, %s, používateľ %d, detail %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeFieldsUser">
             <source>rodzaj %d (po złożeniu %d) z użytkownikiem, kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d) with a user, year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>druh %d (po zložení %d) s používateľom, kód roka %d, mesiac %d, deň %d, %s, používateľ %d, detail %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeTime">
             <source>czas</source>
