@@ -25,7 +25,7 @@
         <message id="kAlreadyRunning">
             <source>Program &quot;%s&quot; jest już uruchomiony!</source>
             <extracomment>Program &quot;%s&quot; is already running!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; program már fut!</translation>
         </message>
         <message id="kMenuFile">
             <source>Plik</source>
@@ -180,423 +180,423 @@
         <message id="kLicence">
             <source>Licencja...</source>
             <extracomment>License...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licenc...</translation>
         </message>
         <message id="kLicenceTitle">
             <source>Licencja</source>
             <extracomment>Licence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Licenc</translation>
         </message>
         <message id="kDocumentMissing">
             <source>Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim.</source>
             <extracomment>Cannot open the file %s. The program's documents are installed together with it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem nyitható meg. A program dokumentumai a programmal együtt települnek.</translation>
         </message>
         <message id="kNotAvailableYet">
             <source>Ta funkcja nie jest jeszcze dostępna w tej wersji programu.</source>
             <extracomment>This function is not available yet in this version of the program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ez a funkció a program ezen verziójában még nem érhető el.</translation>
         </message>
         <message id="kShowIdentifier">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mutat</translation>
         </message>
         <message id="kHintSave">
             <source>Zapis danych do pliku konfiguracyjnego</source>
             <extracomment>Save data to configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok mentése a konfigurációs fájlba</translation>
         </message>
         <message id="kHintModules">
             <source>Struktura konfiguracji</source>
             <extracomment>Configuration structure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfiguráció szerkezete</translation>
         </message>
         <message id="kHintUsers">
             <source>Lista użytkowników i grupy</source>
             <extracomment>Groups and user lists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználólista és csoportok</translation>
         </message>
         <message id="kHintEvents">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseménylista</translation>
         </message>
         <message id="kHintPort">
             <source>Włączenie/wyłączenie portu RS</source>
             <extracomment>Enable/disable RS port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>RS port be-/kikapcsolása</translation>
         </message>
         <message id="kHintStatusPath">
             <source>Położenie pliku konfiguracyjengo</source>
             <extracomment>Location of configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A konfigurációs fájl helye</translation>
         </message>
         <message id="kHintRx">
             <source>Sygnalizacja poprawnej komunikacji z urządzeniem</source>
             <extracomment>Indication of proper communication with device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az eszközzel való helyes kommunikáció jelzése</translation>
         </message>
         <message id="kHintSchedules">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók hozzáférési ütemezései</translation>
         </message>
         <message id="kHintWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes adat írása</translation>
         </message>
         <message id="kHintReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes adat olvasása</translation>
         </message>
         <message id="kAskReadAll">
             <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beolvassa az adatokat az összes modulból?</translation>
         </message>
         <message id="kAskNotSynchronised">
             <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszer adatai nincsenek szinkronizálva!A &quot;Csak a változások mentése&quot; funkció bekapcsolásával az írás nem lehetségesÍrja az összes adatot a modulba?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Írja az adatokat az összes modulba?</translation>
         </message>
         <message id="kSetTimeTitle">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új idő beállítása parancs</translation>
         </message>
         <message id="kAboutText">
             <source> Konfigurator modułów kontrolera przejścia</source>
             <extracomment> Access controller module configurator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Beléptető vezérlő modulok konfigurátora</translation>
         </message>
         <message id="kVersionLabel">
             <source>Wersja </source>
             <extracomment>Version </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verzió </translation>
         </message>
         <message id="kUnsupportedFirmware">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ez a program nem támogatja ezeket a modulokat.Újabb verziót kell telepítenie!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Frissítse a modulok firmware-ét %s vagy újabb verzióra!</translation>
         </message>
         <message id="kFileFilter">
             <source>Plik konfiguracyjny (*.kkd)</source>
             <extracomment>Configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurációs fájl (*.kkd)</translation>
         </message>
         <message id="kSaveFilter">
             <source>Zapis pliku konfiguracyjnego (*.kkd)</source>
             <extracomment>Save configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurációs fájl mentése (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
             <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új konfigurációs fájl mentése</translation>
         </message>
         <message id="kFileVersion">
             <source>Program nie obsługuje tej wersji plików!</source>
             <extracomment>File version incompatible with softwere version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A program nem támogatja a fájlok ezen verzióját!</translation>
         </message>
         <message id="kFileInvalid">
             <source>Niepoprawny plik konfiguracyjny %s</source>
             <extracomment>Incorrect configuration file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás konfigurációs fájl: %s</translation>
         </message>
         <message id="kAskOverwrite">
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ez a fájl (%s) már létezik.Felülírja a fájlt?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az adatok nincsenek mentve a konfigurációs fájlbaMenti az adatokat a fájlba?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
             <extracomment>Are you sure to quit the program ?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kilép a programból?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az adatok nincsenek beírva a modulokba.Kilép a programból?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kLogin">
             <source>Login</source>
             <extracomment>Login</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználónév</translation>
         </message>
         <message id="kPassword">
             <source>Hasło</source>
             <extracomment>Password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelszó</translation>
         </message>
         <message id="kProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Program jelszava</translation>
         </message>
         <message id="kEnterProgramPassword">
             <source>Wprowadź hasło programu</source>
             <extracomment>Enter program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adja meg a program jelszavát</translation>
         </message>
         <message id="kFileKeyTitle">
             <source>Ten plik posiada inny klucz kodowania danych</source>
             <extracomment>This file has different data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ennek a fájlnak más az adattitkosítási kulcsa</translation>
         </message>
         <message id="kCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód</translation>
         </message>
         <message id="kUserPasswordChange">
             <source>Zmiana hasła użytkownika</source>
             <extracomment>User password change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói jelszó módosítása</translation>
         </message>
         <message id="kNewPassword">
             <source>Nowe hasło</source>
             <extracomment>New password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új jelszó</translation>
         </message>
         <message id="kRepeatPassword">
             <source>Powtórz hasło</source>
             <extracomment>Repeat password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelszó ismét</translation>
         </message>
         <message id="kKeyChange">
             <source>Zmiana klucza kodowania danych</source>
             <extracomment>Data encoding key change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adattitkosítási kulcs módosítása</translation>
         </message>
         <message id="kIncorrectPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás programjelszó</translation>
         </message>
         <message id="kPasswordTooShort">
             <source>Hasło musi posiadać min 5 znaków</source>
             <extracomment>Password must consist of at least 5 characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A jelszónak legalább 5 karakterből kell állnia</translation>
         </message>
         <message id="kPasswordsDiffer">
             <source>Hasło musi być identyczne w obu polach</source>
             <extracomment>New and repeated password must match</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A jelszónak mindkét mezőben azonosnak kell lennie</translation>
         </message>
         <message id="kPasswordChanged">
             <source>Zmieniono hasło użytkownika </source>
             <extracomment>User password changed </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó jelszava módosult </translation>
         </message>
         <message id="kKeyChanged">
             <source>Zmieniono klucz kodowania plików</source>
             <extracomment>Data encoding key changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A fájlok titkosítási kulcsa módosult</translation>
         </message>
         <message id="kColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ssz.</translation>
         </message>
         <message id="kColUserName">
             <source>Nazwa użytkownika</source>
             <extracomment>User name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználónév</translation>
         </message>
         <message id="kUserAuthority">
             <source>Uprawnienia użytkownika</source>
             <extracomment>User authority level</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói jogosultságok</translation>
         </message>
         <message id="kServiceRights">
             <source>Uprawnienia serwisowe</source>
             <extracomment>Service rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szerviz jogosultságok</translation>
         </message>
         <message id="kAccessTo">
             <source>Dostęp do :</source>
             <extracomment>Access to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés :</translation>
         </message>
         <message id="kRightModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul állapota</translation>
         </message>
         <message id="kConfigFile">
             <source>Plik konfiguracyjny</source>
             <extracomment>Configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurációs fájl</translation>
         </message>
         <message id="kLoginTooShort">
             <source>Login musi posiadać min. 5 znaków</source>
             <extracomment>Login must contain at least 5 chars</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónév legalább 5 karakter legyen.</translation>
         </message>
         <message id="kFileRequired">
             <source>Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!</source>
             <extracomment>This user of the program have to have an assigned configuration file!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A program ezen felhasználójához konfigurációs fájlt kell rendelni!</translation>
         </message>
         <message id="kPageInformation">
             <source>Informacje</source>
             <extracomment>Information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információ</translation>
         </message>
         <message id="kPageCommunication">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kommunikáció</translation>
         </message>
         <message id="kPageEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események</translation>
         </message>
         <message id="kPageInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>információs bemenet</translation>
         </message>
         <message id="kPageOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Egyéb</translation>
         </message>
         <message id="kPageLanguages">
             <source>Wersje językowe</source>
             <extracomment>Language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyelvi változatok</translation>
         </message>
         <message id="kDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leírás</translation>
         </message>
         <message id="kRsPort">
             <source>Numer portu RS</source>
             <extracomment>RS232 port number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>RS port száma</translation>
         </message>
         <message id="kSystemId">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszerazonosító</translation>
         </message>
         <message id="kExportFolder">
             <source>Katalog eksportu danych</source>
             <extracomment>Data folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatexport mappája</translation>
         </message>
         <message id="kDefaultFolder">
             <source>Katalog domyślny</source>
             <extracomment>Default folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértelmezett mappa</translation>
         </message>
         <message id="kEventsReadout">
             <source>Odczyt zdarzeń</source>
             <extracomment>Events readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események olvasása</translation>
         </message>
         <message id="kLinesInFile">
             <source>Ilość linii w pliku eksportu</source>
             <extracomment>Number of lines in export file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sorok száma az exportfájlban</translation>
         </message>
         <message id="kAutoExport">
             <source>Automatyczny eksport zdarzeń</source>
             <extracomment>Automatic events export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események automatikus exportja</translation>
         </message>
         <message id="kExportFormat">
             <source>Eksportuj dane w formacie:</source>
             <extracomment>Export data in format:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok exportálása formátumban:</translation>
         </message>
         <message id="kCsv">
             <source>  CSV</source>
             <extracomment>  CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  CSV</translation>
         </message>
         <message id="kExcel">
             <source>  Excel</source>
             <extracomment>  Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  Excel</translation>
         </message>
         <message id="kExportScope">
             <source>Zakres eksportu</source>
             <extracomment>Scope of export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export terjedelme</translation>
         </message>
         <message id="kAllEvents">
             <source>Wszystkie zdarzenia</source>
             <extracomment>All events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Minden esemény</translation>
         </message>
         <message id="kNewEvents">
             <source>Nowe zdarzenia</source>
             <extracomment>New events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új események</translation>
         </message>
         <message id="kEveryDay">
             <source>Codziennie</source>
             <extracomment>Everyday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Naponta</translation>
         </message>
         <message id="kDayOfWeek">
             <source>Dzień tygodnia</source>
             <extracomment>Day of the week</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A hét napja</translation>
         </message>
         <message id="kEveryMonth">
             <source>Każdego miesiąca :</source>
             <extracomment>Every month:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Minden hónap :</translation>
         </message>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időpont:</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
             <extracomment>Interval [hh]:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időköz [óó]:</translation>
         </message>
         <message id="kInfoInputDefinition">
             <source>Definicja zdarzeń z wejść informacyjnych</source>
             <extracomment>Definition of events from information inputs </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információs bemenetek eseményeinek meghatározása</translation>
         </message>
         <message id="kInformationN">
             <source>Informacja %d</source>
@@ -606,314 +606,314 @@ Exit the program?</extracomment>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
             <extracomment>Save only changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csak a változások mentése</translation>
         </message>
         <message id="kUsersSync">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók szinkronizálása</translation>
         </message>
         <message id="kTimePattern">
             <source>Wzorzec czasu (PC-&gt;Vorta-C2)</source>
             <extracomment>Time pattern (PC-&gt;Vorta-C2)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időminta (PC-&gt;Vorta-C2)</translation>
         </message>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Egyedi nyilvántartási sz.</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megnyitott konfigurációs fájlok előzményeinek törlése</translation>
         </message>
         <message id="kApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alkalmaz</translation>
         </message>
         <message id="kAvailableLanguages">
             <source>Dostępne wersje językowe</source>
             <extracomment>Available language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elérhető nyelvi változatok</translation>
         </message>
         <message id="kIncorrectValue">
             <source>Niepoprawna wartość!</source>
             <extracomment>Incorrect value!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás érték!</translation>
         </message>
         <message id="kChooseFolder">
             <source>Dokonaj wyboru katalogu:</source>
             <extracomment>Choose a folder:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Válasszon mappát:</translation>
         </message>
         <message id="kAskCreateFolder">
             <source>Podany katalog nie istnieje. Czy utworzyć katalog?</source>
             <extracomment>Folder does not exist. Create folder?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megadott mappa nem létezik. Létrehozza a mappát?</translation>
         </message>
         <message id="kEnterValidId">
             <source>Wpisz prawidłowy identyfikator systemu!</source>
             <extracomment>Enter valid system identifier!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg érvényes rendszerazonosítót!</translation>
         </message>
         <message id="kAskChangeId">
             <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Figyelem! Néhány modullal nincs kapcsolat.Az azonosító most történő módosítása után ezeket a modulokat a kapcsolat helyreállása után regisztrálni kell.Módosítja az azonosítót?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
             <extracomment>Identifier not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az azonosító nem módosult</translation>
         </message>
         <message id="kLoadingData">
             <source>Trwa ładowanie danych ...</source>
             <extracomment>Loading data ...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok betöltése ...</translation>
         </message>
         <message id="kMonday">
             <source>Poniedziałek</source>
             <extracomment>Monday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hétfő</translation>
         </message>
         <message id="kTuesday">
             <source>Wtorek</source>
             <extracomment>Tuesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kedd</translation>
         </message>
         <message id="kWednesday">
             <source>Środa</source>
             <extracomment>Wednesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szerda</translation>
         </message>
         <message id="kThursday">
             <source>Czwartek</source>
             <extracomment>Thursday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csütörtök</translation>
         </message>
         <message id="kFriday">
             <source>Piątek</source>
             <extracomment>Friday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Péntek</translation>
         </message>
         <message id="kSaturday">
             <source>Sobota</source>
             <extracomment>Saturday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szombat</translation>
         </message>
         <message id="kSunday">
             <source>Niedziela</source>
             <extracomment>Sunday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vasárnap</translation>
         </message>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseményszínek beállítása</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
             <extracomment>Event type: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseménytípus: </translation>
         </message>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseményszínek használata</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
             <extracomment>Background colour of global events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A globális eseménylista háttérszíne</translation>
         </message>
         <message id="kColourModuleBg">
             <source>Kolor tła listy zdarzeń z wybranego modułu</source>
             <extracomment>Background colour of selected module events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kiválasztott modul eseménylistájának háttérszíne</translation>
         </message>
         <message id="kColourAlarms">
             <source>Alarmowe</source>
             <extracomment>Alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztások</translation>
         </message>
         <message id="kColourGranted">
             <source>Udzielenie dostępu</source>
             <extracomment>Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés engedélyezve</translation>
         </message>
         <message id="kColourDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés megtagadva</translation>
         </message>
         <message id="kColourSystem">
             <source>Systemowe</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszer</translation>
         </message>
         <message id="kColourTampers">
             <source>Sabotaże</source>
             <extracomment>Tampers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szabotázsok</translation>
         </message>
         <message id="kColourModuleParams">
             <source>Modyfikacja parametrów modułu</source>
             <extracomment>Modify module parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulparaméterek módosítása</translation>
         </message>
         <message id="kColourUserParams">
             <source>Modyfikacja parametrów użytkownika</source>
             <extracomment>Modify user parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói paraméterek módosítása</translation>
         </message>
         <message id="kColourProgram">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programesemények</translation>
         </message>
         <message id="kNewConfigTitle">
             <source>Nowy plik konfiguracyjny</source>
             <extracomment>New configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új konfigurációs fájl</translation>
         </message>
         <message id="kSystemName">
             <source>Nazwa systemu</source>
             <extracomment>System name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszer neve</translation>
         </message>
         <message id="kSystemDescription">
             <source>Opis systemu</source>
             <extracomment>System description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszer leírása</translation>
         </message>
         <message id="kNewModules">
             <source>Nowe moduły</source>
             <extracomment>New modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új modulok</translation>
         </message>
         <message id="kFind">
             <source>Wyszukaj</source>
             <extracomment>Find</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keresés</translation>
         </message>
         <message id="kAskReplaceFile">
             <source>Plik z danymi o tej nazwie już istnieje!</source>
             <extracomment>A data file of this name already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ilyen nevű adatfájl már létezik!</translation>
         </message>
         <message id="kAskReplaceFile2">
             <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lecseréli a konfigurációs fájlt?</translation>
         </message>
         <message id="kStop">
             <source>Stop</source>
             <extracomment>Stop</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leállít</translation>
         </message>
         <message id="kBusTitle">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kommunikáció</translation>
         </message>
         <message id="kQuality">
             <source>Jakość łączności [%]</source>
             <extracomment>Communication quality [%]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kapcsolat minősége [%]</translation>
         </message>
         <message id="kErrors">
             <source>Ilość błędów</source>
             <extracomment>Errors amount</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibák száma</translation>
         </message>
         <message id="kClear">
             <source>Kasuj</source>
             <extracomment>Clear</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Törlés</translation>
         </message>
         <message id="kSystemIdentifierJob">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszerazonosító</translation>
         </message>
         <message id="kDataComparison">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok összehasonlítása</translation>
         </message>
         <message id="kFileSaveFailed">
             <source>Nie udało się zapisać pliku %s</source>
             <extracomment>Could not save the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl mentése nem sikerült</translation>
         </message>
         <message id="kFileOpenFailed">
             <source>Nie można otworzyć pliku %s</source>
             <extracomment>Cannot open the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem nyitható meg</translation>
         </message>
         <message id="kAccessFileFailed">
             <source>Nie udało się zapisać pliku dostępu do programu</source>
             <extracomment>Could not save the program access file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A programhozzáférési fájl mentése nem sikerült</translation>
         </message>
         <message id="kNoConverterPorts">
             <source>Brak portów</source>
             <extracomment>No ports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincsenek portok</translation>
         </message>
         <message id="kLinkClosedByIdentifier">
             <source>Połączenie z modułami zostało zamknięte: identyfikator systemu &quot;%s&quot; nie zaczyna się od czterech liter lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja).</source>
             <extracomment>The connection with the modules was closed: the system identifier &quot;%s&quot; does not start with four letters or digits. Enter a valid system identifier in the settings (Communication page).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulokkal való kapcsolat megszakadt: a(z) &quot;%s&quot; rendszerazonosító nem négy betűvel vagy számjeggyel kezdődik. Adjon meg érvényes rendszerazonosítót a beállításokban (Kommunikáció lap).</translation>
         </message>
         <message id="kConfigOpenElsewhere">
             <source>Plik %s jest otwarty w programie %s (proces %s).</source>
             <extracomment>The file %s is open in the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl meg van nyitva a(z) %s programban (folyamat: %s).</translation>
         </message>
         <message id="kConfigSavedElsewhere">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %s).</source>
             <extracomment>The file %s is being saved by the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájlt éppen menti a(z) %s program (folyamat: %s).</translation>
         </message>
         <message id="kConfigLockedUnknown">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájlt éppen egy másik program menti.</translation>
         </message>
         <message id="kFieldCharacterUnfit">
             <source>%s: znaku &quot;%s&quot; nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)</source>
             <extracomment>%s: the character &quot;%s&quot; cannot be saved in the configuration file (only characters of code page Windows-1250)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a(z) &quot;%s&quot; karakter nem menthető a konfigurációs fájlba (csak a Windows-1250 kódlap karakterei)</translation>
         </message>
         <message id="kFieldTooLong">
             <source>%s: tekst dłuższy niż %d znaków</source>
             <extracomment>%s: text longer than %d characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a szöveg hosszabb %d karakternél</translation>
         </message>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl mentve, de biztonsági másolata nem készült el itt: %s (%s).</translation>
         </message>
         <message id="kFileSavedLead">
             <source>Zapisano do pliku:</source>
             <extracomment>Saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mentve a fájlba:</translation>
         </message>
         <message id="kOpenFolderAsk">
             <source>Czy otworzyć folder z plikiem?</source>
             <extracomment>Open the folder with the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megnyitja a fájlt tartalmazó mappát?</translation>
         </message>
         <message id="kOpenFolderFailed">
             <source>Nie udało się otworzyć folderu %s.</source>
             <extracomment>The folder %s could not be opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s mappa nem nyitható meg.</translation>
         </message>
     </context>
     <context>
@@ -921,82 +921,82 @@ Change the identifier?</extracomment>
         <message id="kConverterName">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>USB &lt;--&gt; RS485 átalakító</translation>
         </message>
         <message id="kReaderA">
             <source>A</source>
             <extracomment>A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message id="kReaderB">
             <source>B</source>
             <extracomment>B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message id="kPortOpenError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Portmegnyitási hiba </translation>
         </message>
         <message id="kScanTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beléptető vezérlő modulok keresése</translation>
         </message>
         <message id="kScanCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Talált modulok száma:</translation>
         </message>
         <message id="kScanPortLost">
             <source>Port %s zamknął się w trakcie wyszukiwania (przy adresie %d).</source>
             <extracomment>The port %s closed during the search (at address %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s port a keresés közben bezárult (a(z) %d címnél).</translation>
         </message>
         <message id="kPortNotChosen">
             <source>Nie wybrano portu.</source>
             <extracomment>No port chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kiválasztott port.</translation>
         </message>
         <message id="kPortNoAlias">
             <source>Nazwa %s nie wskazuje żadnego urządzenia; „vorta ports” pokazuje porty tego komputera i ich nazwy.</source>
             <extracomment>The name %s points to no device; &quot;vorta ports&quot; shows the ports of this computer and their names.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s név nem mutat eszközre; a &quot;vorta ports&quot; megmutatja a számítógép portjait és neveiket.</translation>
         </message>
         <message id="kPortNoDevice">
             <source>Urządzenie %s nie istnieje: sprawdź, czy konwerter jest podłączony; „vorta ports” pokazuje porty.</source>
             <extracomment>The device %s does not exist: check that the converter is connected; &quot;vorta ports&quot; shows the ports.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s eszköz nem létezik: ellenőrizze, hogy az átalakító csatlakoztatva van-e; a &quot;vorta ports&quot; megmutatja a portokat.</translation>
         </message>
         <message id="kPortJoinGroup">
             <source>Brak uprawnień do urządzenia %s: urządzenie należy do grupy %s; dodaj się poleceniem `sudo usermod -aG %s $USER` i zaloguj się ponownie.</source>
             <extracomment>No permission for the device %s: the device belongs to the group %s; add yourself with `sudo usermod -aG %s $USER` and log in again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs jogosultság a(z) %s eszközhöz: az eszköz a(z) %s csoporté; adja hozzá magát a `sudo usermod -aG %s $USER` paranccsal, és jelentkezzen be újra.</translation>
         </message>
         <message id="kPortNoPermission">
             <source>Brak uprawnień do urządzenia %s, a jego grupa %s też nie może go otwierać; zainstaluj regułę udev programu (70-vortalight.rules) i podłącz konwerter ponownie.</source>
             <extracomment>No permission for the device %s, and its group %s cannot open it either; install the program's udev rule (70-vortalight.rules) and connect the converter again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs jogosultság a(z) %s eszközhöz, és a(z) %s csoportja sem nyithatja meg; telepítse a program udev szabályát (70-vortalight.rules), és csatlakoztassa újra az átalakítót.</translation>
         </message>
         <message id="kPortBusyBy">
             <source>Urządzenie %s jest zajęte przez program %s (PID %d); zamknij ten program i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with the program %s (PID %d); close that program and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s eszközt a(z) %s program használja (PID %d); zárja be azt a programot, és próbálja újra.</translation>
         </message>
         <message id="kPortBusy">
             <source>Urządzenie %s jest zajęte przez inny program; zamknij go i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with another program; close it and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s eszközt egy másik program használja; zárja be, és próbálja újra.</translation>
         </message>
         <message id="kPortNotSerial">
             <source>%s nie jest portem szeregowym.</source>
             <extracomment>%s is not a serial port.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem soros port.</translation>
         </message>
         <message id="kPortOpenFailed">
             <source>Urządzenie %s nie daje się otworzyć: %s.</source>
             <extracomment>The device %s cannot be opened: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s eszköz nem nyitható meg: %s.</translation>
         </message>
     </context>
     <context>
@@ -1009,53 +1009,53 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beléptető vezérlő modul leírása</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ez a program nem támogatja ezeket a modulokat.Újabb verziót kell telepítenie!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Frissítse a modulok firmware-ét %s vagy újabb verzióra!</translation>
         </message>
         <message id="kOmitted">
             <source>Pominięto</source>
             <extracomment>Ommited</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kihagyva</translation>
         </message>
         <message id="kDataEditMode">
             <source>Tryb edycji danych</source>
             <extracomment>Data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatszerkesztési mód</translation>
         </message>
         <message id="kListModel1">
             <source>%s  VORTA-C2   %s</source>
             <extracomment>%s  VORTA-C2   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2   %s</translation>
         </message>
         <message id="kListModel2">
             <source>%s  VORTA-C2W   %s</source>
             <extracomment>%s  VORTA-C2W   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W   %s</translation>
         </message>
         <message id="kListModel3">
             <source>%s  VORTA-C2-P   %s</source>
             <extracomment>%s  VORTA-C2-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2-P   %s</translation>
         </message>
         <message id="kListModel4">
             <source>%s  VORTA-C2W-P   %s</source>
             <extracomment>%s  VORTA-C2W-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W-P   %s</translation>
         </message>
         <message id="kFirmwareTooOldLine">
             <source>Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej</source>
             <extracomment>The module's firmware (%s) is too old for this operation; update it to version %s or newer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul firmware-e (%s) túl régi ehhez a művelethez; frissítse %s vagy újabb verzióra</translation>
         </message>
     </context>
     <context>
@@ -1063,551 +1063,551 @@ You must install a newer version!</extracomment>
         <message id="kJobReadOptions">
             <source>Odczyt opcji </source>
             <extracomment>Option readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások olvasása </translation>
         </message>
         <message id="kJobReadSchedules">
             <source>Odczyt harmonogramów</source>
             <extracomment>Schedules readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezések olvasása</translation>
         </message>
         <message id="kJobReadUsers">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók olvasása</translation>
         </message>
         <message id="kJobReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes adat olvasása</translation>
         </message>
         <message id="kJobReadStart">
             <source>Rozpoczęcie odczytu danych</source>
             <extracomment>Start of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatolvasás kezdete</translation>
         </message>
         <message id="kJobReadEnd">
             <source>Zakończenie odczytu danych.</source>
             <extracomment>End of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatolvasás vége.</translation>
         </message>
         <message id="kJobWriteOptions">
             <source>Zapis opcji </source>
             <extracomment>Option saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások írása </translation>
         </message>
         <message id="kJobWriteSchedules">
             <source>Zapis harmonogramów</source>
             <extracomment>Writing schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezések írása</translation>
         </message>
         <message id="kJobWriteUsers">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók írása</translation>
         </message>
         <message id="kJobWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes adat írása</translation>
         </message>
         <message id="kJobSynchronise">
             <source>Synchronizacja danych</source>
             <extracomment>Data synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok szinkronizálása</translation>
         </message>
         <message id="kJobWriteStart">
             <source>Rozpoczęcie zapisu danych</source>
             <extracomment>Start of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatírás kezdete</translation>
         </message>
         <message id="kJobWriteEnd">
             <source>Zakończenie zapisu danych.</source>
             <extracomment>End of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatírás vége.</translation>
         </message>
         <message id="kJobSchedulesWord">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezések</translation>
         </message>
         <message id="kJobRegisterAll">
             <source>Rejestracja wszystkich modułów</source>
             <extracomment>All modules registering</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes modul regisztrálása</translation>
         </message>
         <message id="kOutcomeWritten">
             <source>zapisano</source>
             <extracomment>written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beírva</translation>
         </message>
         <message id="kOutcomeRead">
             <source>odczytano</source>
             <extracomment>read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beolvasva</translation>
         </message>
         <message id="kOutcomeNothingToSave">
             <source>brak zmian do zapisania</source>
             <extracomment>no changes to write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs írandó változás</translation>
         </message>
         <message id="kOutcomeAlreadyRegistered">
             <source>już zarejestrowany</source>
             <extracomment>already registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>már regisztrálva</translation>
         </message>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>egyezik a programmal</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
             <extracomment>skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kihagyva</translation>
         </message>
         <message id="kOutcomeNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs regisztrálva</translation>
         </message>
         <message id="kOutcomeNoAnswer">
             <source>brak odpowiedzi</source>
             <extracomment>no answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs válasz</translation>
         </message>
         <message id="kOutcomeEditMode">
             <source>w trybie edycji danych</source>
             <extracomment>in data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adatszerkesztési módban</translation>
         </message>
         <message id="kOutcomeFailed">
             <source>błąd transmisji</source>
             <extracomment>transmission error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>átviteli hiba</translation>
         </message>
         <message id="kOutcomeInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megszakítva</translation>
         </message>
         <message id="kOutcomeFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>túl régi modul-firmware</translation>
         </message>
         <message id="kJobRegisterOne">
             <source>Rejestracja modułu %s</source>
             <extracomment>Registering module %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s modul regisztrálása</translation>
         </message>
         <message id="kJobRegisterStart">
             <source>Rozpoczęcie procedury rejestracji modułów</source>
             <extracomment>Start of modules registering procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulregisztrálási folyamat kezdete</translation>
         </message>
         <message id="kJobRegisterEnd">
             <source>Zakończenie procedury rejestracji modułów</source>
             <extracomment>End of module registration procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulregisztrálási folyamat vége</translation>
         </message>
         <message id="kJobNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul nincs regisztrálva</translation>
         </message>
         <message id="kJobNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kommunikáció a modullal</translation>
         </message>
         <message id="kJobWriteError">
             <source>Błąd zapisu danych do modułu</source>
             <extracomment>Error during uploading to module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hiba az adatok modulba írásakor</translation>
         </message>
         <message id="kJobNothingToWrite">
             <source>Nie ma nic do zapisu</source>
             <extracomment>Nothing to save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs mit írni</translation>
         </message>
         <message id="kJobInterrupted">
             <source>Proces przerwany przez użytkownika</source>
             <extracomment>Operation terminated by user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A folyamatot a felhasználó megszakította</translation>
         </message>
         <message id="kCatOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kimenetek</translation>
         </message>
         <message id="kCatInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bemenetek</translation>
         </message>
         <message id="kCatDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró</translation>
         </message>
         <message id="kCatOptions">
             <source>Opcje</source>
             <extracomment>Options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások</translation>
         </message>
         <message id="kCatLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kCatKeypad">
             <source>Sposób dostępu z terminala</source>
             <extracomment>Access method from keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés módja a terminálról</translation>
         </message>
         <message id="kCatDst">
             <source>Czas letni/zimowy:</source>
             <extracomment>Summer time (DST):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyári/téli időszámítás:</translation>
         </message>
         <message id="kCatTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átviteli formátum</translation>
         </message>
         <message id="kRowDaily">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Napi üt. </translation>
         </message>
         <message id="kRowWeekly">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heti üt. </translation>
         </message>
         <message id="kRowException">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivétel</translation>
         </message>
         <message id="kCompareTitle">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok összehasonlítása</translation>
         </message>
         <message id="kLackOfSync">
             <source>Brak synchronizacji danych!</source>
             <extracomment>Lack of data synchronization!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az adatok nincsenek szinkronizálva!</translation>
         </message>
         <message id="kOutOfStepHint">
             <source>Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. Zdarzenia są pobierane bez przerwy.</source>
             <extracomment>The data of these modules differ from the program's: &quot;Comparison&quot; compares them. Events are fetched without a break.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ezeknek a moduloknak az adatai eltérnek a program adataitól: az &quot;Összehasonlítás&quot; összeveti őket. Az események olvasása megszakítás nélkül folyik.</translation>
         </message>
         <message id="kUserConflictRow">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felh.    %00000.5d</translation>
         </message>
         <message id="kProgressAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megszakítás</translation>
         </message>
         <message id="kProgressTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Követés</translation>
         </message>
         <message id="kProgressColModule">
             <source>Moduł</source>
             <extracomment>Module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kProgressColState">
             <source>Stan procesu</source>
             <extracomment>Process state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Folyamat állapota</translation>
         </message>
         <message id="kProgressOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAutoAccept">
             <source>Automatycznie akceptuj</source>
             <extracomment>Accept automatically</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Automatikus elfogadás</translation>
         </message>
         <message id="kAutoPresence">
             <source>Obecność w kontrolerze</source>
             <extracomment>Presence in controller</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelenlét a vezérlőben</translation>
         </message>
         <message id="kAutoCard">
             <source>Kartę/pastylkę</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya/iButton</translation>
         </message>
         <message id="kAutoCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód</translation>
         </message>
         <message id="kNoneChosen">
             <source>Nie wybrano żadnej opcji</source>
             <extracomment>No any selected  options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kiválasztott lehetőség</translation>
         </message>
         <message id="kSearchTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beléptető vezérlő modulok keresése</translation>
         </message>
         <message id="kSearchFoundCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Talált modulok száma:</translation>
         </message>
         <message id="kSearchAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megszakítás</translation>
         </message>
         <message id="kSearchCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kSearchSummary">
             <source>Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, of this system: %d, foreign: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Talált modulok: %d (új: %d, ebből a rendszerből: %d, idegen: %d); nem válaszol: %d.</translation>
         </message>
         <message id="kSearchSummaryNoSystem">
             <source>Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, registered in the system: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Talált modulok: %d (új: %d, a rendszerben regisztrált: %d); nem válaszol: %d.</translation>
         </message>
         <message id="kStructTitle">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modullista</translation>
         </message>
         <message id="kStructColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ssz.</translation>
         </message>
         <message id="kStructColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cím</translation>
         </message>
         <message id="kStructColName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul neve</translation>
         </message>
         <message id="kStructHintNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kommunikáció a modullal</translation>
         </message>
         <message id="kStructHintNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul nincs regisztrálva</translation>
         </message>
         <message id="kStructHintDifferentData">
             <source>Różne dane</source>
             <extracomment>Different data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltérő adatok</translation>
         </message>
         <message id="kStructHintPcOptions">
             <source>Zmieniono opcje w programie</source>
             <extracomment>Options have been changed in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A beállítások módosultak a programban</translation>
         </message>
         <message id="kStructModuleTime">
             <source>Czas modułu</source>
             <extracomment>Module time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul ideje</translation>
         </message>
         <message id="kStructInvalidAddress">
             <source>Niepoprawny adres urządzenia</source>
             <extracomment>Invalid device address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás eszközcím</translation>
         </message>
         <message id="kStructAddressTaken">
             <source>Urządzenie o podanym adresie już istnieje</source>
             <extracomment>Device with specified address already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megadott címen már létezik eszköz</translation>
         </message>
         <message id="kStructAskRemove">
             <source>Czy chcesz usunąć urządzenie?</source>
             <extracomment>Do you want to remove device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja az eszközt?</translation>
         </message>
         <message id="kStructAskRead">
             <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beolvassa a beállításokat a modulból?</translation>
         </message>
         <message id="kStructPortError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Portmegnyitási hiba </translation>
         </message>
         <message id="kStructAskAddress">
             <source>Podaj adres dla nowego urządzenia</source>
             <extracomment>Enter address for new device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adja meg az új eszköz címét</translation>
         </message>
         <message id="kStructHintPcSchedules">
             <source>Zmieniono harmonogramy w programie</source>
             <extracomment>Schedules have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az ütemezések módosultak a programban</translation>
         </message>
         <message id="kStructHintPcUsers">
             <source>Zmieniono dane użytkowników w programie</source>
             <extracomment>Users data have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználói adatok módosultak a programban</translation>
         </message>
         <message id="kStructHintModuleOptions">
             <source>Zmieniono opcje modułu</source>
             <extracomment>Module options changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul beállításai módosultak</translation>
         </message>
         <message id="kStructHintModuleUsers">
             <source>Zmieniono dane użytkowników modułu</source>
             <extracomment>The module's user data were changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul felhasználói adatai módosultak</translation>
         </message>
         <message id="kStructHintLastConnection">
             <source>Ostanie połączenie</source>
             <extracomment>Last connection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utolsó kapcsolat</translation>
         </message>
         <message id="kStructAskWrite">
             <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beírja a beállításokat a modulba?</translation>
         </message>
         <message id="kActAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáadás</translation>
         </message>
         <message id="kActAddHint">
             <source>Dodanie nowego modułu</source>
             <extracomment>Add a new module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új modul hozzáadása</translation>
         </message>
         <message id="kActRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kActReadHint">
             <source>Odczyt opcji z wybranego modułu</source>
             <extracomment>Read the options of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kiválasztott modul beállításainak olvasása</translation>
         </message>
         <message id="kActWriteHint">
             <source>Zapis opcji do wybranego modułu</source>
             <extracomment>Write the options to the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások írása a kiválasztott modulba</translation>
         </message>
         <message id="kActCopy">
             <source>Kopiuj moduł</source>
             <extracomment>Copy module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul másolása</translation>
         </message>
         <message id="kActRegister">
             <source>Rejestruj moduł</source>
             <extracomment>Register module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul regisztrálása</translation>
         </message>
         <message id="kActRegisterAll">
             <source>Rejestruj wszystkie moduły</source>
             <extracomment>Register all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes modul regisztrálása</translation>
         </message>
         <message id="kActSearchHint">
             <source>Szukanie nowych modułów kontroli dostępu</source>
             <extracomment>Search for new access control modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új beléptető modulok keresése</translation>
         </message>
         <message id="kActSetClock">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Idő beállítása</translation>
         </message>
         <message id="kActSetClockHint">
             <source>Przesłanie do modułu czasu z programu</source>
             <extracomment>Send the program's time to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A program idejének küldése a modulba</translation>
         </message>
         <message id="kActUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feloldás</translation>
         </message>
         <message id="kActControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vezérlés</translation>
         </message>
         <message id="kActDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértékek</translation>
         </message>
         <message id="kActDefaultsHint">
             <source>Ustawienie wartości domyślnych</source>
             <extracomment>Set the default values</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértelmezett értékek beállítása</translation>
         </message>
         <message id="kActEventsHint">
             <source>Zdarzenia z wybranego modułu</source>
             <extracomment>Events of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kiválasztott modul eseményei</translation>
         </message>
         <message id="kActModuleStateHint">
             <source>Stany alarmowe</source>
             <extracomment>Alarm states</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztási állapotok</translation>
         </message>
         <message id="kActComparison">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összehasonlítás</translation>
         </message>
         <message id="kCopyFrom">
             <source>Kopiowanie parametrów z urządzenia %s do:</source>
             <extracomment>Copy parameters from device %s to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paraméterek másolása a(z) %s eszközről ide:</translation>
         </message>
         <message id="kCopyAskExisting">
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megadott címen már létezik eszközMódosítja az eszköz paramétereit?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gyári beállításokkal rendelkező beléptető vezérlő modul található.Hozzáadja a rendszerhez?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A talált modul egy másik konfigurációhoz tartozik.Beállítja az alapértékeket, és hozzáadja a jelenlegi szerkezethez?Az alapértékek beállítása törli a modulban tárolt adatokat.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,720 +1615,720 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ilyen címmel már regisztrálva van egy modul!Ha a telepített modult a talált eszközzel kívánja lecserélni, abban be kell állítani az alapértékeket.Beállítja az alapértékeket, és hozzáadja a talált modult?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ez a modul még nincs regisztrálvaRegisztrálja?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
             <extracomment>Do you want to set default parameters?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítja az alapértelmezett paramétereket?</translation>
         </message>
         <message id="kRegAllWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Azokban a modulokban, amelyeknek más a rendszerazonosítója, minden adat törlődik.A gyári beállítások állnak vissza.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regisztrálja az összes modult?</translation>
         </message>
         <message id="kDoorAskOff">
             <source>Czy na pewno wyłączyć odblokowanie przejścia?</source>
             <extracomment>End the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Biztosan kikapcsolja az átjáró feloldását?</translation>
         </message>
         <message id="kDoorAskOn">
             <source>Czy na pewno włączyć odblokowanie przejścia?</source>
             <extracomment>Start the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Biztosan bekapcsolja az átjáró feloldását?</translation>
         </message>
         <message id="kFirmwareDiffers">
             <source>Różne wersje oprogramowania modułów!</source>
             <extracomment>Different versions of modules firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulok firmware-verziói eltérnek!</translation>
         </message>
         <message id="kLoadingModules">
             <source>Trwa ładowanie danych</source>
             <extracomment>Loading data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok betöltése</translation>
         </message>
         <message id="kVoltage">
             <source>Napięcie %s V DC</source>
             <extracomment>Voltage %s V DC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feszültség %s V DC</translation>
         </message>
         <message id="kCardReader">
             <source>Czytnik kart</source>
             <extracomment>The card reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártyaolvasó</translation>
         </message>
         <message id="kLastWriteDone">
             <source> %s wykonano zapis danych do modułu</source>
             <extracomment> %s data written in module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s adatírás a modulba megtörtént</translation>
         </message>
         <message id="kLastReadDone">
             <source> %s wykonano odczyt danych z modułu</source>
             <extracomment> %s data read from module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s adatolvasás a modulból megtörtént</translation>
         </message>
         <message id="kCmpOptionsPanel">
             <source>Porównanie opcji</source>
             <extracomment>Options comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások összehasonlítása</translation>
         </message>
         <message id="kCmpSchedulesPanel">
             <source>Porównanie harmonogramów</source>
             <extracomment>Schedules comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezések összehasonlítása</translation>
         </message>
         <message id="kCmpUsersPanel">
             <source>Porównanie danych użytkowników</source>
             <extracomment>Users data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói adatok összehasonlítása</translation>
         </message>
         <message id="kCmpColProgram">
             <source>Dane programu</source>
             <extracomment>Program data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Program adatai</translation>
         </message>
         <message id="kCmpColDiff">
             <source>&lt;&gt;</source>
             <extracomment>&lt;&gt;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&lt;&gt;</translation>
         </message>
         <message id="kCmpColModule">
             <source>Dane modułu</source>
             <extracomment>Module data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul adatai</translation>
         </message>
         <message id="kCmpDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Részletek</translation>
         </message>
         <message id="kCmpToProgram">
             <source>Do programu</source>
             <extracomment>To the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A programba</translation>
         </message>
         <message id="kCmpToModule">
             <source>Do modułu</source>
             <extracomment>To the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulba</translation>
         </message>
         <message id="kCmpAllToProgram">
             <source>Wszystkie do programu</source>
             <extracomment>All to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mind a programba</translation>
         </message>
         <message id="kCmpAllToModule">
             <source>Wszystkie do modułu</source>
             <extracomment>All to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mind a modulba</translation>
         </message>
         <message id="kNonSyncRefresh">
             <source>Odśwież</source>
             <extracomment>Refresh</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Frissítés</translation>
         </message>
         <message id="kNonSyncCompare">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összehasonlítás</translation>
         </message>
         <message id="kNonSyncColAddress">
             <source>Adr.</source>
             <extracomment>Addr.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cím</translation>
         </message>
         <message id="kRegisterWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Azokban a modulokban, amelyeknek más a rendszerazonosítója, minden adat törlődik.A gyári beállítások állnak vissza.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
             <extracomment>Register module %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regisztrálja a(z) %s modult?</translation>
         </message>
         <message id="kRegisterYes">
             <source>Tak</source>
             <extracomment>Yes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Igen</translation>
         </message>
         <message id="kRegisterYesToAll">
             <source>Tak na wszystkie</source>
             <extracomment>Yes to all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Igen, mindre</translation>
         </message>
         <message id="kRegisterSkip">
             <source>Pomiń</source>
             <extracomment>Skip</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kihagyás</translation>
         </message>
         <message id="kRegisterNo">
             <source>Nie</source>
             <extracomment>No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nem</translation>
         </message>
         <message id="kRegisterAskAll">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regisztrálja az összes modult?</translation>
         </message>
         <message id="kRegisterSkipped">
             <source>Pominięto rejestrację modułu</source>
             <extracomment>Module registration skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul regisztrálása kihagyva</translation>
         </message>
         <message id="kPanelTabGeneral">
             <source>Ogólne</source>
             <extracomment>General</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Általános</translation>
         </message>
         <message id="kPanelTabOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kimenetek</translation>
         </message>
         <message id="kPanelTabDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró</translation>
         </message>
         <message id="kPanelTabAdditional">
             <source>Dodatkowe</source>
             <extracomment>Additional</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>További</translation>
         </message>
         <message id="kPanelTabLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kPanelTabSummer">
             <source>Czas letni</source>
             <extracomment>Summer time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyári idő</translation>
         </message>
         <message id="kPanelDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leírás</translation>
         </message>
         <message id="kPanelInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bemenetek</translation>
         </message>
         <message id="kPanelInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. bemenet</translation>
         </message>
         <message id="kPanelNormallyOpen">
             <source>NO</source>
             <extracomment>NO</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NO</translation>
         </message>
         <message id="kPanelNormallyClosed">
             <source>NC</source>
             <extracomment>NC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NC</translation>
         </message>
         <message id="kPanelSensitivity">
             <source>Czułość</source>
             <extracomment>Sensitivity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Érzékenység</translation>
         </message>
         <message id="kPanelOutputN">
             <source>Wyjście %d</source>
             <extracomment>Output %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kimenet</translation>
         </message>
         <message id="kPanelOutputTime">
             <source>Czas działania</source>
             <extracomment>Operating time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Működési idő</translation>
         </message>
         <message id="kPanelSeconds">
             <source>sekundy</source>
             <extracomment>seconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>másodperc</translation>
         </message>
         <message id="kPanelMinutes">
             <source>minuty</source>
             <extracomment>minutes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>perc</translation>
         </message>
         <message id="kPanelPolarity">
             <source>Odwrócona polaryzacja</source>
             <extracomment>Reversed polarity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fordított polaritás</translation>
         </message>
         <message id="kPanelTriggerFirst">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erőszakos behatolás</translation>
         </message>
         <message id="kPanelTrigger1">
             <source>Zbyt długo otwarte drzwi</source>
             <extracomment>Door open too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Túl sokáig nyitott ajtó</translation>
         </message>
         <message id="kPanelTrigger2">
             <source>Skanowanie</source>
             <extracomment>Scanning</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szkennelés</translation>
         </message>
         <message id="kPanelTrigger3">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminál hiánya</translation>
         </message>
         <message id="kPanelTrigger4">
             <source>Stan drzwi</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajtó állapota</translation>
         </message>
         <message id="kPanelTrigger5">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csengőjel</translation>
         </message>
         <message id="kPanelTrigger6">
             <source>Brak zasilania AC</source>
             <extracomment>AC power loss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AC tápellátás hiánya</translation>
         </message>
         <message id="kPanelTrigger7">
             <source>Niski stan akumulatora</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alacsony akkufeszültség</translation>
         </message>
         <message id="kPanelTrigger8">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyitott ajtó</translation>
         </message>
         <message id="kPanelTrigger9">
             <source>Sabotaż</source>
             <extracomment>Tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szabotázs</translation>
         </message>
         <message id="kPanelTrigger10">
             <source>Dostęp z terminala A</source>
             <extracomment>Access from terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés az A terminálról</translation>
         </message>
         <message id="kPanelTrigger11">
             <source>Dostęp z terminala B</source>
             <extracomment>Access from terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés a B terminálról</translation>
         </message>
         <message id="kPanelAccessTime">
             <source>Czas dostępu [s]</source>
             <extracomment>Access time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférési idő [s]</translation>
         </message>
         <message id="kPanelDoorOpenTime">
             <source>Maksymalny czas otwarcia drzwi [s]</source>
             <extracomment>Maximum door open time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajtó max. nyitvatartási ideje [s]</translation>
         </message>
         <message id="kPanelRelayOffOpening">
             <source>Wyłącz przekaźnik po otwarciu drzwi</source>
             <extracomment>Switch the relay off when the door opens</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relé kikapcsolása az ajtó nyitásakor</translation>
         </message>
         <message id="kPanelRelayOffClosing">
             <source>Wyłącz przekaźnik po zamknięciu drzwi</source>
             <extracomment>Switch the relay off when the door closes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relé kikapcsolása az ajtó zárásakor</translation>
         </message>
         <message id="kPanelUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldása</translation>
         </message>
         <message id="kPanelBlocking">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltása</translation>
         </message>
         <message id="kPanelByTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Idő</translation>
         </message>
         <message id="kPanelBySchedule">
             <source>Harmonogram</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés</translation>
         </message>
         <message id="kPanelStart">
             <source>Początek</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kezdet</translation>
         </message>
         <message id="kPanelEnd">
             <source>Koniec</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vége</translation>
         </message>
         <message id="kPanelDoorStatusControl">
             <source>Kontrola czujnika otwarcia drzwi</source>
             <extracomment>Door open sensor check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajtónyitás-érzékelő ellenőrzése</translation>
         </message>
         <message id="kPanelUnauthorisedEvent">
             <source>Zdarzenie przy otwarciu bez autoryzacji</source>
             <extracomment>Event on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Esemény jogosulatlan nyitáskor</translation>
         </message>
         <message id="kPanelUnauthorisedAlarm">
             <source>Alarm przy otwarciu bez autoryzacji</source>
             <extracomment>Alarm on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztás jogosulatlan nyitáskor</translation>
         </message>
         <message id="kPanelAntiScanner">
             <source>Antyskaner</source>
             <extracomment>Anti-scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Antiszkenner</translation>
         </message>
         <message id="kPanelPresenceA">
             <source>Kontrola obecności terminala A</source>
             <extracomment>Presence control of terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az A terminál jelenlétének ellenőrzése</translation>
         </message>
         <message id="kPanelPresenceB">
             <source>Kontrola obecności terminala B</source>
             <extracomment>Presence control of terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A B terminál jelenlétének ellenőrzése</translation>
         </message>
         <message id="kPanelAntiPassback">
             <source>Anti-passback</source>
             <extracomment>Anti-passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-passback</translation>
         </message>
         <message id="kPanelEventOnly">
             <source>Tylko zdarzenie</source>
             <extracomment>Event only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csak esemény</translation>
         </message>
         <message id="kPanelDailyReset">
             <source>Codzienne kasowanie</source>
             <extracomment>Daily reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Napi nullázás</translation>
         </message>
         <message id="kPanelTimePattern">
             <source>Wzorzec czasu</source>
             <extracomment>Time pattern</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időminta</translation>
         </message>
         <message id="kPanelTimePatternTaken">
             <source>Opcja jest już załączona w module o adresie </source>
             <extracomment>The option is already switched on in the module of address </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A beállítás már be van kapcsolva ebben a modulban, címe: </translation>
         </message>
         <message id="kPanelTimePatternAsk">
             <source>Czy wyłączyć tę opcję w innych modułach?</source>
             <extracomment>Switch this option off in the other modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kikapcsolja ezt a beállítást a többi modulban?</translation>
         </message>
         <message id="kPanelAcLossDelay">
             <source>Opóźnienie zgłoszenia braku zasilania AC [min]</source>
             <extracomment>AC power loss report delay [min]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AC-kiesés jelzésének késleltetése [min]</translation>
         </message>
         <message id="kPanelClockCorrection">
             <source>Korekcja zegara [s]</source>
             <extracomment>Clock correction [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Órakorrekció [s]</translation>
         </message>
         <message id="kPanelOnDutyPassage">
             <source>Przejście dyżurne</source>
             <extracomment>On-duty passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szolgálati átjáró</translation>
         </message>
         <message id="kPanelNameOnLcd">
             <source>Nazwa użytkownika na LCD</source>
             <extracomment>User name on the LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználónév az LCD-n</translation>
         </message>
         <message id="kPanelNameOnSecondLcd">
             <source>Nazwa użytkownika na drugim LCD</source>
             <extracomment>User name on the second LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználónév a második LCD-n</translation>
         </message>
         <message id="kPanelTimeFormat">
             <source>Format czasu</source>
             <extracomment>Time format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időformátum</translation>
         </message>
         <message id="kPanelTimeFormatFirst">
             <source>gg:mm</source>
             <extracomment>hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>óó:pp</translation>
         </message>
         <message id="kPanelTimeFormat1">
             <source>gg:mm:ss</source>
             <extracomment>hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>óó:pp:mm</translation>
         </message>
         <message id="kPanelTimeFormat2">
             <source>dd mmm rr, gg:mm</source>
             <extracomment>dd mmm yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nn hhh éé, óó:pp</translation>
         </message>
         <message id="kPanelTimeFormat3">
             <source>dd mmm, gg:mm:ss</source>
             <extracomment>dd mmm, hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nn hhh, óó:pp:mm</translation>
         </message>
         <message id="kPanelTimeFormat4">
             <source>dd.mm.rr, gg:mm</source>
             <extracomment>dd.mm.yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nn.hh.éé, óó:pp</translation>
         </message>
         <message id="kPanelTimeFormat5">
             <source>dd.mm.rrrr, gg:mm</source>
             <extracomment>dd.mm.yyyy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nn.hh.éééé, óó:pp</translation>
         </message>
         <message id="kPanelTimeFormat6">
             <source>DoW dd mmm, gg:mm</source>
             <extracomment>DoW dd mmm, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>DoW nn hhh, óó:pp</translation>
         </message>
         <message id="kPanelBacklightA">
             <source>Podświetlenie A</source>
             <extracomment>Backlight A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A háttérvilágítás</translation>
         </message>
         <message id="kPanelBacklightB">
             <source>Podświetlenie B</source>
             <extracomment>Backlight B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B háttérvilágítás</translation>
         </message>
         <message id="kPanelBacklightFirst">
             <source>Wyłączone</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kikapcsolva</translation>
         </message>
         <message id="kPanelBacklight1">
             <source>Auto</source>
             <extracomment>Auto</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message id="kPanelBacklight2">
             <source>Stałe</source>
             <extracomment>Permanent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Állandó</translation>
         </message>
         <message id="kPanelKeypad">
             <source>Dostęp z klawiatury</source>
             <extracomment>Keypad access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés billentyűzetről</translation>
         </message>
         <message id="kPanelKeypadFirst">
             <source>Karta lub kod</source>
             <extracomment>Card or code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya vagy kód</translation>
         </message>
         <message id="kPanelKeypad1">
             <source>Tylko karta</source>
             <extracomment>Card only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csak kártya</translation>
         </message>
         <message id="kPanelKeypad2">
             <source>Tylko kod</source>
             <extracomment>Code only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csak kód</translation>
         </message>
         <message id="kPanelKeypad3">
             <source>Karta i kod</source>
             <extracomment>Card and code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya és kód</translation>
         </message>
         <message id="kPanelTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átviteli formátum</translation>
         </message>
         <message id="kPanelTerminalA">
             <source>Terminal A</source>
             <extracomment>Terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A terminál</translation>
         </message>
         <message id="kPanelTerminalB">
             <source>Terminal B</source>
             <extracomment>Terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B terminál</translation>
         </message>
         <message id="kPanelFormatFirst">
             <source>EM Marin</source>
             <extracomment>EM Marin</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EM Marin</translation>
         </message>
         <message id="kPanelFormat1">
             <source>Wiegand 26 bit</source>
             <extracomment>Wiegand 26 bit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiegand 26 bit</translation>
         </message>
         <message id="kPanelFormat2">
             <source>Dallas</source>
             <extracomment>Dallas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas</translation>
         </message>
         <message id="kPanelSummerMode">
             <source>Tryb</source>
             <extracomment>Mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mód</translation>
         </message>
         <message id="kPanelSummerModeFirst">
             <source>Bez korekty</source>
             <extracomment>No correction</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs korrekció</translation>
         </message>
         <message id="kPanelSummerMode1">
             <source>Według zasad UE</source>
             <extracomment>By EU rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EU szabályai szerint</translation>
         </message>
         <message id="kPanelSummerMode2">
             <source>O jedną godzinę według dat</source>
             <extracomment>By one hour on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Egy órával, dátumok szerint</translation>
         </message>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
             <extracomment>By two hours on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Két órával, dátumok szerint</translation>
         </message>
         <message id="kPanelSummerStart">
             <source>Początek (dd.mm)</source>
             <extracomment>Start (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kezdet (nn.hh)</translation>
         </message>
         <message id="kPanelSummerEnd">
             <source>Koniec (dd.mm)</source>
             <extracomment>End (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vége (nn.hh)</translation>
         </message>
         <message id="kPanelInputItemFormat">
             <source>%00.2d:%s</source>
             <extracomment>%00.2d:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%00.2d:%s</translation>
         </message>
         <message id="kPanelInputTypeFirst">
             <source>Niewykorzystane</source>
             <extracomment>Disabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nem használt</translation>
         </message>
         <message id="kPanelInputType1">
             <source>Czujnik otwarcia drzwi</source>
             <extracomment>Door status control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajtónyitás-érzékelő</translation>
         </message>
         <message id="kPanelInputType2">
             <source>Przycisk otwarcia</source>
             <extracomment>Unlock button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyitógomb</translation>
         </message>
         <message id="kPanelInputType3">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldása</translation>
         </message>
         <message id="kPanelInputType4">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltása</translation>
         </message>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zsilipérzékelő</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tűz - átjáró feloldása</translation>
         </message>
         <message id="kPanelInputType7">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztás - átjáró tiltása</translation>
         </message>
         <message id="kPanelInputType8">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csengőjel</translation>
         </message>
         <message id="kPanelInputType9">
             <source>Informacja 1</source>
             <extracomment>Information 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információ 1</translation>
         </message>
         <message id="kPanelInputType10">
             <source>Informacja 2</source>
             <extracomment>Information 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információ 2</translation>
         </message>
         <message id="kPanelInputType11">
             <source>Informacja 3</source>
             <extracomment>Information 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információ 3</translation>
         </message>
         <message id="kPanelInputType12">
             <source>Informacja 4</source>
             <extracomment>Information 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információ 4</translation>
         </message>
         <message id="kPanelAdditional">
             <source>Opcje dodatkowe</source>
             <extracomment>Additional options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>További beállítások</translation>
         </message>
         <message id="kPanelWeekly">
             <source>Harmonogram tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heti ütemezés</translation>
         </message>
         <message id="kPanelWeeklyItem">
             <source>%d: %s</source>
             <extracomment>%d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d: %s</translation>
         </message>
         <message id="kCompareOptionN">
             <source>Opcja %s</source>
             <extracomment>Option %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s. beállítás</translation>
         </message>
         <message id="kCompareByteN">
             <source>Bajt %s</source>
             <extracomment>Byte %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s. bájt</translation>
         </message>
         <message id="kCompareSeconds">
             <source>s</source>
             <extracomment>s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>s</translation>
         </message>
         <message id="kCompareMinutes">
             <source>min</source>
             <extracomment>min</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>min</translation>
         </message>
     </context>
     <context>
@@ -2336,7 +2336,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszergazda</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
@@ -2347,7 +2347,7 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nem adható hozzá felhasználó.A felhasználók száma elérte a korlátot.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2357,1242 +2357,1242 @@ The user limit has been reached.</extracomment>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
             <extracomment>The user %s%s already exists in the system!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszerben már létezik %s%s felhasználó!</translation>
         </message>
         <message id="kUsrSaveData">
             <source>Czy zapisać dane?</source>
             <extracomment>Save data?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Menti az adatokat?</translation>
         </message>
         <message id="kUsrWarning">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Figyelem!</translation>
         </message>
         <message id="kUsrCsvNoHeader">
             <source>Plik nie zawiera wiersza nagłówka</source>
             <extracomment>The file has no header row</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A fájlnak nincs fejlécsora</translation>
         </message>
         <message id="kUsrCsvUnknownColumn">
             <source>Nieznana kolumna &quot;%s&quot;</source>
             <extracomment>Unknown column &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen oszlop: &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvDuplicateColumn">
             <source>Kolumna &quot;%s&quot; występuje dwa razy</source>
             <extracomment>The column &quot;%s&quot; appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; oszlop kétszer szerepel</translation>
         </message>
         <message id="kUsrCsvTooManyCells">
             <source>Więcej komórek niż kolumn nagłówka</source>
             <extracomment>More cells than header columns</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Több cella, mint fejlécoszlop</translation>
         </message>
         <message id="kUsrCsvNotUtf8">
             <source>Tekst nie jest w kodowaniu UTF-8</source>
             <extracomment>The text is not in UTF-8 encoding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A szöveg nem UTF-8 kódolású</translation>
         </message>
         <message id="kUsrCsvBadId">
             <source>Niepoprawny identyfikator &quot;%s&quot; (1-65534)</source>
             <extracomment>Invalid identifier &quot;%s&quot; (1-65534)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás azonosító: &quot;%s&quot; (1-65534)</translation>
         </message>
         <message id="kUsrCsvIdRepeated">
             <source>Użytkownik %d występuje we wcześniejszym wierszu %d</source>
             <extracomment>User %d appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d felhasználó szerepel egy korábbi sorban: %d</translation>
         </message>
         <message id="kUsrCsvCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kód 4-12 számjegyből álljon</translation>
         </message>
         <message id="kUsrCsvMixedSeparators">
             <source>Wiersz rozdzielony znakiem &quot;%s&quot;, a nagłówek znakiem &quot;%s&quot;</source>
             <extracomment>Row separated by &quot;%s&quot;, but the header by &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A sor elválasztója &quot;%s&quot;, a fejlécé viszont &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvCardFormat">
             <source>Niepoprawny numer karty &quot;%s&quot; (10 cyfr szesnastkowych, &quot;*&quot; przed pastylką)</source>
             <extracomment>Invalid card number &quot;%s&quot; (10 hexadecimal digits, &quot;*&quot; before an iButton)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás kártyaszám: &quot;%s&quot; (10 hexadecimális számjegy, iButton előtt &quot;*&quot;)</translation>
         </message>
         <message id="kUsrCsvCardHeld">
             <source>Karta %s należy już do użytkownika %d</source>
             <extracomment>The card %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s kártya már a(z) %d felhasználóé</translation>
         </message>
         <message id="kUsrCsvCardEarlier">
             <source>Karta %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The card %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s kártya szerepel egy korábbi sorban: %d</translation>
         </message>
         <message id="kUsrCsvCodeHeld">
             <source>Kod należy już do użytkownika %d</source>
             <extracomment>The code already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kód már a(z) %d felhasználóé</translation>
         </message>
         <message id="kUsrCsvCodeEarlier">
             <source>Kod występuje we wcześniejszym wierszu %d</source>
             <extracomment>The code appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kód szerepel egy korábbi sorban: %d</translation>
         </message>
         <message id="kUsrCsvNameHeld">
             <source>Nazwa &quot;%s&quot; należy już do użytkownika %d</source>
             <extracomment>The name &quot;%s&quot; already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; név már a(z) %d felhasználóé</translation>
         </message>
         <message id="kUsrCsvNameEarlier">
             <source>Nazwa &quot;%s&quot; występuje we wcześniejszym wierszu %d</source>
             <extracomment>The name &quot;%s&quot; appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; név szerepel egy korábbi sorban: %d</translation>
         </message>
         <message id="kUsrCsvUnknownModule">
             <source>Nieznany moduł &quot;%s&quot;</source>
             <extracomment>Unknown module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen modul: &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownGroup">
             <source>Nieznana grupa &quot;%s&quot;</source>
             <extracomment>Unknown group &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen csoport: &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownSchedule">
             <source>Nieznany schemat tygodniowy &quot;%s&quot;</source>
             <extracomment>Unknown weekly schedule &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen heti ütemezés: &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvBadRights">
             <source>Niepoprawne uprawnienia &quot;%s&quot; (litery A, P, K)</source>
             <extracomment>Invalid rights &quot;%s&quot; (letters A, P, K)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás jogosultságok: &quot;%s&quot; (A, P, K betűk)</translation>
         </message>
         <message id="kUsrCsvBadLimit">
             <source>Niepoprawny limit wejść &quot;%s&quot; (0-254 lub &quot;-&quot;)</source>
             <extracomment>Invalid entry limit &quot;%s&quot; (0-254 or &quot;-&quot;)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás belépési korlát: &quot;%s&quot; (0-254 vagy &quot;-&quot;)</translation>
         </message>
         <message id="kUsrCsvAdminFixed">
             <source>Użytkownikowi 00001 nie można odebrać obecności ani uprawnień A i K</source>
             <extracomment>User 00001 cannot lose presence nor the rights A and K</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A 00001 felhasználótól nem vehető el a jelenlét, sem az A és K jogosultság</translation>
         </message>
         <message id="kUsrCsvListFull">
             <source>Przekroczono limit użytkowników</source>
             <extracomment>The user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználók száma elérte a korlátot</translation>
         </message>
         <message id="kUsrCsvEmptyName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás felhasználónév</translation>
         </message>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lezáratlan idézőjel</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
             <extracomment>User 00001 cannot belong to a group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A 00001 felhasználó nem tartozhat csoportba</translation>
         </message>
         <message id="kUsrCliRemoved">
             <source>Użytkownik %d usunięty</source>
             <extracomment>User %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d felhasználó eltávolítva</translation>
         </message>
         <message id="kUsrCliWithdrawn">
             <source>Użytkownik %d zostanie usunięty z modułów przy zapisie</source>
             <extracomment>User %d will be removed from the modules at the next write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d felhasználó a következő íráskor törlődik a modulokból</translation>
         </message>
         <message id="kUsrCliAdminKept">
             <source>Użytkownika 00001 nie można usunąć</source>
             <extracomment>User 00001 cannot be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A 00001 felhasználó nem távolítható el</translation>
         </message>
         <message id="kUsrCliNoUser">
             <source>Brak użytkownika %d</source>
             <extracomment>No user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs %d felhasználó</translation>
         </message>
         <message id="kUsrCliAdded">
             <source>Dodano użytkownika %d</source>
             <extracomment>User %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d felhasználó hozzáadva</translation>
         </message>
         <message id="kUsrCliImportRefused">
             <source>Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: %d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych wierszy, plik nie został zmieniony</source>
             <extracomment>Import stopped: %d faulty row, the file was not changed|Import stopped: %d faulty rows, the file was not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az importálás leállt: %d hibás sor, a fájl nem módosult|Az importálás leállt: %d hibás sor, a fájl nem módosult</translation>
         </message>
         <message id="kUsrCliImported">
             <source>Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d</source>
             <extracomment>Imported: %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importálva: hozzáadva %d, módosítva %d, változatlan %d</translation>
         </message>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Előnézet: hozzáadva %d, módosítva %d, változatlan %d (semmi sem mentődött)</translation>
         </message>
         <message id="kUfCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kUfCsvImport">
             <source>Import użytkowników z pliku CSV...</source>
             <extracomment>Import users from a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók importálása CSV-fájlból...</translation>
         </message>
         <message id="kUfCsvExport">
             <source>Eksport użytkowników do pliku CSV...</source>
             <extracomment>Export users to a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók exportálása CSV-fájlba...</translation>
         </message>
         <message id="kUfCsvFilter">
             <source>Pliki CSV (*.csv)</source>
             <extracomment>CSV files (*.csv)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV-fájlok (*.csv)</translation>
         </message>
         <message id="kUfImportTitle">
             <source>Import użytkowników: podgląd</source>
             <extracomment>Users import: preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók importálása: előnézet</translation>
         </message>
         <message id="kUfImportApply">
             <source>Importuj</source>
             <extracomment>Import</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importálás</translation>
         </message>
         <message id="kUfImportErrors">
             <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
             <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d hibás sor: semmi sem lesz importálva, javítsa a fájlt, és töltse be újra|%d hibás sor: semmi sem lesz importálva, javítsa a fájlt, és töltse be újra</translation>
         </message>
         <message id="kUfCsvCannotRead">
             <source>Nie można odczytać pliku %s</source>
             <extracomment>The file %s cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem olvasható</translation>
         </message>
         <message id="kUfCsvCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>The file %s cannot be written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem írható</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
             <extracomment>row %d: adding user %d%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. sor: %d%s felhasználó hozzáadása</translation>
         </message>
         <message id="kUsrCsvLineUpdate">
             <source>wiersz %d: zmiana użytkownika %d: %s</source>
             <extracomment>row %d: changing user %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. sor: %d felhasználó módosítása: %s</translation>
         </message>
         <message id="kUsrCsvLineUnchanged">
             <source>wiersz %d: użytkownik %d bez zmian</source>
             <extracomment>row %d: user %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. sor: %d felhasználó változatlan</translation>
         </message>
         <message id="kUsrCsvLineError">
             <source>wiersz %d: błąd: %s</source>
             <extracomment>row %d: error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. sor: hiba: %s</translation>
         </message>
         <message id="kUsrCliIdTaken">
             <source>Użytkownik %d już istnieje</source>
             <extracomment>User %d already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d felhasználó már létezik</translation>
         </message>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nyilvántartási szám már a(z) %d felhasználóé</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nyilvántartási szám szerepel egy korábbi sorban: %d</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
             <extracomment>Card/iButton reading</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya/iButton olvasása</translation>
         </message>
         <message id="kRdSourceCard">
             <source>Wprowadź nr karty</source>
             <extracomment>Enter the card number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adja meg a kártya számát</translation>
         </message>
         <message id="kRdSourceIButton">
             <source>Wprowadź nr pastylki</source>
             <extracomment>Enter the iButton number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adja meg az iButton számát</translation>
         </message>
         <message id="kRdSourceConverter">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>USB &lt;--&gt; RS485 átalakító</translation>
         </message>
         <message id="kRdHelpStart">
             <source>Wybierz czytnik i naciśnij klawisz Odczyt</source>
             <extracomment>Select reader and press READ button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Válasszon olvasót, és nyomja meg az Olvasás gombot</translation>
         </message>
         <message id="kRdPresent">
             <source>Przyłóż kartę/pastylkę do czytnika</source>
             <extracomment>Enter the card/iButton to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Érintse a kártyát/iButtont az olvasóhoz</translation>
         </message>
         <message id="kRdNoReader">
             <source>Brak czytnika kart</source>
             <extracomment>The card reader not connect to converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kártyaolvasó</translation>
         </message>
         <message id="kRdTimePresent">
             <source>Upłynął czas na przyłożenie karty/pastylki</source>
             <extracomment>Time for card/iButton entering has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lejárt a kártya/iButton odaérintésének ideje</translation>
         </message>
         <message id="kRdCardTaken">
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kártya már szerepel a rendszerben Felhasználó :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
             <extracomment>Remove card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vegye el a kártyát </translation>
         </message>
         <message id="kRdRemoveIButton">
             <source>Cofnij pastylkę </source>
             <extracomment>Remove the iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vegye el az iButtont </translation>
         </message>
         <message id="kRdTimeRemove">
             <source>Upłynął czas na cofnięcie karty/pastylki</source>
             <extracomment>Time for card/iButton removing has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lejárt a kártya/iButton elvételének ideje</translation>
         </message>
         <message id="kRdAgainIButton">
             <source>Przyłóż pastylkę ponownie %s %s</source>
             <extracomment>Enter the iButton again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Érintse újra az iButtont %s %s</translation>
         </message>
         <message id="kRdAgainCard">
             <source>Przyłóż kartę ponownie %s %s</source>
             <extracomment>Place card again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Érintse újra a kártyát %s %s</translation>
         </message>
         <message id="kRdToDallas">
             <source>do czytnika Dallas</source>
             <extracomment>to the Dallas iButton reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a Dallas olvasóhoz</translation>
         </message>
         <message id="kRdToHead">
             <source>do głowicy</source>
             <extracomment>to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az olvasófejhez</translation>
         </message>
         <message id="kRdToTerminal">
             <source>do terminala</source>
             <extracomment>to the terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a terminálhoz</translation>
         </message>
         <message id="kRdToWiegand">
             <source>do czytnika Wiegand</source>
             <extracomment>to the Wiegand reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a Wiegand olvasóhoz</translation>
         </message>
         <message id="kRdCardOk">
             <source>Karta może być dodana</source>
             <extracomment>Card may be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kártya hozzáadható</translation>
         </message>
         <message id="kRdIButtonOk">
             <source>Pastylka może być dodana</source>
             <extracomment>iButton can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az iButton hozzáadható</translation>
         </message>
         <message id="kRdOtherCard">
             <source>Przyłożono inną kartę/pastylkę</source>
             <extracomment>Incorrect card/iButton has been entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Másik kártyát/iButtont érintett oda</translation>
         </message>
         <message id="kRdUnknownCard">
             <source>Nieznana karta</source>
             <extracomment>Unknown card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen kártya</translation>
         </message>
         <message id="kRdUnknownIButton">
             <source>Nieznana pastylka</source>
             <extracomment>Unknown iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen iButton</translation>
         </message>
         <message id="kRdRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Olvasás</translation>
         </message>
         <message id="kRdCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kRdConfirm">
             <source>Zatwierdź</source>
             <extracomment>Confirm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jóváhagyás</translation>
         </message>
         <message id="kRdRepeat">
             <source>Powtórz</source>
             <extracomment>Repeat</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismétlés</translation>
         </message>
         <message id="kRdSilent">
             <source>Moduł %d nie odpowiada</source>
             <extracomment>Module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d modul nem válaszol</translation>
         </message>
         <message id="kRdJobRunning">
             <source>Odczyt niemożliwy: trwa przesyłanie danych do modułów</source>
             <extracomment>Reading impossible: data are being sent to the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az olvasás nem lehetséges: adatküldés folyik a modulokba</translation>
         </message>
         <message id="kRdEmptyId">
             <source>Identyfikator złożony z samych 00 lub FF nie jest kartą</source>
             <extracomment>An identifier of only 00 or FF is no card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A csak 00 vagy FF értékekből álló azonosító nem kártya</translation>
         </message>
         <message id="kRdLinkBusy">
             <source>Port jest używany przez inne okno</source>
             <extracomment>The port is used by another window</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A portot egy másik ablak használja</translation>
         </message>
         <message id="kRdPortClosed">
             <source>Port nie jest otwarty</source>
             <extracomment>The port is not open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A port nincs megnyitva</translation>
         </message>
         <message id="kRdConverterSilent">
             <source>Konwerter USB &lt;--&gt; RS485 nie odpowiada</source>
             <extracomment>The USB &lt;--&gt; RS485 converter does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az USB &lt;--&gt; RS485 átalakító nem válaszol</translation>
         </message>
         <message id="kRdSource">
             <source>Czytnik</source>
             <extracomment>Reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Olvasó</translation>
         </message>
         <message id="kRdIdentifier">
             <source>Identyfikator</source>
             <extracomment>Identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Azonosító</translation>
         </message>
         <message id="kPhAddHint">
             <source>Dodanie fotografii użytkownika</source>
             <extracomment>Adding user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó fényképének hozzáadása</translation>
         </message>
         <message id="kPhDeleteHint">
             <source>Usunięcie fotografii użytkownika</source>
             <extracomment>Deleting user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó fényképének törlése</translation>
         </message>
         <message id="kPhFileError">
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hiba a képfájl megnyitásakor!A fájl sérült, vagy a formátuma nem támogatott.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó fényképe</translation>
         </message>
         <message id="kPhNoCamera">
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kamera nem indítható!Ellenőrizze a kábeleket és a telepített eszközillesztőket.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
             <extracomment>Video settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Videobeállítások</translation>
         </message>
         <message id="kPhCameraSettings">
             <source>Ustawienia kamery</source>
             <extracomment>Camera settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kamerabeállítások</translation>
         </message>
         <message id="kPhScaling">
             <source>Skalowanie</source>
             <extracomment>Scaling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Méretezés</translation>
         </message>
         <message id="kPhTakePhoto">
             <source>Zrób fotografię</source>
             <extracomment>Make a photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fénykép készítése</translation>
         </message>
         <message id="kPhCropping">
             <source>Kadrowanie</source>
             <extracomment>Cropping</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vágás</translation>
         </message>
         <message id="kPhOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kPhCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kPhApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alkalmaz</translation>
         </message>
         <message id="kPhPathTooLong">
             <source>Ścieżka pliku fotografii jest dłuższa niż 255 bajtów</source>
             <extracomment>The photo file path is longer than 255 bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A fényképfájl elérési útja hosszabb 255 bájtnál</translation>
         </message>
         <message id="kPhPathCodePage">
             <source>Ścieżka pliku fotografii zawiera znaki spoza strony kodowej</source>
             <extracomment>The photo file path holds characters outside the code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A fényképfájl elérési útja a kódlapon kívüli karaktereket tartalmaz</translation>
         </message>
         <message id="kPhFilterJpeg">
             <source>JPEG Image File (*.jpg)</source>
             <extracomment>JPEG Image File (*.jpg)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>JPEG képfájl (*.jpg)</translation>
         </message>
         <message id="kPhFilterBmp">
             <source>Bitmaps (*.bmp)</source>
             <extracomment>Bitmaps (*.bmp)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bitképek (*.bmp)</translation>
         </message>
         <message id="kPhOpenFilter">
             <source>Obrazy (*.jpg *.jpeg *.bmp *.png)</source>
             <extracomment>Images (*.jpg *.jpeg *.bmp *.png)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Képek (*.jpg *.jpeg *.bmp *.png)</translation>
         </message>
         <message id="kPhCameraHint">
             <source>Fotografia z kamery</source>
             <extracomment>Photo from the camera</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fénykép a kamerából</translation>
         </message>
         <message id="kUsrSyncTitle">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók szinkronizálása</translation>
         </message>
         <message id="kUsrSyncStart">
             <source>Odczyt użytkowników zmienionych w modułach</source>
             <extracomment>Reading the users changed in the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulokban módosított felhasználók olvasása</translation>
         </message>
         <message id="kUsrSyncSummary">
             <source>%s: odczytano %d, dodano %d, zmieniono %d, bez zmian %d</source>
             <extracomment>%s: %d read, %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: beolvasva %d, hozzáadva %d, módosítva %d, változatlan %d</translation>
         </message>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d felhasználó kihagyva: a felhasználók száma elérte a korlátot</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
             <extracomment>%s: error reading the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: hiba a felhasználók olvasásakor</translation>
         </message>
         <message id="kUsrSyncRenumberError">
             <source>%s: nie wysłano nowego numeru użytkownika %d</source>
             <extracomment>%s: the new number of user %d was not sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a(z) %d felhasználó új száma nem lett elküldve</translation>
         </message>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a módosított felhasználók térképe nem lett törölve</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
             <extracomment>%s: synchronisation interrupted, nothing added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a szinkronizálás megszakadt, semmi sem lett hozzáadva</translation>
         </message>
         <message id="kUsrSyncEnd">
             <source>Koniec synchronizacji użytkowników</source>
             <extracomment>End of user synchronisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználók szinkronizálásának vége</translation>
         </message>
         <message id="kUsrSyncWriteQueued">
             <source>Zmienieni użytkownicy zostaną zapisani do pozostałych modułów</source>
             <extracomment>The changed users will be written to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A módosított felhasználók beíródnak a többi modulba</translation>
         </message>
         <message id="kUsrSyncRenumbered">
             <source>%s: użytkownik %s otrzymał numer %d</source>
             <extracomment>%s: user %s got the number %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a(z) %s felhasználó új száma: %d</translation>
         </message>
         <message id="kUsrCreateStopped">
             <source>Utworzono %d z %d użytkowników: przekroczono limit użytkowników.</source>
             <extracomment>%d of %d users created: the user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d / %d felhasználó létrehozva: a felhasználók száma elérte a korlátot.</translation>
         </message>
         <message id="kUsrCreateDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértékek</translation>
         </message>
         <message id="kUsrStateSynced">
             <source>zsynchronizowany</source>
             <extracomment>synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szinkronizálva</translation>
         </message>
         <message id="kUsrStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hozzáadandó</translation>
         </message>
         <message id="kUsrStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szerkesztés</translation>
         </message>
         <message id="kUsrStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eltávolítandó</translation>
         </message>
         <message id="kUsrStateWithdrawn">
             <source>wycofany</source>
             <extracomment>withdrawn</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>visszavonva</translation>
         </message>
         <message id="kUsrStateOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. állapot</translation>
         </message>
         <message id="kUsrCliSyncSaved">
             <source>Zapisano plik konfiguracji</source>
             <extracomment>Configuration file saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A konfigurációs fájl mentve</translation>
         </message>
         <message id="kUsrCliSyncNoModule">
             <source>Brak modułu %d w konfiguracji</source>
             <extracomment>No module %d in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs %d modul a konfigurációban</translation>
         </message>
         <message id="kUsrCliSyncWriting">
             <source>Zapis użytkowników do pozostałych modułów</source>
             <extracomment>Writing the users to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók írása a többi modulba</translation>
         </message>
         <message id="kUfCaption">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók</translation>
         </message>
         <message id="kUfAll">
             <source>Wszyscy</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mind</translation>
         </message>
         <message id="kUfNoGroup">
             <source>Nieprzypisani do grup</source>
             <extracomment>Not assigned to groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoporthoz nem rendeltek</translation>
         </message>
         <message id="kUfGroups">
             <source>Grupy</source>
             <extracomment>Groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoportok</translation>
         </message>
         <message id="kUfFilter">
             <source>Filtr</source>
             <extracomment>Filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szűrő</translation>
         </message>
         <message id="kUfTitleAll">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszer összes felhasználója</translation>
         </message>
         <message id="kUfTitleNoGroup">
             <source>Użytkownicy z indywidualnymi parametrami</source>
             <extracomment>Users with individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Egyéni paraméterekkel rendelkező felhasználók</translation>
         </message>
         <message id="kUfTitleGroups">
             <source>Grupy użytkowników</source>
             <extracomment>User groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói csoportok</translation>
         </message>
         <message id="kUfTitleGroup">
             <source>Parametry grupy</source>
             <extracomment>Group parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoport paraméterei</translation>
         </message>
         <message id="kUfTitleUser">
             <source>Dane użytkownika</source>
             <extracomment>User data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó adatai</translation>
         </message>
         <message id="kUfTitleFilter">
             <source>Filtr użytkowników systemu</source>
             <extracomment>System user filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszerfelhasználók szűrője</translation>
         </message>
         <message id="kUfUsersNumber">
             <source>Liczba użytkowników</source>
             <extracomment>Users number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók száma</translation>
         </message>
         <message id="kUfTabModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulok</translation>
         </message>
         <message id="kUfSurname">
             <source>Nazwisko</source>
             <extracomment>Surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vezetéknév</translation>
         </message>
         <message id="kUfFirstName">
             <source>Imię</source>
             <extracomment>First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Utónév</translation>
         </message>
         <message id="kUfName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Név</translation>
         </message>
         <message id="kUfHintSurname">
             <source>Nazwisko użytkownika</source>
             <extracomment>The user's surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó vezetékneve</translation>
         </message>
         <message id="kUfHintFirstName">
             <source>Imię użytkownika</source>
             <extracomment>The user's first name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó utóneve</translation>
         </message>
         <message id="kUfHintName">
             <source>Nazwa użytkownika (umieszczana w module)</source>
             <extracomment>User name (set in the module)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználónév (a modulban tárolva)</translation>
         </message>
         <message id="kUfId">
             <source>ID użytkownika</source>
             <extracomment>User ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó ID</translation>
         </message>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyilv. szám</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leírás</translation>
         </message>
         <message id="kUfHasCard">
             <source>Użytkownik posiada kartę</source>
             <extracomment>The user has a card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak van kártyája</translation>
         </message>
         <message id="kUfHasIButton">
             <source>Użytkownik posiada pastylkę</source>
             <extracomment>The user has an iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak van iButtonja</translation>
         </message>
         <message id="kUfNoCard">
             <source>Użytkownik nie ma karty/pastylki</source>
             <extracomment>The user has no card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak nincs kártyája/iButtonja</translation>
         </message>
         <message id="kUfCode">
             <source>Kod użytkownika</source>
             <extracomment>User code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói kód</translation>
         </message>
         <message id="kUfShowCode">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mutat</translation>
         </message>
         <message id="kUfGroup">
             <source>Grupa</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoport</translation>
         </message>
         <message id="kUfIndividual">
             <source>Parametry indywidualne</source>
             <extracomment>Individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Egyéni paraméterek</translation>
         </message>
         <message id="kUfGroupButton">
             <source>Grupuj</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoportosít</translation>
         </message>
         <message id="kUfMustChange">
             <source>Konieczność zmiany kodu</source>
             <extracomment>Necessity to change the access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kódcsere szükséges</translation>
         </message>
         <message id="kUfApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alkalmaz</translation>
         </message>
         <message id="kUfCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói kód eltalálása</translation>
         </message>
         <message id="kUfMustChangeLabel">
             <source>Użytkownik musi zmienić kod</source>
             <extracomment>User must change his code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak meg kell változtatnia a kódját</translation>
         </message>
         <message id="kUfColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cím</translation>
         </message>
         <message id="kUfColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelen</translation>
         </message>
         <message id="kUfColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés</translation>
         </message>
         <message id="kUfColLimit">
             <source>Limit wejść</source>
             <extracomment>Entries limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépési korlát</translation>
         </message>
         <message id="kUfColStatus">
             <source>Status</source>
             <extracomment>Status</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Állapot</translation>
         </message>
         <message id="kUfHintAddress">
             <source>Adres modułu</source>
             <extracomment>Module address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul címe</translation>
         </message>
         <message id="kUfHintPresent">
             <source>Użytkownik posiada/nie posiada uprawnienia dostępu</source>
             <extracomment>User is/is not authorized to access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak van/nincs hozzáférési jogosultsága</translation>
         </message>
         <message id="kUfHintModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul neve</translation>
         </message>
         <message id="kUfHintSchedule">
             <source>Schemat tygodniowy przypisany do użytkownika</source>
             <extracomment>Weekly schedule assigned to the user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználóhoz rendelt heti ütemezés</translation>
         </message>
         <message id="kUfHintA">
             <source>Użytkownik posiada/nie posiada uprawnienia administratora</source>
             <extracomment>The user has/has not the administrator right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak van/nincs rendszergazdai jogosultsága</translation>
         </message>
         <message id="kUfHintP">
             <source>Użytkownik posiada/nie posiada uprawnienia przełączania</source>
             <extracomment>The user has/has not the switching right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak van/nincs kapcsolási jogosultsága</translation>
         </message>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
             <extracomment>The user has/has not the code change right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak van/nincs kódcsere-jogosultsága</translation>
         </message>
         <message id="kUfHintLimit">
             <source>Maksymalna ilość wejść</source>
             <extracomment>Maximum amount of entries</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépések maximális száma</translation>
         </message>
         <message id="kUfAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés</translation>
         </message>
         <message id="kUfNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs hozzáférés</translation>
         </message>
         <message id="kUfLimitOff">
             <source>Wyłączony</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kikapcsolva</translation>
         </message>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kikapcsolás</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hozzáadandó</translation>
         </message>
         <message id="kUfStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szerkesztés</translation>
         </message>
         <message id="kUfStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eltávolítandó</translation>
         </message>
         <message id="kUfAddGroup">
             <source>Dodaj grupę</source>
             <extracomment>Add group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoport hozzáadása</translation>
         </message>
         <message id="kUfGroupUsers">
             <source>Grupuj użytkowników</source>
             <extracomment>Group the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók csoportosítása</translation>
         </message>
         <message id="kUfRemoveGroup">
             <source>Usuń grupę</source>
             <extracomment>Remove group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csoport eltávolítása</translation>
         </message>
         <message id="kUfAskRemoveGroup">
             <source>Czy na pewno chcesz usunąć grupę?</source>
             <extracomment>Delete the group?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Biztosan eltávolítja a csoportot?</translation>
         </message>
         <message id="kUfAddUser">
             <source>Dodaj użytkownika</source>
             <extracomment>Add user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó hozzáadása</translation>
         </message>
         <message id="kUfRemoveUser">
             <source>Usuń użytkownika</source>
             <extracomment>Remove user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó eltávolítása</translation>
         </message>
         <message id="kUfSearch">
             <source>Szukaj</source>
             <extracomment>Search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keresés</translation>
         </message>
         <message id="kUfRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Olvasás</translation>
         </message>
         <message id="kUfHintRead">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók olvasása</translation>
         </message>
         <message id="kUfAskRead">
             <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beolvassa a felhasználói adatokat a modulokból?</translation>
         </message>
         <message id="kUfWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Írás</translation>
         </message>
         <message id="kUfHintWrite">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók írása</translation>
         </message>
         <message id="kUfAskWrite">
             <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beírja a felhasználói adatokat a modulokba?</translation>
         </message>
         <message id="kUfReport">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés</translation>
         </message>
         <message id="kUfHintReport">
             <source>Raport o użytkownikach</source>
             <extracomment>Users report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés a felhasználókról</translation>
         </message>
         <message id="kUfEnableAll">
             <source>Włącz we wszystkich modułach</source>
             <extracomment>Enable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bekapcsolás minden modulban</translation>
         </message>
         <message id="kUfDisableAll">
             <source>Wyłącz we wszystkich modułach</source>
             <extracomment>Disable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kikapcsolás minden modulban</translation>
         </message>
         <message id="kUfBadName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás felhasználónév</translation>
         </message>
         <message id="kUfBadCode">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kód 4-12 számjegyből álljon</translation>
         </message>
         <message id="kUfCodeTaken">
             <source>Podany kod jest już w systemie!</source>
             <extracomment>Entered password already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megadott kód már szerepel a rendszerben!</translation>
         </message>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megadott nyilvántartási szám már létezik</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
             <extracomment>Remove card for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja %s felhasználó kártyáját</translation>
         </message>
         <message id="kUfAskRemoveIButton">
             <source>Czy usunąć pastylkę użytkownikowi %s</source>
             <extracomment>Remove iButton for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja %s felhasználó iButtonját</translation>
         </message>
         <message id="kUfAdminFixed">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A 00001 azonosítójú felhasználó nem távolítható el a modulból. A RENDSZERGAZDA jogosultság nem kapcsolható ki,  és a kódcsere sem tiltható le.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
             <extracomment>Warning! Module supports Dallas iButtons and user has got a card.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Figyelem! A felhasználónak kártyája van, a modulban viszont Dallas iButton van kiválasztva.</translation>
         </message>
         <message id="kUfIButtonInCardModule">
             <source>Uwaga! Użytkownik posiada pastylkę Dallas a w module jest wybrana karta.</source>
             <extracomment>Warning! Module supports proximity cards and user has got an Dallas iButton.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Figyelem! A felhasználónak Dallas iButtonja van, a modulban viszont kártya van kiválasztva.</translation>
         </message>
         <message id="kUfAskDeleteUser">
             <source>Czy na pewno chcesz usunąć użytkownika %s?</source>
             <extracomment>Are you sure you want to delete user %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Biztosan törli %s felhasználót?</translation>
         </message>
         <message id="kUfAskDeleteUsers">
             <source>Czy na pewno chcesz usunąć zaznaczonych użytkowników?</source>
             <extracomment>Remove selected users?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Biztosan törli a kijelölt felhasználókat?</translation>
         </message>
         <message id="kUfWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Várjon</translation>
         </message>
         <message id="kUfFilterTitle">
             <source>Filtrowanie, szukanie użytkowników</source>
             <extracomment>Filter, user search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szűrés, felhasználók keresése</translation>
         </message>
         <message id="kUfHintFilterName">
             <source>Filtrowanie wg nazwy użytkownika</source>
             <extracomment>Filter by user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szűrés felhasználónév szerint</translation>
         </message>
         <message id="kUfHintFilterId">
             <source>Filtrowanie wg nr ID</source>
             <extracomment>Filter by ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szűrés ID szám szerint</translation>
         </message>
         <message id="kUfAllModules">
             <source>We wszystkich modułach</source>
             <extracomment>In all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Minden modulban</translation>
         </message>
         <message id="kUfHintCardSearch">
             <source>Szukanie użytkownika na podstawie karty</source>
             <extracomment>Searching for user by card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó keresése kártya alapján</translation>
         </message>
         <message id="kUfHintCloseFilter">
             <source>Wyłączenie filtru</source>
             <extracomment>Switch the filter off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szűrő kikapcsolása</translation>
         </message>
         <message id="kUfRemarks">
             <source>Uwagi</source>
             <extracomment>Remarks</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megjegyzések</translation>
         </message>
         <message id="kUfBadGroupName">
             <source>Wprowadź poprawną nazwę grupy</source>
             <extracomment>Type correct group name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg helyes csoportnevet</translation>
         </message>
         <message id="kUfReportParams">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés paraméterei</translation>
         </message>
         <message id="kUfSortIdAsc">
             <source>Sortuj wg ID rosnąco</source>
             <extracomment>Sort by ID ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendezés ID szerint növekvő</translation>
         </message>
         <message id="kUfSortIdDesc">
             <source>Sortuj wg ID malejąco</source>
             <extracomment>Sort by ID descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendezés ID szerint csökkenő</translation>
         </message>
         <message id="kUfSortNameAsc">
             <source>Sortuj wg nazwy rosnąco</source>
             <extracomment>Sort by name ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendezés név szerint növekvő</translation>
         </message>
         <message id="kUfSortNameDesc">
             <source>Sortuj wg nazwy malejąco</source>
             <extracomment>Sort by name descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendezés név szerint csökkenő</translation>
         </message>
         <message id="kUfAddCard">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáadás</translation>
         </message>
         <message id="kUfRemoveCard">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kUfPhoto">
             <source>Zdjęcie</source>
             <extracomment>Photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fénykép</translation>
         </message>
         <message id="kUfReadCard">
             <source>Odczyt karty</source>
             <extracomment>Read card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya olvasása</translation>
         </message>
         <message id="kUfSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszer</translation>
         </message>
         <message id="kUfNameComma">
             <source>Nazwisko, Imię</source>
             <extracomment>Surname, First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vezetéknév, Utónév</translation>
         </message>
         <message id="kUfCardOrIButton">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya/iButton</translation>
         </message>
         <message id="kUfModuleList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modullista</translation>
         </message>
         <message id="kUfProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Program jelszava</translation>
         </message>
         <message id="kUfBadProgramPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás programjelszó</translation>
         </message>
         <message id="kUfReportCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés készítése</translation>
         </message>
         <message id="kUfNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszerben nem található PDF-olvasó</translation>
         </message>
         <message id="kUfReportFailed">
             <source>Nie można utworzyć raportu</source>
             <extracomment>Cannot create the report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A jelentés nem hozható létre</translation>
         </message>
         <message id="kUcTitle">
             <source>Dodawanie użytkowników</source>
             <extracomment>Adding users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók hozzáadása</translation>
         </message>
         <message id="kUcCount">
             <source>Liczba nowych użytkowników</source>
             <extracomment>Number of new users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új felhasználók száma</translation>
         </message>
         <message id="kUcTemplate">
             <source>Ustawienia jak </source>
             <extracomment>Settings as</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások, mint </translation>
         </message>
         <message id="kUcCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód</translation>
         </message>
         <message id="kUcNoCode">
             <source>Brak kodu</source>
             <extracomment>Lack of code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kód</translation>
         </message>
         <message id="kUcUserIdCode">
             <source>Nr ID użytkownika</source>
             <extracomment>User ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó ID száma</translation>
         </message>
         <message id="kUcRandomCode">
             <source>Wygeneruj losowo</source>
             <extracomment>Random generate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Véletlenszerű generálás</translation>
         </message>
         <message id="kUcDigits">
             <source>Liczba cyfr kodu</source>
             <extracomment>Number of code digits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód számjegyeinek száma</translation>
         </message>
         <message id="kUcCreate">
             <source>Utwórz</source>
             <extracomment>Create</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Létrehozás</translation>
         </message>
     </context>
     <context>
@@ -3600,1182 +3600,1182 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvGranted">
             <source>%s uprawnione %s</source>
             <extracomment>Access granted - %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s engedélyezve %s</translation>
         </message>
         <message id="kEvEntryWord">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépés</translation>
         </message>
         <message id="kEvExitWord">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kilépés</translation>
         </message>
         <message id="kEvThroughOpenDoor">
             <source>przy otwartych drzwiach</source>
             <extracomment>through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nyitott ajtónál</translation>
         </message>
         <message id="kEvResigned">
             <source>Rezygnacja z %s %s</source>
             <extracomment>Access granted - %s %s. Door not opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lemondott %s %s</translation>
         </message>
         <message id="kEvOfEntry">
             <source>wejścia</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>belépés</translation>
         </message>
         <message id="kEvOfExit">
             <source>wyjścia</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kilépés</translation>
         </message>
         <message id="kEvButtonOpen">
             <source>Otwarcie drzwi przy pomocy przycisku nr %s</source>
             <extracomment>Door unlocking using button no %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajtónyitás a(z) %s. gombbal</translation>
         </message>
         <message id="kEvForcedEntry">
             <source> Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Erőszakos behatolás</translation>
         </message>
         <message id="kEvOutOfSchedule">
             <source>Próba otwarcia niezgodna z harmonogramem dostępu</source>
             <extracomment>Attempt to unlock out of schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyitási kísérlet a hozzáférési ütemezésen kívül</translation>
         </message>
         <message id="kEvClosedAfterForced">
             <source>Zamknięcie drzwi po siłowym wejściu</source>
             <extracomment>Closing door after forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ajtó zárása erőszakos behatolás után</translation>
         </message>
         <message id="kEvClosedLongOpen">
             <source>Zamknięcie długo otwartych drzwi</source>
             <extracomment>Close too long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sokáig nyitott ajtó zárása</translation>
         </message>
         <message id="kEvLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sokáig nyitott ajtó</translation>
         </message>
         <message id="kEvPassOpenDoor">
             <source>Przejście przy otwartych drzwiach</source>
             <extracomment>Passage through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Áthaladás nyitott ajtónál</translation>
         </message>
         <message id="kEvPassFireAlarm">
             <source>Przejście przy otwartych drzwiach (alarm pożarowy)</source>
             <extracomment>Passage through opened door (fire alarm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Áthaladás nyitott ajtónál (tűzriasztás)</translation>
         </message>
         <message id="kEvDenied">
             <source>Odmowa dostępu - %s. %s %s</source>
             <extracomment>Access denied - %s %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés megtagadva - %s. %s %s</translation>
         </message>
         <message id="kEvEntry">
             <source>wejście</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>belépés</translation>
         </message>
         <message id="kEvExit">
             <source>wyjście</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kilépés</translation>
         </message>
         <message id="kEvDotDoorBlocked">
             <source>. Przejście zablokowane</source>
             <extracomment>. Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Átjáró tiltva</translation>
         </message>
         <message id="kEvDeniedShort">
             <source>Odmowa dostępu - %s.</source>
             <extracomment>Access denied - %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés megtagadva - %s.</translation>
         </message>
         <message id="kEvDeviceTamper">
             <source>Sabotaż urządzenia</source>
             <extracomment>Device tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eszközszabotázs</translation>
         </message>
         <message id="kEvTerminalWord">
             <source>terminal</source>
             <extracomment>terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>terminál</translation>
         </message>
         <message id="kEvTamperEnd">
             <source>Koniec sabotażu</source>
             <extracomment>Tamper restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szabotázs vége</translation>
         </message>
         <message id="kEvNoReader">
             <source>Brak głowicy</source>
             <extracomment>Lack of reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs olvasófej</translation>
         </message>
         <message id="kEvInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>információs bemenet</translation>
         </message>
         <message id="kEvBufferInfo">
             <source>Informacja o stanie bufora zdarzeń</source>
             <extracomment>Event buffer information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Információ az eseménypuffer állapotáról</translation>
         </message>
         <message id="kEvBuffer50">
             <source>bufor pełen w 50%</source>
             <extracomment>buffer filled in 50%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a puffer 50%-ban megtelt</translation>
         </message>
         <message id="kEvBuffer90">
             <source>bufor pełen w 90%</source>
             <extracomment>buffer filled in 90%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a puffer 90%-ban megtelt</translation>
         </message>
         <message id="kEvUnblocking">
             <source>%s odblokowania przejścia</source>
             <extracomment>%s of door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldása: %s</translation>
         </message>
         <message id="kEvStart">
             <source>Włączenie</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bekapcsolás</translation>
         </message>
         <message id="kEvEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kikapcsolás</translation>
         </message>
         <message id="kEvModuleRestart">
             <source>Restart modułu</source>
             <extracomment>Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul újraindítása</translation>
         </message>
         <message id="kEvProgram">
             <source>program</source>
             <extracomment>program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>program</translation>
         </message>
         <message id="kEvBlocking">
             <source>%s zablokowania przejścia</source>
             <extracomment>%s of door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltása: %s</translation>
         </message>
         <message id="kEvUserChange">
             <source>%s użytkownika</source>
             <extracomment>%s user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó: %s</translation>
         </message>
         <message id="kEvAdding">
             <source>Dodanie</source>
             <extracomment>Adding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáadás</translation>
         </message>
         <message id="kEvRemoving">
             <source>Usunięcie</source>
             <extracomment>Removing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kEvModifying">
             <source>Modyfikacja parametrów</source>
             <extracomment>Modification of parameters of</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Paraméterek módosítása</translation>
         </message>
         <message id="kEvConfigChange">
             <source>Zmiana konfiguracji modułu</source>
             <extracomment>Module configuration change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulkonfiguráció módosítása</translation>
         </message>
         <message id="kEvServiceMode">
             <source>%s trybu serwisowego</source>
             <extracomment>%s of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szerviz mód: %s</translation>
         </message>
         <message id="kEvNewTime">
             <source>Ustawienie nowego czasu </source>
             <extracomment>Setting new time </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új idő beállítása </translation>
         </message>
         <message id="kEvClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Óra hibája</translation>
         </message>
         <message id="kEvNewTimeCommand">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új idő beállítása parancs</translation>
         </message>
         <message id="kEvKeypadRestart">
             <source>Restart manipulatora/klawiatury</source>
             <extracomment>Keypad restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Billentyűzet újraindítása</translation>
         </message>
         <message id="kEvNoKeypad">
             <source>Brak manipulatora/klawiatury</source>
             <extracomment>Lack of keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs billentyűzet</translation>
         </message>
         <message id="kEvKeypadDetected">
             <source>Wykryto manipulator/klawiaturę</source>
             <extracomment>Keypad detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Billentyűzet észlelve</translation>
         </message>
         <message id="kEvGrantedNoDoor">
             <source>%s uprawnione bez kontroli stanu drzwi</source>
             <extracomment>Access granted - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s engedélyezve ajtóállapot-ellenőrzés nélkül</translation>
         </message>
         <message id="kEvDeniedNoDoor">
             <source>Odmowa dostępu - %s. Bez kontroli stanu drzwi</source>
             <extracomment>Access denied - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés megtagadva - %s. Ajtóállapot-ellenőrzés nélkül</translation>
         </message>
         <message id="kEvAntiPassbackReset">
             <source>Skasowanie flagi Anti Passback</source>
             <extracomment>Anti Passback reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti Passback jelző törlése</translation>
         </message>
         <message id="kEvKeypadTamper">
             <source>Sabotaż manipulatora/klawiatury</source>
             <extracomment>Keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Billentyűzetszabotázs</translation>
         </message>
         <message id="kEvKeypadTamperEnd">
             <source>Koniec sabotażu manipulatora/klawiatury</source>
             <extracomment>End of keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Billentyűzetszabotázs vége</translation>
         </message>
         <message id="kEvFireUnblock">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tűz - átjáró feloldása</translation>
         </message>
         <message id="kEvAlarmBlock">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztás - átjáró tiltása</translation>
         </message>
         <message id="kEvBell">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csengőjel</translation>
         </message>
         <message id="kEvAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AC tápellátás hibája</translation>
         </message>
         <message id="kEvAcRestored">
             <source>Przywrócono zasilanie AC</source>
             <extracomment>AC supply restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AC tápellátás helyreállt</translation>
         </message>
         <message id="kEvLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lemerült akkumulátor</translation>
         </message>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
             <extracomment>Battery OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akkumulátor feltöltve</translation>
         </message>
         <message id="kEvSummerEnded">
             <source>Zmiana czasu z letniego na zimowy</source>
             <extracomment>Summer time ended</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átállás nyári időről téli időre</translation>
         </message>
         <message id="kEvSummerStarted">
             <source>Zmiana czasu z zimowego na letni</source>
             <extracomment>Summer time started</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átállás téli időről nyári időre</translation>
         </message>
         <message id="kEvTerminalUnblocked">
             <source>Odblokowanie terminala</source>
             <extracomment>Terminal unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminál feloldása</translation>
         </message>
         <message id="kEvAntiScannerEnd">
             <source>Koniec funkcji Antyskaner</source>
             <extracomment>End of Anti-Scanner function</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Antiszkenner funkció vége</translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
             <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés megtagadva a belépési korlát túllépése miatt</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>
             <extracomment>!!! EVENTS DISCONTINUITY !!!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>!!! ESEMÉNYEK FOLYTONOSSÁGI HIÁNYA !!!</translation>
         </message>
         <message id="kEvPassage">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró</translation>
         </message>
         <message id="kEvAntiScanner">
             <source>Anty-Skaner</source>
             <extracomment>Anti-Scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Szkenner</translation>
         </message>
         <message id="kEvFiveAttempts">
             <source>Było 5 prób użycia nieznanego identyfikatora</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 kísérlet ismeretlen azonosító használatára</translation>
         </message>
         <message id="kEvIButton">
             <source>pastylka %s</source>
             <extracomment>iButton %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton %s</translation>
         </message>
         <message id="kEvReaderDetected">
             <source>Wykryto głowicę</source>
             <extracomment>Reader detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Olvasófej észlelve</translation>
         </message>
         <message id="kEvTerminalN">
             <source>terminal %s</source>
             <extracomment>terminal %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s terminál</translation>
         </message>
         <message id="kEvModuleWord">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul</translation>
         </message>
         <message id="kEvRestartCommand">
             <source>Polecenie restartu modułu</source>
             <extracomment>Module restart command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul-újraindítási parancs</translation>
         </message>
         <message id="kEvCodeChange">
             <source>Zmiana kodu użytkownika</source>
             <extracomment>User code change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói kód módosítása</translation>
         </message>
         <message id="kEvCodeChangeAdmin">
             <source>Zmiana kodu użytkownika przy asyście administratora</source>
             <extracomment>Change user code with administrator assistance</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói kód módosítása rendszergazda segítségével</translation>
         </message>
         <message id="kEvCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói kód eltalálása</translation>
         </message>
         <message id="kEvCodeRecognised">
             <source>Trafiono kod użytkownika</source>
             <extracomment>User access code recognized</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználói kód eltalálva</translation>
         </message>
         <message id="kEvIdChange">
             <source>Zmiana ID użytkownika</source>
             <extracomment>User ID change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó ID módosítása</translation>
         </message>
         <message id="kEvTerminalCap">
             <source>Terminal</source>
             <extracomment>Terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminál</translation>
         </message>
         <message id="kEvInput1">
             <source>wejście nr 1</source>
             <extracomment>input 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1. bemenet</translation>
         </message>
         <message id="kEvInput2">
             <source>wejście nr 2</source>
             <extracomment>input 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>2. bemenet</translation>
         </message>
         <message id="kEvInput3">
             <source>wejście nr 3</source>
             <extracomment>input 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>3. bemenet</translation>
         </message>
         <message id="kEvInput4">
             <source>wejście nr 4</source>
             <extracomment>input No. 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>4. bemenet</translation>
         </message>
         <message id="kEvInput5">
             <source>wejście nr 5</source>
             <extracomment>input No. 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5. bemenet</translation>
         </message>
         <message id="kEvDoorUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldása</translation>
         </message>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas olv. %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
             <extracomment>terminal %s card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s terminál kártya</translation>
         </message>
         <message id="kEvTerminalCode">
             <source>terminal %s kod</source>
             <extracomment>terminal %s code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s terminál kód</translation>
         </message>
         <message id="kEvTerminalCardCode">
             <source>terminal %s karta + kod</source>
             <extracomment>terminal %s card + code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s terminál kártya + kód</translation>
         </message>
         <message id="kEvAtOpenDoor">
             <source>przy otwartych drzwiach </source>
             <extracomment>at open door </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nyitott ajtónál </translation>
         </message>
         <message id="kEvAntiPassback">
             <source>Anti passback</source>
             <extracomment>Anti passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti passback</translation>
         </message>
         <message id="kEvOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szolgálati</translation>
         </message>
         <message id="kEvInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. bemenet</translation>
         </message>
         <message id="kEvDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltva</translation>
         </message>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zsilip</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
             <extracomment>Time parameter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>időparaméter</translation>
         </message>
         <message id="kEvUnknownUser">
             <source>Użytkownik o  id %00000.5d</source>
             <extracomment>User with  id %00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó  id %00000.5d</translation>
         </message>
         <message id="kEvConfigOpened">
             <source>Otwarcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurációs fájl megnyitása</translation>
         </message>
         <message id="kEvConfigClosed">
             <source>Zamknięcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurációs fájl bezárása</translation>
         </message>
         <message id="kEvDataReadout">
             <source>Odczyt danych</source>
             <extracomment>Data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok olvasása</translation>
         </message>
         <message id="kEvDataSaving">
             <source>Zapis danych</source>
             <extracomment>Data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatok írása</translation>
         </message>
         <message id="kEvSystemIdChanged">
             <source>Zmieniono identyfikator systemu</source>
             <extracomment>System identifier changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszerazonosító módosult</translation>
         </message>
         <message id="kEvAlarmHandled">
             <source>Obsłużenie alarmu</source>
             <extracomment>Alarm checking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztás kezelése</translation>
         </message>
         <message id="kEvStoreFailed">
             <source>Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w modułach i zostaną odczytane ponownie.</source>
             <extracomment>The event database %s does not take events: %s. Events not stored stay in the modules and will be read again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s eseményadatbázis nem fogad eseményeket: %s. A nem mentett események a modulokban maradnak, és újra beolvasásra kerülnek.</translation>
         </message>
         <message id="kEvMemoryOverrun">
             <source>Nadpisane w pamięci modułu nieodczytane zdarzenia: %d</source>
             <extracomment>Unread events overwritten in the module memory: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modul memóriájában felülírt, be nem olvasott események: %d</translation>
         </message>
         <message id="kEvUnknownKind">
             <source>Nieznane zdarzenie (kod %d)</source>
             <extracomment>Unknown event (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ismeretlen esemény (kód: %d)</translation>
         </message>
         <message id="kEvUnknownDetail">
             <source>%s (kod %d)</source>
             <extracomment>%s (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (kód: %d)</translation>
         </message>
         <message id="kEvProgramEvent">
             <source>Zdarzenie programu</source>
             <extracomment>Program event</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programesemény</translation>
         </message>
         <message id="kKindGranted">
             <source> Przejście uprawnione</source>
             <extracomment> Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Engedélyezett áthaladás</translation>
         </message>
         <message id="kKindResigned">
             <source> Rezygnacja z przejścia</source>
             <extracomment> Access granted. Door not opened. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Lemondott áthaladás</translation>
         </message>
         <message id="kKindButton">
             <source> Przejście uprawnione po użyciu przycisku</source>
             <extracomment> Authorized open after door unlocking by using a button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Engedélyezett áthaladás gomb használata után</translation>
         </message>
         <message id="kKindForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erőszakos behatolás</translation>
         </message>
         <message id="kKindDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés megtagadva</translation>
         </message>
         <message id="kKindFiveAttempts">
             <source>5 prób użycia nieznanego identyfikatora</source>
             <extracomment> 5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 kísérlet ismeretlen azonosító használatára</translation>
         </message>
         <message id="kKindModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulszabotázs</translation>
         </message>
         <message id="kKindInfoInput">
             <source> Uaktywnienie wejścia informacyjnego</source>
             <extracomment> Information input triggered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Információs bemenet aktiválása</translation>
         </message>
         <message id="kKindUnblocking">
             <source> Włączenie/wyłączenie odblokowania przejścia</source>
             <extracomment>Door unblocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Átjáró feloldásának be-/kikapcsolása</translation>
         </message>
         <message id="kKindRestart">
             <source> Restart modułu</source>
             <extracomment> Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Modul újraindítása</translation>
         </message>
         <message id="kKindBlocking">
             <source> Włączenie/wyłączenie zablokowania przejścia</source>
             <extracomment>Door blocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Átjáró tiltásának be-/kikapcsolása</translation>
         </message>
         <message id="kKindUsersData">
             <source> Dane użytkowników</source>
             <extracomment>Users data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Felhasználói adatok</translation>
         </message>
         <message id="kKindServiceMode">
             <source> Włączenie/wyłączenie trybu serwisowego</source>
             <extracomment> Service mode start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Szerviz mód be-/kikapcsolása</translation>
         </message>
         <message id="kKindClock">
             <source> Zegar</source>
             <extracomment> Clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Óra</translation>
         </message>
         <message id="kKindTerminalState">
             <source> Stan terminala</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Terminál állapota</translation>
         </message>
         <message id="kKindAcState">
             <source> Stan zasilania sieciowego</source>
             <extracomment>AC power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Hálózati tápellátás állapota</translation>
         </message>
         <message id="kKindBatteryState">
             <source>Stan akumulatora</source>
             <extracomment>Battery state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akkumulátor állapota</translation>
         </message>
         <message id="kSelectAll">
             <source>Zaznacz wszystko</source>
             <extracomment>Select all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Összes kijelölése</translation>
         </message>
         <message id="kDeselectAll">
             <source>Odznacz wszystko</source>
             <extracomment>Deselect all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kijelölés megszüntetése</translation>
         </message>
         <message id="kEvColDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dátum</translation>
         </message>
         <message id="kEvColTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Idő</translation>
         </message>
         <message id="kEvColEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események</translation>
         </message>
         <message id="kEvColUser">
             <source>Użytkownik</source>
             <extracomment>User</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó</translation>
         </message>
         <message id="kEvColDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Részletek</translation>
         </message>
         <message id="kEvColModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul neve</translation>
         </message>
         <message id="kEvColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cím</translation>
         </message>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyilv. szám</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
             <extracomment>E</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E</translation>
         </message>
         <message id="kEvColU">
             <source>U</source>
             <extracomment>U</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>U</translation>
         </message>
         <message id="kEvColS">
             <source>S</source>
             <extracomment>S</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>S</translation>
         </message>
         <message id="kEvWaitTitle">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Várjon</translation>
         </message>
         <message id="kEvOpeningDatabase">
             <source>Trwa otwieranie bazy zdarzeń</source>
             <extracomment>Loading data from database</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az eseményadatbázis megnyitása folyamatban</translation>
         </message>
         <message id="kEvFilterOn">
             <source>Filtr zdarzeń włączony</source>
             <extracomment>Event filter enabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseményszűrő bekapcsolva</translation>
         </message>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseménytípusok: %d / %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
             <extracomment>Users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók: %s</translation>
         </message>
         <message id="kEvFilterUserList">
             <source>Użytkownicy z listy: %d, grupy: %d</source>
             <extracomment>Users from the list: %d, groups: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók a listáról: %d, csoportok: %d</translation>
         </message>
         <message id="kEvFilterModules">
             <source>Moduły: %s</source>
             <extracomment>Modules: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulok: %s</translation>
         </message>
         <message id="kEvFilterFrom">
             <source>Od %s</source>
             <extracomment>From %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ettől: %s</translation>
         </message>
         <message id="kEvFilterTo">
             <source>Do %s</source>
             <extracomment>To %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eddig: %s</translation>
         </message>
         <message id="kEvSelectEvents">
             <source>Wybierz zdarzenia!</source>
             <extracomment>Select events!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Válasszon eseményeket!</translation>
         </message>
         <message id="kEvAllSystemUsers">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszer összes felhasználója</translation>
         </message>
         <message id="kEvNewFilter">
             <source>Nowy filtr</source>
             <extracomment>New filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új szűrő</translation>
         </message>
         <message id="kEvChooseFilter">
             <source>Wybierz filtr</source>
             <extracomment>Choose a filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Válasszon szűrőt</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
             <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
             <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Törli a(z) &quot;%s&quot; eseményszűrőt?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
             <extracomment>Total events number: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Események teljes száma: </translation>
         </message>
         <message id="kEvMemoryFile">
             <source>%s (Memory:%d) --&gt; File:%s</source>
             <extracomment>%s (Memory:%d) --&gt; File:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Memória:%d) --&gt; Fájl:%s</translation>
         </message>
         <message id="kEvToReadLabel">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Letöltendő események száma: </translation>
         </message>
         <message id="kEvTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Követés</translation>
         </message>
         <message id="kEvTrackingHint">
             <source>Włączenie/wyłączenie śledzenia zdarzeń</source>
             <extracomment>Events tracking enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseménykövetés be-/kikapcsolása</translation>
         </message>
         <message id="kEvReadoutHint">
             <source>Włączenie/wyłączenie pobierania zdarzeń</source>
             <extracomment>Events readout enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseményletöltés be-/kikapcsolása</translation>
         </message>
         <message id="kEvMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események</translation>
         </message>
         <message id="kEvMenuFilter">
             <source>Filtr zdarzeń</source>
             <extracomment>Event filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseményszűrő</translation>
         </message>
         <message id="kEvMenuBackup">
             <source>Eksportuj</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportálás</translation>
         </message>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseményszínek</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kEvMenuExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események exportja %s formátumban</translation>
         </message>
         <message id="kEvMenuToRead">
             <source>Zdarzenia do pobrania</source>
             <extracomment>Events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Letöltendő események</translation>
         </message>
         <message id="kEvMenuPresence">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelenléti jelentés</translation>
         </message>
         <message id="kEvMenuPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelenlét-ellenőrzés</translation>
         </message>
         <message id="kEvMenuPreview">
             <source>Podgląd</source>
             <extracomment>Preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Előnézet</translation>
         </message>
         <message id="kEvMenuUserPreview">
             <source>Podgląd użytkownika</source>
             <extracomment>User preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó előnézete</translation>
         </message>
         <message id="kEvMenuReports">
             <source>Raporty</source>
             <extracomment>Reports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentések</translation>
         </message>
         <message id="kEvMenuMakeReport">
             <source>Wykonaj raport</source>
             <extracomment>Make a report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés készítése</translation>
         </message>
         <message id="kEvMenuArchive">
             <source>Eksport do archiwum</source>
             <extracomment>Export to the archive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportálás archívumba</translation>
         </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Letöltendő események száma: </translation>
         </message>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eseménytípusok</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
             <extracomment>Invert selection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kijelölés megfordítása</translation>
         </message>
         <message id="kEvApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alkalmaz</translation>
         </message>
         <message id="kEvReset">
             <source>Resetuj</source>
             <extracomment>Reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Visszaállítás</translation>
         </message>
         <message id="kEvCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kEvSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mentés</translation>
         </message>
         <message id="kEvDelete">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kEvUsersBox">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók</translation>
         </message>
         <message id="kEvModulesBox">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulok</translation>
         </message>
         <message id="kEvFromDate">
             <source>Od</source>
             <extracomment>From</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ettől</translation>
         </message>
         <message id="kEvToDate">
             <source>Do</source>
             <extracomment>To</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eddig</translation>
         </message>
         <message id="kEvProgramEvents">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programesemények</translation>
         </message>
         <message id="kEvWindowTitle">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események</translation>
         </message>
         <message id="kEvDateRange">
             <source>Zakres dat</source>
             <extracomment>Date range</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dátumtartomány</translation>
         </message>
         <message id="kEvSavedFilters">
             <source>Zapisane filtry</source>
             <extracomment>Saved filters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mentett szűrők</translation>
         </message>
         <message id="kEvCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kEvExcel">
             <source>Excel</source>
             <extracomment>Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel</translation>
         </message>
         <message id="kAlDoorOpenLong">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sokáig nyitott ajtó</translation>
         </message>
         <message id="kAlDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltva</translation>
         </message>
         <message id="kAlForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erőszakos behatolás</translation>
         </message>
         <message id="kAlScan">
             <source>Próba skanowania</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szkennelési kísérlet</translation>
         </message>
         <message id="kAlService">
             <source>Włączenie trybu serwisowego</source>
             <extracomment>Start of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szerviz mód bekapcsolása</translation>
         </message>
         <message id="kAlClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Óra hibája</translation>
         </message>
         <message id="kAlNoTerminal">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminál hiánya</translation>
         </message>
         <message id="kAlModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulszabotázs</translation>
         </message>
         <message id="kAlBuf50">
             <source>Bufor zdarzeń zapełniony w 50%</source>
             <extracomment>Event log 50% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az eseménypuffer 50%-ban megtelt</translation>
         </message>
         <message id="kAlBuf90">
             <source>Bufor zdarzeń zapełniony w 90%</source>
             <extracomment>Event log 90% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az eseménypuffer 90%-ban megtelt</translation>
         </message>
         <message id="kAlDoorUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldva</translation>
         </message>
         <message id="kAlAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AC tápellátás hibája</translation>
         </message>
         <message id="kAlLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lemerült akkumulátor</translation>
         </message>
         <message id="kAlNoBattery">
             <source>Brak akumulatora</source>
             <extracomment>Lack of battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs akkumulátor</translation>
         </message>
         <message id="kAlDoorOpen">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyitott ajtó</translation>
         </message>
         <message id="kAlTerminalTamper">
             <source>Sabotaż terminala</source>
             <extracomment>Keypad/reader tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminálszabotázs</translation>
         </message>
         <message id="kAlOutput1">
             <source>Wyjście 1</source>
             <extracomment>Output 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>1. kimenet</translation>
         </message>
         <message id="kAlOutput2">
             <source>Wyjście 2</source>
             <extracomment>Output 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>2. kimenet</translation>
         </message>
         <message id="kAlRelay">
             <source>Przekaźnik</source>
             <extracomment>Relay</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relé</translation>
         </message>
         <message id="kAlPowerGroup">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tápellátás állapota</translation>
         </message>
         <message id="kAlTerminalsGroup">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminálok állapota</translation>
         </message>
         <message id="kAlDoorGroup">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró állapota</translation>
         </message>
         <message id="kAlIoGroup">
             <source>Stan wejść, wyjść, przekaźnika</source>
             <extracomment>Inputs, outputs, relay state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bemenetek, kimenetek, relé állapota</translation>
         </message>
         <message id="kAlWindowCaption">
             <source>Sygnalizacja stanow alarmowych</source>
             <extracomment>Alarm state signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztási állapotok jelzése</translation>
         </message>
         <message id="kAlNoSoundDevice">
             <source>Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie</source>
             <extracomment>No sound device – signalling on the screen only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs hangeszköz - jelzés csak a képernyőn</translation>
         </message>
         <message id="kAlPopupSetting">
             <source>Pokaż okno przy alarmie</source>
             <extracomment>Show the window on an alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ablak megjelenítése riasztáskor</translation>
         </message>
         <message id="kAlSoundSetting">
             <source>Sygnalizacja dźwiękowa</source>
             <extracomment>Sound signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hangjelzés</translation>
         </message>
         <message id="kAlSoundFile">
             <source>Plik dźwięku</source>
             <extracomment>Sound file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hangfájl</translation>
         </message>
         <message id="kAlWavFilter">
             <source>Plik (*.wav)</source>
             <extracomment>File (*.wav)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fájl (*.wav)</translation>
         </message>
         <message id="kAlAcknowledgeHint">
             <source>Potwierdź</source>
             <extracomment>Acknowledge</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyugtázás</translation>
         </message>
         <message id="kAlAlarmModules">
             <source>Moduły z niepotwierdzonymi alarmami</source>
             <extracomment>Modules with unacknowledged alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyugtázatlan riasztású modulok</translation>
         </message>
         <message id="kAlNotifyBody">
             <source>Moduł %d  %s</source>
             <extracomment>Module %d  %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul  %s</translation>
         </message>
         <message id="kAlChooseSound">
             <source>Wybierz dźwięk alarmu</source>
             <extracomment>Choose the alarm sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Válassza ki a riasztás hangját</translation>
         </message>
         <message id="kAlSettingsGroup">
             <source>Sygnalizacja</source>
             <extracomment>Signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelzés</translation>
         </message>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem játszható le; a beépített hang szól</translation>
         </message>
         <message id="kCentralProgressNotSite">
             <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
             <extracomment>the progress row of source %s is not this site's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s forrás folyamatsora nem ehhez a telephelyhez tartozik</translation>
         </message>
         <message id="kCentralDiverged">
             <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
             <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %d helyi sor nem a jelzőként tárolt sor (az adatbázist visszaállították, lecserélték vagy módosították)</translation>
         </message>
         <message id="kCentralMarkBack">
             <source>znacznik źródła %s cofnął się</source>
             <extracomment>the mark of source %s went back</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s forrás jelzője visszalépett</translation>
         </message>
         <message id="kCentralLocalUnreadable">
             <source>nie można odczytać bazy zdarzeń</source>
             <extracomment>the event database cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az eseményadatbázis nem olvasható</translation>
         </message>
         <message id="kCentralGroup">
             <source>Centralny magazyn zdarzeń</source>
             <extracomment>Central event store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Központi eseménytár</translation>
         </message>
         <message id="kCentralConninfo">
             <source>Połączenie (conninfo):</source>
             <extracomment>Connection (conninfo):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kapcsolat (conninfo):</translation>
         </message>
         <message id="kCentralPushOn">
             <source>Wysyłaj zdarzenia do magazynu centralnego</source>
             <extracomment>Push the events into the central store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események küldése a központi tárba</translation>
         </message>
         <message id="kCentralPasswordRefused">
             <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
             <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kapcsolati szöveg jelszót tartalmaz. Tárolja a jelszót a ~/.pgpass fájlban, vagy használjon ügyféltanúsítványt; a központi tár beállításai nem lettek mentve.</translation>
         </message>
         <message id="kCentralStatusWaiting">
             <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
             <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Központ: %d esemény várakozik|Központ: %d esemény várakozik</translation>
         </message>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Központ: kapcsolódás</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>
             <extracomment>%s; last error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; utolsó hiba: %s</translation>
         </message>
         <message id="kCentralStatusSent">
             <source>Centrala: wszystko wysłane</source>
             <extracomment>Central store: every event sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Központ: minden elküldve</translation>
         </message>
     </context>
     <context>
@@ -4783,12 +4783,12 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDailyLimit">
             <source>Wyczerpano limit schematów dziennych!</source>
             <extracomment>Daily schedule limit exhausted!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A napi ütemezések korlátja elfogyott!</translation>
         </message>
         <message id="kSchExists">
             <source>Podany schemat czasowy już istnieje</source>
             <extracomment>Entered schedule already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A megadott időütemezés már létezik</translation>
         </message>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
@@ -4798,43 +4798,43 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
             <extracomment>Remove daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja a napi ütemezést?</translation>
         </message>
         <message id="kSchFrameNotAdded">
             <source>Nie można dodać ramki czasowej</source>
             <extracomment>Time slot cennot be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az időkeret nem adható hozzá</translation>
         </message>
         <message id="kSchFrameCounters">
             <source>Liczba ramek czasowych %d   pozostało wolnych %d</source>
             <extracomment>Number of time slots %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időkeretek száma: %d   szabad maradt: %d</translation>
         </message>
         <message id="kSchDailyMissing">
             <source>Schemat dzienny %d nie istnieje</source>
             <extracomment>Daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d napi ütemezés nem létezik</translation>
         </message>
         <message id="kSchFrameMissing">
             <source>Ramka %d nie istnieje</source>
             <extracomment>Frame %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d keret nem létezik</translation>
         </message>
         <message id="kSchInvalidTime">
             <source>Niepoprawny czas ramki (od 00:00 do 23:59, do najpóźniej 24:00)</source>
             <extracomment>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás keretidő (00:00-tól 23:59-ig, legkésőbb 24:00-ig)</translation>
         </message>
         <message id="kSchDailyUsedBy">
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s napi ütemezést a következő heti ütemezések használják: %s.Ezeken a napokon nem lesz hozzáférés.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
             <extracomment>Weekly schedule limit is finished</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A heti ütemezések korlátja elfogyott!</translation>
         </message>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
@@ -4845,77 +4845,77 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s ütemezés már felhasználókhoz van rendelve!Az ütemezés eltávolítása után ezeknek a felhasználóknak nem lesz hozzáférése.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
             <extracomment>Schedule %s controls the door unblocking/blocking!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s ütemezés az átjáró feloldását/tiltását vezérli!</translation>
         </message>
         <message id="kSchDeleteWeekly">
             <source>Czy usunąć schemat tygodniowy?</source>
             <extracomment>Remove weekly schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja a heti ütemezést?</translation>
         </message>
         <message id="kSchAttention">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Figyelem!</translation>
         </message>
         <message id="kSchWeeklyCounters">
             <source>Liczba schematów tygodniowych %d   pozostało wolnych %d</source>
             <extracomment>Number of weekly schedules %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heti ütemezések száma: %d   szabad maradt: %d</translation>
         </message>
         <message id="kSchWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d heti ütemezés nem létezik</translation>
         </message>
         <message id="kSchWeeklyForDoor">
             <source>Schemat %s steruje przejściem i nie może być przydzielony użytkownikom</source>
             <extracomment>Schedule %s controls the passage and cannot be assigned to users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s ütemezés az átjárót vezérli, és nem rendelhető felhasználókhoz</translation>
         </message>
         <message id="kSchUserMissing">
             <source>Użytkownik %d nie istnieje</source>
             <extracomment>User %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d felhasználó nem létezik</translation>
         </message>
         <message id="kSchGroupMissing">
             <source>Grupa %d nie istnieje</source>
             <extracomment>Group %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d csoport nem létezik</translation>
         </message>
         <message id="kSchModuleMissing">
             <source>Moduł o adresie %d nie istnieje</source>
             <extracomment>The module of address %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d című modul nem létezik</translation>
         </message>
         <message id="kSchAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés</translation>
         </message>
         <message id="kSchNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs hozzáférés</translation>
         </message>
         <message id="kSchNoChange">
             <source>   -----</source>
             <extracomment>   -----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>   -----</translation>
         </message>
         <message id="kSchDoorOpenAllDay">
             <source>Przejście otwarte cały czas</source>
             <extracomment>Passage open all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró folyamatosan nyitva</translation>
         </message>
         <message id="kSchDoorClosedAllDay">
             <source>Przejście zamknięte cały czas</source>
             <extracomment>Passage closed all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró folyamatosan zárva</translation>
         </message>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
@@ -4926,17 +4926,17 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivétel nem hozható létre, merta kijelölt időszak nem folytonos!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
             <extracomment>Enter the exception name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adja meg a kivétel nevét!</translation>
         </message>
         <message id="kSchEnterCorrectDate">
             <source>Wprowadź poprawną datę!</source>
             <extracomment>Enter the correct date!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg helyes dátumot!</translation>
         </message>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
@@ -4946,542 +4946,542 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
             <extracomment>Remove exceptional daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja a kivételes napi ütemezést?</translation>
         </message>
         <message id="kSchExceptionLimit">
             <source>Wyczerpano limit wyjątków!</source>
             <extracomment>The exception limit has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kivételek korlátja elfogyott!</translation>
         </message>
         <message id="kSchExcScheduleLimit">
             <source>Wyczerpano limit wyjątkowych schematów dziennych!</source>
             <extracomment>The limit of exceptional daily schedules has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kivételes napi ütemezések korlátja elfogyott!</translation>
         </message>
         <message id="kSchExcFrameLimit">
             <source>Wyczerpano limit wyjątkowych ramek czasowych!</source>
             <extracomment>The limit of exceptional time frames has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kivételes időkeretek korlátja elfogyott!</translation>
         </message>
         <message id="kSchEndBeforeStart">
             <source>Koniec wyjątku nie może być wcześniejszy niż jego początek!</source>
             <extracomment>The end of an exception cannot be earlier than its start!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kivétel vége nem lehet korábbi a kezdeténél!</translation>
         </message>
         <message id="kSchExceptionMissing">
             <source>Wyjątek %d nie istnieje</source>
             <extracomment>Exception %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d kivétel nem létezik</translation>
         </message>
         <message id="kSchExcScheduleMissing">
             <source>Wyjątkowy schemat dzienny %d nie istnieje</source>
             <extracomment>Exceptional daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d kivételes napi ütemezés nem létezik</translation>
         </message>
         <message id="kSchExcFrameAfterEnd">
             <source>Ostatnia ramka kończy się o północy: nie można dodać następnej</source>
             <extracomment>The last frame ends at midnight: no further one can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az utolsó keret éjfélkor ér véget: újabb nem adható hozzá</translation>
         </message>
         <message id="kSchNoMarkedDays">
             <source>Nie zaznaczono żadnego dnia</source>
             <extracomment>No day is marked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kijelölt nap</translation>
         </message>
         <message id="kSchDayMon">
             <source>Pn</source>
             <extracomment>Mo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>H</translation>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
             <extracomment>Tu</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>K</translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
             <extracomment>We</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sze</translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
             <extracomment>Th</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Cs</translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
             <extracomment>Fr</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>P</translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
             <extracomment>Sa</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szo</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>V</translation>
         </message>
         <message id="kExpModuleMissing">
             <source>Moduł o adresie %d nie istnieje w konfiguracji</source>
             <extracomment>The module of address %d does not exist in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d című modul nem létezik a konfigurációban</translation>
         </message>
         <message id="kExpUserMissing">
             <source>Użytkownik %s nie istnieje</source>
             <extracomment>User %s does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s felhasználó nem létezik</translation>
         </message>
         <message id="kExpNoRecord">
             <source>Użytkownik nie ma zapisu dla modułu %d</source>
             <extracomment>The user has no record for module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználónak nincs bejegyzése a(z) %d modulhoz</translation>
         </message>
         <message id="kExpNotPresent">
             <source>Użytkownik nie jest obecny w module %d</source>
             <extracomment>The user is not present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó nincs jelen a(z) %d modulban</translation>
         </message>
         <message id="kExpPresent">
             <source>Użytkownik jest obecny w module %d</source>
             <extracomment>The user is present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó jelen van a(z) %d modulban</translation>
         </message>
         <message id="kExpNotYetWritten">
             <source>Użytkownik nie został jeszcze zapisany do modułu</source>
             <extracomment>The user has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó még nincs beírva a modulba</translation>
         </message>
         <message id="kExpChangeNotWritten">
             <source>Zmiany użytkownika nie zostały jeszcze zapisane do modułu</source>
             <extracomment>The user's changes have not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó módosításai még nincsenek beírva a modulba</translation>
         </message>
         <message id="kExpRemovalPending">
             <source>Usunięcie użytkownika nie zostało jeszcze zapisane do modułu</source>
             <extracomment>The user's removal has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó eltávolítása még nincs beírva a modulba</translation>
         </message>
         <message id="kExpGroup">
             <source>Użytkownik należy do grupy %d: %s</source>
             <extracomment>The user belongs to group %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó a(z) %d csoportba tartozik: %s</translation>
         </message>
         <message id="kExpLimitZero">
             <source>Limit wejść: wyczerpany</source>
             <extracomment>Entry limit: used up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépési korlát: elfogyott</translation>
         </message>
         <message id="kExpLimitOff">
             <source>Limit wejść: wyłączony</source>
             <extracomment>Entry limit: off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépési korlát: kikapcsolva</translation>
         </message>
         <message id="kExpLimitN">
             <source>Limit wejść: %d</source>
             <extracomment>Entry limit: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépési korlát: %d</translation>
         </message>
         <message id="kExpWeeklyAccess">
             <source>Schemat użytkownika: Dostęp o każdej porze</source>
             <extracomment>User's schedule: Access at any time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó ütemezése: Hozzáférés bármikor</translation>
         </message>
         <message id="kExpWeeklyNoAccess">
             <source>Schemat użytkownika: Brak dostępu</source>
             <extracomment>User's schedule: No access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó ütemezése: Nincs hozzáférés</translation>
         </message>
         <message id="kExpWeeklyN">
             <source>Schemat tygodniowy użytkownika %d: %s</source>
             <extracomment>User's weekly schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó heti ütemezése %d: %s</translation>
         </message>
         <message id="kExpWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d heti ütemezés nem létezik</translation>
         </message>
         <message id="kExpException">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s: %s</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d &quot;%s&quot; kivétel lefedi a(z) %s dátumot: %s</translation>
         </message>
         <message id="kExpExceptionNoChange">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s bez zmiany dla tego schematu</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s without a change for this schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %d &quot;%s&quot; kivétel lefedi a(z) %s dátumot, változtatás nélkül ennél az ütemezésnél</translation>
         </message>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nap: %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
             <extracomment>The hour %s lies in the frame %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s időpont a(z) %s-%s keretbe esik</translation>
         </message>
         <message id="kExpNoFrame">
             <source>Godzina %s nie mieści się w żadnej ramce schematu %s</source>
             <extracomment>The hour %s lies in no frame of schedule %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s időpont a(z) %s ütemezés egyik keretébe sem esik</translation>
         </message>
         <message id="kExpDoorBlockedTime">
             <source>Przejście zablokowane w godzinach %s-%s</source>
             <extracomment>Passage blocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltva a következő órákban: %s-%s</translation>
         </message>
         <message id="kExpDoorBlockedSchedule">
             <source>Przejście zablokowane według schematu %d: %s</source>
             <extracomment>Passage blocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltva a(z) %d ütemezés szerint: %s</translation>
         </message>
         <message id="kExpDoorUnblockedTime">
             <source>Przejście odblokowane w godzinach %s-%s</source>
             <extracomment>Passage unblocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldva a következő órákban: %s-%s</translation>
         </message>
         <message id="kExpDoorUnblockedSchedule">
             <source>Przejście odblokowane według schematu %d: %s</source>
             <extracomment>Passage unblocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldva a(z) %d ütemezés szerint: %s</translation>
         </message>
         <message id="kExpGranted">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáférés</translation>
         </message>
         <message id="kExpDenied">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs hozzáférés</translation>
         </message>
         <message id="kExpCardMissing">
             <source>Karta %s nie należy do żadnego użytkownika</source>
             <extracomment>The card %s belongs to no user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s kártya egyetlen felhasználóé sem</translation>
         </message>
         <message id="kExpExcDaily">
             <source>wyjątkowy schemat dzienny %d: %s</source>
             <extracomment>exceptional daily schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivételes napi ütemezés: %s</translation>
         </message>
         <message id="kSchRowExcFrames">
             <source>Ramki wyjątkowe</source>
             <extracomment>Exceptional frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételes keretek</translation>
         </message>
         <message id="kSchRowMissing">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs</translation>
         </message>
         <message id="kHarCaption">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók hozzáférési ütemezései</translation>
         </message>
         <message id="kHarWeeklyPart">
             <source>Schematy tygodniowe</source>
             <extracomment>Weekly schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heti ütemezések</translation>
         </message>
         <message id="kHarNr">
             <source>Nr</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sz.</translation>
         </message>
         <message id="kHarScheduleName">
             <source>Nazwa schematu</source>
             <extracomment>Schedule name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés neve</translation>
         </message>
         <message id="kHarAddWeekly">
             <source>Dodaj harmonogram</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés hozzáadása</translation>
         </message>
         <message id="kHarRemoveWeekly">
             <source>Usuń harmonogram</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés eltávolítása</translation>
         </message>
         <message id="kHarWeeklyNumberHint">
             <source>Numer nowego schematu tygodniowego</source>
             <extracomment>Number of the new weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az új heti ütemezés száma</translation>
         </message>
         <message id="kHarExceptions">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételek</translation>
         </message>
         <message id="kHarExceptionDetails">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételek részletei</translation>
         </message>
         <message id="kHarRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Olvasás</translation>
         </message>
         <message id="kHarWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Írás</translation>
         </message>
         <message id="kHarAskRead">
             <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beolvassa az ütemezéseket a modulokból?</translation>
         </message>
         <message id="kHarAskWrite">
             <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beírja az ütemezéseket a modulokba?</translation>
         </message>
         <message id="kHarLp">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ssz.</translation>
         </message>
         <message id="kHarTimeSlots">
             <source>Ramki czasowe</source>
             <extracomment>Time slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időkeretek</translation>
         </message>
         <message id="kHarFrom">
             <source>od</source>
             <extracomment>from</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ettől</translation>
         </message>
         <message id="kHarTo">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eddig</translation>
         </message>
         <message id="kHarAddDaily">
             <source>Dodaj s. dzienny</source>
             <extracomment>Add daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Napi üt. hozzáad.</translation>
         </message>
         <message id="kHarRemoveDaily">
             <source>Usuń s. dzienny</source>
             <extracomment>Remove daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Napi üt. eltávol.</translation>
         </message>
         <message id="kHarAddFrame">
             <source>Dodaj ramkę</source>
             <extracomment>Add frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keret hozzáadása</translation>
         </message>
         <message id="kHarRemoveFrame">
             <source>Usuń ramkę</source>
             <extracomment>Remove frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keret eltávolítása</translation>
         </message>
         <message id="kHarDailyNumberHint">
             <source>Numer nowego schematu dziennego</source>
             <extracomment>New daily schedule number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az új napi ütemezés száma</translation>
         </message>
         <message id="kHarFrameListHint">
             <source>Lista ramek czasowych</source>
             <extracomment>List of time frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Időkeretek listája</translation>
         </message>
         <message id="kHarDailyPart">
             <source>Schematy dzienne</source>
             <extracomment>Daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Napi ütemezések</translation>
         </message>
         <message id="kHarDailySchedule">
             <source>Schem. dzienne</source>
             <extracomment>Daily sched.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Napi üt.</translation>
         </message>
         <message id="kWyjCaption">
             <source>Kalendarz dat wyjątkowych</source>
             <extracomment>Exceptional dates calendar</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételes dátumok naptára</translation>
         </message>
         <message id="kWyjPriority">
             <source>Priorytet wyjątku</source>
             <extracomment>Exception priority</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivétel prioritása</translation>
         </message>
         <message id="kWyjAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáadás</translation>
         </message>
         <message id="kWyjRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kWyjDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Részletek</translation>
         </message>
         <message id="kWyjName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Név</translation>
         </message>
         <message id="kWyjDay">
             <source>Dzień wyjątku</source>
             <extracomment>Exception day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivétel napja</translation>
         </message>
         <message id="kWyjEveryYear">
             <source>Stosuj ten wyjątek każdego roku</source>
             <extracomment>Apply this exception every year</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kivétel alkalmazása minden évben</translation>
         </message>
         <message id="kWyjOneDay">
             <source>Wyjątek jednodniowy</source>
             <extracomment>One-day exception </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Egynapos kivétel </translation>
         </message>
         <message id="kWyjApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alkalmaz</translation>
         </message>
         <message id="kWyjRemoveMarking">
             <source>Usuń zaznaczenie</source>
             <extracomment>Remove marking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kijelölés törlése</translation>
         </message>
         <message id="kWyjCreate">
             <source>Utwórz wyjątek</source>
             <extracomment>Create exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivétel létrehozása</translation>
         </message>
         <message id="kWyjEnd">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eddig</translation>
         </message>
         <message id="kWyjMonth1">
             <source>Styczeń</source>
             <extracomment>January</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Január</translation>
         </message>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
             <extracomment>February</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Február</translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
             <extracomment>March</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Március</translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
             <extracomment>April</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Április</translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
             <extracomment>May</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Május</translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
             <extracomment>June</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Június</translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
             <extracomment>July</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Július</translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
             <extracomment>August</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Augusztus</translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
             <extracomment>September</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szeptember</translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
             <extracomment>October</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Október</translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
             <extracomment>November</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>November</translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
             <extracomment>December</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>December</translation>
         </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételek részletei</translation>
         </message>
         <message id="kDetExcSchedules">
             <source>Schematy dzienne wyjątkowe</source>
             <extracomment>Exceptional daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételes napi ütemezések</translation>
         </message>
         <message id="kDetExcFrames">
             <source>Ramki czasowe wyjątkowe</source>
             <extracomment>Exceptional slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételes időkeretek</translation>
         </message>
         <message id="kDetAddSchedule">
             <source>Dodaj schemat</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés hozzáadása</translation>
         </message>
         <message id="kDetRemoveSchedule">
             <source>Usuń schemat</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés eltávolítása</translation>
         </message>
         <message id="kDetExceptionsRows">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételek</translation>
         </message>
         <message id="kDetWeeklyRows">
             <source>Schemat tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heti ütemezés</translation>
         </message>
         <message id="kDetValueColumn">
             <source>Sch. dzienny wyjątkowy</source>
             <extracomment>Exceptional daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kivételes napi üt.</translation>
         </message>
         <message id="kDetToggleView">
             <source>Widok</source>
             <extracomment>View</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nézet</translation>
         </message>
         <message id="kHarNewNumber">
             <source>Nowy nr:</source>
             <extracomment>New no.:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új sz.:</translation>
         </message>
         <message id="kHarJobRunning">
             <source>Trwa transmisja: harmonogramy można tylko oglądać</source>
             <extracomment>Transmission in progress: the schedules can only be viewed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átvitel folyamatban: az ütemezések csak megtekinthetők</translation>
         </message>
     </context>
     <context>
@@ -5489,177 +5489,177 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttNoPassage">
             <source>Nie wybrano żadnego przejścia</source>
             <extracomment>None of the door has been selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kiválasztott átjáró</translation>
         </message>
         <message id="kAttRuleExists">
             <source>Ta reguła już istnieje!</source>
             <extracomment>This rule already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ez a szabály már létezik!</translation>
         </message>
         <message id="kAttRuleName">
             <source>Reguła nr %d</source>
             <extracomment>Rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. szabály</translation>
         </message>
         <message id="kAttRulesCaption">
             <source>Reguły wejścia/wyjścia</source>
             <extracomment>Entry/exit rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépési/kilépési szabályok</translation>
         </message>
         <message id="kAttDoorsCaption">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjárók</translation>
         </message>
         <message id="kAttAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáadás</translation>
         </message>
         <message id="kAttEdit">
             <source>Edytuj</source>
             <extracomment>Edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szerkesztés</translation>
         </message>
         <message id="kAttRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kAttOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAttCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kAttAskRemove">
             <source>Czy usunąć regułę?</source>
             <extracomment>Delete the rule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítja a szabályt?</translation>
         </message>
         <message id="kAttModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulok</translation>
         </message>
         <message id="kAttEntrances">
             <source>Wejścia</source>
             <extracomment>Entrances</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bejáratok</translation>
         </message>
         <message id="kAttExits">
             <source>Wyjścia</source>
             <extracomment>Exits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kijáratok</translation>
         </message>
         <message id="kAttBothRoles">
             <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
             <extracomment>Terminal %s of module %d cannot be an entry and an exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s terminál (%d. modul) nem lehet egyszerre bejárat és kijárat</translation>
         </message>
         <message id="kAttSaveRule">
             <source>Zapisz regułę</source>
             <extracomment>Save rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szabály mentése</translation>
         </message>
         <message id="kAttNewRule">
             <source>Nowa reguła</source>
             <extracomment>New rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új szabály</translation>
         </message>
         <message id="kAttRuleMissing">
             <source>Nie ma reguły nr %d</source>
             <extracomment>There is no rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs %d. szabály</translation>
         </message>
         <message id="kAttDbFailed">
             <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
             <extracomment>The event database refused the change: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az eseményadatbázis nem fogadta el a módosítást: %s</translation>
         </message>
         <message id="kAttRule">
             <source>Reguła</source>
             <extracomment>Rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szabály</translation>
         </message>
         <message id="kAttReportCaption">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelenléti jelentés</translation>
         </message>
         <message id="kAttNoUser">
             <source>Nie wybrano żadnego użytkownika</source>
             <extracomment>User was not selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kiválasztott felhasználó</translation>
         </message>
         <message id="kAttWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Várjon</translation>
         </message>
         <message id="kAttCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés készítése</translation>
         </message>
         <message id="kAttByName">
             <source>Raport na podstawie nazwy</source>
             <extracomment>Report based on name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés név alapján</translation>
         </message>
         <message id="kAttById">
             <source>Raport na podstawie nr ID</source>
             <extracomment>Report based on ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés ID szám alapján</translation>
         </message>
         <message id="kAttEntry">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépés</translation>
         </message>
         <message id="kAttExit">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kilépés</translation>
         </message>
         <message id="kAttNoDirection">
             <source>----</source>
             <extracomment>----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>----</translation>
         </message>
         <message id="kAttOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szolgálati</translation>
         </message>
         <message id="kAttDefaultEntry">
             <source>Domyślne wejście</source>
             <extracomment>Default entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértelmezett belépés</translation>
         </message>
         <message id="kAttDefaultExit">
             <source>Domyślne wyjście</source>
             <extracomment>Default exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértelmezett kilépés</translation>
         </message>
         <message id="kAttRun">
             <source>Wykonaj</source>
             <extracomment>Run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Végrehajtás</translation>
         </message>
         <message id="kAttRecalculate">
             <source>Przelicz</source>
             <extracomment>Recalculate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Újraszámolás</translation>
         </message>
         <message id="kAttExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kAttPrint">
             <source>Wydruk</source>
