@@ -5116,7 +5116,7 @@ the marked time span is not continuous!</extracomment>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation>%s nap: %s</translation>
+            <translation>Nap %s: %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
@@ -5664,257 +5664,257 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttPrint">
             <source>Wydruk</source>
             <extracomment>Print</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyomtatás</translation>
         </message>
         <message id="kAttExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Események exportja %s formátumban</translation>
         </message>
         <message id="kAttSymfonia">
             <source>Symfonia</source>
             <extracomment>Symfonia</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Symfonia</translation>
         </message>
         <message id="kAttSetTime">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Idő beállítása</translation>
         </message>
         <message id="kAttFromDay">
             <source>Od dnia</source>
             <extracomment>From day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kezdőnap</translation>
         </message>
         <message id="kAttToDay">
             <source>Do dnia</source>
             <extracomment>To day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zárónap</translation>
         </message>
         <message id="kAttDefaultEntryTime">
             <source>Domyślna godzina wejścia</source>
             <extracomment>Default entry time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértelmezett belépési idő</translation>
         </message>
         <message id="kAttDefaultExitTime">
             <source>Domyślna godzina wyjścia</source>
             <extracomment>Default exit time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alapértelmezett kilépési idő</translation>
         </message>
         <message id="kAttFirstLast">
             <source>Tylko pierwsze wejście i ostatnie wyjście</source>
             <extracomment>Only the first entry and the last exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Csak az első belépés és az utolsó kilépés</translation>
         </message>
         <message id="kAttSkipOnDuty">
             <source>Pomiń przejścia służbowe</source>
             <extracomment>Skip on-duty passages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szolgálati áthaladások kihagyása</translation>
         </message>
         <message id="kAttParameters">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés paraméterei</translation>
         </message>
         <message id="kAttDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dátum</translation>
         </message>
         <message id="kAttNotEntered">
             <source>nie wprowadzono</source>
             <extracomment>not entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs megadva</translation>
         </message>
         <message id="kAttOn">
             <source>włączone</source>
             <extracomment>ON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bekapcsolva</translation>
         </message>
         <message id="kAttOff">
             <source>wyłączone</source>
             <extracomment>OFF</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kikapcsolva</translation>
         </message>
         <message id="kAttNoTerminal">
             <source>---</source>
             <extracomment>---</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>---</translation>
         </message>
         <message id="kAttRcpLeftOut">
             <source>Pominięto przejścia bez kierunku: %d</source>
             <extracomment>Passages without direction left out: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Irány nélküli áthaladások kihagyva: %d</translation>
         </message>
         <message id="kAttSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A jelentés mentve a fájlba:</translation>
         </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználók</translation>
         </message>
         <message id="kAttNames">
             <source>Nazwy (oddzielone przecinkami)</source>
             <extracomment>Names (separated by commas)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nevek (vesszővel elválasztva)</translation>
         </message>
         <message id="kAttSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszer</translation>
         </message>
         <message id="kAttRules">
             <source>Reguły...</source>
             <extracomment>Rules...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Szabályok...</translation>
         </message>
         <message id="kAttNoRule">
             <source>Nie wybrano reguły</source>
             <extracomment>No rule is chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kiválasztott szabály</translation>
         </message>
         <message id="kAttReportFailed">
             <source>Nie udało się utworzyć raportu: %s</source>
             <extracomment>The report could not be made: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A jelentés nem készült el: %s</translation>
         </message>
         <message id="kAttControlCaption">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelenlét-ellenőrzés</translation>
         </message>
         <message id="kAttPresentCount">
             <source>Ilość użytkowników obecnych</source>
             <extracomment>Amount of present user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelen lévő felhasználók száma</translation>
         </message>
         <message id="kAttAbsentCount">
             <source>Ilość użytkowników nieobecnych</source>
             <extracomment>Amount of absent user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Távol lévő felhasználók száma</translation>
         </message>
         <message id="kAttProperties">
             <source>Właściwości</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tulajdonságok</translation>
         </message>
         <message id="kAttShowDetails">
             <source>Pokaż szczegóły</source>
             <extracomment>Show details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Részletek megjelenítése</translation>
         </message>
         <message id="kAttTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Követés</translation>
         </message>
         <message id="kAttResetState">
             <source>Resetuj stan</source>
             <extracomment>Reset state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Állapot visszaállítása</translation>
         </message>
         <message id="kAttNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs</translation>
         </message>
         <message id="kAttNoControl">
             <source>Nie kontroluj</source>
             <extracomment>Do not check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs ellenőrzés</translation>
         </message>
         <message id="kAttByHours">
             <source>Wg godzin</source>
             <extracomment>By hours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Órák szerint</translation>
         </message>
         <message id="kAttByWeekly">
             <source>Wg schematu tygodniowego</source>
             <extracomment>By weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Heti ütemezés szerint</translation>
         </message>
         <message id="kAttTimeControl">
             <source>Kontroluj czas wejścia/wyjścia</source>
             <extracomment>Entry/exit time control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Belépési/kilépési idő ellenőrzése</translation>
         </message>
         <message id="kAttRollCall">
             <source>Lista obecnych</source>
             <extracomment>List of those present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelenlévők listája</translation>
         </message>
         <message id="kAttStateAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>távol</translation>
         </message>
         <message id="kAttStateMissing">
             <source>brak w czasie pracy</source>
             <extracomment>absent during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hiányzik munkaidőben</translation>
         </message>
         <message id="kAttStatePresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jelen</translation>
         </message>
         <message id="kAttStateCameIn">
             <source>wszedł w czasie pracy</source>
             <extracomment>came in during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>munkaidőben érkezett</translation>
         </message>
         <message id="kAttStateLeft">
             <source>wyszedł w czasie pracy</source>
             <extracomment>left during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>munkaidőben távozott</translation>
         </message>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>munkaidőben szolgálati ügyben távozott</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
             <extracomment>attendance rules, the presence report and who is in</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>belépési/kilépési szabályok, jelenléti jelentés és ki van jelen</translation>
         </message>
         <message id="kAttCmdRuleAdded">
             <source>Zapisano regułę nr %d</source>
             <extracomment>Rule no. %d saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. szabály mentve</translation>
         </message>
         <message id="kAttCmdRuleRemoved">
             <source>Usunięto regułę nr %d</source>
             <extracomment>Rule no. %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. szabály eltávolítva</translation>
         </message>
         <message id="kAttCmdBadTerminal">
             <source>Terminal to adres z literą A lub B: %s</source>
             <extracomment>A terminal is an address followed by A or B: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A terminál egy cím A vagy B betűvel: %s</translation>
         </message>
         <message id="kAttCmdOneUserChoice">
             <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
             <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználókat egyszer kell kiválasztani: --users, --groups, --name vagy --all-users</translation>
         </message>
         <message id="kAttCmdBadTime">
             <source>Godzina ma postać HH:MM: %s</source>
             <extracomment>A time is HH:MM: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az időpont formája ÓÓ:PP: %s</translation>
         </message>
         <message id="kAttCmdEmpty">
             <source>Nie znaleziono przejść</source>
             <extracomment>No passages were found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nem található áthaladás</translation>
         </message>
         <message id="kAttCmdWritten">
             <source>Zapisano: %s</source>
             <extracomment>Written: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mentve: %s</translation>
         </message>
     </context>
     <context>
@@ -5922,334 +5922,335 @@ the marked time span is not continuous!</extracomment>
         <message id="kMapsDamaged">
             <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
             <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s térképfájl sérült vagy más kulccsal titkosított: a térképek nem töltődtek be, és a fájl a következő mentés előtt másolatként megmarad.</translation>
         </message>
         <message id="kMapsUnreadable">
             <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
             <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s térképfájl nem olvasható (%s): a térképek nem töltődtek be.</translation>
         </message>
         <message id="kMapsWriteFailed">
             <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
             <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s térképfájl nem írható (%s); az előző fájl változatlan maradt.</translation>
         </message>
         <message id="kMapsKeepFailed">
             <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
             <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s sérült térképfájl nem őrizhető meg %s néven (%s): a térképfájl nem íródott ki.</translation>
         </message>
         <message id="kMapsDamagedKept">
             <source>Uszkodzony plik map zachowano jako %s.</source>
             <extracomment>The damaged map file was kept as %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A sérült térképfájl megőrizve %s néven.</translation>
         </message>
         <message id="kMapsReasonCreate">
             <source>nie można utworzyć pliku tymczasowego</source>
             <extracomment>cannot create a temporary file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem hozható létre ideiglenes fájl</translation>
         </message>
         <message id="kMapsReasonWrite">
             <source>błąd zapisu</source>
             <extracomment>write error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>írási hiba</translation>
         </message>
         <message id="kMapsReasonReplace">
             <source>nie można zastąpić pliku</source>
             <extracomment>cannot replace the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a fájl nem cserélhető le</translation>
         </message>
         <message id="kMapsReasonFolder">
             <source>nie można utworzyć folderu</source>
             <extracomment>cannot create the folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a mappa nem hozható létre</translation>
         </message>
         <message id="kMapsListCaption">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Térképek</translation>
         </message>
         <message id="kMapsAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hozzáadás</translation>
         </message>
         <message id="kMapsRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kMapsShow">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megjelenítés</translation>
         </message>
         <message id="kMapsSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások</translation>
         </message>
         <message id="kMapsClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bezárás</translation>
         </message>
         <message id="kMapsGongSound">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gongjelzés</translation>
         </message>
         <message id="kMapsAlarmSound">
             <source>Sygnał alarmu</source>
             <extracomment>Alarm signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Riasztásjelzés</translation>
         </message>
         <message id="kMapsSoundFilter">
             <source>wav files (*.wav);;mid files (*.mid)</source>
             <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>wav fájlok (*.wav);;mid fájlok (*.mid)</translation>
         </message>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Térkép konfigurálása</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Térkép neve</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
             <extracomment>Picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kép</translation>
         </message>
         <message id="kMapNewName">
             <source>Mapa nr</source>
             <extracomment>Site plan no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Térkép sz.</translation>
         </message>
         <message id="kMapPictureError">
             <source>Błąd otwarcia pliku graficznego!
 Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hiba a képfájl megnyitásakor!
+A fájl sérült, vagy a formátuma nem támogatott.</translation>
         </message>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs kiválasztott térkép</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kMapCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kMapPictureFilter">
             <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
             <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Képek (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Minden fájl (*)</translation>
         </message>
         <message id="kMapEdit">
             <source>Edycja mapy</source>
             <extracomment>Site plan edition</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Térkép szerkesztése</translation>
         </message>
         <message id="kMapPlan">
             <source>Plan</source>
             <extracomment>Map</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alaprajz</translation>
         </message>
         <message id="kMapWebCam">
             <source>WebCam</source>
             <extracomment>WebCam</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WebCam</translation>
         </message>
         <message id="kMapDoors">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjárók</translation>
         </message>
         <message id="kMapForced">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erőszakos behatolás</translation>
         </message>
         <message id="kMapLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sokáig nyitott ajtó</translation>
         </message>
         <message id="kMapUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldva</translation>
         </message>
         <message id="kMapBlocked">
             <source>Przejście zablokowane</source>
             <extracomment>Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró tiltva</translation>
         </message>
         <message id="kMapModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul állapota</translation>
         </message>
         <message id="kMapPowerState">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tápellátás állapota</translation>
         </message>
         <message id="kMapTerminalsState">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminálok állapota</translation>
         </message>
         <message id="kMapUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feloldás</translation>
         </message>
         <message id="kMapControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vezérlés</translation>
         </message>
         <message id="kMapPointSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beállítások</translation>
         </message>
         <message id="kMapReverse">
             <source>Odwróć</source>
             <extracomment>Reverse</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megfordítás</translation>
         </message>
         <message id="kMapUserPicture">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Felhasználó fényképe</translation>
         </message>
         <message id="kMapPlaceModule">
             <source>Umieść na mapie</source>
             <extracomment>Place on the site plan</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Elhelyezés a térképen</translation>
         </message>
         <message id="kMapTranslucency">
             <source>Przezroczystość</source>
             <extracomment>Translucency</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Áttetszőség</translation>
         </message>
         <message id="kMapRemovePoint">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kMapLinkRefused">
             <source>Odnośnik „%s” nie jest adresem http ani https.</source>
             <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; hivatkozás nem http vagy https cím.</translation>
         </message>
         <message id="kMapUnknownModule">
             <source>Moduł spoza konfiguracji</source>
             <extracomment>Module outside the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfiguráción kívüli modul</translation>
         </message>
         <message id="kMapSignalGroup">
             <source>Sygnalizuj stan modułu</source>
             <extracomment>Module status signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulállapot jelzése</translation>
         </message>
         <message id="kMapDoorState">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró állapota</translation>
         </message>
         <message id="kMapGong">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gongjelzés</translation>
         </message>
         <message id="kMapNoLongOpen">
             <source>Nie sygnalizuj długo otwartych drzwi</source>
             <extracomment>Do not signal a long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sokáig nyitott ajtó jelzése nélkül</translation>
         </message>
         <message id="kMapLongAsGong">
             <source>Sygnalizuj jako gong</source>
             <extracomment>Signal as gong</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelzés gongként</translation>
         </message>
         <message id="kMapLongAsAlarm">
             <source>Sygnalizuj jako alarm</source>
             <extracomment>Signal as alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelzés riasztásként</translation>
         </message>
         <message id="kMapUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Átjáró feloldása</translation>
         </message>
         <message id="kMapsToolSummary">
             <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
             <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>telephely térképei: kiírja, JSON-ba exportálja és JSON-ból importálja a konfiguráció térképfájlját</translation>
         </message>
         <message id="kMapsToolNone">
             <source>%s: brak pliku map</source>
             <extracomment>%s: no map file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: nincs térképfájl</translation>
         </message>
         <message id="kMapsToolLine">
             <source>mapa %d „%s”</source>
             <extracomment>map %d &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. térkép &quot;%s&quot;</translation>
         </message>
         <message id="kMapsToolPoints">
             <source>%d punkt|%d punkty|%d punktów</source>
             <extracomment>%d point|%d points</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d pont|%d pont</translation>
         </message>
         <message id="kMapsToolButtons">
             <source>%d przycisk|%d przyciski|%d przycisków</source>
             <extracomment>%d button|%d buttons</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d gomb|%d gomb</translation>
         </message>
         <message id="kMapsToolNotMaps">
             <source>%s nie jest plikiem map: %s</source>
             <extracomment>%s is not a map file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem térképfájl: %s</translation>
         </message>
         <message id="kMapsToolImported">
             <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
             <extracomment>%s: %d map written|%s: %d maps written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d térkép mentve|%s: %d térkép mentve</translation>
         </message>
         <message id="kMapsToolBadValue">
             <source>%s: niewłaściwa wartość</source>
             <extracomment>%s: invalid value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: hibás érték</translation>
         </message>
         <message id="kMapsToolNumberTwice">
             <source>%s: numer mapy %d występuje dwa razy</source>
             <extracomment>%s: map number %d appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: a(z) %d térképszám kétszer szerepel</translation>
         </message>
         <message id="kMapsToolTooMany">
             <source>%s: za dużo elementów (najwyżej %d)</source>
             <extracomment>%s: too many elements (at most %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: túl sok elem (legfeljebb %d)</translation>
         </message>
         <message id="kMapsToolNoFreeNumber">
             <source>%s: brak wolnego numeru mapy</source>
             <extracomment>%s: no free map number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: nincs szabad térképszám</translation>
         </message>
     </context>
     <context>
@@ -6257,175 +6258,179 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepProgressCaption">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelentés</translation>
         </message>
         <message id="kRepAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Megszakítás</translation>
         </message>
         <message id="kRepAccessSystem">
             <source>System kontroli dostępu</source>
             <extracomment>Access control system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beléptető rendszer</translation>
         </message>
         <message id="kRepSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rendszer</translation>
         </message>
         <message id="kRepPrintDate">
             <source>Data wydruku </source>
             <extracomment>Printout date </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyomtatás dátuma </translation>
         </message>
         <message id="kRepPage">
             <source>Strona:  </source>
             <extracomment>Page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oldal:  </translation>
         </message>
         <message id="kRepRowNumber">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ssz.</translation>
         </message>
         <message id="kRepPdfError">
             <source>ERROR: %d-%d</source>
             <extracomment>ERROR: %d-%d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>HIBA: %d-%d</translation>
         </message>
         <message id="kRepFontMissing">
             <source>Brak czcionki %s (pakiet %s)</source>
             <extracomment>Font %s missing (package %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hiányzik a(z) %s betűkészlet (%s csomag)</translation>
         </message>
         <message id="kRepNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A rendszerben nem található PDF-olvasó</translation>
         </message>
         <message id="kRepCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>Cannot write the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem írható</translation>
         </message>
         <message id="kRepFileName">
             <source>Plik: %s</source>
             <extracomment>File: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fájl: %s</translation>
         </message>
         <message id="kRepSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A jelentés mentve a fájlba:</translation>
         </message>
         <message id="kRepNothingToExport">
             <source>Brak zdarzeń do eksportu</source>
             <extracomment>No events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs exportálandó esemény</translation>
         </message>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adatok%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
             <extracomment>Data export %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adatexport %s</translation>
         </message>
         <message id="kRepXlsx">
             <source>Excel (xlsx)</source>
             <extracomment>Excel (xlsx)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel (xlsx)</translation>
         </message>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be created - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; fájl nem hozható létre - hiba:
+%s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
             <extracomment>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kezdőértékek nem írhatók a(z) &quot;%s&quot; fájlba - hiba:
+%s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
             <extracomment>Error writing a text value to the file %s at row %d and column %d - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hiba szöveges érték írásakor a(z) %s fájlba, %d. sor, %d. oszlop - hiba:
+%s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be closed - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; fájl nem zárható be - hiba:
+%s</translation>
         </message>
         <message id="kRepSylkZero">
             <source>Hodnoty (X,Y) nesmějí dosáhnout hodnotu 0</source>
             <extracomment>The values (X,Y) must not reach the value 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az (X,Y) értékek nem érhetik el a 0 értéket</translation>
         </message>
         <message id="kRepWriteFailed">
             <source>Zapis pliku %s nie powiódł się: %s</source>
             <extracomment>Writing the file %s failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl írása nem sikerült: %s</translation>
         </message>
         <message id="kRepExportStopped">
             <source>Eksport został przerwany</source>
             <extracomment>The export was interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az exportálás megszakadt</translation>
         </message>
         <message id="kRepAskArchive">
             <source>Czy chcesz wyeksportować aktualne zdarzenia?</source>
             <extracomment>Do you want to export the current events?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportálja az aktuális eseményeket?</translation>
         </message>
         <message id="kRepArchiveBusy">
             <source>Eksport zdarzeń już trwa (%s)</source>
             <extracomment>An event export is already running (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az események exportálása már folyamatban van (%s)</translation>
         </message>
         <message id="kRepArchiveNothing">
             <source>Brak nowych zdarzeń do eksportu</source>
             <extracomment>No new events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs új exportálandó esemény</translation>
         </message>
         <message id="kRepArchiveWritten">
             <source>Wyeksportowano zdarzeń: %d, pliki:</source>
             <extracomment>Events exported: %d, files:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportált események: %d, fájlok:</translation>
         </message>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az események exportálása nem sikerült: %s</translation>
         </message>
         <message id="kRepTargetFifo">
             <source>to potok nazwany (FIFO), a nie zwykły plik</source>
             <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ez egy nevesített cső (FIFO), nem szabályos fájl</translation>
         </message>
         <message id="kRepTargetDevice">
             <source>to urządzenie, a nie zwykły plik</source>
             <extracomment>it is a device, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ez egy eszköz, nem szabályos fájl</translation>
         </message>
         <message id="kRepTargetSocket">
             <source>to gniazdo, a nie zwykły plik</source>
             <extracomment>it is a socket, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ez egy socket, nem szabályos fájl</translation>
         </message>
         <message id="kRepTargetOther">
             <source>to nie jest zwykły plik</source>
             <extracomment>it is not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ez nem szabályos fájl</translation>
         </message>
     </context>
     <context>
@@ -6433,112 +6438,112 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kLangPolishName">
             <source>Polski (Polish)</source>
             <extracomment>Polski (Polish)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polski (Polish)</translation>
         </message>
         <message id="kLangPolishInfo">
             <source>Zmiany wersji językowej zostaną uzwględnione po ponownym uruchomieniu programu!</source>
             <extracomment>Language version change will be apply after program restart!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A nyelvi változat módosítása a program újraindítása után lép érvénybe!</translation>
         </message>
         <message id="kLangLeftOut">
             <source>%s: pominięty (%s)</source>
             <extracomment>%s: left out (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: kihagyva (%s)</translation>
         </message>
         <message id="kLangWhyEmpty">
             <source>nie wybrano pliku</source>
             <extracomment>no file chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs kiválasztott fájl</translation>
         </message>
         <message id="kLangWhyNotAFile">
             <source>to nie jest zwykły plik</source>
             <extracomment>not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem szabályos fájl</translation>
         </message>
         <message id="kLangWhyMissing">
             <source>brak pliku</source>
             <extracomment>file missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a fájl hiányzik</translation>
         </message>
         <message id="kLangWhyOutside">
             <source>plik spoza folderu lang</source>
             <extracomment>file outside the lang folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a fájl a lang mappán kívül van</translation>
         </message>
         <message id="kLangWhyNotLoading">
             <source>plik nie ładuje się jako biblioteka</source>
             <extracomment>the file does not load as a library</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a fájl nem tölthető be könyvtárként</translation>
         </message>
         <message id="kLangWhyExportMissing">
             <source>brak jednej z funkcji modułu</source>
             <extracomment>one of the module's functions is missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a modul egyik függvénye hiányzik</translation>
         </message>
         <message id="kLangWhyCodePage">
             <source>nieznana strona kodowa</source>
             <extracomment>unknown code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen kódlap</translation>
         </message>
         <message id="kLangWhyBrokenCatalog">
             <source>uszkodzony katalog tekstów</source>
             <extracomment>damaged text catalog</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sérült szövegkatalógus</translation>
         </message>
         <message id="kLangWhyMismatch">
             <source>katalog tekstów niezgodny z funkcjami modułu</source>
             <extracomment>the text catalog disagrees with the module's functions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a szövegkatalógus nem egyezik a modul függvényeivel</translation>
         </message>
         <message id="kLangUnknown">
             <source>Nie ma modułu językowego &quot;%s&quot;</source>
             <extracomment>There is no language module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nincs &quot;%s&quot; nyelvi modul</translation>
         </message>
         <message id="kLangCheckFault">
             <source>%s: %s: %s</source>
             <extracomment>%s: %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %s: %s</translation>
         </message>
         <message id="kLangCheckOk">
             <source>%s: w porządku</source>
             <extracomment>%s: in order</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: rendben</translation>
         </message>
         <message id="kLangProblemMissing">
             <source>brak tłumaczenia</source>
             <extracomment>no translation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs fordítás</translation>
         </message>
         <message id="kLangProblemPlaceholders">
             <source>wstawki inne niż w tekście polskim</source>
             <extracomment>placeholders other than in the Polish text</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a lengyel szövegtől eltérő helyőrzők</translation>
         </message>
         <message id="kLangProblemCodePage">
             <source>znak spoza strony kodowej %u</source>
             <extracomment>character outside code page %u</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %u kódlapon kívüli karakter</translation>
         </message>
         <message id="kLangProblemStored">
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a fájlba mentett szövegben 1250-es kódlapon kívüli karakter van</translation>
         </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kiválasztott nyelv: %s.</translation>
         </message>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
             <extracomment>%d gap|%d gaps</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d hiány|%d hiány</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
             <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nyelvi modulok: lista, a fordítások ellenőrzése, a fordítás hiányai és annak a nyelvnek a kiválasztása, amelyen a program legközelebb elindul.</translation>
         </message>
     </context>
     <context>
@@ -6546,130 +6551,130 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kSyncNewUser">
             <source>(Nowy)</source>
             <extracomment>(New)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Új)</translation>
         </message>
         <message id="kSyncEditorTitle">
             <source>Dane użytkowników tworzące konflikty</source>
             <extracomment> Incompatible user data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütköző felhasználói adatok</translation>
         </message>
         <message id="kSyncColId">
             <source>Numer ID</source>
             <extracomment>No ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ID szám</translation>
         </message>
         <message id="kSyncColName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Név</translation>
         </message>
         <message id="kSyncColCard">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kártya/iButton</translation>
         </message>
         <message id="kSyncColCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kód</translation>
         </message>
         <message id="kSyncColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ütemezés</translation>
         </message>
         <message id="kSyncColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jelen</translation>
         </message>
         <message id="kSyncOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kSyncCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mégse</translation>
         </message>
         <message id="kSyncPrevious">
             <source>Poprzedni</source>
             <extracomment>Previous</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Előző</translation>
         </message>
         <message id="kSyncNext">
             <source>Następny</source>
             <extracomment>Next</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Következő</translation>
         </message>
         <message id="kSyncRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eltávolítás</translation>
         </message>
         <message id="kSyncAskRemove">
             <source>Czy usunąć dane użytkownika z tego modułu?</source>
             <extracomment>Delete user data in module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Törli a felhasználó adatait ebből a modulból?</translation>
         </message>
         <message id="kSyncAskRemoveProgram">
             <source>Czy usunąć użytkownika również z programu?</source>
             <extracomment>Remove user from the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználót a programból is eltávolítja?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A felhasználó adatai módosultak a modulban.A felhasználó adatait a programban is frissíti?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A 00001 azonosítójú felhasználó nem távolítható el a modulból. A RENDSZERGAZDA jogosultság nem kapcsolható ki,  és a kódcsere sem tiltható le.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Új</translation>
         </message>
         <message id="kSyncNoFreeSlot">
             <source>W module nie ma wolnego miejsca dla użytkownika.</source>
             <extracomment>The module has no free place for the user.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A modulban nincs szabad hely a felhasználó számára.</translation>
         </message>
         <message id="kSyncWrongName">
             <source>Wprowadź inna nazwę użytkownika</source>
             <extracomment>Type other user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg másik felhasználónevet</translation>
         </message>
         <message id="kSyncWrongCard">
             <source>Niepoprawny numer karty</source>
             <extracomment>Wrong card No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hibás kártyaszám</translation>
         </message>
         <message id="kSyncOtherCard">
             <source>Wprowadź inny nr karty</source>
             <extracomment>Type other card No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg másik kártyaszámot</translation>
         </message>
         <message id="kSyncCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A kód 4-12 számjegyből álljon</translation>
         </message>
         <message id="kSyncOtherCode">
             <source>Wprowadź inny kod</source>
             <extracomment>Type other code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg másik kódot</translation>
         </message>
         <message id="kSyncOtherIdentifier">
             <source>Ten sam użytkownik jest w programie pod innym numerem ID.</source>
             <extracomment>The same user is in the program under another ID number.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ugyanez a felhasználó más ID számmal szerepel a programban.</translation>
         </message>
     </context>
     <context>
@@ -6677,1017 +6682,1017 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolHelpUsage">
             <source>użycie: vorta &lt;polecenie&gt; [opcje]</source>
             <extracomment>usage: vorta &lt;command&gt; [options]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>használat: vorta &lt;parancs&gt; [kapcsolók]</translation>
         </message>
         <message id="kToolHelpCommands">
             <source>polecenia:</source>
             <extracomment>commands:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>parancsok:</translation>
         </message>
         <message id="kToolHelpHelp">
             <source>wypisuje polecenia z ich użyciem; „vorta POLECENIE --help” opisuje jedno z nich</source>
             <extracomment>prints the commands with their usage; &quot;vorta COMMAND --help&quot; describes one of them</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kiírja a parancsokat és használatukat; a &quot;vorta PARANCS --help&quot; egyiküket írja le</translation>
         </message>
         <message id="kToolUsageWord">
             <source>użycie:</source>
             <extracomment>usage:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>használat:</translation>
         </message>
         <message id="kToolUnknownCommand">
             <source>nieznane polecenie „%s” (zobacz vorta --help)</source>
             <extracomment>unknown command &quot;%s&quot; (see vorta --help)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen parancs: &quot;%s&quot; (lásd vorta --help)</translation>
         </message>
         <message id="kToolUnknownOption">
             <source>nieznana opcja „%s”</source>
             <extracomment>unknown option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen kapcsoló: &quot;%s&quot;</translation>
         </message>
         <message id="kToolUnknownOrIncomplete">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen vagy hiányos kapcsoló: &quot;%s&quot;</translation>
         </message>
         <message id="kToolNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s értéket igényel</translation>
         </message>
         <message id="kToolModuleRange">
             <source>--module przyjmuje adres 1..255</source>
             <extracomment>--module takes an address 1..255</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --module egy 1..255 címet vár</translation>
         </message>
         <message id="kToolPortConfigRequired">
             <source>--port i --config są wymagane</source>
             <extracomment>--port and --config are required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --port és a --config kötelező</translation>
         </message>
         <message id="kToolNoSuchModule">
             <source>konfiguracja nie ma modułu %d</source>
             <extracomment>the configuration has no module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a konfigurációban nincs %d modul</translation>
         </message>
         <message id="kToolNoModules">
             <source>konfiguracja nie ma żadnego modułu</source>
             <extracomment>the configuration has no module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a konfigurációban nincs modul</translation>
         </message>
         <message id="kToolKeyTooShort">
             <source>klucz musi mieć co najmniej dwa znaki.</source>
             <extracomment>the key must have at least two characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a kulcsnak legalább két karakterből kell állnia.</translation>
         </message>
         <message id="kToolSumVersion">
             <source>wypisuje identyfikator i wersję programu</source>
             <extracomment>prints the program's identifier and version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kiírja a program azonosítóját és verzióját</translation>
         </message>
         <message id="kToolSumPorts">
             <source>wypisuje porty szeregowe komputera z nazwami COM, nazwami by-id i opisami urządzeń USB; zaznacza konwerter USB &lt;--&gt; RS485, który odpowiada, a przy porcie, którego nie można otworzyć, mówi dlaczego</source>
             <extracomment>prints the computer's serial ports with their COM names, by-id names and USB device descriptions; marks the USB &lt;--&gt; RS485 converter that answers, and says why a port cannot be opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kiírja a számítógép soros portjait COM-nevükkel, by-id nevükkel és az USB-eszközök leírásával; megjelöli a válaszoló USB &lt;--&gt; RS485 átalakítót, és megmondja, miért nem nyitható meg egy port</translation>
         </message>
         <message id="kToolSumScan">
             <source>przeszukuje magistralę i wypisuje każdy moduł, gdy tylko się znajdzie: adres, numer seryjny (8 cyfr szesnastkowych) i system, w którym jest zarejestrowany („-”: ustawienia fabryczne, „?”: nie odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym przeszukaniu, 1 gdy port się nie otwiera albo znika</source>
             <extracomment>searches the bus and prints each module as soon as it is found: address, serial number (8 hexadecimal digits) and the system it is registered in (&quot;-&quot;: factory settings, &quot;?&quot;: not read); shows the progress on a terminal and a summary at the end (found, new, foreign, not answering); with --config counts the modules against that configuration; exit code 0 after a full search, 1 when the port does not open or disappears</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>átvizsgálja a buszt, és minden modult azonnal kiír, amint megtalálta: cím, sorozatszám (8 hexadecimális számjegy) és a rendszer, amelyben regisztrálva van (&quot;-&quot;: gyári beállítások, &quot;?&quot;: nem olvasva); terminálon mutatja a haladást, a végén összegzést ad (talált, új, idegen, nem válaszoló); --config mellett ehhez a konfigurációhoz viszonyítva számolja a modulokat; kilépési kód 0 teljes keresés után, 1, ha a port nem nyílik meg vagy eltűnik</translation>
         </message>
         <message id="kToolSumStatus">
             <source>odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, kończy kodem 3</source>
             <extracomment>polls the modules for N seconds (default 5) and prints their state; when the port disappears meanwhile, prints the last known state and ends with code 1; when no module answered, ends with code 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>N másodpercig (alapértelmezés: 5) lekérdezi a modulokat, és kiírja állapotukat; ha közben a port eltűnik, kiírja az utolsó ismert állapotot, és 1-es kóddal lép ki; ha egyetlen modul sem válaszolt, 3-as kóddal lép ki</translation>
         </message>
         <message id="kToolSumSetTime">
             <source>wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają</source>
             <extracomment>writes the computer's local time to the registered modules that answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beírja a számítógép helyi idejét a válaszoló regisztrált modulokba</translation>
         </message>
         <message id="kToolSumDoor">
             <source>włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu</source>
             <extracomment>switches the passage unblocking of one module on (--unblock) or off (--end)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>egy modul átjáró-feloldását bekapcsolja (--unblock) vagy kikapcsolja (--end)</translation>
         </message>
         <message id="kToolSumConfig">
             <source>tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go (info) albo przenosi do postaci JSON i z niej (export, import)</source>
             <extracomment>creates a configuration file (new), changes fields of its header (set), shows it (info) or converts it to and from JSON (export, import)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>konfigurációs fájlt hoz létre (new), módosítja fejlécének mezőit (set), megjeleníti (info), vagy JSON-ba alakítja és vissza (export, import)</translation>
         </message>
         <message id="kToolSumRead">
             <source>odczytuje dane modułów i przyjmuje do pliku to, czym różnią się od konfiguracji (opcje i harmonogramy); z --compare-only tylko wypisuje różnice; różnice użytkowników są wypisywane</source>
             <extracomment>reads the modules' data and takes into the file what differs from the configuration (options and schedules); with --compare-only only prints the differences; user differences are printed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beolvassa a modulok adatait, és a fájlba átveszi azt, amiben eltérnek a konfigurációtól (beállítások és ütemezések); --compare-only mellett csak kiírja az eltéréseket; a felhasználói eltérések kiíródnak</translation>
         </message>
         <message id="kToolSumWrite">
             <source>zapisuje konfigurację do modułów; z --only-changes tylko to, co zmieniono w programie</source>
             <extracomment>writes the configuration to the modules; with --only-changes only what was changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beírja a konfigurációt a modulokba; --only-changes mellett csak azt, ami a programban módosult</translation>
         </message>
         <message id="kToolSumRegister">
             <source>rejestruje moduły magistrali w konfiguracji: fabrycznie nowy moduł jest odczytywany, moduł innego systemu przywracany do ustawień fabrycznych i zapisywany</source>
             <extracomment>registers the modules of the bus in the configuration: a factory-new module is read, a module of another system is reset to factory settings and written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>regisztrálja a busz moduljait a konfigurációban: a gyárilag új modul beolvasásra kerül, a más rendszerhez tartozó modul gyári beállításokra áll vissza, és beírásra kerül</translation>
         </message>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: kiírja az eseményadatbázist a legújabbtól kezdve az eseményablak oszlopaiban (--to az egész napot lefedi, --filter mentett szűrőt alkalmaz); filters: kiírja a mentett szűrőket; export: soronként egy JSON-objektumként kiírja az eseményeket a tárolás sorrendjében; decode: dekódol egy 8 bájtos eseményrekordot; download: letölti a modulok új eseményeit az adatbázisba (a Ctrl+C menti, amit beolvasott); report: a kiválasztott eseményeket a program PDF-jelentéseként vagy CSV-, SYLK- vagy xlsx-exportjaként írja ki (D: ÉÉÉÉ-HH-NN, today, yesterday vagy -N nap; --split N: N soros részek); archive: végrehajtja a konfiguráció archív exportját a program beállításaival (--prm: a példánya); push: új sorokat küld a központi PostgreSQL-tárba (C: conninfo, URI vagy service=NÉV, jelszó nélkül); list --central: kiírja ezt a tárat</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: kiírja a napi és heti ütemezéseket, a kivételeket és a kivételes ütemezéseket; edit: hívásonként egy művelettel módosítja őket (a fájl biztonsági másolattal mentődik; elutasításkor kiírja az okát, és semmit sem módosít)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: kiírja a felhasználókat a modulokbeli bejegyzéseikkel; add, remove: hozzáad vagy eltávolít egyet; export: CSV-ként írja ki őket; import: CSV-fájlt importál (soronkénti előnézet; bármilyen hiba esetén semmi sem módosul, és 1-es kóddal lép ki); sync: a fájlba átveszi a modulok billentyűzetén hozzáadott vagy módosított felhasználókat; settle: feltételek szerint dönt a modulok és a fájl között eltérő felhasználókról</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megmondja, hogy egy felhasználó adott helyi időben átjut-e egy modul ajtaján, és miért, szabályról szabályra (kilépési kód 0: hozzáférés, 1: nincs hozzáférés, 2: hiba), vagy kiírja, ki jut át (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s konfigurációs fájl nem nyitható meg.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s konfigurációs fájl nem olvasható: rossz kulcs vagy sérült fájl.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s konfigurációs fájl verzióját ez a program nem támogatja.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl csak %d bájtos, kevesebb, mint a legkisebb konfiguráció (%d): csonka, vagy nem konfigurációs fájl.|A(z) %s fájl csak %d bájtos, kevesebb, mint a legkisebb konfiguráció (%d): csonka, vagy nem konfigurációs fájl.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s konfigurációs fájl csonka: %d bájtos, a fejléce pedig %d bájtot jelez.|A(z) %s konfigurációs fájl csonka: %d bájtos, a fejléce pedig %d bájtot jelez.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl nem érvényes konfigurációs fájl (sérült vagy más fajtájú).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájlt éppen egy másik program menti.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájl meg van nyitva a(z) %s programban (folyamat: %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s fájlt éppen menti a(z) %s program (folyamat: %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: nem szabályos fájl.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a mappája nem létezik.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a fájlformátum nem képes tárolni ezt a konfigurációt.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a fájlformátum nem képes tárolni ezt a konfigurációt (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a mentett fájl visszaolvasva nem ezt a konfigurációt adta, ezért a(z) %s változatlan maradt.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető; változatlan maradt.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a(z) %s zárolási fájlja nem hozható létre.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --modules 1..255 címeket vár, pl. 1,2,5 vagy 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg érvényes rendszerazonosítót! (--system-id: 4-10 hexadecimális számjegy, mint a beállításokban, vagy 20 számjegy mind a tíz bájthoz)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --port kötelező</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adja meg vagy a --config, vagy a --modules kapcsolót</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --modules a --system-id kapcsolót igényli</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs modul, amellyel kommunikálni lehetne</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keresés: %d / %d (cím: %d), %d modul található|Keresés: %d / %d (cím: %d), %d modul található</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A konfiguráció nem válaszoló moduljai: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s porton egyetlen modul sem válaszol, még az átalakító sem</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s porton egyetlen modul sem válaszol; az átalakító válaszol</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --seconds 0..3600 értéket vár</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port: közben elveszett (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>utolsó ismert állapot:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s port közben eltűnt (%s); a megjelenített állapot az utolsó ismert</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az eszköz eltűnt</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismétlődő olvasási vagy írási hibák után bezárult</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>átalakító</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>válaszol</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem válaszol</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>név</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kapcsolat</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>van</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>regisztráció</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gyári beállítások</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>másik rendszer</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ez a rendszer</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>azonosság</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>más sorozatszám</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs tárolt sorozatszám</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hibás válasz</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a sorozatszám egyezik</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>állapot</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs kommunikáció</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs regisztrálva</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>regisztrálva és szinkronizálva</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>regisztrálva</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs kiértékelve</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>változások</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a modul nem válaszolt</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem volt írás erről a számítógépről</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>írás másik számítógépről</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beállítások módosítva a programban</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ütemezések módosítva a programban</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>felhasználók módosítva a programban</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adatok módosítva a modulban</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beállítások módosítva a modulban</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>felhasználók módosítva a modulban</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>2. kategória módosítva a modulban</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>3. kategória módosítva a modulban</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eltérések</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>változások a modulban</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>változások másik számítógépről</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eldöntendő összehasonlítás</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>állapotok és riasztások</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>firmware</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megjegyzés</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modell</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>tápellátás</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>óra</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs beolvasva</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>egyetlen regisztrált modul sem válaszol</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %d regisztrált modul nem válaszol</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: az óra beállítva erre: %s</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: az óra nincs beállítva</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adja meg a --module A és a --unblock vagy --end kapcsolót</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %d modul nincs a modullistán</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: az átjáró feloldása bekapcsolva.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: az átjáró feloldását nem sikerült bekapcsolni.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: az átjáró feloldása kikapcsolva.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: az átjáró feloldását nem sikerült kikapcsolni.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az átjáró fel van oldva.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Az átjáró nincs feloldva.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen alparancs: &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adjon meg érvényes rendszerazonosítót! (--id: 4-10 hexadecimális számjegy, a beírt formában, nagybetűkkel tárolva)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a rendszer neve 1-64 karakteres legyen (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a leírás legfeljebb 128 karakteres lehet.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a port neve 1-5 karakteres legyen (például COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) &quot;%s&quot; olyan karaktereket tartalmaz, amelyeket a konfigurációs fájl nem tud tárolni (1250-es kódlap).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(bájtok: %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megjegyzés: a(z) %s rendszerazonosító nem négy betűvel vagy számjeggyel kezdődik, ezért a VortaLight nem nyit kapcsolatot ezzel a konfigurációval; javítsa a &quot;vorta config set %s --id ID&quot; paranccsal.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --modules különböző, vesszővel elválasztott 1..255 címeket vár.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s már létezik; válasszon másik nevet.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d modul|%d modul</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d felhasználó|%d felhasználó</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs mit módosítani (adja meg a --id, --name, --description, --port, --alarm-sound, --popup-alarms vagy --sound-alarms kapcsolót).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a riasztás hangfájlja legfeljebb 255 karakteres, 1250-es kódlapú elérési út legyen (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>módosítva (rendszerazonosító: %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s kimeneti fájl a parancs bemeneti fájlja.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s nem írható.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s nem nyitható meg.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s nem olvasható.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem érvényes JSON-fájl (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem érvényes konfiguráció (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>verzió</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>név</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>leírás</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
             <extracomment>system identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>rendszerazonosító</translation>
         </message>
         <message id="kToolInfoPort">
             <source>port</source>
             <extracomment>port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>port</translation>
         </message>
         <message id="kToolInfoModules">
             <source>moduły</source>
             <extracomment>modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modulok</translation>
         </message>
         <message id="kToolInfoUsers">
             <source>użytkownicy</source>
             <extracomment>users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>felhasználók</translation>
         </message>
         <message id="kToolInfoUsersValue">
             <source>%d (przypisań obecnych w modułach: %d)</source>
             <extracomment>%d (assignments present in modules: %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (a modulokban jelen lévő hozzárendelések: %d)</translation>
         </message>
         <message id="kToolInfoGroups">
             <source>grupy</source>
             <extracomment>groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>csoportok</translation>
         </message>
         <message id="kToolInfoExceptions">
             <source>wyjątki</source>
             <extracomment>exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kivételek</translation>
         </message>
         <message id="kToolInfoExtra">
             <source>nadmiarowe bajty</source>
             <extracomment>surplus bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>többletbájtok</translation>
         </message>
         <message id="kToolInfoExtraValue">
             <source>%d po ostatnim bloku (nieodczytany)|%d po ostatnim bloku (nieodczytane)|%d po ostatnim bloku (nieodczytanych)</source>
             <extracomment>%d after the last block (not read)|%d after the last block (not read)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d az utolsó blokk után (nincs beolvasva)|%d az utolsó blokk után (nincs beolvasva)</translation>
         </message>
         <message id="kToolCaseUser">
             <source>użytkownik %d</source>
             <extracomment>user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d felhasználó</translation>
         </message>
         <message id="kToolCaseNewUser">
             <source>użytkownik %d (nowy)</source>
             <extracomment>user %d (new)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d felhasználó (új)</translation>
         </message>
         <message id="kToolCaseSlot">
             <source>w slocie %d</source>
             <extracomment>in slot %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %d. helyen</translation>
         </message>
         <message id="kToolCaseUnknown">
             <source>nieznany programowi</source>
             <extracomment>unknown to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a program számára ismeretlen</translation>
         </message>
         <message id="kToolCaseDiffers">
             <source>różni się</source>
             <extracomment>differs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eltér</translation>
         </message>
         <message id="kToolCaseMissing">
             <source>brak w module</source>
             <extracomment>missing in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hiányzik a modulból</translation>
         </message>
         <message id="kToolCaseDuplicate">
             <source>powtórzony</source>
             <extracomment>repeated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismétlődő</translation>
         </message>
         <message id="kToolFieldCard">
             <source>karta</source>
             <extracomment>card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kártya</translation>
         </message>
         <message id="kToolFieldCode">
             <source>kod</source>
             <extracomment>code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kód</translation>
         </message>
         <message id="kToolFieldName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>név</translation>
         </message>
         <message id="kToolFieldIdentifier">
             <source>identyfikator</source>
             <extracomment>identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>azonosító</translation>
         </message>
         <message id="kToolFieldSchedule">
             <source>harmonogram</source>
             <extracomment>schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ütemezés</translation>
         </message>
         <message id="kToolFieldRights">
             <source>uprawnienia</source>
             <extracomment>rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jogosultságok</translation>
         </message>
         <message id="kToolFieldPresence">
             <source>obecność</source>
             <extracomment>presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jelenlét</translation>
         </message>
         <message id="kToolDecisionTaken">
             <source>przyjęty do programu</source>
             <extracomment>taken into the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>átvéve a programba</translation>
         </message>
         <message id="kToolDecisionIdGiven">
             <source>nadano identyfikator</source>
             <extracomment>identifier given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>azonosító kiosztva</translation>
         </message>
         <message id="kToolDecisionPut">
             <source>zapisany do modułu</source>
             <extracomment>written to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beírva a modulba</translation>
         </message>
         <message id="kToolDecisionSettled">
             <source>rozstrzygnięty</source>
             <extracomment>settled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eldöntve</translation>
         </message>
         <message id="kToolDecisionFailed">
             <source>nie powiódł się</source>
             <extracomment>failed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sikertelen</translation>
         </message>
         <message id="kToolDecisionLeft">
             <source>pozostawiony operatorowi</source>
             <extracomment>left to the operator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a kezelőre bízva</translation>
         </message>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a program adatai beírva</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
             <extracomment>code taken from the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a kód átvéve a modulból</translation>
         </message>
         <message id="kToolAcceptWords">
             <source>--accept przyjmuje presence, card i code rozdzielone przecinkami</source>
             <extracomment>--accept takes presence, card and code separated by commas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --accept vesszővel elválasztott presence, card és code értékeket vár</translation>
         </message>
         <message id="kToolKeepWords">
             <source>--keep przyjmuje program albo module</source>
             <extracomment>--keep takes program or module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --keep program vagy module értéket vár</translation>
         </message>
         <message id="kToolKindWords">
             <source>--kind przyjmuje options, schedules, users albo all</source>
             <extracomment>--kind takes options, schedules, users or all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --kind options, schedules, users vagy all értéket vár</translation>
         </message>
         <message id="kToolPortClosedWhilePolling">
             <source>port szeregowy %s zamknął się podczas odpytywania modułów</source>
             <extracomment>the serial port %s closed while the modules were polled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s soros port a modulok lekérdezése közben bezárult</translation>
         </message>
         <message id="kToolModuleResult">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: %s</translation>
         </message>
         <message id="kToolModuleLine">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: %s</translation>
         </message>
         <message id="kToolModuleLeftLine">
             <source>moduł %d, pozostaje: %s</source>
             <extracomment>module %d, remains: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul, marad: %s</translation>
         </message>
         <message id="kToolTakenLine">
             <source>moduł %d, przyjęto do pliku: %s</source>
             <extracomment>module %d, taken into the file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul, átvéve a fájlba: %s</translation>
         </message>
         <message id="kToolDiffersLine">
             <source>moduł %d, różni się: %s</source>
             <extracomment>module %d, differs: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul, eltér: %s</translation>
         </message>
         <message id="kToolBothSides">
             <source>(program: %s | moduł: %s)</source>
             <extracomment>(program: %s | module: %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(program: %s | modul: %s)</translation>
         </message>
         <message id="kToolConfigOrDb">
             <source>podaj albo --config F.kkd, albo --db F.s3db.</source>
             <extracomment>give either --config F.kkd or --db F.s3db.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adja meg vagy a --config F.kkd, vagy a --db F.s3db kapcsolót.</translation>
         </message>
         <message id="kToolNoEventDb">
             <source>nie ma bazy zdarzeń %s.</source>
             <extracomment>there is no event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs %s eseményadatbázis.</translation>
         </message>
         <message id="kToolEventDbNotOpened">
             <source>nie można otworzyć bazy zdarzeń %s.</source>
             <extracomment>cannot open the event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s eseményadatbázis nem nyitható meg.</translation>
         </message>
         <message id="kToolNoSavedFilter">
             <source>nie ma zapisanego filtra „%s” w %s.</source>
             <extracomment>there is no saved filter &quot;%s&quot; in %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs &quot;%s&quot; mentett szűrő itt: %s.</translation>
         </message>
         <message id="kToolFilterSelectsNothing">
             <source>filtr „%s” nie wybiera żadnego rodzaju zdarzeń.</source>
             <extracomment>the filter &quot;%s&quot; selects no event kind.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) &quot;%s&quot; szűrő egyetlen eseményfajtát sem választ ki.</translation>
         </message>
         <message id="kToolEventsNotRead">
             <source>nie można odczytać zdarzeń z %s.</source>
             <extracomment>cannot read the events from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az események nem olvashatók innen: %s.</translation>
         </message>
         <message id="kToolAfterRange">
             <source>--after przyjmuje numer wiersza (auto_inc) od 0 w górę</source>
             <extracomment>--after takes a row number (auto_inc) from 0 up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az --after sorszámot (auto_inc) vár 0-tól felfelé</translation>
         </message>
         <message id="kToolWritingFailed">
             <source>zapis %s nie powiódł się.</source>
             <extracomment>writing %s failed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s írása nem sikerült.</translation>
         </message>
         <message id="kToolEventsWritten">
             <source>Zapisano %d zdarzenie do %s|Zapisano %d zdarzenia do %s|Zapisano %d zdarzeń do %s</source>
             <extracomment>%d event written to %s|%d events written to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d esemény kiírva ide: %s|%d esemény kiírva ide: %s</translation>
         </message>
         <message id="kToolFiltersNotRead">
             <source>nie można odczytać zapisanych filtrów z %s.</source>
             <extracomment>cannot read the saved filters from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a mentett szűrők nem olvashatók innen: %s.</translation>
         </message>
         <message id="kToolFilterAllKinds">
             <source>wszystkie rodzaje zdarzeń</source>
             <extracomment>all event kinds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>minden eseményfajta</translation>
         </message>
         <message id="kToolFilterNoKind">
             <source>żaden rodzaj zdarzeń</source>
             <extracomment>no event kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>egyetlen eseményfajta sem</translation>
         </message>
         <message id="kToolFilterAllBut">
             <source>wszystkie rodzaje zdarzeń oprócz: %s</source>
             <extracomment>all event kinds except: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>minden eseményfajta, kivéve: %s</translation>
         </message>
         <message id="kToolFilterAllModules">
             <source>wszystkie</source>
             <extracomment>all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mind</translation>
         </message>
         <message id="kToolFilterLine">
             <source>zdarzenia: %s; moduły: %s; użytkownicy: %s</source>
             <extracomment>events: %s; modules: %s; users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>események: %s; modulok: %s; felhasználók: %s</translation>
         </message>
         <message id="kToolDecodeNotUnderstood">
             <source>nie rozumiem „%s” (rekord to 16 cyfr szesnastkowych; --now RRRR-MM-DD)</source>
             <extracomment>cannot understand &quot;%s&quot; (a record is 16 hexadecimal digits; --now YYYY-MM-DD)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem értelmezhető: &quot;%s&quot; (a rekord 16 hexadecimális számjegy; --now ÉÉÉÉ-HH-NN)</translation>
         </message>
         <message id="kToolDecodeRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>rekord</translation>
         </message>
         <message id="kToolDecodeFields">
             <source>rodzaj %d (po złożeniu %d), kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d), year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fajta %d (összevonva %d), évkód %d, hónap %d, nap %d, %s, felhasználó %d, részlet %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeFieldsUser">
             <source>rodzaj %d (po złożeniu %d) z użytkownikiem, kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d) with a user, year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fajta %d (összevonva %d) felhasználóval, évkód %d, hónap %d, nap %d, %s, felhasználó %d, részlet %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeTime">
             <source>czas</source>
