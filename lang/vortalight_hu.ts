@@ -7697,697 +7697,697 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolDecodeTime">
             <source>czas</source>
             <extracomment>time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>idő</translation>
         </message>
         <message id="kToolDecodeOldYear">
             <source>(dawne kodowanie roku)</source>
             <extracomment>(old year coding)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(régi évkódolás)</translation>
         </message>
         <message id="kToolDecodeInvalidDate">
             <source>błędna data (zapisywana jako 0)</source>
             <extracomment>invalid date (stored as 0)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>érvénytelen dátum (0-ként tárolva)</translation>
         </message>
         <message id="kToolDecodeOrderKey">
             <source>klucz kolejności</source>
             <extracomment>order key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sorrendkulcs</translation>
         </message>
         <message id="kToolDecodeOrderKeyValue">
             <source>%d (następny klucz modułu, gdy jest większy od jego ostatniego)</source>
             <extracomment>%d (the module's next key when greater than its last one)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (a modul következő kulcsa, ha nagyobb az utolsónál)</translation>
         </message>
         <message id="kToolDecodeUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>felhasználó</translation>
         </message>
         <message id="kToolDecodeDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>leírás</translation>
         </message>
         <message id="kToolDecodeDetails">
             <source>szczegóły</source>
             <extracomment>details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>részletek</translation>
         </message>
         <message id="kToolDecodeNotStored">
             <source>nie zapisywany</source>
             <extracomment>not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem tárolódik</translation>
         </message>
         <message id="kToolDecodeDropped">
             <source>program pomija rekordy tego rodzaju</source>
             <extracomment>the program drops records of this kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a program kihagyja az ilyen fajtájú rekordokat</translation>
         </message>
         <message id="kToolSecondsAbove0">
             <source>--seconds przyjmuje liczbę sekund większą od 0</source>
             <extracomment>--seconds takes a number of seconds above 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --seconds 0-nál nagyobb másodpercszámot vár</translation>
         </message>
         <message id="kToolToRead">
             <source>%d zdarzenie do odczytu|%d zdarzenia do odczytu|%d zdarzeń do odczytu</source>
             <extracomment>%d event to read|%d events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d letöltendő esemény|%d letöltendő esemény</translation>
         </message>
         <message id="kToolStored">
             <source>zapisano %d zdarzenie|zapisano %d zdarzenia|zapisano %d zdarzeń</source>
             <extracomment>%d event stored|%d events stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d esemény tárolva|%d esemény tárolva</translation>
         </message>
         <message id="kToolOverwritten">
             <source>%d nieodczytane zdarzenie nadpisane w pamięci modułu|%d nieodczytane zdarzenia nadpisane w pamięci modułu|%d nieodczytanych zdarzeń nadpisanych w pamięci modułu</source>
             <extracomment>%d unread event overwritten in the module memory|%d unread events overwritten in the module memory</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d be nem olvasott esemény felülírva a modul memóriájában|%d be nem olvasott esemény felülírva a modul memóriájában</translation>
         </message>
         <message id="kToolEventStoreFailed">
             <source>baza zdarzeń %s nie może zapisać odczytanych zdarzeń: %s; zdarzenia nie zapisane pozostają w modułach do następnego pobrania.</source>
             <extracomment>the event database %s cannot store the events read: %s; the events not stored stay in the modules until the next download.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s eseményadatbázis nem tudja tárolni a beolvasott eseményeket: %s; a nem tárolt események a következő letöltésig a modulokban maradnak.</translation>
         </message>
         <message id="kToolCentralOnly">
             <source>--central czyta tylko magazyn centralny: bez --config, --db i --filter</source>
             <extracomment>--central reads only the central store: without --config, --db and --filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --central csak a központi tárat olvassa: --config, --db és --filter nélkül</translation>
         </message>
         <message id="kToolSiteNeedsCentral">
             <source>--site należy do --central</source>
             <extracomment>--site belongs to --central</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --site a --central kapcsolóhoz tartozik</translation>
         </message>
         <message id="kToolColSite">
             <source>Obiekt</source>
             <extracomment>Site</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Telephely</translation>
         </message>
         <message id="kToolSumAlarms">
             <source>wypisuje zgłoszone alarmy i stany modułów albo śledzi ich zmiany do Ctrl+C</source>
             <extracomment>prints the reported alarms and states of the modules or follows their changes until Ctrl+C</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kiírja a modulok jelentett riasztásait és állapotait, vagy Ctrl+C-ig követi változásaikat</translation>
         </message>
         <message id="kToolSumCentral">
             <source>init: tworzy schemat i role centralnego magazynu zdarzeń (jako rola właściciela; ponowne wywołanie niczego nie zmienia)</source>
             <extracomment>init: creates the schema and roles of the central event store (as the owner role; a repeated call changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>init: létrehozza a központi eseménytár sémáját és szerepköreit (tulajdonosi szerepkörként; ismételt hívás semmit sem módosít)</translation>
         </message>
         <message id="kToolReadToEnd">
             <source>odczytano do końca</source>
             <extracomment>read to the end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>végig beolvasva</translation>
         </message>
         <message id="kToolNotReadToEnd">
             <source>nie odczytano do końca (%s), zostało %d zdarzenie do odczytu|nie odczytano do końca (%s), zostały %d zdarzenia do odczytu|nie odczytano do końca (%s), zostało %d zdarzeń do odczytu</source>
             <extracomment>not read to the end (%s), %d event left to read|not read to the end (%s), %d events left to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs végig beolvasva (%s), %d letöltendő esemény maradt|nincs végig beolvasva (%s), %d letöltendő esemény maradt</translation>
         </message>
         <message id="kToolDlNoAnswer">
             <source>moduł nie odpowiada</source>
             <extracomment>the module does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a modul nem válaszol</translation>
         </message>
         <message id="kToolDlFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>túl régi modul-firmware</translation>
         </message>
         <message id="kToolDlNotRegistered">
             <source>moduł nie jest zarejestrowany w tym systemie</source>
             <extracomment>the module is not registered in this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a modul nincs regisztrálva ebben a rendszerben</translation>
         </message>
         <message id="kToolDlNotStored">
             <source>odczytanych zdarzeń nie zapisano</source>
             <extracomment>the events read were not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a beolvasott események nincsenek tárolva</translation>
         </message>
         <message id="kToolDlInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megszakítva</translation>
         </message>
         <message id="kToolDlTimeLimit">
             <source>minął czas</source>
             <extracomment>time is up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>lejárt az idő</translation>
         </message>
         <message id="kToolDlPortClosed">
             <source>port się zamknął</source>
             <extracomment>the port closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a port bezárult</translation>
         </message>
         <message id="kToolDlNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs beolvasva</translation>
         </message>
         <message id="kToolIdRange">
             <source>--id przyjmuje identyfikator użytkownika 1..65534</source>
             <extracomment>--id takes a user identifier 1..65534</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az --id 1..65534 felhasználói azonosítót vár</translation>
         </message>
         <message id="kToolEncodingWords">
             <source>--encoding przyjmuje utf-8 albo cp1250</source>
             <extracomment>--encoding takes utf-8 or cp1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az --encoding utf-8 vagy cp1250 értéket vár</translation>
         </message>
         <message id="kToolRemoveNeedsId">
             <source>remove wymaga --id N</source>
             <extracomment>remove needs --id N</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a remove a --id N kapcsolót igényli</translation>
         </message>
         <message id="kToolImportNeedsCsv">
             <source>import wymaga pliku CSV</source>
             <extracomment>import needs a CSV file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az import CSV-fájlt igényel</translation>
         </message>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nyilv. szám: %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>
             <extracomment>card %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kártya: %s</translation>
         </message>
         <message id="kToolUserCode">
             <source>kod: %s</source>
             <extracomment>code: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kód: %s</translation>
         </message>
         <message id="kToolUserGroup">
             <source>grupa %d</source>
             <extracomment>group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. csoport</translation>
         </message>
         <message id="kToolUserModuleGivenId">
             <source>identyfikator nadany w module %d</source>
             <extracomment>identifier given in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>azonosító kiosztva a(z) %d modulban</translation>
         </message>
         <message id="kToolUserDeleted">
             <source>(usunięty, zostanie wycofany z modułów przy zapisie)</source>
             <extracomment>(deleted, will be withdrawn from the modules at the next write)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(törölve, a következő íráskor visszavonódik a modulokból)</translation>
         </message>
         <message id="kToolUserModuleLine">
             <source>moduł %d: %s, stan %s, slot %d, harmonogram %s, uprawnienia %s, limit %s</source>
             <extracomment>module %d: %s, state %s, slot %d, schedule %s, rights %s, limit %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul: %s, állapot %s, hely %d, ütemezés %s, jogosultságok %s, korlát %s</translation>
         </message>
         <message id="kToolUserPresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>jelen</translation>
         </message>
         <message id="kToolUserAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>távol</translation>
         </message>
         <message id="kToolUserMustChangeCode">
             <source>(musi zmienić kod)</source>
             <extracomment>(must change the code)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(kódot kell cserélnie)</translation>
         </message>
         <message id="kToolCodeShown">
             <source>ustawiony w programie</source>
             <extracomment>set in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a programban beállítva</translation>
         </message>
         <message id="kToolCodeCollision">
             <source>taki sam jak u innego użytkownika</source>
             <extracomment>the same as another user's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megegyezik egy másik felhasználóéval</translation>
         </message>
         <message id="kToolCodeFromModule">
             <source>nadany w module (program go nie zna)</source>
             <extracomment>given in the module (the program does not know it)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a modulban kiosztva (a program nem ismeri)</translation>
         </message>
         <message id="kToolCodeOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. állapot</translation>
         </message>
         <message id="kToolScheduleAlways">
             <source>dostęp</source>
             <extracomment>access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hozzáférés</translation>
         </message>
         <message id="kToolScheduleNever">
             <source>brak dostępu</source>
             <extracomment>no access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs hozzáférés</translation>
         </message>
         <message id="kToolScheduleWeekly">
             <source>tygodniowy %d</source>
             <extracomment>weekly %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. heti</translation>
         </message>
         <message id="kToolSchDailyHeader">
             <source>harmonogramy dzienne (%s):</source>
             <extracomment>daily schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>napi ütemezések (%s):</translation>
         </message>
         <message id="kToolSchWeeklyHeader">
             <source>harmonogramy tygodniowe (%s):</source>
             <extracomment>weekly schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>heti ütemezések (%s):</translation>
         </message>
         <message id="kToolSchExceptionsHeader">
             <source>wyjątki (w kolejności priorytetu):</source>
             <extracomment>exceptions (in order of priority):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kivételek (prioritási sorrendben):</translation>
         </message>
         <message id="kToolSchEveryYear">
             <source>(co roku)</source>
             <extracomment>(every year)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(minden évben)</translation>
         </message>
         <message id="kToolSchNoChange">
             <source>bez zmian</source>
             <extracomment>no change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs változás</translation>
         </message>
         <message id="kToolSchExcDailyHeader">
             <source>wyjątkowe harmonogramy dzienne:</source>
             <extracomment>exceptional daily schedules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kivételes napi ütemezések:</translation>
         </message>
         <message id="kToolSchGiveYes">
             <source>(podaj --yes, aby usunąć)</source>
             <extracomment>(give --yes to remove)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(az eltávolításhoz adja meg a --yes kapcsolót)</translation>
         </message>
         <message id="kToolSchWrongArgs">
             <source>złe argumenty operacji %s</source>
             <extracomment>wrong arguments of the operation %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s művelet argumentumai hibásak</translation>
         </message>
         <message id="kToolSchUnknownOp">
             <source>nieznana operacja „%s”</source>
             <extracomment>unknown operation &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen művelet: &quot;%s&quot;</translation>
         </message>
         <message id="kToolSchNoOp">
             <source>nie podano operacji</source>
             <extracomment>no operation given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs megadva művelet</translation>
         </message>
         <message id="kToolSchDailyAdded">
             <source>dodano harmonogram dzienny %d</source>
             <extracomment>daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. napi ütemezés hozzáadva</translation>
         </message>
         <message id="kToolSchDailyRemoved">
             <source>usunięto harmonogram dzienny %d</source>
             <extracomment>daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. napi ütemezés eltávolítva</translation>
         </message>
         <message id="kToolSchDailyRenamed">
             <source>zmieniono nazwę harmonogramu dziennego %d</source>
             <extracomment>daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. napi ütemezés átnevezve</translation>
         </message>
         <message id="kToolSchFrameAdded">
             <source>dodano ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. keret hozzáadva a(z) %d. napi ütemezéshez</translation>
         </message>
         <message id="kToolSchFrameSet">
             <source>ustawiono ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. keret beállítva a(z) %d. napi ütemezésben</translation>
         </message>
         <message id="kToolSchFrameRemoved">
             <source>usunięto ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. keret eltávolítva a(z) %d. napi ütemezésből</translation>
         </message>
         <message id="kToolSchWeeklyAdded">
             <source>dodano harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. heti ütemezés hozzáadva</translation>
         </message>
         <message id="kToolSchWeeklyRemoved">
             <source>usunięto harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. heti ütemezés eltávolítva</translation>
         </message>
         <message id="kToolSchWeeklyRenamed">
             <source>zmieniono nazwę harmonogramu tygodniowego %d</source>
             <extracomment>weekly schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. heti ütemezés átnevezve</translation>
         </message>
         <message id="kToolSchWeeklySet">
             <source>ustawiono harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. heti ütemezés beállítva</translation>
         </message>
         <message id="kToolSchExceptionAdded">
             <source>dodano wyjątek %d</source>
             <extracomment>exception %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivétel hozzáadva</translation>
         </message>
         <message id="kToolSchExceptionChanged">
             <source>zmieniono wyjątek %d</source>
             <extracomment>exception %d changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivétel módosítva</translation>
         </message>
         <message id="kToolSchExceptionRemoved">
             <source>usunięto wyjątek %d</source>
             <extracomment>exception %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivétel eltávolítva</translation>
         </message>
         <message id="kToolSchExceptionMoved">
             <source>przeniesiono wyjątek %d na pozycję %d</source>
             <extracomment>exception %d moved to position %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivétel áthelyezve a(z) %d. helyre</translation>
         </message>
         <message id="kToolSchExceptionValueSet">
             <source>ustawiono wartość harmonogramu tygodniowego %d w wyjątku %d</source>
             <extracomment>value of weekly schedule %d set in exception %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. heti ütemezés értéke beállítva a(z) %d. kivételben</translation>
         </message>
         <message id="kToolSchExcDailyAdded">
             <source>dodano wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivételes napi ütemezés hozzáadva</translation>
         </message>
         <message id="kToolSchExcDailyRemoved">
             <source>usunięto wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivételes napi ütemezés eltávolítva</translation>
         </message>
         <message id="kToolSchExcDailyRenamed">
             <source>zmieniono nazwę wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>exceptional daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. kivételes napi ütemezés átnevezve</translation>
         </message>
         <message id="kToolSchExcFrameAdded">
             <source>dodano ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. keret hozzáadva a(z) %d. kivételes napi ütemezéshez</translation>
         </message>
         <message id="kToolSchExcFrameSet">
             <source>ustawiono ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. keret beállítva a(z) %d. kivételes napi ütemezésben</translation>
         </message>
         <message id="kToolSchExcFrameRemoved">
             <source>usunięto ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. keret eltávolítva a(z) %d. kivételes napi ütemezésből</translation>
         </message>
         <message id="kToolSchUserAssigned">
             <source>przypisano harmonogram użytkownikowi %d</source>
             <extracomment>schedule assigned to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ütemezés hozzárendelve a(z) %d felhasználóhoz</translation>
         </message>
         <message id="kToolSchGroupAssigned">
             <source>przypisano harmonogram grupie %d</source>
             <extracomment>schedule assigned to group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ütemezés hozzárendelve a(z) %d csoporthoz</translation>
         </message>
         <message id="kToolExpNobody">
             <source>nikt nie przejdzie</source>
             <extracomment>nobody passes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>senki sem jut át</translation>
         </message>
         <message id="kToolExpVerdict">
             <source>werdykt</source>
             <extracomment>verdict</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>döntés</translation>
         </message>
         <message id="kToolRuleModule">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>modul</translation>
         </message>
         <message id="kToolRuleUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>felhasználó</translation>
         </message>
         <message id="kToolRuleDoor">
             <source>przejście</source>
             <extracomment>passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>átjáró</translation>
         </message>
         <message id="kToolRuleRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>rekord</translation>
         </message>
         <message id="kToolRuleState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>állapot</translation>
         </message>
         <message id="kToolRuleGroup">
             <source>grupa</source>
             <extracomment>group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>csoport</translation>
         </message>
         <message id="kToolRuleLimit">
             <source>limit</source>
             <extracomment>limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>korlát</translation>
         </message>
         <message id="kToolRuleWeekly">
             <source>harmonogram tygodniowy</source>
             <extracomment>weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>heti ütemezés</translation>
         </message>
         <message id="kToolRuleException">
             <source>wyjątek</source>
             <extracomment>exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kivétel</translation>
         </message>
         <message id="kToolRuleDay">
             <source>dzień</source>
             <extracomment>day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nap</translation>
         </message>
         <message id="kToolRuleFrame">
             <source>ramka</source>
             <extracomment>frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keret</translation>
         </message>
         <message id="kToolReportOneFormat">
             <source>podaj jedną z opcji --pdf, --csv, --slk i --xlsx.</source>
             <extracomment>give one of the options --pdf, --csv, --slk and --xlsx.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adja meg a --pdf, --csv, --slk és --xlsx kapcsolók egyikét.</translation>
         </message>
         <message id="kToolReportCannotWrite">
             <source>nie można zapisać %s (%s).</source>
             <extracomment>cannot write %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s nem írható (%s).</translation>
         </message>
         <message id="kToolReportNothing">
             <source>brak zdarzeń do raportu: nie zapisano pliku</source>
             <extracomment>no events for the report: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs esemény a jelentéshez: nem íródott fájl</translation>
         </message>
         <message id="kToolReportRows">
             <source>%d zdarzenie|%d zdarzenia|%d zdarzeń</source>
             <extracomment>%d event|%d events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d esemény|%d esemény</translation>
         </message>
         <message id="kToolReportPages">
             <source>na %d stronie|na %d stronach|na %d stronach</source>
             <extracomment>on %d page|on %d pages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d oldalon|%d oldalon</translation>
         </message>
         <message id="kToolArchiveNeedsConfig">
             <source>podaj --config F.kkd (archiwizacja działa według jej ustawień).</source>
             <extracomment>give --config F.kkd (the archive follows its settings).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adja meg a --config F.kkd kapcsolót (az archiválás ennek beállításait követi).</translation>
         </message>
         <message id="kToolArchiveBusy">
             <source>zdarzenia z %s archiwizuje teraz %s.</source>
             <extracomment>the events of %s are being archived by %s now.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s eseményeit most a(z) %s archiválja.</translation>
         </message>
         <message id="kToolAnotherProgram">
             <source>inny program</source>
             <extracomment>another program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>másik program</translation>
         </message>
         <message id="kToolProgramProcess">
             <source>%s (proces %d)</source>
             <extracomment>%s (process %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (folyamat: %d)</translation>
         </message>
         <message id="kToolArchiveFailed">
             <source>archiwizacja do %s nie powiodła się (%s); nie pozostawiono pliku, a następna archiwizacja zacznie od tego samego zdarzenia.</source>
             <extracomment>archiving to %s failed (%s); no file was left, and the next archive starts from the same event.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>az archiválás ide: %s nem sikerült (%s); nem maradt fájl, és a következő archiválás ugyanattól az eseménytől indul.</translation>
         </message>
         <message id="kToolArchiveNothing">
             <source>brak nowych zdarzeń: nie zapisano pliku</source>
             <extracomment>no new events: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs új esemény: nem íródott fájl</translation>
         </message>
         <message id="kToolArchiveRows">
             <source>zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń</source>
             <extracomment>%d event archived|%d events archived</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d esemény archiválva|%d esemény archiválva</translation>
         </message>
         <message id="kToolSaveReadOnly">
             <source>Nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: the file is read-only, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a fájl írásvédett, ezért változatlan maradt.</translation>
         </message>
         <message id="kToolNoBackup">
             <source>uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s).</source>
             <extracomment>note: could not make a backup of %s in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megjegyzés: nem sikerült biztonsági másolatot készíteni a(z) %s fájlról ide: %s (%s).</translation>
         </message>
         <message id="kToolEventDbLocked">
             <source>baza zdarzeń %s jest zablokowana przez %s.</source>
             <extracomment>the event database %s is locked by %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s eseményadatbázist zárolja: %s.</translation>
         </message>
         <message id="kToolOutputIsReadInput">
             <source>Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: it is the file this command reads, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: ezt a fájlt olvassa ez a parancs, ezért változatlan maradt.</translation>
         </message>
         <message id="kToolOutputLoop">
             <source>Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych).</source>
             <extracomment>Cannot save %s: the file cannot be reached (a loop of symbolic links).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A(z) %s nem menthető: a fájl nem érhető el (szimbolikus hivatkozások hurka).</translation>
         </message>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <extracomment>no module answered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>egyetlen modul sem válaszolt</translation>
         </message>
         <message id="kToolCentralPassword">
             <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
             <extracomment>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a kapcsolati szöveg jelszót tartalmaz; tárolja a ~/.pgpass fájlban, vagy használjon ügyféltanúsítványt.</translation>
         </message>
         <message id="kToolCentralNoConnect">
             <source>nie można połączyć się z magazynem centralnym: %s</source>
             <extracomment>cannot connect to the central store: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem lehet kapcsolódni a központi tárhoz: %s</translation>
         </message>
         <message id="kToolCentralNeeded">
             <source>podaj magazyn centralny: --central C.</source>
             <extracomment>give the central store with --central C.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>adja meg a központi tárat: --central C.</translation>
         </message>
         <message id="kToolCentralCreated">
             <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
             <extracomment>the central store created, version %s, with the roles vorta_site and vorta_report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a központi tár létrehozva, verzió: %s, vorta_site és vorta_report szerepkörökkel</translation>
         </message>
         <message id="kToolCentralPresent">
             <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
             <extracomment>the central store of version %s is present already (roles vorta_site and vorta_report)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s verziójú központi tár már létezik (vorta_site és vorta_report szerepkörök)</translation>
         </message>
         <message id="kToolCentralOtherVersion">
             <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
             <extracomment>the central store holds version %s and this program creates version %s; nothing was changed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a központi tár verziója %s, ez a program pedig %s verziót hoz létre; semmi sem módosult.</translation>
         </message>
         <message id="kToolPushBatchRange">
             <source>--batch przyjmuje liczbę wierszy 1..100000</source>
             <extracomment>--batch takes a number of rows 1..100000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --batch 1..100000 sorszámot vár</translation>
         </message>
         <message id="kToolPushRetryRange">
             <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
             <extracomment>--retry-for takes a number of seconds 0..604800</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --retry-for 0..604800 másodpercszámot vár</translation>
         </message>
         <message id="kToolPushLine">
             <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
             <extracomment>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>telephely %s, forrás %s: elküldve: %d, beszúrva: %d, ismételt: %d, javított: %d, jelző: %d a legújabb %d közül</translation>
         </message>
         <message id="kToolPushDiverged">
             <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
             <extracomment>%s; push it as a new source with --new-source (its program events will be sent again).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; küldje új forrásként a --new-source kapcsolóval (programeseményei újra elküldésre kerülnek).</translation>
         </message>
         <message id="kToolPushInterrupted">
             <source>przerwano; wysyłaną partię wycofano.</source>
             <extracomment>interrupted; the batch in progress was rolled back.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>megszakítva; a folyamatban lévő köteg visszavonva.</translation>
         </message>
         <message id="kToolPushLocalFailed">
             <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
             <extracomment>the event database %s cannot be read or written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s eseményadatbázis nem olvasható és nem írható.</translation>
         </message>
         <message id="kToolAlarmsSecondsRange">
             <source>--seconds przyjmuje 0..86400</source>
             <extracomment>--seconds takes 0..86400</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --seconds 0..86400 értéket vár</translation>
         </message>
         <message id="kToolAlarmsPortLost">
             <source>port %s zniknął w trakcie działania</source>
             <extracomment>the port %s was lost during the run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s port futás közben elveszett</translation>
         </message>
         <message id="kToolAlarmsModule">
             <source>moduł %d %s</source>
             <extracomment>module %d %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. modul %s</translation>
         </message>
         <message id="kToolAlarmsEntry">
             <source>wiersz %d %s: stan %d, %s, %s</source>
             <extracomment>row %d %s: state %d, %s, %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d. sor %s: állapot %d, %s, %s</translation>
         </message>
         <message id="kToolAlarmsActive">
             <source>aktywny</source>
             <extracomment>active</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>aktív</translation>
         </message>
         <message id="kToolAlarmsInactive">
             <source>nieaktywny</source>
             <extracomment>inactive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>inaktív</translation>
         </message>
         <message id="kToolAlarmsKindState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>állapot</translation>
         </message>
         <message id="kToolAlarmsKindAlarm">
             <source>alarm</source>
             <extracomment>alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>riasztás</translation>
         </message>
         <message id="kToolAlarmsKindNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs</translation>
         </message>
         <message id="kToolAlarmsSounds">
             <source>z dźwiękiem</source>
             <extracomment>with sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hanggal</translation>
         </message>
         <message id="kToolOnOffWords">
             <source>%s przyjmuje on albo off</source>
             <extracomment>%s takes on or off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s on vagy off értéket vár</translation>
         </message>
         <message id="kToolNotWritten">
             <source>nie zapisano</source>
             <extracomment>not written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs beírva</translation>
         </message>
         <message id="kSimUsage">
             <source>użycie: vorta-sim [opcje]
@@ -8420,112 +8420,126 @@ control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD 
   user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
   (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
   received: operation:identifier) (see docs/PROTOCOL.md)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>használat: vorta-sim [kapcsolók]
+  --module SPEC       modul: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (ismételhető; alapértelmezés: 1)
+  --modules FILE      soronként egy SPEC (a # megjegyzést kezd)
+  --pace              nem gyorsabban, mint a soros vonal (3840 bájt/s 38400 baudnál)
+  --baud N            sebesség a --pace kapcsolóhoz (alapértelmezés: 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   hibák a válaszokban
+                      (P 0..100 százalék, N 0..64 bájt, MS 0..60000, seed 0..4294967295)
+  --control PATH      vezérlő socket (alapértelmezés: $XDG_RUNTIME_DIR vagy /tmp: vorta-sim-PID.sock)
+  --no-alias          nincs COMn hivatkozás a portok mappájában
+  --send PATH LINE    egy vezérlősort küld a futó szimulátornak, és kiírja a választ
+a vezérlősorok többek között: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (módosítás a modul billentyűzetén), converter reader on|off, userops A [clear] (fogadott
+  felhasználói műveletek: művelet:azonosító) (lásd docs/PROTOCOL.md)</translation>
         </message>
         <message id="kSimCannotRead">
             <source>nie można odczytać %s</source>
             <extracomment>cannot read %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s nem olvasható</translation>
         </message>
         <message id="kSimBaudRange">
             <source>--baud przyjmuje prędkość 50..4000000</source>
             <extracomment>--baud takes a speed 50..4000000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a --baud 50..4000000 sebességet vár</translation>
         </message>
         <message id="kSimNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s értéket igényel</translation>
         </message>
         <message id="kSimBadArgument">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ismeretlen vagy hiányos kapcsoló: &quot;%s&quot;</translation>
         </message>
         <message id="kSimModuleTwice">
             <source>moduł %d podano dwa razy</source>
             <extracomment>module %d is given twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %d modul kétszer van megadva</translation>
         </message>
         <message id="kSimFragmentWords">
             <source>fragment przyjmuje on albo off, a nie „%s”</source>
             <extracomment>fragment takes on or off, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a fragment on vagy off értéket vár, nem ezt: &quot;%s&quot;</translation>
         </message>
         <message id="kSimFaultRange">
             <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
             <extracomment>%s takes %s 0..%s, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s %s értéket vár 0..%s, nem ezt: &quot;%s&quot;</translation>
         </message>
         <message id="kSimNoFault">
             <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
             <extracomment>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nincs &quot;%s&quot; hiba (drop, corrupt, noise, fragment, delay, seed)</translation>
         </message>
         <message id="kSimPercentage">
             <source>procent</source>
             <extracomment>a percentage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>százalék</translation>
         </message>
         <message id="kSimByteCount">
             <source>liczbę bajtów</source>
             <extracomment>a byte count</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bájtszám</translation>
         </message>
         <message id="kSimMilliseconds">
             <source>milisekundy</source>
             <extracomment>milliseconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ezredmásodperc</translation>
         </message>
         <message id="kSimNumber">
             <source>liczbę</source>
             <extracomment>a number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>szám</translation>
         </message>
         <message id="kSimNoPty">
             <source>nie można otworzyć pseudoterminala</source>
             <extracomment>cannot open a pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem nyitható meg pszeudoterminál</translation>
         </message>
         <message id="kSimPtyName">
             <source>nie można ustalić nazwy pseudoterminala</source>
             <extracomment>cannot name the pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a pszeudoterminál neve nem állapítható meg</translation>
         </message>
         <message id="kSimCannotOpen">
             <source>nie można otworzyć %s</source>
             <extracomment>cannot open %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a(z) %s nem nyitható meg</translation>
         </message>
         <message id="kSimNoPipe">
             <source>nie można utworzyć potoku</source>
             <extracomment>cannot create a pipe</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem hozható létre cső</translation>
         </message>
         <message id="kSimSocketPathLong">
             <source>ścieżka gniazda sterującego jest za długa</source>
             <extracomment>the control socket path is too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>a vezérlő socket elérési útja túl hosszú</translation>
         </message>
         <message id="kSimCannotListen">
             <source>nie można nasłuchiwać na %s</source>
             <extracomment>cannot listen on %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nem lehet figyelni itt: %s</translation>
         </message>
         <message id="kSimBadAddress">
             <source>zły adres modułu „%s” (1..255)</source>
             <extracomment>bad module address &quot;%s&quot; (1..255)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hibás modulcím: &quot;%s&quot; (1..255)</translation>
         </message>
         <message id="kSimBadEventCount">
             <source>zła liczba zdarzeń „%s”</source>
             <extracomment>bad event count &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hibás eseményszám: &quot;%s&quot;</translation>
         </message>
         <message id="kSimBadModuleOption">
             <source>zła opcja modułu „%s”</source>
             <extracomment>bad module option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hibás modulkapcsoló: &quot;%s&quot;</translation>
         </message>
     </context>
 </TS>
