@@ -2258,7 +2258,7 @@ The factory settings will be restored.</extracomment>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation>Snímač turniketu</translation>
+            <translation>Snímač priechodovej komory</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
@@ -4065,7 +4065,7 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation>turniket</translation>
+            <translation>priechodová komora</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
