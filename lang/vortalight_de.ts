@@ -25,7 +25,7 @@
         <message id="kAlreadyRunning">
             <source>Program &quot;%s&quot; jest już uruchomiony!</source>
             <extracomment>Program &quot;%s&quot; is already running!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Programm &quot;%s&quot; läuft bereits!</translation>
         </message>
         <message id="kMenuFile">
             <source>Plik</source>
@@ -180,423 +180,429 @@
         <message id="kLicence">
             <source>Licencja...</source>
             <extracomment>License...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lizenz...</translation>
         </message>
         <message id="kLicenceTitle">
             <source>Licencja</source>
             <extracomment>Licence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lizenz</translation>
         </message>
         <message id="kDocumentMissing">
             <source>Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim.</source>
             <extracomment>Cannot open the file %s. The program's documents are installed together with it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geöffnet werden. Die Dokumente des Programms werden zusammen mit ihm installiert.</translation>
         </message>
         <message id="kNotAvailableYet">
             <source>Ta funkcja nie jest jeszcze dostępna w tej wersji programu.</source>
             <extracomment>This function is not available yet in this version of the program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</translation>
         </message>
         <message id="kShowIdentifier">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeigen</translation>
         </message>
         <message id="kHintSave">
             <source>Zapis danych do pliku konfiguracyjnego</source>
             <extracomment>Save data to configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten in Konfigurationsdatei speichern</translation>
         </message>
         <message id="kHintModules">
             <source>Struktura konfiguracji</source>
             <extracomment>Configuration structure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsstruktur</translation>
         </message>
         <message id="kHintUsers">
             <source>Lista użytkowników i grupy</source>
             <extracomment>Groups and user lists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerliste und Gruppen</translation>
         </message>
         <message id="kHintEvents">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisliste</translation>
         </message>
         <message id="kHintPort">
             <source>Włączenie/wyłączenie portu RS</source>
             <extracomment>Enable/disable RS port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>RS-Port ein-/ausschalten</translation>
         </message>
         <message id="kHintStatusPath">
             <source>Położenie pliku konfiguracyjengo</source>
             <extracomment>Location of configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Speicherort der Konfigurationsdatei</translation>
         </message>
         <message id="kHintRx">
             <source>Sygnalizacja poprawnej komunikacji z urządzeniem</source>
             <extracomment>Indication of proper communication with device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeige korrekter Kommunikation mit dem Gerät</translation>
         </message>
         <message id="kHintSchedules">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugangszeitpläne der Benutzer</translation>
         </message>
         <message id="kHintWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten schreiben</translation>
         </message>
         <message id="kHintReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten lesen</translation>
         </message>
         <message id="kAskReadAll">
             <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten aus allen Modulen lesen?</translation>
         </message>
         <message id="kAskNotSynchronised">
             <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Systemdaten sind nicht synchronisiert!
+Speichern mit eingeschalteter Funktion &quot;Nur Änderungen speichern&quot; ist nicht möglich
+Alle Daten in das Modul schreiben?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten in alle Module schreiben?</translation>
         </message>
         <message id="kSetTimeTitle">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehl zum Stellen der Zeit</translation>
         </message>
         <message id="kAboutText">
             <source> Konfigurator modułów kontrolera przejścia</source>
             <extracomment> Access controller module configurator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Konfigurator für Zutrittskontroller-Module</translation>
         </message>
         <message id="kVersionLabel">
             <source>Wersja </source>
             <extracomment>Version </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Version </translation>
         </message>
         <message id="kUnsupportedFirmware">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dieses Programm unterstützt diese Module nicht.
+Sie müssen eine neuere Version installieren!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aktualisieren Sie die Firmware der Module auf Version %s oder neuer!</translation>
         </message>
         <message id="kFileFilter">
             <source>Plik konfiguracyjny (*.kkd)</source>
             <extracomment>Configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei (*.kkd)</translation>
         </message>
         <message id="kSaveFilter">
             <source>Zapis pliku konfiguracyjnego (*.kkd)</source>
             <extracomment>Save configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei speichern (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
             <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Konfigurationsdatei speichern</translation>
         </message>
         <message id="kFileVersion">
             <source>Program nie obsługuje tej wersji plików!</source>
             <extracomment>File version incompatible with softwere version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Programm unterstützt diese Dateiversion nicht!</translation>
         </message>
         <message id="kFileInvalid">
             <source>Niepoprawny plik konfiguracyjny %s</source>
             <extracomment>Incorrect configuration file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehlerhafte Konfigurationsdatei %s</translation>
         </message>
         <message id="kAskOverwrite">
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Datei (%s) existiert bereits.
+Datei überschreiben?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Daten wurden nicht in der Konfigurationsdatei gespeichert
+Daten in der Datei speichern?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
             <extracomment>Are you sure to quit the program ?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programm beenden?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Daten wurden nicht in die Module geschrieben.
+Programm beenden?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kLogin">
             <source>Login</source>
             <extracomment>Login</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Login</translation>
         </message>
         <message id="kPassword">
             <source>Hasło</source>
             <extracomment>Password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passwort</translation>
         </message>
         <message id="kProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmpasswort</translation>
         </message>
         <message id="kEnterProgramPassword">
             <source>Wprowadź hasło programu</source>
             <extracomment>Enter program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmpasswort eingeben</translation>
         </message>
         <message id="kFileKeyTitle">
             <source>Ten plik posiada inny klucz kodowania danych</source>
             <extracomment>This file has different data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Datei hat einen anderen Datenschlüssel</translation>
         </message>
         <message id="kCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kUserPasswordChange">
             <source>Zmiana hasła użytkownika</source>
             <extracomment>User password change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerpasswort ändern</translation>
         </message>
         <message id="kNewPassword">
             <source>Nowe hasło</source>
             <extracomment>New password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neues Passwort</translation>
         </message>
         <message id="kRepeatPassword">
             <source>Powtórz hasło</source>
             <extracomment>Repeat password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passwort wiederholen</translation>
         </message>
         <message id="kKeyChange">
             <source>Zmiana klucza kodowania danych</source>
             <extracomment>Data encoding key change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenschlüssel ändern</translation>
         </message>
         <message id="kIncorrectPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Falsches Programmpasswort</translation>
         </message>
         <message id="kPasswordTooShort">
             <source>Hasło musi posiadać min 5 znaków</source>
             <extracomment>Password must consist of at least 5 characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Passwort muss mindestens 5 Zeichen haben</translation>
         </message>
         <message id="kPasswordsDiffer">
             <source>Hasło musi być identyczne w obu polach</source>
             <extracomment>New and repeated password must match</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Passwort muss in beiden Feldern gleich sein</translation>
         </message>
         <message id="kPasswordChanged">
             <source>Zmieniono hasło użytkownika </source>
             <extracomment>User password changed </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerpasswort geändert </translation>
         </message>
         <message id="kKeyChanged">
             <source>Zmieniono klucz kodowania plików</source>
             <extracomment>Data encoding key changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenschlüssel geändert</translation>
         </message>
         <message id="kColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kColUserName">
             <source>Nazwa użytkownika</source>
             <extracomment>User name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername</translation>
         </message>
         <message id="kUserAuthority">
             <source>Uprawnienia użytkownika</source>
             <extracomment>User authority level</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerberechtigungen</translation>
         </message>
         <message id="kServiceRights">
             <source>Uprawnienia serwisowe</source>
             <extracomment>Service rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Servicerechte</translation>
         </message>
         <message id="kAccessTo">
             <source>Dostęp do :</source>
             <extracomment>Access to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugriff auf:</translation>
         </message>
         <message id="kRightModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulstatus</translation>
         </message>
         <message id="kConfigFile">
             <source>Plik konfiguracyjny</source>
             <extracomment>Configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei</translation>
         </message>
         <message id="kLoginTooShort">
             <source>Login musi posiadać min. 5 znaków</source>
             <extracomment>Login must contain at least 5 chars</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Login muss mindestens 5 Zeichen haben</translation>
         </message>
         <message id="kFileRequired">
             <source>Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!</source>
             <extracomment>This user of the program have to have an assigned configuration file!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diesem Programmbenutzer muss eine Konfigurationsdatei zugewiesen sein!</translation>
         </message>
         <message id="kPageInformation">
             <source>Informacje</source>
             <extracomment>Information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informationen</translation>
         </message>
         <message id="kPageCommunication">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kommunikation</translation>
         </message>
         <message id="kPageEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kPageInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informationseingang</translation>
         </message>
         <message id="kPageOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sonstiges</translation>
         </message>
         <message id="kPageLanguages">
             <source>Wersje językowe</source>
             <extracomment>Language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprachversionen</translation>
         </message>
         <message id="kDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kRsPort">
             <source>Numer portu RS</source>
             <extracomment>RS232 port number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>RS-Portnummer</translation>
         </message>
         <message id="kSystemId">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung</translation>
         </message>
         <message id="kExportFolder">
             <source>Katalog eksportu danych</source>
             <extracomment>Data folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportordner</translation>
         </message>
         <message id="kDefaultFolder">
             <source>Katalog domyślny</source>
             <extracomment>Default folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardordner</translation>
         </message>
         <message id="kEventsReadout">
             <source>Odczyt zdarzeń</source>
             <extracomment>Events readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse lesen</translation>
         </message>
         <message id="kLinesInFile">
             <source>Ilość linii w pliku eksportu</source>
             <extracomment>Number of lines in export file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeilenzahl der Exportdatei</translation>
         </message>
         <message id="kAutoExport">
             <source>Automatyczny eksport zdarzeń</source>
             <extracomment>Automatic events export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Automatischer Ereignisexport</translation>
         </message>
         <message id="kExportFormat">
             <source>Eksportuj dane w formacie:</source>
             <extracomment>Export data in format:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten exportieren im Format:</translation>
         </message>
         <message id="kCsv">
             <source>  CSV</source>
             <extracomment>  CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  CSV</translation>
         </message>
         <message id="kExcel">
             <source>  Excel</source>
             <extracomment>  Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  Excel</translation>
         </message>
         <message id="kExportScope">
             <source>Zakres eksportu</source>
             <extracomment>Scope of export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportumfang</translation>
         </message>
         <message id="kAllEvents">
             <source>Wszystkie zdarzenia</source>
             <extracomment>All events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Ereignisse</translation>
         </message>
         <message id="kNewEvents">
             <source>Nowe zdarzenia</source>
             <extracomment>New events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Ereignisse</translation>
         </message>
         <message id="kEveryDay">
             <source>Codziennie</source>
             <extracomment>Everyday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Täglich</translation>
         </message>
         <message id="kDayOfWeek">
             <source>Dzień tygodnia</source>
             <extracomment>Day of the week</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochentag</translation>
         </message>
         <message id="kEveryMonth">
             <source>Każdego miesiąca :</source>
             <extracomment>Every month:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jeden Monat:</translation>
         </message>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Um:</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
             <extracomment>Interval [hh]:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervall [hh]:</translation>
         </message>
         <message id="kInfoInputDefinition">
             <source>Definicja zdarzeń z wejść informacyjnych</source>
             <extracomment>Definition of events from information inputs </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse der Informationseingänge </translation>
         </message>
         <message id="kInformationN">
             <source>Informacja %d</source>
@@ -606,314 +612,316 @@ Exit the program?</extracomment>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
             <extracomment>Save only changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Änderungen speichern</translation>
         </message>
         <message id="kUsersSync">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzersynchronisation</translation>
         </message>
         <message id="kTimePattern">
             <source>Wzorzec czasu (PC-&gt;Vorta-C2)</source>
             <extracomment>Time pattern (PC-&gt;Vorta-C2)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitvorgabe (PC-&gt;Vorta-C2)</translation>
         </message>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eindeutige Buchungsnummer</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verlauf geöffneter Konfigurationsdateien löschen</translation>
         </message>
         <message id="kApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kAvailableLanguages">
             <source>Dostępne wersje językowe</source>
             <extracomment>Available language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfügbare Sprachversionen</translation>
         </message>
         <message id="kIncorrectValue">
             <source>Niepoprawna wartość!</source>
             <extracomment>Incorrect value!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiger Wert!</translation>
         </message>
         <message id="kChooseFolder">
             <source>Dokonaj wyboru katalogu:</source>
             <extracomment>Choose a folder:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordner auswählen:</translation>
         </message>
         <message id="kAskCreateFolder">
             <source>Podany katalog nie istnieje. Czy utworzyć katalog?</source>
             <extracomment>Folder does not exist. Create folder?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ordner existiert nicht. Ordner anlegen?</translation>
         </message>
         <message id="kEnterValidId">
             <source>Wpisz prawidłowy identyfikator systemu!</source>
             <extracomment>Enter valid system identifier!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie eine gültige Systemkennung ein!</translation>
         </message>
         <message id="kAskChangeId">
             <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung! Einige Module sind nicht erreichbar.
+Wenn Sie die Kennung jetzt ändern, müssen diese Module nach Wiederherstellung der Verbindung registriert werden.
+Kennung ändern?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
             <extracomment>Identifier not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung wurde nicht geändert</translation>
         </message>
         <message id="kLoadingData">
             <source>Trwa ładowanie danych ...</source>
             <extracomment>Loading data ...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten werden geladen ...</translation>
         </message>
         <message id="kMonday">
             <source>Poniedziałek</source>
             <extracomment>Monday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Montag</translation>
         </message>
         <message id="kTuesday">
             <source>Wtorek</source>
             <extracomment>Tuesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dienstag</translation>
         </message>
         <message id="kWednesday">
             <source>Środa</source>
             <extracomment>Wednesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mittwoch</translation>
         </message>
         <message id="kThursday">
             <source>Czwartek</source>
             <extracomment>Thursday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Donnerstag</translation>
         </message>
         <message id="kFriday">
             <source>Piątek</source>
             <extracomment>Friday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Freitag</translation>
         </message>
         <message id="kSaturday">
             <source>Sobota</source>
             <extracomment>Saturday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Samstag</translation>
         </message>
         <message id="kSunday">
             <source>Niedziela</source>
             <extracomment>Sunday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sonntag</translation>
         </message>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfarben einstellen</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
             <extracomment>Event type: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignistyp: </translation>
         </message>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfarben verwenden</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
             <extracomment>Background colour of global events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hintergrundfarbe der globalen Ereignisliste</translation>
         </message>
         <message id="kColourModuleBg">
             <source>Kolor tła listy zdarzeń z wybranego modułu</source>
             <extracomment>Background colour of selected module events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hintergrundfarbe der Ereignisliste des gewählten Moduls</translation>
         </message>
         <message id="kColourAlarms">
             <source>Alarmowe</source>
             <extracomment>Alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarme</translation>
         </message>
         <message id="kColourGranted">
             <source>Udzielenie dostępu</source>
             <extracomment>Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt</translation>
         </message>
         <message id="kColourDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert</translation>
         </message>
         <message id="kColourSystem">
             <source>Systemowe</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kColourTampers">
             <source>Sabotaże</source>
             <extracomment>Tampers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage</translation>
         </message>
         <message id="kColourModuleParams">
             <source>Modyfikacja parametrów modułu</source>
             <extracomment>Modify module parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Modulparameter</translation>
         </message>
         <message id="kColourUserParams">
             <source>Modyfikacja parametrów użytkownika</source>
             <extracomment>Modify user parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Benutzerparameter</translation>
         </message>
         <message id="kColourProgram">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmereignisse</translation>
         </message>
         <message id="kNewConfigTitle">
             <source>Nowy plik konfiguracyjny</source>
             <extracomment>New configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Konfigurationsdatei</translation>
         </message>
         <message id="kSystemName">
             <source>Nazwa systemu</source>
             <extracomment>System name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemname</translation>
         </message>
         <message id="kSystemDescription">
             <source>Opis systemu</source>
             <extracomment>System description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systembeschreibung</translation>
         </message>
         <message id="kNewModules">
             <source>Nowe moduły</source>
             <extracomment>New modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Module</translation>
         </message>
         <message id="kFind">
             <source>Wyszukaj</source>
             <extracomment>Find</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suchen</translation>
         </message>
         <message id="kAskReplaceFile">
             <source>Plik z danymi o tej nazwie już istnieje!</source>
             <extracomment>A data file of this name already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Datendatei mit diesem Namen existiert bereits!</translation>
         </message>
         <message id="kAskReplaceFile2">
             <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei ersetzen?</translation>
         </message>
         <message id="kStop">
             <source>Stop</source>
             <extracomment>Stop</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stopp</translation>
         </message>
         <message id="kBusTitle">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kommunikation</translation>
         </message>
         <message id="kQuality">
             <source>Jakość łączności [%]</source>
             <extracomment>Communication quality [%]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbindungsqualität [%]</translation>
         </message>
         <message id="kErrors">
             <source>Ilość błędów</source>
             <extracomment>Errors amount</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehleranzahl</translation>
         </message>
         <message id="kClear">
             <source>Kasuj</source>
             <extracomment>Clear</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Löschen</translation>
         </message>
         <message id="kSystemIdentifierJob">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung</translation>
         </message>
         <message id="kDataComparison">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenvergleich</translation>
         </message>
         <message id="kFileSaveFailed">
             <source>Nie udało się zapisać pliku %s</source>
             <extracomment>Could not save the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s konnte nicht gespeichert werden</translation>
         </message>
         <message id="kFileOpenFailed">
             <source>Nie można otworzyć pliku %s</source>
             <extracomment>Cannot open the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geöffnet werden</translation>
         </message>
         <message id="kAccessFileFailed">
             <source>Nie udało się zapisać pliku dostępu do programu</source>
             <extracomment>Could not save the program access file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Programmzugangsdatei konnte nicht gespeichert werden</translation>
         </message>
         <message id="kNoConverterPorts">
             <source>Brak portów</source>
             <extracomment>No ports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Ports</translation>
         </message>
         <message id="kLinkClosedByIdentifier">
             <source>Połączenie z modułami zostało zamknięte: identyfikator systemu &quot;%s&quot; nie zaczyna się od czterech liter lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja).</source>
             <extracomment>The connection with the modules was closed: the system identifier &quot;%s&quot; does not start with four letters or digits. Enter a valid system identifier in the settings (Communication page).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Verbindung mit den Modulen wurde geschlossen: Die Systemkennung &quot;%s&quot; beginnt nicht mit vier Buchstaben oder Ziffern. Geben Sie in den Einstellungen (Seite Kommunikation) eine gültige Systemkennung ein.</translation>
         </message>
         <message id="kConfigOpenElsewhere">
             <source>Plik %s jest otwarty w programie %s (proces %s).</source>
             <extracomment>The file %s is open in the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s ist im Programm %s geöffnet (Prozess %s).</translation>
         </message>
         <message id="kConfigSavedElsewhere">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %s).</source>
             <extracomment>The file %s is being saved by the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade vom Programm %s gespeichert (Prozess %s).</translation>
         </message>
         <message id="kConfigLockedUnknown">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade von einem anderen Programm gespeichert.</translation>
         </message>
         <message id="kFieldCharacterUnfit">
             <source>%s: znaku &quot;%s&quot; nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)</source>
             <extracomment>%s: the character &quot;%s&quot; cannot be saved in the configuration file (only characters of code page Windows-1250)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Das Zeichen &quot;%s&quot; kann nicht in der Konfigurationsdatei gespeichert werden (nur Zeichen der Codepage Windows-1250)</translation>
         </message>
         <message id="kFieldTooLong">
             <source>%s: tekst dłuższy niż %d znaków</source>
             <extracomment>%s: text longer than %d characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Text länger als %d Zeichen</translation>
         </message>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wurde gespeichert, aber ihre Sicherungskopie konnte in %s nicht erstellt werden (%s).</translation>
         </message>
         <message id="kFileSavedLead">
             <source>Zapisano do pliku:</source>
             <extracomment>Saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gespeichert in Datei:</translation>
         </message>
         <message id="kOpenFolderAsk">
             <source>Czy otworzyć folder z plikiem?</source>
             <extracomment>Open the folder with the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordner mit der Datei öffnen?</translation>
         </message>
         <message id="kOpenFolderFailed">
             <source>Nie udało się otworzyć folderu %s.</source>
             <extracomment>The folder %s could not be opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ordner %s konnte nicht geöffnet werden.</translation>
         </message>
     </context>
     <context>
@@ -921,82 +929,82 @@ Change the identifier?</extracomment>
         <message id="kConverterName">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konverter USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kReaderA">
             <source>A</source>
             <extracomment>A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message id="kReaderB">
             <source>B</source>
             <extracomment>B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message id="kPortOpenError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen des Ports </translation>
         </message>
         <message id="kScanTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suche nach Zutrittskontroller-Modulen</translation>
         </message>
         <message id="kScanCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl gefundener Module:</translation>
         </message>
         <message id="kScanPortLost">
             <source>Port %s zamknął się w trakcie wyszukiwania (przy adresie %d).</source>
             <extracomment>The port %s closed during the search (at address %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Port %s wurde während der Suche geschlossen (bei Adresse %d).</translation>
         </message>
         <message id="kPortNotChosen">
             <source>Nie wybrano portu.</source>
             <extracomment>No port chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Port gewählt.</translation>
         </message>
         <message id="kPortNoAlias">
             <source>Nazwa %s nie wskazuje żadnego urządzenia; „vorta ports” pokazuje porty tego komputera i ich nazwy.</source>
             <extracomment>The name %s points to no device; &quot;vorta ports&quot; shows the ports of this computer and their names.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Name %s verweist auf kein Gerät; &quot;vorta ports&quot; zeigt die Ports dieses Computers und ihre Namen.</translation>
         </message>
         <message id="kPortNoDevice">
             <source>Urządzenie %s nie istnieje: sprawdź, czy konwerter jest podłączony; „vorta ports” pokazuje porty.</source>
             <extracomment>The device %s does not exist: check that the converter is connected; &quot;vorta ports&quot; shows the ports.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s existiert nicht: Prüfen Sie, ob der Konverter angeschlossen ist; &quot;vorta ports&quot; zeigt die Ports.</translation>
         </message>
         <message id="kPortJoinGroup">
             <source>Brak uprawnień do urządzenia %s: urządzenie należy do grupy %s; dodaj się poleceniem `sudo usermod -aG %s $USER` i zaloguj się ponownie.</source>
             <extracomment>No permission for the device %s: the device belongs to the group %s; add yourself with `sudo usermod -aG %s $USER` and log in again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Berechtigung für das Gerät %s: Das Gerät gehört zur Gruppe %s; fügen Sie sich mit `sudo usermod -aG %s $USER` hinzu und melden Sie sich erneut an.</translation>
         </message>
         <message id="kPortNoPermission">
             <source>Brak uprawnień do urządzenia %s, a jego grupa %s też nie może go otwierać; zainstaluj regułę udev programu (70-vortalight.rules) i podłącz konwerter ponownie.</source>
             <extracomment>No permission for the device %s, and its group %s cannot open it either; install the program's udev rule (70-vortalight.rules) and connect the converter again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Berechtigung für das Gerät %s, und auch seine Gruppe %s kann es nicht öffnen; installieren Sie die udev-Regel des Programms (70-vortalight.rules) und schließen Sie den Konverter erneut an.</translation>
         </message>
         <message id="kPortBusyBy">
             <source>Urządzenie %s jest zajęte przez program %s (PID %d); zamknij ten program i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with the program %s (PID %d); close that program and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s wird vom Programm %s (PID %d) belegt; schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
         </message>
         <message id="kPortBusy">
             <source>Urządzenie %s jest zajęte przez inny program; zamknij go i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with another program; close it and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s wird von einem anderen Programm belegt; schließen Sie es und versuchen Sie es erneut.</translation>
         </message>
         <message id="kPortNotSerial">
             <source>%s nie jest portem szeregowym.</source>
             <extracomment>%s is not a serial port.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine serielle Schnittstelle.</translation>
         </message>
         <message id="kPortOpenFailed">
             <source>Urządzenie %s nie daje się otworzyć: %s.</source>
             <extracomment>The device %s cannot be opened: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s kann nicht geöffnet werden: %s.</translation>
         </message>
     </context>
     <context>
@@ -1009,53 +1017,54 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung des Zutrittskontroller-Moduls</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dieses Programm unterstützt diese Module nicht.
+Sie müssen eine neuere Version installieren!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aktualisieren Sie die Firmware der Module auf Version %s oder neuer!</translation>
         </message>
         <message id="kOmitted">
             <source>Pominięto</source>
             <extracomment>Ommited</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übersprungen</translation>
         </message>
         <message id="kDataEditMode">
             <source>Tryb edycji danych</source>
             <extracomment>Data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenbearbeitungsmodus</translation>
         </message>
         <message id="kListModel1">
             <source>%s  VORTA-C2   %s</source>
             <extracomment>%s  VORTA-C2   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2   %s</translation>
         </message>
         <message id="kListModel2">
             <source>%s  VORTA-C2W   %s</source>
             <extracomment>%s  VORTA-C2W   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W   %s</translation>
         </message>
         <message id="kListModel3">
             <source>%s  VORTA-C2-P   %s</source>
             <extracomment>%s  VORTA-C2-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2-P   %s</translation>
         </message>
         <message id="kListModel4">
             <source>%s  VORTA-C2W-P   %s</source>
             <extracomment>%s  VORTA-C2W-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W-P   %s</translation>
         </message>
         <message id="kFirmwareTooOldLine">
             <source>Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej</source>
             <extracomment>The module's firmware (%s) is too old for this operation; update it to version %s or newer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Firmware des Moduls (%s) ist für diesen Vorgang zu alt; aktualisieren Sie sie auf Version %s oder neuer</translation>
         </message>
     </context>
     <context>
@@ -1063,551 +1072,555 @@ You must install a newer version!</extracomment>
         <message id="kJobReadOptions">
             <source>Odczyt opcji </source>
             <extracomment>Option readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen lesen </translation>
         </message>
         <message id="kJobReadSchedules">
             <source>Odczyt harmonogramów</source>
             <extracomment>Schedules readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne lesen</translation>
         </message>
         <message id="kJobReadUsers">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer lesen</translation>
         </message>
         <message id="kJobReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten lesen</translation>
         </message>
         <message id="kJobReadStart">
             <source>Rozpoczęcie odczytu danych</source>
             <extracomment>Start of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn des Datenlesens</translation>
         </message>
         <message id="kJobReadEnd">
             <source>Zakończenie odczytu danych.</source>
             <extracomment>End of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende des Datenlesens.</translation>
         </message>
         <message id="kJobWriteOptions">
             <source>Zapis opcji </source>
             <extracomment>Option saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen schreiben </translation>
         </message>
         <message id="kJobWriteSchedules">
             <source>Zapis harmonogramów</source>
             <extracomment>Writing schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne schreiben</translation>
         </message>
         <message id="kJobWriteUsers">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer schreiben</translation>
         </message>
         <message id="kJobWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten schreiben</translation>
         </message>
         <message id="kJobSynchronise">
             <source>Synchronizacja danych</source>
             <extracomment>Data synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datensynchronisation</translation>
         </message>
         <message id="kJobWriteStart">
             <source>Rozpoczęcie zapisu danych</source>
             <extracomment>Start of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn des Datenschreibens</translation>
         </message>
         <message id="kJobWriteEnd">
             <source>Zakończenie zapisu danych.</source>
             <extracomment>End of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende des Datenschreibens.</translation>
         </message>
         <message id="kJobSchedulesWord">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne</translation>
         </message>
         <message id="kJobRegisterAll">
             <source>Rejestracja wszystkich modułów</source>
             <extracomment>All modules registering</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrierung aller Module</translation>
         </message>
         <message id="kOutcomeWritten">
             <source>zapisano</source>
             <extracomment>written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geschrieben</translation>
         </message>
         <message id="kOutcomeRead">
             <source>odczytano</source>
             <extracomment>read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gelesen</translation>
         </message>
         <message id="kOutcomeNothingToSave">
             <source>brak zmian do zapisania</source>
             <extracomment>no changes to write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Änderungen zu schreiben</translation>
         </message>
         <message id="kOutcomeAlreadyRegistered">
             <source>już zarejestrowany</source>
             <extracomment>already registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bereits registriert</translation>
         </message>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mit dem Programm übereinstimmend</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
             <extracomment>skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>übersprungen</translation>
         </message>
         <message id="kOutcomeNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht registriert</translation>
         </message>
         <message id="kOutcomeNoAnswer">
             <source>brak odpowiedzi</source>
             <extracomment>no answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Antwort</translation>
         </message>
         <message id="kOutcomeEditMode">
             <source>w trybie edycji danych</source>
             <extracomment>in data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>im Datenbearbeitungsmodus</translation>
         </message>
         <message id="kOutcomeFailed">
             <source>błąd transmisji</source>
             <extracomment>transmission error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragungsfehler</translation>
         </message>
         <message id="kOutcomeInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgebrochen</translation>
         </message>
         <message id="kOutcomeFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulfirmware zu alt</translation>
         </message>
         <message id="kJobRegisterOne">
             <source>Rejestracja modułu %s</source>
             <extracomment>Registering module %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrierung des Moduls %s</translation>
         </message>
         <message id="kJobRegisterStart">
             <source>Rozpoczęcie procedury rejestracji modułów</source>
             <extracomment>Start of modules registering procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn der Modulregistrierung</translation>
         </message>
         <message id="kJobRegisterEnd">
             <source>Zakończenie procedury rejestracji modułów</source>
             <extracomment>End of module registration procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Modulregistrierung</translation>
         </message>
         <message id="kJobNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul ist nicht registriert</translation>
         </message>
         <message id="kJobNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Kommunikation mit dem Modul</translation>
         </message>
         <message id="kJobWriteError">
             <source>Błąd zapisu danych do modułu</source>
             <extracomment>Error during uploading to module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Schreiben der Daten in das Modul</translation>
         </message>
         <message id="kJobNothingToWrite">
             <source>Nie ma nic do zapisu</source>
             <extracomment>Nothing to save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nichts zu speichern</translation>
         </message>
         <message id="kJobInterrupted">
             <source>Proces przerwany przez użytkownika</source>
             <extracomment>Operation terminated by user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorgang vom Benutzer abgebrochen</translation>
         </message>
         <message id="kCatOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgänge</translation>
         </message>
         <message id="kCatInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge</translation>
         </message>
         <message id="kCatDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kCatOptions">
             <source>Opcje</source>
             <extracomment>Options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen</translation>
         </message>
         <message id="kCatLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kCatKeypad">
             <source>Sposób dostępu z terminala</source>
             <extracomment>Access method from keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugangsart über Tastatur</translation>
         </message>
         <message id="kCatDst">
             <source>Czas letni/zimowy:</source>
             <extracomment>Summer time (DST):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sommer-/Winterzeit:</translation>
         </message>
         <message id="kCatTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragungsformat</translation>
         </message>
         <message id="kRowDaily">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespl. </translation>
         </message>
         <message id="kRowWeekly">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenpl. </translation>
         </message>
         <message id="kRowException">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme</translation>
         </message>
         <message id="kCompareTitle">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenvergleich</translation>
         </message>
         <message id="kLackOfSync">
             <source>Brak synchronizacji danych!</source>
             <extracomment>Lack of data synchronization!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Datensynchronisation!</translation>
         </message>
         <message id="kOutOfStepHint">
             <source>Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. Zdarzenia są pobierane bez przerwy.</source>
             <extracomment>The data of these modules differ from the program's: &quot;Comparison&quot; compares them. Events are fetched without a break.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Daten dieser Module weichen von denen des Programms ab: &quot;Vergleich&quot; vergleicht sie. Ereignisse werden ohne Unterbrechung abgerufen.</translation>
         </message>
         <message id="kUserConflictRow">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer  %00000.5d</translation>
         </message>
         <message id="kProgressAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kProgressTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfolgen</translation>
         </message>
         <message id="kProgressColModule">
             <source>Moduł</source>
             <extracomment>Module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kProgressColState">
             <source>Stan procesu</source>
             <extracomment>Process state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prozessstatus</translation>
         </message>
         <message id="kProgressOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAutoAccept">
             <source>Automatycznie akceptuj</source>
             <extracomment>Accept automatically</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Automatisch akzeptieren</translation>
         </message>
         <message id="kAutoPresence">
             <source>Obecność w kontrolerze</source>
             <extracomment>Presence in controller</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheit im Kontroller</translation>
         </message>
         <message id="kAutoCard">
             <source>Kartę/pastylkę</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton</translation>
         </message>
         <message id="kAutoCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kNoneChosen">
             <source>Nie wybrano żadnej opcji</source>
             <extracomment>No any selected  options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Option ausgewählt</translation>
         </message>
         <message id="kSearchTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suche nach Zutrittskontroller-Modulen</translation>
         </message>
         <message id="kSearchFoundCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl gefundener Module:</translation>
         </message>
         <message id="kSearchAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kSearchCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kSearchSummary">
             <source>Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, of this system: %d, foreign: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gefundene Module: %d (neu: %d, aus diesem System: %d, fremd: %d); antworten nicht: %d.</translation>
         </message>
         <message id="kSearchSummaryNoSystem">
             <source>Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, registered in the system: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gefundene Module: %d (neu: %d, im System registriert: %d); antworten nicht: %d.</translation>
         </message>
         <message id="kStructTitle">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulliste</translation>
         </message>
         <message id="kStructColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kStructColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kStructColName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulname</translation>
         </message>
         <message id="kStructHintNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Kommunikation mit dem Modul</translation>
         </message>
         <message id="kStructHintNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul ist nicht registriert</translation>
         </message>
         <message id="kStructHintDifferentData">
             <source>Różne dane</source>
             <extracomment>Different data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abweichende Daten</translation>
         </message>
         <message id="kStructHintPcOptions">
             <source>Zmieniono opcje w programie</source>
             <extracomment>Options have been changed in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen im Programm geändert</translation>
         </message>
         <message id="kStructModuleTime">
             <source>Czas modułu</source>
             <extracomment>Module time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulzeit</translation>
         </message>
         <message id="kStructInvalidAddress">
             <source>Niepoprawny adres urządzenia</source>
             <extracomment>Invalid device address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Geräteadresse</translation>
         </message>
         <message id="kStructAddressTaken">
             <source>Urządzenie o podanym adresie już istnieje</source>
             <extracomment>Device with specified address already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Gerät mit dieser Adresse existiert bereits</translation>
         </message>
         <message id="kStructAskRemove">
             <source>Czy chcesz usunąć urządzenie?</source>
             <extracomment>Do you want to remove device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie das Gerät entfernen?</translation>
         </message>
         <message id="kStructAskRead">
             <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen aus dem Modul lesen?</translation>
         </message>
         <message id="kStructPortError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen des Ports </translation>
         </message>
         <message id="kStructAskAddress">
             <source>Podaj adres dla nowego urządzenia</source>
             <extracomment>Enter address for new device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse für das neue Gerät eingeben</translation>
         </message>
         <message id="kStructHintPcSchedules">
             <source>Zmieniono harmonogramy w programie</source>
             <extracomment>Schedules have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne im Programm geändert</translation>
         </message>
         <message id="kStructHintPcUsers">
             <source>Zmieniono dane użytkowników w programie</source>
             <extracomment>Users data have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten im Programm geändert</translation>
         </message>
         <message id="kStructHintModuleOptions">
             <source>Zmieniono opcje modułu</source>
             <extracomment>Module options changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduloptionen geändert</translation>
         </message>
         <message id="kStructHintModuleUsers">
             <source>Zmieniono dane użytkowników modułu</source>
             <extracomment>The module's user data were changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten des Moduls geändert</translation>
         </message>
         <message id="kStructHintLastConnection">
             <source>Ostanie połączenie</source>
             <extracomment>Last connection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Letzte Verbindung</translation>
         </message>
         <message id="kStructAskWrite">
             <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen in das Modul schreiben?</translation>
         </message>
         <message id="kActAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kActAddHint">
             <source>Dodanie nowego modułu</source>
             <extracomment>Add a new module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neues Modul hinzufügen</translation>
         </message>
         <message id="kActRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kActReadHint">
             <source>Odczyt opcji z wybranego modułu</source>
             <extracomment>Read the options of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen aus dem gewählten Modul lesen</translation>
         </message>
         <message id="kActWriteHint">
             <source>Zapis opcji do wybranego modułu</source>
             <extracomment>Write the options to the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen in das gewählte Modul schreiben</translation>
         </message>
         <message id="kActCopy">
             <source>Kopiuj moduł</source>
             <extracomment>Copy module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul kopieren</translation>
         </message>
         <message id="kActRegister">
             <source>Rejestruj moduł</source>
             <extracomment>Register module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul registrieren</translation>
         </message>
         <message id="kActRegisterAll">
             <source>Rejestruj wszystkie moduły</source>
             <extracomment>Register all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Module registrieren</translation>
         </message>
         <message id="kActSearchHint">
             <source>Szukanie nowych modułów kontroli dostępu</source>
             <extracomment>Search for new access control modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach neuen Zutrittskontroll-Modulen suchen</translation>
         </message>
         <message id="kActSetClock">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit stellen</translation>
         </message>
         <message id="kActSetClockHint">
             <source>Przesłanie do modułu czasu z programu</source>
             <extracomment>Send the program's time to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit des Programms an das Modul senden</translation>
         </message>
         <message id="kActUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperren</translation>
         </message>
         <message id="kActControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Steuern</translation>
         </message>
         <message id="kActDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardwerte</translation>
         </message>
         <message id="kActDefaultsHint">
             <source>Ustawienie wartości domyślnych</source>
             <extracomment>Set the default values</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardwerte einstellen</translation>
         </message>
         <message id="kActEventsHint">
             <source>Zdarzenia z wybranego modułu</source>
             <extracomment>Events of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse des gewählten Moduls</translation>
         </message>
         <message id="kActModuleStateHint">
             <source>Stany alarmowe</source>
             <extracomment>Alarm states</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmzustände</translation>
         </message>
         <message id="kActComparison">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vergleich</translation>
         </message>
         <message id="kCopyFrom">
             <source>Kopiowanie parametrów z urządzenia %s do:</source>
             <extracomment>Copy parameters from device %s to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parameter von Gerät %s kopieren nach:</translation>
         </message>
         <message id="kCopyAskExisting">
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Gerät mit dieser Adresse existiert bereits
+Parameter dieses Geräts ändern?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Zutrittskontroller-Modul mit Werkseinstellungen wurde gefunden.
+Zum System hinzufügen?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das gefundene Modul gehört zu einer anderen Konfiguration.
+Standardwerte einstellen und es zur aktuellen Struktur hinzufügen?
+Das Einstellen der Standardwerte löscht die im Modul gespeicherten Daten.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,720 +1628,726 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Modul mit dieser Adresse ist bereits registriert!
+Um das installierte Modul durch das gefundene Gerät zu ersetzen, 
+müssen darin die Standardwerte eingestellt werden.
+Standardwerte einstellen und das gefundene Modul hinzufügen?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dieses Modul ist noch nicht registriert
+Jetzt registrieren?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
             <extracomment>Do you want to set default parameters?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie die Standardparameter einstellen?</translation>
         </message>
         <message id="kRegAllWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In Modulen mit einer anderen Systemkennung werden alle Daten gelöscht.
+Die Werkseinstellungen werden wiederhergestellt.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Module registrieren?</translation>
         </message>
         <message id="kDoorAskOff">
             <source>Czy na pewno wyłączyć odblokowanie przejścia?</source>
             <extracomment>End the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs beenden?</translation>
         </message>
         <message id="kDoorAskOn">
             <source>Czy na pewno włączyć odblokowanie przejścia?</source>
             <extracomment>Start the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs starten?</translation>
         </message>
         <message id="kFirmwareDiffers">
             <source>Różne wersje oprogramowania modułów!</source>
             <extracomment>Different versions of modules firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unterschiedliche Firmwareversionen der Module!</translation>
         </message>
         <message id="kLoadingModules">
             <source>Trwa ładowanie danych</source>
             <extracomment>Loading data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten werden geladen</translation>
         </message>
         <message id="kVoltage">
             <source>Napięcie %s V DC</source>
             <extracomment>Voltage %s V DC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Spannung %s V DC</translation>
         </message>
         <message id="kCardReader">
             <source>Czytnik kart</source>
             <extracomment>The card reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kartenleser</translation>
         </message>
         <message id="kLastWriteDone">
             <source> %s wykonano zapis danych do modułu</source>
             <extracomment> %s data written in module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s Daten in das Modul geschrieben</translation>
         </message>
         <message id="kLastReadDone">
             <source> %s wykonano odczyt danych z modułu</source>
             <extracomment> %s data read from module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s Daten aus dem Modul gelesen</translation>
         </message>
         <message id="kCmpOptionsPanel">
             <source>Porównanie opcji</source>
             <extracomment>Options comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionsvergleich</translation>
         </message>
         <message id="kCmpSchedulesPanel">
             <source>Porównanie harmonogramów</source>
             <extracomment>Schedules comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplanvergleich</translation>
         </message>
         <message id="kCmpUsersPanel">
             <source>Porównanie danych użytkowników</source>
             <extracomment>Users data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdatenvergleich</translation>
         </message>
         <message id="kCmpColProgram">
             <source>Dane programu</source>
             <extracomment>Program data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmdaten</translation>
         </message>
         <message id="kCmpColDiff">
             <source>&lt;&gt;</source>
             <extracomment>&lt;&gt;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&lt;&gt;</translation>
         </message>
         <message id="kCmpColModule">
             <source>Dane modułu</source>
             <extracomment>Module data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduldaten</translation>
         </message>
         <message id="kCmpDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kCmpToProgram">
             <source>Do programu</source>
             <extracomment>To the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ins Programm</translation>
         </message>
         <message id="kCmpToModule">
             <source>Do modułu</source>
             <extracomment>To the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ins Modul</translation>
         </message>
         <message id="kCmpAllToProgram">
             <source>Wszystkie do programu</source>
             <extracomment>All to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle ins Programm</translation>
         </message>
         <message id="kCmpAllToModule">
             <source>Wszystkie do modułu</source>
             <extracomment>All to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle ins Modul</translation>
         </message>
         <message id="kNonSyncRefresh">
             <source>Odśwież</source>
             <extracomment>Refresh</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aktualisieren</translation>
         </message>
         <message id="kNonSyncCompare">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vergleich</translation>
         </message>
         <message id="kNonSyncColAddress">
             <source>Adr.</source>
             <extracomment>Addr.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adr.</translation>
         </message>
         <message id="kRegisterWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In Modulen mit einer anderen Systemkennung werden alle Daten gelöscht.
+Die Werkseinstellungen werden wiederhergestellt.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
             <extracomment>Register module %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %s registrieren?</translation>
         </message>
         <message id="kRegisterYes">
             <source>Tak</source>
             <extracomment>Yes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ja</translation>
         </message>
         <message id="kRegisterYesToAll">
             <source>Tak na wszystkie</source>
             <extracomment>Yes to all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ja, alle</translation>
         </message>
         <message id="kRegisterSkip">
             <source>Pomiń</source>
             <extracomment>Skip</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Überspringen</translation>
         </message>
         <message id="kRegisterNo">
             <source>Nie</source>
             <extracomment>No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nein</translation>
         </message>
         <message id="kRegisterAskAll">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Module registrieren?</translation>
         </message>
         <message id="kRegisterSkipped">
             <source>Pominięto rejestrację modułu</source>
             <extracomment>Module registration skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulregistrierung übersprungen</translation>
         </message>
         <message id="kPanelTabGeneral">
             <source>Ogólne</source>
             <extracomment>General</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allgemein</translation>
         </message>
         <message id="kPanelTabOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgänge</translation>
         </message>
         <message id="kPanelTabDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kPanelTabAdditional">
             <source>Dodatkowe</source>
             <extracomment>Additional</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zusätzlich</translation>
         </message>
         <message id="kPanelTabLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kPanelTabSummer">
             <source>Czas letni</source>
             <extracomment>Summer time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sommerzeit</translation>
         </message>
         <message id="kPanelDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kPanelInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge</translation>
         </message>
         <message id="kPanelInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang %d</translation>
         </message>
         <message id="kPanelNormallyOpen">
             <source>NO</source>
             <extracomment>NO</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NO</translation>
         </message>
         <message id="kPanelNormallyClosed">
             <source>NC</source>
             <extracomment>NC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NC</translation>
         </message>
         <message id="kPanelSensitivity">
             <source>Czułość</source>
             <extracomment>Sensitivity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Empfindlichkeit</translation>
         </message>
         <message id="kPanelOutputN">
             <source>Wyjście %d</source>
             <extracomment>Output %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang %d</translation>
         </message>
         <message id="kPanelOutputTime">
             <source>Czas działania</source>
             <extracomment>Operating time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schaltzeit</translation>
         </message>
         <message id="kPanelSeconds">
             <source>sekundy</source>
             <extracomment>seconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sekunden</translation>
         </message>
         <message id="kPanelMinutes">
             <source>minuty</source>
             <extracomment>minutes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Minuten</translation>
         </message>
         <message id="kPanelPolarity">
             <source>Odwrócona polaryzacja</source>
             <extracomment>Reversed polarity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umgekehrte Polarität</translation>
         </message>
         <message id="kPanelTriggerFirst">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kPanelTrigger1">
             <source>Zbyt długo otwarte drzwi</source>
             <extracomment>Door open too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kPanelTrigger2">
             <source>Skanowanie</source>
             <extracomment>Scanning</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scannen</translation>
         </message>
         <message id="kPanelTrigger3">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal nicht vorhanden</translation>
         </message>
         <message id="kPanelTrigger4">
             <source>Stan drzwi</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Türzustand</translation>
         </message>
         <message id="kPanelTrigger5">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klingelsignal</translation>
         </message>
         <message id="kPanelTrigger6">
             <source>Brak zasilania AC</source>
             <extracomment>AC power loss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzausfall AC</translation>
         </message>
         <message id="kPanelTrigger7">
             <source>Niski stan akumulatora</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku schwach</translation>
         </message>
         <message id="kPanelTrigger8">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür offen</translation>
         </message>
         <message id="kPanelTrigger9">
             <source>Sabotaż</source>
             <extracomment>Tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage</translation>
         </message>
         <message id="kPanelTrigger10">
             <source>Dostęp z terminala A</source>
             <extracomment>Access from terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt über Terminal A</translation>
         </message>
         <message id="kPanelTrigger11">
             <source>Dostęp z terminala B</source>
             <extracomment>Access from terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt über Terminal B</translation>
         </message>
         <message id="kPanelAccessTime">
             <source>Czas dostępu [s]</source>
             <extracomment>Access time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittszeit [s]</translation>
         </message>
         <message id="kPanelDoorOpenTime">
             <source>Maksymalny czas otwarcia drzwi [s]</source>
             <extracomment>Maximum door open time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maximale Türöffnungszeit [s]</translation>
         </message>
         <message id="kPanelRelayOffOpening">
             <source>Wyłącz przekaźnik po otwarciu drzwi</source>
             <extracomment>Switch the relay off when the door opens</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais beim Öffnen der Tür abschalten</translation>
         </message>
         <message id="kPanelRelayOffClosing">
             <source>Wyłącz przekaźnik po zamknięciu drzwi</source>
             <extracomment>Switch the relay off when the door closes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais beim Schließen der Tür abschalten</translation>
         </message>
         <message id="kPanelUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kPanelBlocking">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sperrung des Durchgangs</translation>
         </message>
         <message id="kPanelByTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit</translation>
         </message>
         <message id="kPanelBySchedule">
             <source>Harmonogram</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kPanelStart">
             <source>Początek</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn</translation>
         </message>
         <message id="kPanelEnd">
             <source>Koniec</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende</translation>
         </message>
         <message id="kPanelDoorStatusControl">
             <source>Kontrola czujnika otwarcia drzwi</source>
             <extracomment>Door open sensor check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Überwachung des Türkontakts</translation>
         </message>
         <message id="kPanelUnauthorisedEvent">
             <source>Zdarzenie przy otwarciu bez autoryzacji</source>
             <extracomment>Event on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignis bei unbefugtem Öffnen</translation>
         </message>
         <message id="kPanelUnauthorisedAlarm">
             <source>Alarm przy otwarciu bez autoryzacji</source>
             <extracomment>Alarm on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm bei unbefugtem Öffnen</translation>
         </message>
         <message id="kPanelAntiScanner">
             <source>Antyskaner</source>
             <extracomment>Anti-scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Scanner</translation>
         </message>
         <message id="kPanelPresenceA">
             <source>Kontrola obecności terminala A</source>
             <extracomment>Presence control of terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsüberwachung Terminal A</translation>
         </message>
         <message id="kPanelPresenceB">
             <source>Kontrola obecności terminala B</source>
             <extracomment>Presence control of terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsüberwachung Terminal B</translation>
         </message>
         <message id="kPanelAntiPassback">
             <source>Anti-passback</source>
             <extracomment>Anti-passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Passback</translation>
         </message>
         <message id="kPanelEventOnly">
             <source>Tylko zdarzenie</source>
             <extracomment>Event only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Ereignis</translation>
         </message>
         <message id="kPanelDailyReset">
             <source>Codzienne kasowanie</source>
             <extracomment>Daily reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tägliches Zurücksetzen</translation>
         </message>
         <message id="kPanelTimePattern">
             <source>Wzorzec czasu</source>
             <extracomment>Time pattern</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitvorgabe</translation>
         </message>
         <message id="kPanelTimePatternTaken">
             <source>Opcja jest już załączona w module o adresie </source>
             <extracomment>The option is already switched on in the module of address </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Option ist bereits eingeschaltet im Modul mit Adresse </translation>
         </message>
         <message id="kPanelTimePatternAsk">
             <source>Czy wyłączyć tę opcję w innych modułach?</source>
             <extracomment>Switch this option off in the other modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Option in den anderen Modulen ausschalten?</translation>
         </message>
         <message id="kPanelAcLossDelay">
             <source>Opóźnienie zgłoszenia braku zasilania AC [min]</source>
             <extracomment>AC power loss report delay [min]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Meldeverzögerung bei Netzausfall AC [min]</translation>
         </message>
         <message id="kPanelClockCorrection">
             <source>Korekcja zegara [s]</source>
             <extracomment>Clock correction [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhrkorrektur [s]</translation>
         </message>
         <message id="kPanelOnDutyPassage">
             <source>Przejście dyżurne</source>
             <extracomment>On-duty passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bereitschaftsdurchgang</translation>
         </message>
         <message id="kPanelNameOnLcd">
             <source>Nazwa użytkownika na LCD</source>
             <extracomment>User name on the LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername auf dem LCD</translation>
         </message>
         <message id="kPanelNameOnSecondLcd">
             <source>Nazwa użytkownika na drugim LCD</source>
             <extracomment>User name on the second LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername auf dem zweiten LCD</translation>
         </message>
         <message id="kPanelTimeFormat">
             <source>Format czasu</source>
             <extracomment>Time format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitformat</translation>
         </message>
         <message id="kPanelTimeFormatFirst">
             <source>gg:mm</source>
             <extracomment>hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat1">
             <source>gg:mm:ss</source>
             <extracomment>hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat2">
             <source>dd mmm rr, gg:mm</source>
             <extracomment>dd mmm yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT MMM JJ, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat3">
             <source>dd mmm, gg:mm:ss</source>
             <extracomment>dd mmm, hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT MMM, hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat4">
             <source>dd.mm.rr, gg:mm</source>
             <extracomment>dd.mm.yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT.MM.JJ, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat5">
             <source>dd.mm.rrrr, gg:mm</source>
             <extracomment>dd.mm.yyyy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT.MM.JJJJ, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat6">
             <source>DoW dd mmm, gg:mm</source>
             <extracomment>DoW dd mmm, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WT TT MMM, hh:mm</translation>
         </message>
         <message id="kPanelBacklightA">
             <source>Podświetlenie A</source>
             <extracomment>Backlight A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beleuchtung A</translation>
         </message>
         <message id="kPanelBacklightB">
             <source>Podświetlenie B</source>
             <extracomment>Backlight B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beleuchtung B</translation>
         </message>
         <message id="kPanelBacklightFirst">
             <source>Wyłączone</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aus</translation>
         </message>
         <message id="kPanelBacklight1">
             <source>Auto</source>
             <extracomment>Auto</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message id="kPanelBacklight2">
             <source>Stałe</source>
             <extracomment>Permanent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dauernd</translation>
         </message>
         <message id="kPanelKeypad">
             <source>Dostęp z klawiatury</source>
             <extracomment>Keypad access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt über Tastatur</translation>
         </message>
         <message id="kPanelKeypadFirst">
             <source>Karta lub kod</source>
             <extracomment>Card or code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte oder Code</translation>
         </message>
         <message id="kPanelKeypad1">
             <source>Tylko karta</source>
             <extracomment>Card only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Karte</translation>
         </message>
         <message id="kPanelKeypad2">
             <source>Tylko kod</source>
             <extracomment>Code only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Code</translation>
         </message>
         <message id="kPanelKeypad3">
             <source>Karta i kod</source>
             <extracomment>Card and code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte und Code</translation>
         </message>
         <message id="kPanelTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragungsformat</translation>
         </message>
         <message id="kPanelTerminalA">
             <source>Terminal A</source>
             <extracomment>Terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal A</translation>
         </message>
         <message id="kPanelTerminalB">
             <source>Terminal B</source>
             <extracomment>Terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal B</translation>
         </message>
         <message id="kPanelFormatFirst">
             <source>EM Marin</source>
             <extracomment>EM Marin</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EM Marin</translation>
         </message>
         <message id="kPanelFormat1">
             <source>Wiegand 26 bit</source>
             <extracomment>Wiegand 26 bit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiegand 26 bit</translation>
         </message>
         <message id="kPanelFormat2">
             <source>Dallas</source>
             <extracomment>Dallas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas</translation>
         </message>
         <message id="kPanelSummerMode">
             <source>Tryb</source>
             <extracomment>Mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modus</translation>
         </message>
         <message id="kPanelSummerModeFirst">
             <source>Bez korekty</source>
             <extracomment>No correction</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Korrektur</translation>
         </message>
         <message id="kPanelSummerMode1">
             <source>Według zasad UE</source>
             <extracomment>By EU rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach EU-Regeln</translation>
         </message>
         <message id="kPanelSummerMode2">
             <source>O jedną godzinę według dat</source>
             <extracomment>By one hour on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Um eine Stunde nach Datum</translation>
         </message>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
             <extracomment>By two hours on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Um zwei Stunden nach Datum</translation>
         </message>
         <message id="kPanelSummerStart">
             <source>Początek (dd.mm)</source>
             <extracomment>Start (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn (TT.MM)</translation>
         </message>
         <message id="kPanelSummerEnd">
             <source>Koniec (dd.mm)</source>
             <extracomment>End (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende (TT.MM)</translation>
         </message>
         <message id="kPanelInputItemFormat">
             <source>%00.2d:%s</source>
             <extracomment>%00.2d:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%00.2d:%s</translation>
         </message>
         <message id="kPanelInputTypeFirst">
             <source>Niewykorzystane</source>
             <extracomment>Disabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nicht verwendet</translation>
         </message>
         <message id="kPanelInputType1">
             <source>Czujnik otwarcia drzwi</source>
             <extracomment>Door status control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Türkontakt</translation>
         </message>
         <message id="kPanelInputType2">
             <source>Przycisk otwarcia</source>
             <extracomment>Unlock button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Öffnungstaster</translation>
         </message>
         <message id="kPanelInputType3">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kPanelInputType4">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sperrung des Durchgangs</translation>
         </message>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schleusenkontakt</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feuer - Durchgang entsperren</translation>
         </message>
         <message id="kPanelInputType7">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm - Durchgang sperren</translation>
         </message>
         <message id="kPanelInputType8">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klingelsignal</translation>
         </message>
         <message id="kPanelInputType9">
             <source>Informacja 1</source>
             <extracomment>Information 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 1</translation>
         </message>
         <message id="kPanelInputType10">
             <source>Informacja 2</source>
             <extracomment>Information 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 2</translation>
         </message>
         <message id="kPanelInputType11">
             <source>Informacja 3</source>
             <extracomment>Information 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 3</translation>
         </message>
         <message id="kPanelInputType12">
             <source>Informacja 4</source>
             <extracomment>Information 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 4</translation>
         </message>
         <message id="kPanelAdditional">
             <source>Opcje dodatkowe</source>
             <extracomment>Additional options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zusätzliche Optionen</translation>
         </message>
         <message id="kPanelWeekly">
             <source>Harmonogram tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenzeitplan</translation>
         </message>
         <message id="kPanelWeeklyItem">
             <source>%d: %s</source>
             <extracomment>%d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d: %s</translation>
         </message>
         <message id="kCompareOptionN">
             <source>Opcja %s</source>
             <extracomment>Option %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Option %s</translation>
         </message>
         <message id="kCompareByteN">
             <source>Bajt %s</source>
             <extracomment>Byte %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Byte %s</translation>
         </message>
         <message id="kCompareSeconds">
             <source>s</source>
             <extracomment>s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>s</translation>
         </message>
         <message id="kCompareMinutes">
             <source>min</source>
             <extracomment>min</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>min</translation>
         </message>
     </context>
     <context>
@@ -2336,7 +2355,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Administrator</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
@@ -2347,7 +2366,8 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer kann nicht hinzugefügt werden.
+Das Benutzerlimit ist erreicht.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2357,1242 +2377,1247 @@ The user limit has been reached.</extracomment>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
             <extracomment>The user %s%s already exists in the system!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer %s%s existiert bereits im System!</translation>
         </message>
         <message id="kUsrSaveData">
             <source>Czy zapisać dane?</source>
             <extracomment>Save data?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten speichern?</translation>
         </message>
         <message id="kUsrWarning">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung!</translation>
         </message>
         <message id="kUsrCsvNoHeader">
             <source>Plik nie zawiera wiersza nagłówka</source>
             <extracomment>The file has no header row</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei hat keine Kopfzeile</translation>
         </message>
         <message id="kUsrCsvUnknownColumn">
             <source>Nieznana kolumna &quot;%s&quot;</source>
             <extracomment>Unknown column &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannte Spalte &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvDuplicateColumn">
             <source>Kolumna &quot;%s&quot; występuje dwa razy</source>
             <extracomment>The column &quot;%s&quot; appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Spalte &quot;%s&quot; kommt zweimal vor</translation>
         </message>
         <message id="kUsrCsvTooManyCells">
             <source>Więcej komórek niż kolumn nagłówka</source>
             <extracomment>More cells than header columns</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mehr Zellen als Spalten in der Kopfzeile</translation>
         </message>
         <message id="kUsrCsvNotUtf8">
             <source>Tekst nie jest w kodowaniu UTF-8</source>
             <extracomment>The text is not in UTF-8 encoding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Text ist nicht UTF-8-kodiert</translation>
         </message>
         <message id="kUsrCsvBadId">
             <source>Niepoprawny identyfikator &quot;%s&quot; (1-65534)</source>
             <extracomment>Invalid identifier &quot;%s&quot; (1-65534)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Kennung &quot;%s&quot; (1-65534)</translation>
         </message>
         <message id="kUsrCsvIdRepeated">
             <source>Użytkownik %d występuje we wcześniejszym wierszu %d</source>
             <extracomment>User %d appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code muss 4 bis 12 Ziffern haben</translation>
         </message>
         <message id="kUsrCsvMixedSeparators">
             <source>Wiersz rozdzielony znakiem &quot;%s&quot;, a nagłówek znakiem &quot;%s&quot;</source>
             <extracomment>Row separated by &quot;%s&quot;, but the header by &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile mit &quot;%s&quot; getrennt, die Kopfzeile aber mit &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvCardFormat">
             <source>Niepoprawny numer karty &quot;%s&quot; (10 cyfr szesnastkowych, &quot;*&quot; przed pastylką)</source>
             <extracomment>Invalid card number &quot;%s&quot; (10 hexadecimal digits, &quot;*&quot; before an iButton)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Kartennummer &quot;%s&quot; (10 Hexadezimalziffern, &quot;*&quot; vor einem iButton)</translation>
         </message>
         <message id="kUsrCsvCardHeld">
             <source>Karta %s należy już do użytkownika %d</source>
             <extracomment>The card %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte %s gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvCardEarlier">
             <source>Karta %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The card %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte %s kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvCodeHeld">
             <source>Kod należy już do użytkownika %d</source>
             <extracomment>The code already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvCodeEarlier">
             <source>Kod występuje we wcześniejszym wierszu %d</source>
             <extracomment>The code appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvNameHeld">
             <source>Nazwa &quot;%s&quot; należy już do użytkownika %d</source>
             <extracomment>The name &quot;%s&quot; already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Name &quot;%s&quot; gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvNameEarlier">
             <source>Nazwa &quot;%s&quot; występuje we wcześniejszym wierszu %d</source>
             <extracomment>The name &quot;%s&quot; appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Name &quot;%s&quot; kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvUnknownModule">
             <source>Nieznany moduł &quot;%s&quot;</source>
             <extracomment>Unknown module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekanntes Modul &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownGroup">
             <source>Nieznana grupa &quot;%s&quot;</source>
             <extracomment>Unknown group &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannte Gruppe &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownSchedule">
             <source>Nieznany schemat tygodniowy &quot;%s&quot;</source>
             <extracomment>Unknown weekly schedule &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannter Wochenzeitplan &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvBadRights">
             <source>Niepoprawne uprawnienia &quot;%s&quot; (litery A, P, K)</source>
             <extracomment>Invalid rights &quot;%s&quot; (letters A, P, K)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Rechte &quot;%s&quot; (Buchstaben A, P, K)</translation>
         </message>
         <message id="kUsrCsvBadLimit">
             <source>Niepoprawny limit wejść &quot;%s&quot; (0-254 lub &quot;-&quot;)</source>
             <extracomment>Invalid entry limit &quot;%s&quot; (0-254 or &quot;-&quot;)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiges Zutrittslimit &quot;%s&quot; (0-254 oder &quot;-&quot;)</translation>
         </message>
         <message id="kUsrCsvAdminFixed">
             <source>Użytkownikowi 00001 nie można odebrać obecności ani uprawnień A i K</source>
             <extracomment>User 00001 cannot lose presence nor the rights A and K</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer 00001 kann weder die Anwesenheit noch die Rechte A und K verlieren</translation>
         </message>
         <message id="kUsrCsvListFull">
             <source>Przekroczono limit użytkowników</source>
             <extracomment>The user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Benutzerlimit ist erreicht</translation>
         </message>
         <message id="kUsrCsvEmptyName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiger Benutzername</translation>
         </message>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nicht geschlossenes Anführungszeichen</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
             <extracomment>User 00001 cannot belong to a group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer 00001 kann keiner Gruppe angehören</translation>
         </message>
         <message id="kUsrCliRemoved">
             <source>Użytkownik %d usunięty</source>
             <extracomment>User %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d entfernt</translation>
         </message>
         <message id="kUsrCliWithdrawn">
             <source>Użytkownik %d zostanie usunięty z modułów przy zapisie</source>
             <extracomment>User %d will be removed from the modules at the next write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d wird beim nächsten Schreiben aus den Modulen entfernt</translation>
         </message>
         <message id="kUsrCliAdminKept">
             <source>Użytkownika 00001 nie można usunąć</source>
             <extracomment>User 00001 cannot be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer 00001 kann nicht entfernt werden</translation>
         </message>
         <message id="kUsrCliNoUser">
             <source>Brak użytkownika %d</source>
             <extracomment>No user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Benutzer %d</translation>
         </message>
         <message id="kUsrCliAdded">
             <source>Dodano użytkownika %d</source>
             <extracomment>User %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d hinzugefügt</translation>
         </message>
         <message id="kUsrCliImportRefused">
             <source>Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: %d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych wierszy, plik nie został zmieniony</source>
             <extracomment>Import stopped: %d faulty row, the file was not changed|Import stopped: %d faulty rows, the file was not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Import abgebrochen: %d fehlerhafte Zeile, die Datei wurde nicht geändert|Import abgebrochen: %d fehlerhafte Zeilen, die Datei wurde nicht geändert</translation>
         </message>
         <message id="kUsrCliImported">
             <source>Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d</source>
             <extracomment>Imported: %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importiert: %d hinzugefügt, %d geändert, %d unverändert</translation>
         </message>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorschau: %d hinzugefügt, %d geändert, %d unverändert (nichts gespeichert)</translation>
         </message>
         <message id="kUfCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kUfCsvImport">
             <source>Import użytkowników z pliku CSV...</source>
             <extracomment>Import users from a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer aus CSV-Datei importieren...</translation>
         </message>
         <message id="kUfCsvExport">
             <source>Eksport użytkowników do pliku CSV...</source>
             <extracomment>Export users to a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer in CSV-Datei exportieren...</translation>
         </message>
         <message id="kUfCsvFilter">
             <source>Pliki CSV (*.csv)</source>
             <extracomment>CSV files (*.csv)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV-Dateien (*.csv)</translation>
         </message>
         <message id="kUfImportTitle">
             <source>Import użytkowników: podgląd</source>
             <extracomment>Users import: preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerimport: Vorschau</translation>
         </message>
         <message id="kUfImportApply">
             <source>Importuj</source>
             <extracomment>Import</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importieren</translation>
         </message>
         <message id="kUfImportErrors">
             <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
             <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Zeile mit Fehler: Nichts wird importiert, korrigieren Sie die Datei und laden Sie sie erneut|%d Zeilen mit Fehlern: Nichts wird importiert, korrigieren Sie die Datei und laden Sie sie erneut</translation>
         </message>
         <message id="kUfCsvCannotRead">
             <source>Nie można odczytać pliku %s</source>
             <extracomment>The file %s cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht gelesen werden</translation>
         </message>
         <message id="kUfCsvCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>The file %s cannot be written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geschrieben werden</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
             <extracomment>row %d: adding user %d%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Benutzer %d%s wird hinzugefügt</translation>
         </message>
         <message id="kUsrCsvLineUpdate">
             <source>wiersz %d: zmiana użytkownika %d: %s</source>
             <extracomment>row %d: changing user %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Benutzer %d wird geändert: %s</translation>
         </message>
         <message id="kUsrCsvLineUnchanged">
             <source>wiersz %d: użytkownik %d bez zmian</source>
             <extracomment>row %d: user %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Benutzer %d unverändert</translation>
         </message>
         <message id="kUsrCsvLineError">
             <source>wiersz %d: błąd: %s</source>
             <extracomment>row %d: error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Fehler: %s</translation>
         </message>
         <message id="kUsrCliIdTaken">
             <source>Użytkownik %d już istnieje</source>
             <extracomment>User %d already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d existiert bereits</translation>
         </message>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Buchungsnummer %s gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Buchungsnummer %s kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
             <extracomment>Card/iButton reading</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton lesen</translation>
         </message>
         <message id="kRdSourceCard">
             <source>Wprowadź nr karty</source>
             <extracomment>Enter the card number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kartennummer eingeben</translation>
         </message>
         <message id="kRdSourceIButton">
             <source>Wprowadź nr pastylki</source>
             <extracomment>Enter the iButton number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton-Nummer eingeben</translation>
         </message>
         <message id="kRdSourceConverter">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konverter USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kRdHelpStart">
             <source>Wybierz czytnik i naciśnij klawisz Odczyt</source>
             <extracomment>Select reader and press READ button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leser wählen und Taste Lesen drücken</translation>
         </message>
         <message id="kRdPresent">
             <source>Przyłóż kartę/pastylkę do czytnika</source>
             <extracomment>Enter the card/iButton to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton an den Leser halten</translation>
         </message>
         <message id="kRdNoReader">
             <source>Brak czytnika kart</source>
             <extracomment>The card reader not connect to converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Kartenleser</translation>
         </message>
         <message id="kRdTimePresent">
             <source>Upłynął czas na przyłożenie karty/pastylki</source>
             <extracomment>Time for card/iButton entering has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Zeit zum Vorhalten der Karte/des iButtons ist abgelaufen</translation>
         </message>
         <message id="kRdCardTaken">
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte ist bereits im System vorhanden
+ Benutzer :%s ID:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
             <extracomment>Remove card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte entfernen </translation>
         </message>
         <message id="kRdRemoveIButton">
             <source>Cofnij pastylkę </source>
             <extracomment>Remove the iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton entfernen </translation>
         </message>
         <message id="kRdTimeRemove">
             <source>Upłynął czas na cofnięcie karty/pastylki</source>
             <extracomment>Time for card/iButton removing has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Zeit zum Entfernen der Karte/des iButtons ist abgelaufen</translation>
         </message>
         <message id="kRdAgainIButton">
             <source>Przyłóż pastylkę ponownie %s %s</source>
             <extracomment>Enter the iButton again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton erneut vorhalten %s %s</translation>
         </message>
         <message id="kRdAgainCard">
             <source>Przyłóż kartę ponownie %s %s</source>
             <extracomment>Place card again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte erneut vorhalten %s %s</translation>
         </message>
         <message id="kRdToDallas">
             <source>do czytnika Dallas</source>
             <extracomment>to the Dallas iButton reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an den Dallas-Leser</translation>
         </message>
         <message id="kRdToHead">
             <source>do głowicy</source>
             <extracomment>to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an den Leser</translation>
         </message>
         <message id="kRdToTerminal">
             <source>do terminala</source>
             <extracomment>to the terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an das Terminal</translation>
         </message>
         <message id="kRdToWiegand">
             <source>do czytnika Wiegand</source>
             <extracomment>to the Wiegand reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an den Wiegand-Leser</translation>
         </message>
         <message id="kRdCardOk">
             <source>Karta może być dodana</source>
             <extracomment>Card may be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte kann hinzugefügt werden</translation>
         </message>
         <message id="kRdIButtonOk">
             <source>Pastylka może być dodana</source>
             <extracomment>iButton can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der iButton kann hinzugefügt werden</translation>
         </message>
         <message id="kRdOtherCard">
             <source>Przyłożono inną kartę/pastylkę</source>
             <extracomment>Incorrect card/iButton has been entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine andere Karte/ein anderer iButton wurde vorgehalten</translation>
         </message>
         <message id="kRdUnknownCard">
             <source>Nieznana karta</source>
             <extracomment>Unknown card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannte Karte</translation>
         </message>
         <message id="kRdUnknownIButton">
             <source>Nieznana pastylka</source>
             <extracomment>Unknown iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannter iButton</translation>
         </message>
         <message id="kRdRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen</translation>
         </message>
         <message id="kRdCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kRdConfirm">
             <source>Zatwierdź</source>
             <extracomment>Confirm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bestätigen</translation>
         </message>
         <message id="kRdRepeat">
             <source>Powtórz</source>
             <extracomment>Repeat</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiederholen</translation>
         </message>
         <message id="kRdSilent">
             <source>Moduł %d nie odpowiada</source>
             <extracomment>Module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d antwortet nicht</translation>
         </message>
         <message id="kRdJobRunning">
             <source>Odczyt niemożliwy: trwa przesyłanie danych do modułów</source>
             <extracomment>Reading impossible: data are being sent to the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen nicht möglich: Daten werden gerade an die Module gesendet</translation>
         </message>
         <message id="kRdEmptyId">
             <source>Identyfikator złożony z samych 00 lub FF nie jest kartą</source>
             <extracomment>An identifier of only 00 or FF is no card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Kennung nur aus 00 oder FF ist keine Karte</translation>
         </message>
         <message id="kRdLinkBusy">
             <source>Port jest używany przez inne okno</source>
             <extracomment>The port is used by another window</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Port wird von einem anderen Fenster verwendet</translation>
         </message>
         <message id="kRdPortClosed">
             <source>Port nie jest otwarty</source>
             <extracomment>The port is not open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Port ist nicht geöffnet</translation>
         </message>
         <message id="kRdConverterSilent">
             <source>Konwerter USB &lt;--&gt; RS485 nie odpowiada</source>
             <extracomment>The USB &lt;--&gt; RS485 converter does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Konverter USB &lt;--&gt; RS485 antwortet nicht</translation>
         </message>
         <message id="kRdSource">
             <source>Czytnik</source>
             <extracomment>Reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leser</translation>
         </message>
         <message id="kRdIdentifier">
             <source>Identyfikator</source>
             <extracomment>Identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung</translation>
         </message>
         <message id="kPhAddHint">
             <source>Dodanie fotografii użytkownika</source>
             <extracomment>Adding user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto hinzufügen</translation>
         </message>
         <message id="kPhDeleteHint">
             <source>Usunięcie fotografii użytkownika</source>
             <extracomment>Deleting user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto löschen</translation>
         </message>
         <message id="kPhFileError">
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen der Bilddatei!
+Die Datei ist beschädigt oder ihr Format wird nicht unterstützt.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto</translation>
         </message>
         <message id="kPhNoCamera">
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Kamera kann nicht gestartet werden!
+Prüfen Sie die Kabel und die installierten Gerätetreiber.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
             <extracomment>Video settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Videoeinstellungen</translation>
         </message>
         <message id="kPhCameraSettings">
             <source>Ustawienia kamery</source>
             <extracomment>Camera settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kameraeinstellungen</translation>
         </message>
         <message id="kPhScaling">
             <source>Skalowanie</source>
             <extracomment>Scaling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skalierung</translation>
         </message>
         <message id="kPhTakePhoto">
             <source>Zrób fotografię</source>
             <extracomment>Make a photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto aufnehmen</translation>
         </message>
         <message id="kPhCropping">
             <source>Kadrowanie</source>
             <extracomment>Cropping</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zuschneiden</translation>
         </message>
         <message id="kPhOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kPhCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kPhApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kPhPathTooLong">
             <source>Ścieżka pliku fotografii jest dłuższa niż 255 bajtów</source>
             <extracomment>The photo file path is longer than 255 bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Pfad der Fotodatei ist länger als 255 Bytes</translation>
         </message>
         <message id="kPhPathCodePage">
             <source>Ścieżka pliku fotografii zawiera znaki spoza strony kodowej</source>
             <extracomment>The photo file path holds characters outside the code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Pfad der Fotodatei enthält Zeichen außerhalb der Codepage</translation>
         </message>
         <message id="kPhFilterJpeg">
             <source>JPEG Image File (*.jpg)</source>
             <extracomment>JPEG Image File (*.jpg)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>JPEG-Bilddatei (*.jpg)</translation>
         </message>
         <message id="kPhFilterBmp">
             <source>Bitmaps (*.bmp)</source>
             <extracomment>Bitmaps (*.bmp)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bitmaps (*.bmp)</translation>
         </message>
         <message id="kPhOpenFilter">
             <source>Obrazy (*.jpg *.jpeg *.bmp *.png)</source>
             <extracomment>Images (*.jpg *.jpeg *.bmp *.png)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bilder (*.jpg *.jpeg *.bmp *.png)</translation>
         </message>
         <message id="kPhCameraHint">
             <source>Fotografia z kamery</source>
             <extracomment>Photo from the camera</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto von der Kamera</translation>
         </message>
         <message id="kUsrSyncTitle">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzersynchronisation</translation>
         </message>
         <message id="kUsrSyncStart">
             <source>Odczyt użytkowników zmienionych w modułach</source>
             <extracomment>Reading the users changed in the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen der in den Modulen geänderten Benutzer</translation>
         </message>
         <message id="kUsrSyncSummary">
             <source>%s: odczytano %d, dodano %d, zmieniono %d, bez zmian %d</source>
             <extracomment>%s: %d read, %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d gelesen, %d hinzugefügt, %d geändert, %d unverändert</translation>
         </message>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d Benutzer übersprungen: Das Benutzerlimit ist erreicht</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
             <extracomment>%s: error reading the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Fehler beim Lesen der Benutzer</translation>
         </message>
         <message id="kUsrSyncRenumberError">
             <source>%s: nie wysłano nowego numeru użytkownika %d</source>
             <extracomment>%s: the new number of user %d was not sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Die neue Nummer des Benutzers %d wurde nicht gesendet</translation>
         </message>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Die Liste der geänderten Benutzer wurde nicht gelöscht</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
             <extracomment>%s: synchronisation interrupted, nothing added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Synchronisation abgebrochen, nichts hinzugefügt</translation>
         </message>
         <message id="kUsrSyncEnd">
             <source>Koniec synchronizacji użytkowników</source>
             <extracomment>End of user synchronisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Benutzersynchronisation</translation>
         </message>
         <message id="kUsrSyncWriteQueued">
             <source>Zmienieni użytkownicy zostaną zapisani do pozostałych modułów</source>
             <extracomment>The changed users will be written to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die geänderten Benutzer werden in die übrigen Module geschrieben</translation>
         </message>
         <message id="kUsrSyncRenumbered">
             <source>%s: użytkownik %s otrzymał numer %d</source>
             <extracomment>%s: user %s got the number %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Benutzer %s hat die Nummer %d erhalten</translation>
         </message>
         <message id="kUsrCreateStopped">
             <source>Utworzono %d z %d użytkowników: przekroczono limit użytkowników.</source>
             <extracomment>%d of %d users created: the user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d von %d Benutzern angelegt: Das Benutzerlimit ist erreicht.</translation>
         </message>
         <message id="kUsrCreateDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardwerte</translation>
         </message>
         <message id="kUsrStateSynced">
             <source>zsynchronizowany</source>
             <extracomment>synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>synchronisiert</translation>
         </message>
         <message id="kUsrStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hinzuzufügen</translation>
         </message>
         <message id="kUsrStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bearbeitet</translation>
         </message>
         <message id="kUsrStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zu entfernen</translation>
         </message>
         <message id="kUsrStateWithdrawn">
             <source>wycofany</source>
             <extracomment>withdrawn</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zurückgezogen</translation>
         </message>
         <message id="kUsrStateOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status %d</translation>
         </message>
         <message id="kUsrCliSyncSaved">
             <source>Zapisano plik konfiguracji</source>
             <extracomment>Configuration file saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei gespeichert</translation>
         </message>
         <message id="kUsrCliSyncNoModule">
             <source>Brak modułu %d w konfiguracji</source>
             <extracomment>No module %d in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Modul %d in der Konfiguration</translation>
         </message>
         <message id="kUsrCliSyncWriting">
             <source>Zapis użytkowników do pozostałych modułów</source>
             <extracomment>Writing the users to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer werden in die übrigen Module geschrieben</translation>
         </message>
         <message id="kUfCaption">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kUfAll">
             <source>Wszyscy</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle</translation>
         </message>
         <message id="kUfNoGroup">
             <source>Nieprzypisani do grup</source>
             <extracomment>Not assigned to groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keiner Gruppe zugeordnet</translation>
         </message>
         <message id="kUfGroups">
             <source>Grupy</source>
             <extracomment>Groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppen</translation>
         </message>
         <message id="kUfFilter">
             <source>Filtr</source>
             <extracomment>Filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filter</translation>
         </message>
         <message id="kUfTitleAll">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Benutzer des Systems</translation>
         </message>
         <message id="kUfTitleNoGroup">
             <source>Użytkownicy z indywidualnymi parametrami</source>
             <extracomment>Users with individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer mit individuellen Parametern</translation>
         </message>
         <message id="kUfTitleGroups">
             <source>Grupy użytkowników</source>
             <extracomment>User groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzergruppen</translation>
         </message>
         <message id="kUfTitleGroup">
             <source>Parametry grupy</source>
             <extracomment>Group parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppenparameter</translation>
         </message>
         <message id="kUfTitleUser">
             <source>Dane użytkownika</source>
             <extracomment>User data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten</translation>
         </message>
         <message id="kUfTitleFilter">
             <source>Filtr użytkowników systemu</source>
             <extracomment>System user filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfilter</translation>
         </message>
         <message id="kUfUsersNumber">
             <source>Liczba użytkowników</source>
             <extracomment>Users number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Benutzer</translation>
         </message>
         <message id="kUfTabModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kUfSurname">
             <source>Nazwisko</source>
             <extracomment>Surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nachname</translation>
         </message>
         <message id="kUfFirstName">
             <source>Imię</source>
             <extracomment>First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorname</translation>
         </message>
         <message id="kUfName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kUfHintSurname">
             <source>Nazwisko użytkownika</source>
             <extracomment>The user's surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nachname des Benutzers</translation>
         </message>
         <message id="kUfHintFirstName">
             <source>Imię użytkownika</source>
             <extracomment>The user's first name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorname des Benutzers</translation>
         </message>
         <message id="kUfHintName">
             <source>Nazwa użytkownika (umieszczana w module)</source>
             <extracomment>User name (set in the module)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername (wird im Modul gespeichert)</translation>
         </message>
         <message id="kUfId">
             <source>ID użytkownika</source>
             <extracomment>User ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer-ID</translation>
         </message>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buchungsnr.</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kUfHasCard">
             <source>Użytkownik posiada kartę</source>
             <extracomment>The user has a card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat eine Karte</translation>
         </message>
         <message id="kUfHasIButton">
             <source>Użytkownik posiada pastylkę</source>
             <extracomment>The user has an iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat einen iButton</translation>
         </message>
         <message id="kUfNoCard">
             <source>Użytkownik nie ma karty/pastylki</source>
             <extracomment>The user has no card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat keine Karte/keinen iButton</translation>
         </message>
         <message id="kUfCode">
             <source>Kod użytkownika</source>
             <extracomment>User code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzercode</translation>
         </message>
         <message id="kUfShowCode">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeigen</translation>
         </message>
         <message id="kUfGroup">
             <source>Grupa</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe</translation>
         </message>
         <message id="kUfIndividual">
             <source>Parametry indywidualne</source>
             <extracomment>Individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Individuelle Parameter</translation>
         </message>
         <message id="kUfGroupButton">
             <source>Grupuj</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppieren</translation>
         </message>
         <message id="kUfMustChange">
             <source>Konieczność zmiany kodu</source>
             <extracomment>Necessity to change the access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codeänderung erforderlich</translation>
         </message>
         <message id="kUfApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kUfCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erkennung des Benutzercodes</translation>
         </message>
         <message id="kUfMustChangeLabel">
             <source>Użytkownik musi zmienić kod</source>
             <extracomment>User must change his code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer muss seinen Code ändern</translation>
         </message>
         <message id="kUfColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kUfColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesend</translation>
         </message>
         <message id="kUfColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kUfColLimit">
             <source>Limit wejść</source>
             <extracomment>Entries limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit</translation>
         </message>
         <message id="kUfColStatus">
             <source>Status</source>
             <extracomment>Status</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status</translation>
         </message>
         <message id="kUfHintAddress">
             <source>Adres modułu</source>
             <extracomment>Module address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduladresse</translation>
         </message>
         <message id="kUfHintPresent">
             <source>Użytkownik posiada/nie posiada uprawnienia dostępu</source>
             <extracomment>User is/is not authorized to access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat keine Zutrittsberechtigung</translation>
         </message>
         <message id="kUfHintModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulname</translation>
         </message>
         <message id="kUfHintSchedule">
             <source>Schemat tygodniowy przypisany do użytkownika</source>
             <extracomment>Weekly schedule assigned to the user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dem Benutzer zugewiesener Wochenzeitplan</translation>
         </message>
         <message id="kUfHintA">
             <source>Użytkownik posiada/nie posiada uprawnienia administratora</source>
             <extracomment>The user has/has not the administrator right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat kein Administratorrecht</translation>
         </message>
         <message id="kUfHintP">
             <source>Użytkownik posiada/nie posiada uprawnienia przełączania</source>
             <extracomment>The user has/has not the switching right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat kein Umschaltrecht</translation>
         </message>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
             <extracomment>The user has/has not the code change right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat kein Recht zur Codeänderung</translation>
         </message>
         <message id="kUfHintLimit">
             <source>Maksymalna ilość wejść</source>
             <extracomment>Maximum amount of entries</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maximale Anzahl der Zutritte</translation>
         </message>
         <message id="kUfAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kUfNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Zutritt</translation>
         </message>
         <message id="kUfLimitOff">
             <source>Wyłączony</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aus</translation>
         </message>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hinzuzufügen</translation>
         </message>
         <message id="kUfStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bearbeitet</translation>
         </message>
         <message id="kUfStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zu entfernen</translation>
         </message>
         <message id="kUfAddGroup">
             <source>Dodaj grupę</source>
             <extracomment>Add group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe hinzufügen</translation>
         </message>
         <message id="kUfGroupUsers">
             <source>Grupuj użytkowników</source>
             <extracomment>Group the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer gruppieren</translation>
         </message>
         <message id="kUfRemoveGroup">
             <source>Usuń grupę</source>
             <extracomment>Remove group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe entfernen</translation>
         </message>
         <message id="kUfAskRemoveGroup">
             <source>Czy na pewno chcesz usunąć grupę?</source>
             <extracomment>Delete the group?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie die Gruppe wirklich löschen?</translation>
         </message>
         <message id="kUfAddUser">
             <source>Dodaj użytkownika</source>
             <extracomment>Add user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hinzufügen</translation>
         </message>
         <message id="kUfRemoveUser">
             <source>Usuń użytkownika</source>
             <extracomment>Remove user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer entfernen</translation>
         </message>
         <message id="kUfSearch">
             <source>Szukaj</source>
             <extracomment>Search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suchen</translation>
         </message>
         <message id="kUfRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen</translation>
         </message>
         <message id="kUfHintRead">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer lesen</translation>
         </message>
         <message id="kUfAskRead">
             <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten aus den Modulen lesen?</translation>
         </message>
         <message id="kUfWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben</translation>
         </message>
         <message id="kUfHintWrite">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer schreiben</translation>
         </message>
         <message id="kUfAskWrite">
             <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten in die Module schreiben?</translation>
         </message>
         <message id="kUfReport">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht</translation>
         </message>
         <message id="kUfHintReport">
             <source>Raport o użytkownikach</source>
             <extracomment>Users report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerbericht</translation>
         </message>
         <message id="kUfEnableAll">
             <source>Włącz we wszystkich modułach</source>
             <extracomment>Enable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In allen Modulen einschalten</translation>
         </message>
         <message id="kUfDisableAll">
             <source>Wyłącz we wszystkich modułach</source>
             <extracomment>Disable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In allen Modulen ausschalten</translation>
         </message>
         <message id="kUfBadName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiger Benutzername</translation>
         </message>
         <message id="kUfBadCode">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code muss 4 bis 12 Ziffern haben</translation>
         </message>
         <message id="kUfCodeTaken">
             <source>Podany kod jest już w systemie!</source>
             <extracomment>Entered password already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der eingegebene Code ist bereits im System!</translation>
         </message>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die eingegebene Buchungsnummer existiert bereits</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
             <extracomment>Remove card for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte des Benutzers %s entfernen?</translation>
         </message>
         <message id="kUfAskRemoveIButton">
             <source>Czy usunąć pastylkę użytkownikowi %s</source>
             <extracomment>Remove iButton for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton des Benutzers %s entfernen?</translation>
         </message>
         <message id="kUfAdminFixed">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer mit ID 00001 kann nicht aus dem Modul entfernt werden. 
+Das Recht ADMINISTRATOR kann nicht ausgeschaltet,  
+und die Codeänderung nicht gesperrt werden.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
             <extracomment>Warning! Module supports Dallas iButtons and user has got a card.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung! Das Modul unterstützt Dallas-iButtons und der Benutzer hat eine Karte.</translation>
         </message>
         <message id="kUfIButtonInCardModule">
             <source>Uwaga! Użytkownik posiada pastylkę Dallas a w module jest wybrana karta.</source>
             <extracomment>Warning! Module supports proximity cards and user has got an Dallas iButton.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung! Das Modul unterstützt Karten und der Benutzer hat einen Dallas-iButton.</translation>
         </message>
         <message id="kUfAskDeleteUser">
             <source>Czy na pewno chcesz usunąć użytkownika %s?</source>
             <extracomment>Are you sure you want to delete user %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie den Benutzer %s wirklich löschen?</translation>
         </message>
         <message id="kUfAskDeleteUsers">
             <source>Czy na pewno chcesz usunąć zaznaczonych użytkowników?</source>
             <extracomment>Remove selected users?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgewählte Benutzer wirklich löschen?</translation>
         </message>
         <message id="kUfWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Warten</translation>
         </message>
         <message id="kUfFilterTitle">
             <source>Filtrowanie, szukanie użytkowników</source>
             <extracomment>Filter, user search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtern, Benutzer suchen</translation>
         </message>
         <message id="kUfHintFilterName">
             <source>Filtrowanie wg nazwy użytkownika</source>
             <extracomment>Filter by user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Benutzername filtern</translation>
         </message>
         <message id="kUfHintFilterId">
             <source>Filtrowanie wg nr ID</source>
             <extracomment>Filter by ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach ID-Nummer filtern</translation>
         </message>
         <message id="kUfAllModules">
             <source>We wszystkich modułach</source>
             <extracomment>In all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In allen Modulen</translation>
         </message>
         <message id="kUfHintCardSearch">
             <source>Szukanie użytkownika na podstawie karty</source>
             <extracomment>Searching for user by card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer anhand der Karte suchen</translation>
         </message>
         <message id="kUfHintCloseFilter">
             <source>Wyłączenie filtru</source>
             <extracomment>Switch the filter off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filter ausschalten</translation>
         </message>
         <message id="kUfRemarks">
             <source>Uwagi</source>
             <extracomment>Remarks</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bemerkungen</translation>
         </message>
         <message id="kUfBadGroupName">
             <source>Wprowadź poprawną nazwę grupy</source>
             <extracomment>Type correct group name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie einen gültigen Gruppennamen ein!</translation>
         </message>
         <message id="kUfReportParams">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Berichtsparameter</translation>
         </message>
         <message id="kUfSortIdAsc">
             <source>Sortuj wg ID rosnąco</source>
             <extracomment>Sort by ID ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach ID aufsteigend</translation>
         </message>
         <message id="kUfSortIdDesc">
             <source>Sortuj wg ID malejąco</source>
             <extracomment>Sort by ID descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach ID absteigend</translation>
         </message>
         <message id="kUfSortNameAsc">
             <source>Sortuj wg nazwy rosnąco</source>
             <extracomment>Sort by name ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Name aufsteigend</translation>
         </message>
         <message id="kUfSortNameDesc">
             <source>Sortuj wg nazwy malejąco</source>
             <extracomment>Sort by name descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Name absteigend</translation>
         </message>
         <message id="kUfAddCard">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kUfRemoveCard">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kUfPhoto">
             <source>Zdjęcie</source>
             <extracomment>Photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto</translation>
         </message>
         <message id="kUfReadCard">
             <source>Odczyt karty</source>
             <extracomment>Read card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte lesen</translation>
         </message>
         <message id="kUfSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kUfNameComma">
             <source>Nazwisko, Imię</source>
             <extracomment>Surname, First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nachname, Vorname</translation>
         </message>
         <message id="kUfCardOrIButton">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton</translation>
         </message>
         <message id="kUfModuleList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulliste</translation>
         </message>
         <message id="kUfProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmpasswort</translation>
         </message>
         <message id="kUfBadProgramPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Falsches Programmpasswort</translation>
         </message>
         <message id="kUfReportCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht wird erstellt</translation>
         </message>
         <message id="kUfNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Im System wurde kein PDF-Betrachter gefunden</translation>
         </message>
         <message id="kUfReportFailed">
             <source>Nie można utworzyć raportu</source>
             <extracomment>Cannot create the report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht kann nicht erstellt werden</translation>
         </message>
         <message id="kUcTitle">
             <source>Dodawanie użytkowników</source>
             <extracomment>Adding users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hinzufügen</translation>
         </message>
         <message id="kUcCount">
             <source>Liczba nowych użytkowników</source>
             <extracomment>Number of new users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl neuer Benutzer</translation>
         </message>
         <message id="kUcTemplate">
             <source>Ustawienia jak </source>
             <extracomment>Settings as</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Einstellungen wie </translation>
         </message>
         <message id="kUcCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kUcNoCode">
             <source>Brak kodu</source>
             <extracomment>Lack of code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Code</translation>
         </message>
         <message id="kUcUserIdCode">
             <source>Nr ID użytkownika</source>
             <extracomment>User ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer-ID-Nummer</translation>
         </message>
         <message id="kUcRandomCode">
             <source>Wygeneruj losowo</source>
             <extracomment>Random generate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zufällig erzeugen</translation>
         </message>
         <message id="kUcDigits">
             <source>Liczba cyfr kodu</source>
             <extracomment>Number of code digits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Codeziffern</translation>
         </message>
         <message id="kUcCreate">
             <source>Utwórz</source>
             <extracomment>Create</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anlegen</translation>
         </message>
     </context>
     <context>
@@ -3600,287 +3625,287 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvGranted">
             <source>%s uprawnione %s</source>
             <extracomment>Access granted - %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt - %s %s</translation>
         </message>
         <message id="kEvEntryWord">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kEvExitWord">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kEvThroughOpenDoor">
             <source>przy otwartych drzwiach</source>
             <extracomment>through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bei offener Tür</translation>
         </message>
         <message id="kEvResigned">
             <source>Rezygnacja z %s %s</source>
             <extracomment>Access granted - %s %s. Door not opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt - %s %s. Tür nicht geöffnet.</translation>
         </message>
         <message id="kEvOfEntry">
             <source>wejścia</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kEvOfExit">
             <source>wyjścia</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kEvButtonOpen">
             <source>Otwarcie drzwi przy pomocy przycisku nr %s</source>
             <extracomment>Door unlocking using button no %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Türöffnung mit Taster Nr. %s</translation>
         </message>
         <message id="kEvForcedEntry">
             <source> Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Gewaltsames Öffnen</translation>
         </message>
         <message id="kEvOutOfSchedule">
             <source>Próba otwarcia niezgodna z harmonogramem dostępu</source>
             <extracomment>Attempt to unlock out of schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Öffnungsversuch außerhalb des Zeitplans</translation>
         </message>
         <message id="kEvClosedAfterForced">
             <source>Zamknięcie drzwi po siłowym wejściu</source>
             <extracomment>Closing door after forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür nach gewaltsamem Öffnen geschlossen</translation>
         </message>
         <message id="kEvClosedLongOpen">
             <source>Zamknięcie długo otwartych drzwi</source>
             <extracomment>Close too long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zu lange offene Tür geschlossen</translation>
         </message>
         <message id="kEvLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kEvPassOpenDoor">
             <source>Przejście przy otwartych drzwiach</source>
             <extracomment>Passage through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang bei offener Tür</translation>
         </message>
         <message id="kEvPassFireAlarm">
             <source>Przejście przy otwartych drzwiach (alarm pożarowy)</source>
             <extracomment>Passage through opened door (fire alarm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang bei offener Tür (Feueralarm)</translation>
         </message>
         <message id="kEvDenied">
             <source>Odmowa dostępu - %s. %s %s</source>
             <extracomment>Access denied - %s %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert - %s. %s %s</translation>
         </message>
         <message id="kEvEntry">
             <source>wejście</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kEvExit">
             <source>wyjście</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kEvDotDoorBlocked">
             <source>. Przejście zablokowane</source>
             <extracomment>. Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Durchgang gesperrt</translation>
         </message>
         <message id="kEvDeniedShort">
             <source>Odmowa dostępu - %s.</source>
             <extracomment>Access denied - %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert - %s.</translation>
         </message>
         <message id="kEvDeviceTamper">
             <source>Sabotaż urządzenia</source>
             <extracomment>Device tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gerätesabotage</translation>
         </message>
         <message id="kEvTerminalWord">
             <source>terminal</source>
             <extracomment>terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal</translation>
         </message>
         <message id="kEvTamperEnd">
             <source>Koniec sabotażu</source>
             <extracomment>Tamper restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Sabotage</translation>
         </message>
         <message id="kEvNoReader">
             <source>Brak głowicy</source>
             <extracomment>Lack of reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Leser</translation>
         </message>
         <message id="kEvInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informationseingang</translation>
         </message>
         <message id="kEvBufferInfo">
             <source>Informacja o stanie bufora zdarzeń</source>
             <extracomment>Event buffer information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status des Ereignispuffers</translation>
         </message>
         <message id="kEvBuffer50">
             <source>bufor pełen w 50%</source>
             <extracomment>buffer filled in 50%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puffer zu 50% voll</translation>
         </message>
         <message id="kEvBuffer90">
             <source>bufor pełen w 90%</source>
             <extracomment>buffer filled in 90%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puffer zu 90% voll</translation>
         </message>
         <message id="kEvUnblocking">
             <source>%s odblokowania przejścia</source>
             <extracomment>%s of door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s der Durchgangsentsperrung</translation>
         </message>
         <message id="kEvStart">
             <source>Włączenie</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn</translation>
         </message>
         <message id="kEvEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende</translation>
         </message>
         <message id="kEvModuleRestart">
             <source>Restart modułu</source>
             <extracomment>Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulneustart</translation>
         </message>
         <message id="kEvProgram">
             <source>program</source>
             <extracomment>program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programm</translation>
         </message>
         <message id="kEvBlocking">
             <source>%s zablokowania przejścia</source>
             <extracomment>%s of door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s der Durchgangssperrung</translation>
         </message>
         <message id="kEvUserChange">
             <source>%s użytkownika</source>
             <extracomment>%s user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s eines Benutzers</translation>
         </message>
         <message id="kEvAdding">
             <source>Dodanie</source>
             <extracomment>Adding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kEvRemoving">
             <source>Usunięcie</source>
             <extracomment>Removing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kEvModifying">
             <source>Modyfikacja parametrów</source>
             <extracomment>Modification of parameters of</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Parameter</translation>
         </message>
         <message id="kEvConfigChange">
             <source>Zmiana konfiguracji modułu</source>
             <extracomment>Module configuration change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Modulkonfiguration</translation>
         </message>
         <message id="kEvServiceMode">
             <source>%s trybu serwisowego</source>
             <extracomment>%s of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s des Servicemodus</translation>
         </message>
         <message id="kEvNewTime">
             <source>Ustawienie nowego czasu </source>
             <extracomment>Setting new time </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Zeit eingestellt </translation>
         </message>
         <message id="kEvClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhrausfall</translation>
         </message>
         <message id="kEvNewTimeCommand">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehl zum Stellen der Zeit</translation>
         </message>
         <message id="kEvKeypadRestart">
             <source>Restart manipulatora/klawiatury</source>
             <extracomment>Keypad restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neustart der Tastatur</translation>
         </message>
         <message id="kEvNoKeypad">
             <source>Brak manipulatora/klawiatury</source>
             <extracomment>Lack of keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Tastatur</translation>
         </message>
         <message id="kEvKeypadDetected">
             <source>Wykryto manipulator/klawiaturę</source>
             <extracomment>Keypad detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tastatur erkannt</translation>
         </message>
         <message id="kEvGrantedNoDoor">
             <source>%s uprawnione bez kontroli stanu drzwi</source>
             <extracomment>Access granted - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt - %s. Türzustand wird nicht überwacht</translation>
         </message>
         <message id="kEvDeniedNoDoor">
             <source>Odmowa dostępu - %s. Bez kontroli stanu drzwi</source>
             <extracomment>Access denied - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert - %s. Türzustand wird nicht überwacht</translation>
         </message>
         <message id="kEvAntiPassbackReset">
             <source>Skasowanie flagi Anti Passback</source>
             <extracomment>Anti Passback reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Passback zurückgesetzt</translation>
         </message>
         <message id="kEvKeypadTamper">
             <source>Sabotaż manipulatora/klawiatury</source>
             <extracomment>Keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage der Tastatur</translation>
         </message>
         <message id="kEvKeypadTamperEnd">
             <source>Koniec sabotażu manipulatora/klawiatury</source>
             <extracomment>End of keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Sabotage der Tastatur</translation>
         </message>
         <message id="kEvFireUnblock">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feuer - Durchgang entsperren</translation>
         </message>
         <message id="kEvAlarmBlock">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm - Durchgang sperren</translation>
         </message>
         <message id="kEvBell">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klingelsignal</translation>
         </message>
         <message id="kEvAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzausfall AC</translation>
         </message>
         <message id="kEvAcRestored">
             <source>Przywrócono zasilanie AC</source>
             <extracomment>AC supply restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzversorgung AC wiederhergestellt</translation>
         </message>
         <message id="kEvLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku entladen</translation>
         </message>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
