@@ -3910,897 +3910,897 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
             <extracomment>Battery OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku geladen</translation>
         </message>
         <message id="kEvSummerEnded">
             <source>Zmiana czasu z letniego na zimowy</source>
             <extracomment>Summer time ended</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umstellung von Sommer- auf Winterzeit</translation>
         </message>
         <message id="kEvSummerStarted">
             <source>Zmiana czasu z zimowego na letni</source>
             <extracomment>Summer time started</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umstellung von Winter- auf Sommerzeit</translation>
         </message>
         <message id="kEvTerminalUnblocked">
             <source>Odblokowanie terminala</source>
             <extracomment>Terminal unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal entsperrt</translation>
         </message>
         <message id="kEvAntiScannerEnd">
             <source>Koniec funkcji Antyskaner</source>
             <extracomment>End of Anti-Scanner function</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Anti-Scanner-Funktion</translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
             <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert, Zutrittslimit überschritten</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>
             <extracomment>!!! EVENTS DISCONTINUITY !!!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>!!! EREIGNISLÜCKE !!!</translation>
         </message>
         <message id="kEvPassage">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kEvAntiScanner">
             <source>Anty-Skaner</source>
             <extracomment>Anti-Scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Scanner</translation>
         </message>
         <message id="kEvFiveAttempts">
             <source>Było 5 prób użycia nieznanego identyfikatora</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 Versuche mit unbekannter Kennung</translation>
         </message>
         <message id="kEvIButton">
             <source>pastylka %s</source>
             <extracomment>iButton %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton %s</translation>
         </message>
         <message id="kEvReaderDetected">
             <source>Wykryto głowicę</source>
             <extracomment>Reader detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leser erkannt</translation>
         </message>
         <message id="kEvTerminalN">
             <source>terminal %s</source>
             <extracomment>terminal %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s</translation>
         </message>
         <message id="kEvModuleWord">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kEvRestartCommand">
             <source>Polecenie restartu modułu</source>
             <extracomment>Module restart command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehl zum Modulneustart</translation>
         </message>
         <message id="kEvCodeChange">
             <source>Zmiana kodu użytkownika</source>
             <extracomment>User code change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung des Benutzercodes</translation>
         </message>
         <message id="kEvCodeChangeAdmin">
             <source>Zmiana kodu użytkownika przy asyście administratora</source>
             <extracomment>Change user code with administrator assistance</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung des Benutzercodes mit Hilfe des Administrators</translation>
         </message>
         <message id="kEvCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erkennung des Benutzercodes</translation>
         </message>
         <message id="kEvCodeRecognised">
             <source>Trafiono kod użytkownika</source>
             <extracomment>User access code recognized</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzercode erkannt</translation>
         </message>
         <message id="kEvIdChange">
             <source>Zmiana ID użytkownika</source>
             <extracomment>User ID change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Benutzer-ID</translation>
         </message>
         <message id="kEvTerminalCap">
             <source>Terminal</source>
             <extracomment>Terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal</translation>
         </message>
         <message id="kEvInput1">
             <source>wejście nr 1</source>
             <extracomment>input 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang 1</translation>
         </message>
         <message id="kEvInput2">
             <source>wejście nr 2</source>
             <extracomment>input 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang 2</translation>
         </message>
         <message id="kEvInput3">
             <source>wejście nr 3</source>
             <extracomment>input 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang 3</translation>
         </message>
         <message id="kEvInput4">
             <source>wejście nr 4</source>
             <extracomment>input No. 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang Nr. 4</translation>
         </message>
         <message id="kEvInput5">
             <source>wejście nr 5</source>
             <extracomment>input No. 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang Nr. 5</translation>
         </message>
         <message id="kEvDoorUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas-Leser %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
             <extracomment>terminal %s card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s Karte</translation>
         </message>
         <message id="kEvTerminalCode">
             <source>terminal %s kod</source>
             <extracomment>terminal %s code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s Code</translation>
         </message>
         <message id="kEvTerminalCardCode">
             <source>terminal %s karta + kod</source>
             <extracomment>terminal %s card + code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s Karte + Code</translation>
         </message>
         <message id="kEvAtOpenDoor">
             <source>przy otwartych drzwiach </source>
             <extracomment>at open door </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bei offener Tür </translation>
         </message>
         <message id="kEvAntiPassback">
             <source>Anti passback</source>
             <extracomment>Anti passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Passback</translation>
         </message>
         <message id="kEvOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bereitschaft</translation>
         </message>
         <message id="kEvInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang %d</translation>
         </message>
         <message id="kEvDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Durchgang gesperrt</translation>
         </message>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schleuse</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
             <extracomment>Time parameter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitparameter</translation>
         </message>
         <message id="kEvUnknownUser">
             <source>Użytkownik o  id %00000.5d</source>
             <extracomment>User with  id %00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer mit  ID %00000.5d</translation>
         </message>
         <message id="kEvConfigOpened">
             <source>Otwarcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei geöffnet</translation>
         </message>
         <message id="kEvConfigClosed">
             <source>Zamknięcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei geschlossen</translation>
         </message>
         <message id="kEvDataReadout">
             <source>Odczyt danych</source>
             <extracomment>Data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten lesen</translation>
         </message>
         <message id="kEvDataSaving">
             <source>Zapis danych</source>
             <extracomment>Data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten schreiben</translation>
         </message>
         <message id="kEvSystemIdChanged">
             <source>Zmieniono identyfikator systemu</source>
             <extracomment>System identifier changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung geändert</translation>
         </message>
         <message id="kEvAlarmHandled">
             <source>Obsłużenie alarmu</source>
             <extracomment>Alarm checking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm bearbeitet</translation>
         </message>
         <message id="kEvStoreFailed">
             <source>Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w modułach i zostaną odczytane ponownie.</source>
             <extracomment>The event database %s does not take events: %s. Events not stored stay in the modules and will be read again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Ereignisdatenbank %s nimmt keine Ereignisse an: %s. Nicht gespeicherte Ereignisse bleiben in den Modulen und werden erneut gelesen.</translation>
         </message>
         <message id="kEvMemoryOverrun">
             <source>Nadpisane w pamięci modułu nieodczytane zdarzenia: %d</source>
             <extracomment>Unread events overwritten in the module memory: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Im Modulspeicher überschriebene ungelesene Ereignisse: %d</translation>
         </message>
         <message id="kEvUnknownKind">
             <source>Nieznane zdarzenie (kod %d)</source>
             <extracomment>Unknown event (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekanntes Ereignis (Code %d)</translation>
         </message>
         <message id="kEvUnknownDetail">
             <source>%s (kod %d)</source>
             <extracomment>%s (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Code %d)</translation>
         </message>
         <message id="kEvProgramEvent">
             <source>Zdarzenie programu</source>
             <extracomment>Program event</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmereignis</translation>
         </message>
         <message id="kKindGranted">
             <source> Przejście uprawnione</source>
             <extracomment> Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zutritt gewährt</translation>
         </message>
         <message id="kKindResigned">
             <source> Rezygnacja z przejścia</source>
             <extracomment> Access granted. Door not opened. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zutritt gewährt, Tür nicht geöffnet </translation>
         </message>
         <message id="kKindButton">
             <source> Przejście uprawnione po użyciu przycisku</source>
             <extracomment> Authorized open after door unlocking by using a button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zutritt nach Öffnen mit Taster</translation>
         </message>
         <message id="kKindForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kKindDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert</translation>
         </message>
         <message id="kKindFiveAttempts">
             <source>5 prób użycia nieznanego identyfikatora</source>
             <extracomment> 5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 Versuche mit unbekannter Kennung</translation>
         </message>
         <message id="kKindModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulsabotage</translation>
         </message>
         <message id="kKindInfoInput">
             <source> Uaktywnienie wejścia informacyjnego</source>
             <extracomment> Information input triggered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Informationseingang ausgelöst</translation>
         </message>
         <message id="kKindUnblocking">
             <source> Włączenie/wyłączenie odblokowania przejścia</source>
             <extracomment>Door unblocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Entsperrung des Durchgangs ein/aus</translation>
         </message>
         <message id="kKindRestart">
             <source> Restart modułu</source>
             <extracomment> Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Modulneustart</translation>
         </message>
         <message id="kKindBlocking">
             <source> Włączenie/wyłączenie zablokowania przejścia</source>
             <extracomment>Door blocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Sperrung des Durchgangs ein/aus</translation>
         </message>
         <message id="kKindUsersData">
             <source> Dane użytkowników</source>
             <extracomment>Users data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Benutzerdaten</translation>
         </message>
         <message id="kKindServiceMode">
             <source> Włączenie/wyłączenie trybu serwisowego</source>
             <extracomment> Service mode start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Servicemodus ein/aus</translation>
         </message>
         <message id="kKindClock">
             <source> Zegar</source>
             <extracomment> Clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Uhr</translation>
         </message>
         <message id="kKindTerminalState">
             <source> Stan terminala</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Terminalzustand</translation>
         </message>
         <message id="kKindAcState">
             <source> Stan zasilania sieciowego</source>
             <extracomment>AC power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zustand der Netzversorgung</translation>
         </message>
         <message id="kKindBatteryState">
             <source>Stan akumulatora</source>
             <extracomment>Battery state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akkuzustand</translation>
         </message>
         <message id="kSelectAll">
             <source>Zaznacz wszystko</source>
             <extracomment>Select all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle auswählen</translation>
         </message>
         <message id="kDeselectAll">
             <source>Odznacz wszystko</source>
             <extracomment>Deselect all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle abwählen</translation>
         </message>
         <message id="kEvColDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datum</translation>
         </message>
         <message id="kEvColTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit</translation>
         </message>
         <message id="kEvColEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kEvColUser">
             <source>Użytkownik</source>
             <extracomment>User</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kEvColDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kEvColModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulname</translation>
         </message>
         <message id="kEvColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buchungsnr.</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
             <extracomment>E</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E</translation>
         </message>
         <message id="kEvColU">
             <source>U</source>
             <extracomment>U</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>U</translation>
         </message>
         <message id="kEvColS">
             <source>S</source>
             <extracomment>S</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>S</translation>
         </message>
         <message id="kEvWaitTitle">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Warten</translation>
         </message>
         <message id="kEvOpeningDatabase">
             <source>Trwa otwieranie bazy zdarzeń</source>
             <extracomment>Loading data from database</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisdatenbank wird geöffnet</translation>
         </message>
         <message id="kEvFilterOn">
             <source>Filtr zdarzeń włączony</source>
             <extracomment>Event filter enabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfilter eingeschaltet</translation>
         </message>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignistypen: %d von %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
             <extracomment>Users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer: %s</translation>
         </message>
         <message id="kEvFilterUserList">
             <source>Użytkownicy z listy: %d, grupy: %d</source>
             <extracomment>Users from the list: %d, groups: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer aus der Liste: %d, Gruppen: %d</translation>
         </message>
         <message id="kEvFilterModules">
             <source>Moduły: %s</source>
             <extracomment>Modules: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module: %s</translation>
         </message>
         <message id="kEvFilterFrom">
             <source>Od %s</source>
             <extracomment>From %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Von %s</translation>
         </message>
         <message id="kEvFilterTo">
             <source>Do %s</source>
             <extracomment>To %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bis %s</translation>
         </message>
         <message id="kEvSelectEvents">
             <source>Wybierz zdarzenia!</source>
             <extracomment>Select events!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse auswählen!</translation>
         </message>
         <message id="kEvAllSystemUsers">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Benutzer des Systems</translation>
         </message>
         <message id="kEvNewFilter">
             <source>Nowy filtr</source>
             <extracomment>New filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neuer Filter</translation>
         </message>
         <message id="kEvChooseFilter">
             <source>Wybierz filtr</source>
             <extracomment>Choose a filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filter wählen</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
             <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
             <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfilter &quot;%s&quot; löschen?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
             <extracomment>Total events number: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Gesamtzahl der Ereignisse: </translation>
         </message>
         <message id="kEvMemoryFile">
             <source>%s (Memory:%d) --&gt; File:%s</source>
             <extracomment>%s (Memory:%d) --&gt; File:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Speicher:%d) --&gt; Datei:%s</translation>
         </message>
         <message id="kEvToReadLabel">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Anzahl abzurufender Ereignisse: </translation>
         </message>
         <message id="kEvTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfolgen</translation>
         </message>
         <message id="kEvTrackingHint">
             <source>Włączenie/wyłączenie śledzenia zdarzeń</source>
             <extracomment>Events tracking enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisverfolgung ein-/ausschalten</translation>
         </message>
         <message id="kEvReadoutHint">
             <source>Włączenie/wyłączenie pobierania zdarzeń</source>
             <extracomment>Events readout enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisabruf ein-/ausschalten</translation>
         </message>
         <message id="kEvMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kEvMenuFilter">
             <source>Filtr zdarzeń</source>
             <extracomment>Event filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfilter</translation>
         </message>
         <message id="kEvMenuBackup">
             <source>Eksportuj</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportieren</translation>
         </message>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfarben</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kEvMenuExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse im Format %s exportieren</translation>
         </message>
         <message id="kEvMenuToRead">
             <source>Zdarzenia do pobrania</source>
             <extracomment>Events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abzurufende Ereignisse</translation>
         </message>
         <message id="kEvMenuPresence">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsbericht</translation>
         </message>
         <message id="kEvMenuPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitskontrolle</translation>
         </message>
         <message id="kEvMenuPreview">
             <source>Podgląd</source>
             <extracomment>Preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorschau</translation>
         </message>
         <message id="kEvMenuUserPreview">
             <source>Podgląd użytkownika</source>
             <extracomment>User preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzervorschau</translation>
         </message>
         <message id="kEvMenuReports">
             <source>Raporty</source>
             <extracomment>Reports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Berichte</translation>
         </message>
         <message id="kEvMenuMakeReport">
             <source>Wykonaj raport</source>
             <extracomment>Make a report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht erstellen</translation>
         </message>
         <message id="kEvMenuArchive">
             <source>Eksport do archiwum</source>
             <extracomment>Export to the archive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export ins Archiv</translation>
         </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Anzahl abzurufender Ereignisse: </translation>
         </message>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignistypen</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
             <extracomment>Invert selection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auswahl umkehren</translation>
         </message>
         <message id="kEvApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kEvReset">
             <source>Resetuj</source>
             <extracomment>Reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zurücksetzen</translation>
         </message>
         <message id="kEvCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kEvSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Speichern</translation>
         </message>
         <message id="kEvDelete">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kEvUsersBox">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kEvModulesBox">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kEvFromDate">
             <source>Od</source>
             <extracomment>From</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Von</translation>
         </message>
         <message id="kEvToDate">
             <source>Do</source>
             <extracomment>To</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bis</translation>
         </message>
         <message id="kEvProgramEvents">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmereignisse</translation>
         </message>
         <message id="kEvWindowTitle">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kEvDateRange">
             <source>Zakres dat</source>
             <extracomment>Date range</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datumsbereich</translation>
         </message>
         <message id="kEvSavedFilters">
             <source>Zapisane filtry</source>
             <extracomment>Saved filters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gespeicherte Filter</translation>
         </message>
         <message id="kEvCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kEvExcel">
             <source>Excel</source>
             <extracomment>Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel</translation>
         </message>
         <message id="kAlDoorOpenLong">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kAlDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Durchgang gesperrt</translation>
         </message>
         <message id="kAlForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kAlScan">
             <source>Próba skanowania</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scanversuch</translation>
         </message>
         <message id="kAlService">
             <source>Włączenie trybu serwisowego</source>
             <extracomment>Start of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Servicemodus eingeschaltet</translation>
         </message>
         <message id="kAlClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhrausfall</translation>
         </message>
         <message id="kAlNoTerminal">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal nicht vorhanden</translation>
         </message>
         <message id="kAlModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulsabotage</translation>
         </message>
         <message id="kAlBuf50">
             <source>Bufor zdarzeń zapełniony w 50%</source>
             <extracomment>Event log 50% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignispuffer zu 50% voll</translation>
         </message>
         <message id="kAlBuf90">
             <source>Bufor zdarzeń zapełniony w 90%</source>
             <extracomment>Event log 90% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignispuffer zu 90% voll</translation>
         </message>
         <message id="kAlDoorUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt</translation>
         </message>
         <message id="kAlAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzausfall AC</translation>
         </message>
         <message id="kAlLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku entladen</translation>
         </message>
         <message id="kAlNoBattery">
             <source>Brak akumulatora</source>
             <extracomment>Lack of battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Akku</translation>
         </message>
         <message id="kAlDoorOpen">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür offen</translation>
         </message>
         <message id="kAlTerminalTamper">
             <source>Sabotaż terminala</source>
             <extracomment>Keypad/reader tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminalsabotage</translation>
         </message>
         <message id="kAlOutput1">
             <source>Wyjście 1</source>
             <extracomment>Output 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang 1</translation>
         </message>
         <message id="kAlOutput2">
             <source>Wyjście 2</source>
             <extracomment>Output 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang 2</translation>
         </message>
         <message id="kAlRelay">
             <source>Przekaźnik</source>
             <extracomment>Relay</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais</translation>
         </message>
         <message id="kAlPowerGroup">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stromversorgung</translation>
         </message>
         <message id="kAlTerminalsGroup">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminalzustand</translation>
         </message>
         <message id="kAlDoorGroup">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgangszustand</translation>
         </message>
         <message id="kAlIoGroup">
             <source>Stan wejść, wyjść, przekaźnika</source>
             <extracomment>Inputs, outputs, relay state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge, Ausgänge, Relais</translation>
         </message>
         <message id="kAlWindowCaption">
             <source>Sygnalizacja stanow alarmowych</source>
             <extracomment>Alarm state signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisierung von Alarmzuständen</translation>
         </message>
         <message id="kAlNoSoundDevice">
             <source>Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie</source>
             <extracomment>No sound device – signalling on the screen only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Audiogerät - Signalisierung nur auf dem Bildschirm</translation>
         </message>
         <message id="kAlPopupSetting">
             <source>Pokaż okno przy alarmie</source>
             <extracomment>Show the window on an alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fenster bei Alarm anzeigen</translation>
         </message>
         <message id="kAlSoundSetting">
             <source>Sygnalizacja dźwiękowa</source>
             <extracomment>Sound signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akustische Signalisierung</translation>
         </message>
         <message id="kAlSoundFile">
             <source>Plik dźwięku</source>
             <extracomment>Sound file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tondatei</translation>
         </message>
         <message id="kAlWavFilter">
             <source>Plik (*.wav)</source>
             <extracomment>File (*.wav)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei (*.wav)</translation>
         </message>
         <message id="kAlAcknowledgeHint">
             <source>Potwierdź</source>
             <extracomment>Acknowledge</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quittieren</translation>
         </message>
         <message id="kAlAlarmModules">
             <source>Moduły z niepotwierdzonymi alarmami</source>
             <extracomment>Modules with unacknowledged alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module mit nicht quittierten Alarmen</translation>
         </message>
         <message id="kAlNotifyBody">
             <source>Moduł %d  %s</source>
             <extracomment>Module %d  %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d  %s</translation>
         </message>
         <message id="kAlChooseSound">
             <source>Wybierz dźwięk alarmu</source>
             <extracomment>Choose the alarm sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmton wählen</translation>
         </message>
         <message id="kAlSettingsGroup">
             <source>Sygnalizacja</source>
             <extracomment>Signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisierung</translation>
         </message>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht abgespielt werden; der eingebaute Ton wird abgespielt</translation>
         </message>
         <message id="kCentralProgressNotSite">
             <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
             <extracomment>the progress row of source %s is not this site's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fortschrittszeile der Quelle %s gehört nicht zu diesem Objekt</translation>
         </message>
         <message id="kCentralDiverged">
             <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
             <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lokale Zeile %d ist nicht die als Marke gespeicherte Zeile (Datenbank wiederhergestellt, ersetzt oder geändert)</translation>
         </message>
         <message id="kCentralMarkBack">
             <source>znacznik źródła %s cofnął się</source>
             <extracomment>the mark of source %s went back</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Marke der Quelle %s ist zurückgegangen</translation>
         </message>
         <message id="kCentralLocalUnreadable">
             <source>nie można odczytać bazy zdarzeń</source>
             <extracomment>the event database cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank kann nicht gelesen werden</translation>
         </message>
         <message id="kCentralGroup">
             <source>Centralny magazyn zdarzeń</source>
             <extracomment>Central event store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentraler Ereignisspeicher</translation>
         </message>
         <message id="kCentralConninfo">
             <source>Połączenie (conninfo):</source>
             <extracomment>Connection (conninfo):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbindung (conninfo):</translation>
         </message>
         <message id="kCentralPushOn">
             <source>Wysyłaj zdarzenia do magazynu centralnego</source>
             <extracomment>Push the events into the central store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse an den zentralen Speicher senden</translation>
         </message>
         <message id="kCentralPasswordRefused">
             <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
             <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Verbindungstext enthält ein Passwort. Legen Sie das Passwort in ~/.pgpass ab oder verwenden Sie ein Client-Zertifikat; die Einstellungen des zentralen Speichers wurden nicht gespeichert.</translation>
         </message>
         <message id="kCentralStatusWaiting">
             <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
             <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentrale: %d Ereignis wartet|Zentrale: %d Ereignisse warten</translation>
         </message>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentrale: Verbindung wird aufgebaut</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>
             <extracomment>%s; last error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; letzter Fehler: %s</translation>
         </message>
         <message id="kCentralStatusSent">
             <source>Centrala: wszystko wysłane</source>
             <extracomment>Central store: every event sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentrale: alles gesendet</translation>
         </message>
     </context>
     <context>
@@ -4808,12 +4808,12 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         <message id="kSchDailyLimit">
             <source>Wyczerpano limit schematów dziennych!</source>
             <extracomment>Daily schedule limit exhausted!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Tagespläne ist erschöpft!</translation>
         </message>
         <message id="kSchExists">
             <source>Podany schemat czasowy już istnieje</source>
             <extracomment>Entered schedule already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der eingegebene Zeitplan existiert bereits</translation>
         </message>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
@@ -4823,43 +4823,44 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
             <extracomment>Remove daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan entfernen?</translation>
         </message>
         <message id="kSchFrameNotAdded">
             <source>Nie można dodać ramki czasowej</source>
             <extracomment>Time slot cennot be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster kann nicht hinzugefügt werden</translation>
         </message>
         <message id="kSchFrameCounters">
             <source>Liczba ramek czasowych %d   pozostało wolnych %d</source>
             <extracomment>Number of time slots %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Zeitfenster %d   noch frei %d</translation>
         </message>
         <message id="kSchDailyMissing">
             <source>Schemat dzienny %d nie istnieje</source>
             <extracomment>Daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d existiert nicht</translation>
         </message>
         <message id="kSchFrameMissing">
             <source>Ramka %d nie istnieje</source>
             <extracomment>Frame %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d existiert nicht</translation>
         </message>
         <message id="kSchInvalidTime">
             <source>Niepoprawny czas ramki (od 00:00 do 23:59, do najpóźniej 24:00)</source>
             <extracomment>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Fensterzeit (von 00:00 bis 23:59, bis spätestens 24:00)</translation>
         </message>
         <message id="kSchDailyUsedBy">
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Tagesplan %s wird in den Wochenplänen verwendet: %s.
+Diese Tage erhalten keinen Zutritt.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
             <extracomment>Weekly schedule limit is finished</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Wochenpläne ist erschöpft!</translation>
         </message>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
@@ -4870,77 +4871,78 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Zeitplan %s ist bereits Benutzern zugewiesen!
+Das Entfernen des Zeitplans setzt diese Benutzer auf kein Zutritt.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
             <extracomment>Schedule %s controls the door unblocking/blocking!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Zeitplan %s steuert die Entsperrung/Sperrung des Durchgangs!</translation>
         </message>
         <message id="kSchDeleteWeekly">
             <source>Czy usunąć schemat tygodniowy?</source>
             <extracomment>Remove weekly schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan entfernen?</translation>
         </message>
         <message id="kSchAttention">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung!</translation>
         </message>
         <message id="kSchWeeklyCounters">
             <source>Liczba schematów tygodniowych %d   pozostało wolnych %d</source>
             <extracomment>Number of weekly schedules %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Wochenpläne %d   noch frei %d</translation>
         </message>
         <message id="kSchWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d existiert nicht</translation>
         </message>
         <message id="kSchWeeklyForDoor">
             <source>Schemat %s steruje przejściem i nie może być przydzielony użytkownikom</source>
             <extracomment>Schedule %s controls the passage and cannot be assigned to users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Zeitplan %s steuert den Durchgang und kann Benutzern nicht zugewiesen werden</translation>
         </message>
         <message id="kSchUserMissing">
             <source>Użytkownik %d nie istnieje</source>
             <extracomment>User %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d existiert nicht</translation>
         </message>
         <message id="kSchGroupMissing">
             <source>Grupa %d nie istnieje</source>
             <extracomment>Group %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe %d existiert nicht</translation>
         </message>
         <message id="kSchModuleMissing">
             <source>Moduł o adresie %d nie istnieje</source>
             <extracomment>The module of address %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Modul mit Adresse %d existiert nicht</translation>
         </message>
         <message id="kSchAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kSchNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Zutritt</translation>
         </message>
         <message id="kSchNoChange">
             <source>   -----</source>
             <extracomment>   -----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>   -----</translation>
         </message>
         <message id="kSchDoorOpenAllDay">
             <source>Przejście otwarte cały czas</source>
             <extracomment>Passage open all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang ständig offen</translation>
         </message>
         <message id="kSchDoorClosedAllDay">
             <source>Przejście zamknięte cały czas</source>
             <extracomment>Passage closed all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang ständig geschlossen</translation>
         </message>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
@@ -4951,17 +4953,18 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Ausnahme kann nicht angelegt werden, weil
+der markierte Zeitraum nicht zusammenhängend ist!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
             <extracomment>Enter the exception name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie den Namen der Ausnahme ein!</translation>
         </message>
         <message id="kSchEnterCorrectDate">
             <source>Wprowadź poprawną datę!</source>
             <extracomment>Enter the correct date!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie ein gültiges Datum ein!</translation>
         </message>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
@@ -4971,542 +4974,542 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
             <extracomment>Remove exceptional daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan entfernen?</translation>
         </message>
         <message id="kSchExceptionLimit">
             <source>Wyczerpano limit wyjątków!</source>
             <extracomment>The exception limit has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Ausnahmen ist erschöpft!</translation>
         </message>
         <message id="kSchExcScheduleLimit">
             <source>Wyczerpano limit wyjątkowych schematów dziennych!</source>
             <extracomment>The limit of exceptional daily schedules has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Ausnahme-Tagespläne ist erschöpft!</translation>
         </message>
         <message id="kSchExcFrameLimit">
             <source>Wyczerpano limit wyjątkowych ramek czasowych!</source>
             <extracomment>The limit of exceptional time frames has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Ausnahme-Zeitfenster ist erschöpft!</translation>
         </message>
         <message id="kSchEndBeforeStart">
             <source>Koniec wyjątku nie może być wcześniejszy niż jego początek!</source>
             <extracomment>The end of an exception cannot be earlier than its start!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Ende einer Ausnahme darf nicht vor ihrem Beginn liegen!</translation>
         </message>
         <message id="kSchExceptionMissing">
             <source>Wyjątek %d nie istnieje</source>
             <extracomment>Exception %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d existiert nicht</translation>
         </message>
         <message id="kSchExcScheduleMissing">
             <source>Wyjątkowy schemat dzienny %d nie istnieje</source>
             <extracomment>Exceptional daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d existiert nicht</translation>
         </message>
         <message id="kSchExcFrameAfterEnd">
             <source>Ostatnia ramka kończy się o północy: nie można dodać następnej</source>
             <extracomment>The last frame ends at midnight: no further one can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das letzte Zeitfenster endet um Mitternacht: Kein weiteres kann hinzugefügt werden</translation>
         </message>
         <message id="kSchNoMarkedDays">
             <source>Nie zaznaczono żadnego dnia</source>
             <extracomment>No day is marked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Tag markiert</translation>
         </message>
         <message id="kSchDayMon">
             <source>Pn</source>
             <extracomment>Mo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mo</translation>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
             <extracomment>Tu</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Di</translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
             <extracomment>We</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mi</translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
             <extracomment>Th</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Do</translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
             <extracomment>Fr</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fr</translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
             <extracomment>Sa</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sa</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>So</translation>
         </message>
         <message id="kExpModuleMissing">
             <source>Moduł o adresie %d nie istnieje w konfiguracji</source>
             <extracomment>The module of address %d does not exist in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Modul mit Adresse %d existiert nicht in der Konfiguration</translation>
         </message>
         <message id="kExpUserMissing">
             <source>Użytkownik %s nie istnieje</source>
             <extracomment>User %s does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %s existiert nicht</translation>
         </message>
         <message id="kExpNoRecord">
             <source>Użytkownik nie ma zapisu dla modułu %d</source>
             <extracomment>The user has no record for module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat keinen Eintrag für Modul %d</translation>
         </message>
         <message id="kExpNotPresent">
             <source>Użytkownik nie jest obecny w module %d</source>
             <extracomment>The user is not present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer ist in Modul %d nicht vorhanden</translation>
         </message>
         <message id="kExpPresent">
             <source>Użytkownik jest obecny w module %d</source>
             <extracomment>The user is present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer ist in Modul %d vorhanden</translation>
         </message>
         <message id="kExpNotYetWritten">
             <source>Użytkownik nie został jeszcze zapisany do modułu</source>
             <extracomment>The user has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer wurde noch nicht in das Modul geschrieben</translation>
         </message>
         <message id="kExpChangeNotWritten">
             <source>Zmiany użytkownika nie zostały jeszcze zapisane do modułu</source>
             <extracomment>The user's changes have not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Änderungen des Benutzers wurden noch nicht in das Modul geschrieben</translation>
         </message>
         <message id="kExpRemovalPending">
             <source>Usunięcie użytkownika nie zostało jeszcze zapisane do modułu</source>
             <extracomment>The user's removal has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Entfernen des Benutzers wurde noch nicht in das Modul geschrieben</translation>
         </message>
         <message id="kExpGroup">
             <source>Użytkownik należy do grupy %d: %s</source>
             <extracomment>The user belongs to group %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer gehört zur Gruppe %d: %s</translation>
         </message>
         <message id="kExpLimitZero">
             <source>Limit wejść: wyczerpany</source>
             <extracomment>Entry limit: used up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit: erschöpft</translation>
         </message>
         <message id="kExpLimitOff">
             <source>Limit wejść: wyłączony</source>
             <extracomment>Entry limit: off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit: aus</translation>
         </message>
         <message id="kExpLimitN">
             <source>Limit wejść: %d</source>
             <extracomment>Entry limit: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit: %d</translation>
         </message>
         <message id="kExpWeeklyAccess">
             <source>Schemat użytkownika: Dostęp o każdej porze</source>
             <extracomment>User's schedule: Access at any time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan des Benutzers: Zutritt jederzeit</translation>
         </message>
         <message id="kExpWeeklyNoAccess">
             <source>Schemat użytkownika: Brak dostępu</source>
             <extracomment>User's schedule: No access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan des Benutzers: Kein Zutritt</translation>
         </message>
         <message id="kExpWeeklyN">
             <source>Schemat tygodniowy użytkownika %d: %s</source>
             <extracomment>User's weekly schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan des Benutzers %d: %s</translation>
         </message>
         <message id="kExpWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d existiert nicht</translation>
         </message>
         <message id="kExpException">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s: %s</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d &quot;%s&quot; umfasst das Datum %s: %s</translation>
         </message>
         <message id="kExpExceptionNoChange">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s bez zmiany dla tego schematu</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s without a change for this schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d &quot;%s&quot; umfasst das Datum %s ohne Änderung für diesen Zeitplan</translation>
         </message>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tag %s: %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
             <extracomment>The hour %s lies in the frame %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Uhrzeit %s liegt im Zeitfenster %s-%s</translation>
         </message>
         <message id="kExpNoFrame">
             <source>Godzina %s nie mieści się w żadnej ramce schematu %s</source>
             <extracomment>The hour %s lies in no frame of schedule %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Uhrzeit %s liegt in keinem Zeitfenster des Zeitplans %s</translation>
         </message>
         <message id="kExpDoorBlockedTime">
             <source>Przejście zablokowane w godzinach %s-%s</source>
             <extracomment>Passage blocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang gesperrt in den Stunden %s-%s</translation>
         </message>
         <message id="kExpDoorBlockedSchedule">
             <source>Przejście zablokowane według schematu %d: %s</source>
             <extracomment>Passage blocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang gesperrt nach Zeitplan %d: %s</translation>
         </message>
         <message id="kExpDoorUnblockedTime">
             <source>Przejście odblokowane w godzinach %s-%s</source>
             <extracomment>Passage unblocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt in den Stunden %s-%s</translation>
         </message>
         <message id="kExpDoorUnblockedSchedule">
             <source>Przejście odblokowane według schematu %d: %s</source>
             <extracomment>Passage unblocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt nach Zeitplan %d: %s</translation>
         </message>
         <message id="kExpGranted">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kExpDenied">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Zutritt</translation>
         </message>
         <message id="kExpCardMissing">
             <source>Karta %s nie należy do żadnego użytkownika</source>
             <extracomment>The card %s belongs to no user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte %s gehört keinem Benutzer</translation>
         </message>
         <message id="kExpExcDaily">
             <source>wyjątkowy schemat dzienny %d: %s</source>
             <extracomment>exceptional daily schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d: %s</translation>
         </message>
         <message id="kSchRowExcFrames">
             <source>Ramki wyjątkowe</source>
             <extracomment>Exceptional frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Zeitfenster</translation>
         </message>
         <message id="kSchRowMissing">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kHarCaption">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugangszeitpläne der Benutzer</translation>
         </message>
         <message id="kHarWeeklyPart">
             <source>Schematy tygodniowe</source>
             <extracomment>Weekly schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenpläne</translation>
         </message>
         <message id="kHarNr">
             <source>Nr</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kHarScheduleName">
             <source>Nazwa schematu</source>
             <extracomment>Schedule name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplanname</translation>
         </message>
         <message id="kHarAddWeekly">
             <source>Dodaj harmonogram</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan hinzufügen</translation>
         </message>
         <message id="kHarRemoveWeekly">
             <source>Usuń harmonogram</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan entfernen</translation>
         </message>
         <message id="kHarWeeklyNumberHint">
             <source>Numer nowego schematu tygodniowego</source>
             <extracomment>Number of the new weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nummer des neuen Wochenplans</translation>
         </message>
         <message id="kHarExceptions">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen</translation>
         </message>
         <message id="kHarExceptionDetails">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details der Ausnahmen</translation>
         </message>
         <message id="kHarRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen</translation>
         </message>
         <message id="kHarWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben</translation>
         </message>
         <message id="kHarAskRead">
             <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne aus den Modulen lesen?</translation>
         </message>
         <message id="kHarAskWrite">
             <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne in die Module schreiben?</translation>
         </message>
         <message id="kHarLp">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kHarTimeSlots">
             <source>Ramki czasowe</source>
             <extracomment>Time slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster</translation>
         </message>
         <message id="kHarFrom">
             <source>od</source>
             <extracomment>from</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>von</translation>
         </message>
         <message id="kHarTo">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bis</translation>
         </message>
         <message id="kHarAddDaily">
             <source>Dodaj s. dzienny</source>
             <extracomment>Add daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespl. hinzuf.</translation>
         </message>
         <message id="kHarRemoveDaily">
             <source>Usuń s. dzienny</source>
             <extracomment>Remove daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespl. entf.</translation>
         </message>
         <message id="kHarAddFrame">
             <source>Dodaj ramkę</source>
             <extracomment>Add frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fenster hinzufügen</translation>
         </message>
         <message id="kHarRemoveFrame">
             <source>Usuń ramkę</source>
             <extracomment>Remove frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fenster entfernen</translation>
         </message>
         <message id="kHarDailyNumberHint">
             <source>Numer nowego schematu dziennego</source>
             <extracomment>New daily schedule number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nummer des neuen Tagesplans</translation>
         </message>
         <message id="kHarFrameListHint">
             <source>Lista ramek czasowych</source>
             <extracomment>List of time frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste der Zeitfenster</translation>
         </message>
         <message id="kHarDailyPart">
             <source>Schematy dzienne</source>
             <extracomment>Daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespläne</translation>
         </message>
         <message id="kHarDailySchedule">
             <source>Schem. dzienne</source>
             <extracomment>Daily sched.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespläne</translation>
         </message>
         <message id="kWyjCaption">
             <source>Kalendarz dat wyjątkowych</source>
             <extracomment>Exceptional dates calendar</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kalender der Ausnahmedaten</translation>
         </message>
         <message id="kWyjPriority">
             <source>Priorytet wyjątku</source>
             <extracomment>Exception priority</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priorität der Ausnahme</translation>
         </message>
         <message id="kWyjAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kWyjRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kWyjDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kWyjName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kWyjDay">
             <source>Dzień wyjątku</source>
             <extracomment>Exception day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmetag</translation>
         </message>
         <message id="kWyjEveryYear">
             <source>Stosuj ten wyjątek każdego roku</source>
             <extracomment>Apply this exception every year</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme jedes Jahr anwenden</translation>
         </message>
         <message id="kWyjOneDay">
             <source>Wyjątek jednodniowy</source>
             <extracomment>One-day exception </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eintägige Ausnahme </translation>
         </message>
         <message id="kWyjApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kWyjRemoveMarking">
             <source>Usuń zaznaczenie</source>
             <extracomment>Remove marking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Markierung entfernen</translation>
         </message>
         <message id="kWyjCreate">
             <source>Utwórz wyjątek</source>
             <extracomment>Create exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme anlegen</translation>
         </message>
         <message id="kWyjEnd">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bis</translation>
         </message>
         <message id="kWyjMonth1">
             <source>Styczeń</source>
             <extracomment>January</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Januar</translation>
         </message>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
             <extracomment>February</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Februar</translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
             <extracomment>March</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>März</translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
             <extracomment>April</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>April</translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
             <extracomment>May</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mai</translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
             <extracomment>June</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Juni</translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
             <extracomment>July</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Juli</translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
             <extracomment>August</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>August</translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
             <extracomment>September</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>September</translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
             <extracomment>October</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oktober</translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
             <extracomment>November</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>November</translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
             <extracomment>December</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dezember</translation>
         </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details der Ausnahmen</translation>
         </message>
         <message id="kDetExcSchedules">
             <source>Schematy dzienne wyjątkowe</source>
             <extracomment>Exceptional daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagespläne</translation>
         </message>
         <message id="kDetExcFrames">
             <source>Ramki czasowe wyjątkowe</source>
             <extracomment>Exceptional slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Zeitfenster</translation>
         </message>
         <message id="kDetAddSchedule">
             <source>Dodaj schemat</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan hinzufügen</translation>
         </message>
         <message id="kDetRemoveSchedule">
             <source>Usuń schemat</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan entfernen</translation>
         </message>
         <message id="kDetExceptionsRows">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen</translation>
         </message>
         <message id="kDetWeeklyRows">
             <source>Schemat tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan</translation>
         </message>
         <message id="kDetValueColumn">
             <source>Sch. dzienny wyjątkowy</source>
             <extracomment>Exceptional daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagespl.</translation>
         </message>
         <message id="kDetToggleView">
             <source>Widok</source>
             <extracomment>View</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ansicht</translation>
         </message>
         <message id="kHarNewNumber">
             <source>Nowy nr:</source>
             <extracomment>New no.:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Nr.:</translation>
         </message>
         <message id="kHarJobRunning">
             <source>Trwa transmisja: harmonogramy można tylko oglądać</source>
             <extracomment>Transmission in progress: the schedules can only be viewed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragung läuft: Die Zeitpläne können nur angesehen werden</translation>
         </message>
     </context>
     <context>
@@ -5514,432 +5517,432 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttNoPassage">
             <source>Nie wybrano żadnego przejścia</source>
             <extracomment>None of the door has been selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Durchgang ausgewählt</translation>
         </message>
         <message id="kAttRuleExists">
             <source>Ta reguła już istnieje!</source>
             <extracomment>This rule already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Regel existiert bereits!</translation>
         </message>
         <message id="kAttRuleName">
             <source>Reguła nr %d</source>
             <extracomment>Rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel Nr. %d</translation>
         </message>
         <message id="kAttRulesCaption">
             <source>Reguły wejścia/wyjścia</source>
             <extracomment>Entry/exit rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingangs-/Ausgangsregeln</translation>
         </message>
         <message id="kAttDoorsCaption">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgänge</translation>
         </message>
         <message id="kAttAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kAttEdit">
             <source>Edytuj</source>
             <extracomment>Edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bearbeiten</translation>
         </message>
         <message id="kAttRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kAttOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAttCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kAttAskRemove">
             <source>Czy usunąć regułę?</source>
             <extracomment>Delete the rule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel löschen?</translation>
         </message>
         <message id="kAttModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kAttEntrances">
             <source>Wejścia</source>
             <extracomment>Entrances</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge</translation>
         </message>
         <message id="kAttExits">
             <source>Wyjścia</source>
             <extracomment>Exits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgänge</translation>
         </message>
         <message id="kAttBothRoles">
             <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
             <extracomment>Terminal %s of module %d cannot be an entry and an exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s des Moduls %d kann nicht zugleich Eingang und Ausgang sein</translation>
         </message>
         <message id="kAttSaveRule">
             <source>Zapisz regułę</source>
             <extracomment>Save rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel speichern</translation>
         </message>
         <message id="kAttNewRule">
             <source>Nowa reguła</source>
             <extracomment>New rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Regel</translation>
         </message>
         <message id="kAttRuleMissing">
             <source>Nie ma reguły nr %d</source>
             <extracomment>There is no rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Es gibt keine Regel Nr. %d</translation>
         </message>
         <message id="kAttDbFailed">
             <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
             <extracomment>The event database refused the change: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Ereignisdatenbank hat die Änderung abgelehnt: %s</translation>
         </message>
         <message id="kAttRule">
             <source>Reguła</source>
             <extracomment>Rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel</translation>
         </message>
         <message id="kAttReportCaption">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsbericht</translation>
         </message>
         <message id="kAttNoUser">
             <source>Nie wybrano żadnego użytkownika</source>
             <extracomment>User was not selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Benutzer ausgewählt</translation>
         </message>
         <message id="kAttWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Warten</translation>
         </message>
         <message id="kAttCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht wird erstellt</translation>
         </message>
         <message id="kAttByName">
             <source>Raport na podstawie nazwy</source>
             <extracomment>Report based on name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht nach Name</translation>
         </message>
         <message id="kAttById">
             <source>Raport na podstawie nr ID</source>
             <extracomment>Report based on ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht nach ID-Nummer</translation>
         </message>
         <message id="kAttEntry">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kAttExit">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kAttNoDirection">
             <source>----</source>
             <extracomment>----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>----</translation>
         </message>
         <message id="kAttOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bereitschaft</translation>
         </message>
         <message id="kAttDefaultEntry">
             <source>Domyślne wejście</source>
             <extracomment>Default entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardeingang</translation>
         </message>
         <message id="kAttDefaultExit">
             <source>Domyślne wyjście</source>
             <extracomment>Default exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardausgang</translation>
         </message>
         <message id="kAttRun">
             <source>Wykonaj</source>
             <extracomment>Run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausführen</translation>
         </message>
         <message id="kAttRecalculate">
             <source>Przelicz</source>
             <extracomment>Recalculate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neu berechnen</translation>
         </message>
         <message id="kAttExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kAttPrint">
             <source>Wydruk</source>
             <extracomment>Print</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drucken</translation>
         </message>
         <message id="kAttExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse im Format %s exportieren</translation>
         </message>
         <message id="kAttSymfonia">
             <source>Symfonia</source>
             <extracomment>Symfonia</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Symfonia</translation>
         </message>
         <message id="kAttSetTime">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit stellen</translation>
         </message>
         <message id="kAttFromDay">
             <source>Od dnia</source>
             <extracomment>From day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vom</translation>
         </message>
         <message id="kAttToDay">
             <source>Do dnia</source>
             <extracomment>To day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bis</translation>
         </message>
         <message id="kAttDefaultEntryTime">
             <source>Domyślna godzina wejścia</source>
             <extracomment>Default entry time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standard-Eingangszeit</translation>
         </message>
         <message id="kAttDefaultExitTime">
             <source>Domyślna godzina wyjścia</source>
             <extracomment>Default exit time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standard-Ausgangszeit</translation>
         </message>
         <message id="kAttFirstLast">
             <source>Tylko pierwsze wejście i ostatnie wyjście</source>
             <extracomment>Only the first entry and the last exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur erster Eingang und letzter Ausgang</translation>
         </message>
         <message id="kAttSkipOnDuty">
             <source>Pomiń przejścia służbowe</source>
             <extracomment>Skip on-duty passages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dienstliche Durchgänge überspringen</translation>
         </message>
         <message id="kAttParameters">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Berichtsparameter</translation>
         </message>
         <message id="kAttDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datum</translation>
         </message>
         <message id="kAttNotEntered">
             <source>nie wprowadzono</source>
             <extracomment>not entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht eingegeben</translation>
         </message>
         <message id="kAttOn">
             <source>włączone</source>
             <extracomment>ON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EIN</translation>
         </message>
         <message id="kAttOff">
             <source>wyłączone</source>
             <extracomment>OFF</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AUS</translation>
         </message>
         <message id="kAttNoTerminal">
             <source>---</source>
             <extracomment>---</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>---</translation>
         </message>
         <message id="kAttRcpLeftOut">
             <source>Pominięto przejścia bez kierunku: %d</source>
             <extracomment>Passages without direction left out: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgänge ohne Richtung ausgelassen: %d</translation>
         </message>
         <message id="kAttSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht wurde gespeichert in Datei:</translation>
         </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kAttNames">
             <source>Nazwy (oddzielone przecinkami)</source>
             <extracomment>Names (separated by commas)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Namen (durch Kommas getrennt)</translation>
         </message>
         <message id="kAttSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kAttRules">
             <source>Reguły...</source>
             <extracomment>Rules...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regeln...</translation>
         </message>
         <message id="kAttNoRule">
             <source>Nie wybrano reguły</source>
             <extracomment>No rule is chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Regel gewählt</translation>
         </message>
         <message id="kAttReportFailed">
             <source>Nie udało się utworzyć raportu: %s</source>
             <extracomment>The report could not be made: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht konnte nicht erstellt werden: %s</translation>
         </message>
         <message id="kAttControlCaption">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitskontrolle</translation>
         </message>
         <message id="kAttPresentCount">
             <source>Ilość użytkowników obecnych</source>
             <extracomment>Amount of present user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl anwesender Benutzer</translation>
         </message>
         <message id="kAttAbsentCount">
             <source>Ilość użytkowników nieobecnych</source>
             <extracomment>Amount of absent user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl abwesender Benutzer</translation>
         </message>
         <message id="kAttProperties">
             <source>Właściwości</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eigenschaften</translation>
         </message>
         <message id="kAttShowDetails">
             <source>Pokaż szczegóły</source>
             <extracomment>Show details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details anzeigen</translation>
         </message>
         <message id="kAttTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfolgen</translation>
         </message>
         <message id="kAttResetState">
             <source>Resetuj stan</source>
             <extracomment>Reset state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status zurücksetzen</translation>
         </message>
         <message id="kAttNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kAttNoControl">
             <source>Nie kontroluj</source>
             <extracomment>Do not check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nicht prüfen</translation>
         </message>
         <message id="kAttByHours">
             <source>Wg godzin</source>
             <extracomment>By hours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Uhrzeit</translation>
         </message>
         <message id="kAttByWeekly">
             <source>Wg schematu tygodniowego</source>
             <extracomment>By weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Wochenplan</translation>
         </message>
         <message id="kAttTimeControl">
             <source>Kontroluj czas wejścia/wyjścia</source>
             <extracomment>Entry/exit time control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingangs-/Ausgangszeit prüfen</translation>
         </message>
         <message id="kAttRollCall">
             <source>Lista obecnych</source>
             <extracomment>List of those present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste der Anwesenden</translation>
         </message>
         <message id="kAttStateAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abwesend</translation>
         </message>
         <message id="kAttStateMissing">
             <source>brak w czasie pracy</source>
             <extracomment>absent during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlt während der Arbeitszeit</translation>
         </message>
         <message id="kAttStatePresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>anwesend</translation>
         </message>
         <message id="kAttStateCameIn">
             <source>wszedł w czasie pracy</source>
             <extracomment>came in during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>während der Arbeitszeit gekommen</translation>
         </message>
         <message id="kAttStateLeft">
             <source>wyszedł w czasie pracy</source>
             <extracomment>left during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>während der Arbeitszeit gegangen</translation>
         </message>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>während der Arbeitszeit dienstlich gegangen</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
             <extracomment>attendance rules, the presence report and who is in</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingangs-/Ausgangsregeln, Anwesenheitsbericht und wer anwesend ist</translation>
         </message>
         <message id="kAttCmdRuleAdded">
             <source>Zapisano regułę nr %d</source>
             <extracomment>Rule no. %d saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel Nr. %d gespeichert</translation>
         </message>
         <message id="kAttCmdRuleRemoved">
             <source>Usunięto regułę nr %d</source>
             <extracomment>Rule no. %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel Nr. %d entfernt</translation>
         </message>
         <message id="kAttCmdBadTerminal">
             <source>Terminal to adres z literą A lub B: %s</source>
             <extracomment>A terminal is an address followed by A or B: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Terminal ist eine Adresse gefolgt von A oder B: %s</translation>
         </message>
         <message id="kAttCmdOneUserChoice">
             <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
             <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer nur einmal wählen: --users, --groups, --name oder --all-users</translation>
         </message>
         <message id="kAttCmdBadTime">
             <source>Godzina ma postać HH:MM: %s</source>
             <extracomment>A time is HH:MM: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Uhrzeit hat die Form HH:MM: %s</translation>
         </message>
         <message id="kAttCmdEmpty">
             <source>Nie znaleziono przejść</source>
             <extracomment>No passages were found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Durchgänge gefunden</translation>
         </message>
         <message id="kAttCmdWritten">
             <source>Zapisano: %s</source>
             <extracomment>Written: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geschrieben: %s</translation>
         </message>
     </context>
     <context>
@@ -5947,334 +5950,335 @@ the marked time span is not continuous!</extracomment>
         <message id="kMapsDamaged">
             <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
             <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Lageplandatei %s ist beschädigt oder mit einem anderen Schlüssel verschlüsselt: Die Lagepläne wurden nicht geladen, und die Datei wird vor dem nächsten Speichern als Kopie aufbewahrt.</translation>
         </message>
         <message id="kMapsUnreadable">
             <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
             <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Lageplandatei %s kann nicht gelesen werden (%s): Die Lagepläne wurden nicht geladen.</translation>
         </message>
         <message id="kMapsWriteFailed">
             <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
             <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Lageplandatei %s kann nicht geschrieben werden (%s); die vorherige Datei blieb unverändert.</translation>
         </message>
         <message id="kMapsKeepFailed">
             <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
             <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die beschädigte Lageplandatei %s kann nicht als %s aufbewahrt werden (%s): Die Lageplandatei wurde nicht geschrieben.</translation>
         </message>
         <message id="kMapsDamagedKept">
             <source>Uszkodzony plik map zachowano jako %s.</source>
             <extracomment>The damaged map file was kept as %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die beschädigte Lageplandatei wurde als %s aufbewahrt.</translation>
         </message>
         <message id="kMapsReasonCreate">
             <source>nie można utworzyć pliku tymczasowego</source>
             <extracomment>cannot create a temporary file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>temporäre Datei kann nicht erstellt werden</translation>
         </message>
         <message id="kMapsReasonWrite">
             <source>błąd zapisu</source>
             <extracomment>write error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreibfehler</translation>
         </message>
         <message id="kMapsReasonReplace">
             <source>nie można zastąpić pliku</source>
             <extracomment>cannot replace the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei kann nicht ersetzt werden</translation>
         </message>
         <message id="kMapsReasonFolder">
             <source>nie można utworzyć folderu</source>
             <extracomment>cannot create the folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordner kann nicht erstellt werden</translation>
         </message>
         <message id="kMapsListCaption">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lagepläne</translation>
         </message>
         <message id="kMapsAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kMapsRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kMapsShow">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeigen</translation>
         </message>
         <message id="kMapsSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Einstellungen</translation>
         </message>
         <message id="kMapsClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schließen</translation>
         </message>
         <message id="kMapsGongSound">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gongsignal</translation>
         </message>
         <message id="kMapsAlarmSound">
             <source>Sygnał alarmu</source>
             <extracomment>Alarm signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmsignal</translation>
         </message>
         <message id="kMapsSoundFilter">
             <source>wav files (*.wav);;mid files (*.mid)</source>
             <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WAV-Dateien (*.wav);;MID-Dateien (*.mid)</translation>
         </message>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan-Konfiguration</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplanname</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
             <extracomment>Picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bild</translation>
         </message>
         <message id="kMapNewName">
             <source>Mapa nr</source>
             <extracomment>Site plan no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan Nr.</translation>
         </message>
         <message id="kMapPictureError">
             <source>Błąd otwarcia pliku graficznego!
 Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen der Bilddatei!
+Die Datei ist beschädigt oder ihr Format wird nicht unterstützt.</translation>
         </message>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Lageplanbild gewählt</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kMapCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kMapPictureFilter">
             <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
             <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)</translation>
         </message>
         <message id="kMapEdit">
             <source>Edycja mapy</source>
             <extracomment>Site plan edition</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan bearbeiten</translation>
         </message>
         <message id="kMapPlan">
             <source>Plan</source>
             <extracomment>Map</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan</translation>
         </message>
         <message id="kMapWebCam">
             <source>WebCam</source>
             <extracomment>WebCam</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WebCam</translation>
         </message>
         <message id="kMapDoors">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgänge</translation>
         </message>
         <message id="kMapForced">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kMapLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kMapUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt</translation>
         </message>
         <message id="kMapBlocked">
             <source>Przejście zablokowane</source>
             <extracomment>Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang gesperrt</translation>
         </message>
         <message id="kMapModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulstatus</translation>
         </message>
         <message id="kMapPowerState">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stromversorgung</translation>
         </message>
         <message id="kMapTerminalsState">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminalzustand</translation>
         </message>
         <message id="kMapUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperren</translation>
         </message>
         <message id="kMapControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Steuern</translation>
         </message>
         <message id="kMapPointSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Einstellungen</translation>
         </message>
         <message id="kMapReverse">
             <source>Odwróć</source>
             <extracomment>Reverse</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umkehren</translation>
         </message>
         <message id="kMapUserPicture">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto</translation>
         </message>
         <message id="kMapPlaceModule">
             <source>Umieść na mapie</source>
             <extracomment>Place on the site plan</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auf dem Lageplan platzieren</translation>
         </message>
         <message id="kMapTranslucency">
             <source>Przezroczystość</source>
             <extracomment>Translucency</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Transparenz</translation>
         </message>
         <message id="kMapRemovePoint">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kMapLinkRefused">
             <source>Odnośnik „%s” nie jest adresem http ani https.</source>
             <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Link &quot;%s&quot; ist keine http- oder https-Adresse.</translation>
         </message>
         <message id="kMapUnknownModule">
             <source>Moduł spoza konfiguracji</source>
             <extracomment>Module outside the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul außerhalb der Konfiguration</translation>
         </message>
         <message id="kMapSignalGroup">
             <source>Sygnalizuj stan modułu</source>
             <extracomment>Module status signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulstatus signalisieren</translation>
         </message>
         <message id="kMapDoorState">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgangszustand</translation>
         </message>
         <message id="kMapGong">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gongsignal</translation>
         </message>
         <message id="kMapNoLongOpen">
             <source>Nie sygnalizuj długo otwartych drzwi</source>
             <extracomment>Do not signal a long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zu lange offene Tür nicht signalisieren</translation>
         </message>
         <message id="kMapLongAsGong">
             <source>Sygnalizuj jako gong</source>
             <extracomment>Signal as gong</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Als Gong signalisieren</translation>
         </message>
         <message id="kMapLongAsAlarm">
             <source>Sygnalizuj jako alarm</source>
             <extracomment>Signal as alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Als Alarm signalisieren</translation>
         </message>
         <message id="kMapUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kMapsToolSummary">
             <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
             <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lagepläne: listet die Lageplandatei der Konfiguration auf, exportiert sie nach JSON und importiert sie aus JSON</translation>
         </message>
         <message id="kMapsToolNone">
             <source>%s: brak pliku map</source>
             <extracomment>%s: no map file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: keine Lageplandatei</translation>
         </message>
         <message id="kMapsToolLine">
             <source>mapa %d „%s”</source>
             <extracomment>map %d &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan %d &quot;%s&quot;</translation>
         </message>
         <message id="kMapsToolPoints">
             <source>%d punkt|%d punkty|%d punktów</source>
             <extracomment>%d point|%d points</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Punkt|%d Punkte</translation>
         </message>
         <message id="kMapsToolButtons">
             <source>%d przycisk|%d przyciski|%d przycisków</source>
             <extracomment>%d button|%d buttons</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Schaltfläche|%d Schaltflächen</translation>
         </message>
         <message id="kMapsToolNotMaps">
             <source>%s nie jest plikiem map: %s</source>
             <extracomment>%s is not a map file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine Lageplandatei: %s</translation>
         </message>
         <message id="kMapsToolImported">
             <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
             <extracomment>%s: %d map written|%s: %d maps written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d Lageplan geschrieben|%s: %d Lagepläne geschrieben</translation>
         </message>
         <message id="kMapsToolBadValue">
             <source>%s: niewłaściwa wartość</source>
             <extracomment>%s: invalid value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: ungültiger Wert</translation>
         </message>
         <message id="kMapsToolNumberTwice">
             <source>%s: numer mapy %d występuje dwa razy</source>
             <extracomment>%s: map number %d appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Lageplannummer %d kommt zweimal vor</translation>
         </message>
         <message id="kMapsToolTooMany">
             <source>%s: za dużo elementów (najwyżej %d)</source>
             <extracomment>%s: too many elements (at most %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: zu viele Elemente (höchstens %d)</translation>
         </message>
         <message id="kMapsToolNoFreeNumber">
             <source>%s: brak wolnego numeru mapy</source>
             <extracomment>%s: no free map number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: keine freie Lageplannummer</translation>
         </message>
     </context>
     <context>
@@ -6282,175 +6286,179 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepProgressCaption">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht</translation>
         </message>
         <message id="kRepAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kRepAccessSystem">
             <source>System kontroli dostępu</source>
             <extracomment>Access control system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittskontrollsystem</translation>
         </message>
         <message id="kRepSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kRepPrintDate">
             <source>Data wydruku </source>
             <extracomment>Printout date </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Druckdatum </translation>
         </message>
         <message id="kRepPage">
             <source>Strona:  </source>
             <extracomment>Page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seite:  </translation>
         </message>
         <message id="kRepRowNumber">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kRepPdfError">
             <source>ERROR: %d-%d</source>
             <extracomment>ERROR: %d-%d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>FEHLER: %d-%d</translation>
         </message>
         <message id="kRepFontMissing">
             <source>Brak czcionki %s (pakiet %s)</source>
             <extracomment>Font %s missing (package %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schriftart %s fehlt (Paket %s)</translation>
         </message>
         <message id="kRepNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Im System wurde kein PDF-Betrachter gefunden</translation>
         </message>
         <message id="kRepCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>Cannot write the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geschrieben werden</translation>
         </message>
         <message id="kRepFileName">
             <source>Plik: %s</source>
             <extracomment>File: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei: %s</translation>
         </message>
         <message id="kRepSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht wurde gespeichert in Datei:</translation>
         </message>
         <message id="kRepNothingToExport">
             <source>Brak zdarzeń do eksportu</source>
             <extracomment>No events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Ereignisse zum Exportieren</translation>
         </message>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>daten%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
             <extracomment>Data export %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenexport %s</translation>
         </message>
         <message id="kRepXlsx">
             <source>Excel (xlsx)</source>
             <extracomment>Excel (xlsx)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel (xlsx)</translation>
         </message>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be created - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei &quot;%s&quot; kann nicht erstellt werden - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
             <extracomment>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Anfangswerte können nicht in die Datei &quot;%s&quot; geschrieben werden - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
             <extracomment>Error writing a text value to the file %s at row %d and column %d - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Schreiben eines Textwerts in die Datei %s in Zeile %d und Spalte %d - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be closed - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei &quot;%s&quot; kann nicht geschlossen werden - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkZero">
             <source>Hodnoty (X,Y) nesmějí dosáhnout hodnotu 0</source>
             <extracomment>The values (X,Y) must not reach the value 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Werte (X,Y) dürfen den Wert 0 nicht erreichen</translation>
         </message>
         <message id="kRepWriteFailed">
             <source>Zapis pliku %s nie powiódł się: %s</source>
             <extracomment>Writing the file %s failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben der Datei %s fehlgeschlagen: %s</translation>
         </message>
         <message id="kRepExportStopped">
             <source>Eksport został przerwany</source>
             <extracomment>The export was interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Export wurde abgebrochen</translation>
         </message>
         <message id="kRepAskArchive">
             <source>Czy chcesz wyeksportować aktualne zdarzenia?</source>
             <extracomment>Do you want to export the current events?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie die aktuellen Ereignisse exportieren?</translation>
         </message>
         <message id="kRepArchiveBusy">
             <source>Eksport zdarzeń już trwa (%s)</source>
             <extracomment>An event export is already running (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Ereignisexport läuft bereits (%s)</translation>
         </message>
         <message id="kRepArchiveNothing">
             <source>Brak nowych zdarzeń do eksportu</source>
             <extracomment>No new events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine neuen Ereignisse zum Exportieren</translation>
         </message>
         <message id="kRepArchiveWritten">
             <source>Wyeksportowano zdarzeń: %d, pliki:</source>
             <extracomment>Events exported: %d, files:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportierte Ereignisse: %d, Dateien:</translation>
         </message>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ereignisexport ist fehlgeschlagen: %s</translation>
         </message>
         <message id="kRepTargetFifo">
             <source>to potok nazwany (FIFO), a nie zwykły plik</source>
             <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist eine benannte Pipe (FIFO), keine reguläre Datei</translation>
         </message>
         <message id="kRepTargetDevice">
             <source>to urządzenie, a nie zwykły plik</source>
             <extracomment>it is a device, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist ein Gerät, keine reguläre Datei</translation>
         </message>
         <message id="kRepTargetSocket">
             <source>to gniazdo, a nie zwykły plik</source>
             <extracomment>it is a socket, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist ein Socket, keine reguläre Datei</translation>
         </message>
         <message id="kRepTargetOther">
             <source>to nie jest zwykły plik</source>
             <extracomment>it is not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist keine reguläre Datei</translation>
         </message>
     </context>
     <context>
@@ -6458,102 +6466,102 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kLangPolishName">
             <source>Polski (Polish)</source>
             <extracomment>Polski (Polish)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polski (Polish)</translation>
         </message>
         <message id="kLangPolishInfo">
             <source>Zmiany wersji językowej zostaną uzwględnione po ponownym uruchomieniu programu!</source>
             <extracomment>Language version change will be apply after program restart!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Änderung der Sprachversion wird nach einem Neustart des Programms wirksam!</translation>
         </message>
         <message id="kLangLeftOut">
             <source>%s: pominięty (%s)</source>
             <extracomment>%s: left out (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: ausgelassen (%s)</translation>
         </message>
         <message id="kLangWhyEmpty">
             <source>nie wybrano pliku</source>
             <extracomment>no file chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Datei gewählt</translation>
         </message>
         <message id="kLangWhyNotAFile">
             <source>to nie jest zwykły plik</source>
             <extracomment>not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine reguläre Datei</translation>
         </message>
         <message id="kLangWhyMissing">
             <source>brak pliku</source>
             <extracomment>file missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei fehlt</translation>
         </message>
         <message id="kLangWhyOutside">
             <source>plik spoza folderu lang</source>
             <extracomment>file outside the lang folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei außerhalb des Ordners lang</translation>
         </message>
         <message id="kLangWhyNotLoading">
             <source>plik nie ładuje się jako biblioteka</source>
             <extracomment>the file does not load as a library</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Datei lässt sich nicht als Bibliothek laden</translation>
         </message>
         <message id="kLangWhyExportMissing">
             <source>brak jednej z funkcji modułu</source>
             <extracomment>one of the module's functions is missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine der Funktionen des Moduls fehlt</translation>
         </message>
         <message id="kLangWhyCodePage">
             <source>nieznana strona kodowa</source>
             <extracomment>unknown code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte Codepage</translation>
         </message>
         <message id="kLangWhyBrokenCatalog">
             <source>uszkodzony katalog tekstów</source>
             <extracomment>damaged text catalog</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beschädigter Textkatalog</translation>
         </message>
         <message id="kLangWhyMismatch">
             <source>katalog tekstów niezgodny z funkcjami modułu</source>
             <extracomment>the text catalog disagrees with the module's functions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Textkatalog stimmt nicht mit den Funktionen des Moduls überein</translation>
         </message>
         <message id="kLangUnknown">
             <source>Nie ma modułu językowego &quot;%s&quot;</source>
             <extracomment>There is no language module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Es gibt kein Sprachmodul &quot;%s&quot;</translation>
         </message>
         <message id="kLangCheckFault">
             <source>%s: %s: %s</source>
             <extracomment>%s: %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %s: %s</translation>
         </message>
         <message id="kLangCheckOk">
             <source>%s: w porządku</source>
             <extracomment>%s: in order</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: in Ordnung</translation>
         </message>
         <message id="kLangProblemMissing">
             <source>brak tłumaczenia</source>
             <extracomment>no translation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Übersetzung</translation>
         </message>
         <message id="kLangProblemPlaceholders">
             <source>wstawki inne niż w tekście polskim</source>
             <extracomment>placeholders other than in the Polish text</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>andere Platzhalter als im polnischen Text</translation>
         </message>
         <message id="kLangProblemCodePage">
             <source>znak spoza strony kodowej %u</source>
             <extracomment>character outside code page %u</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichen außerhalb der Codepage %u</translation>
         </message>
         <message id="kLangProblemStored">
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ein in Dateien gespeicherter Text hat ein Zeichen außerhalb der Codepage 1250</translation>
         </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprache %s gewählt.</translation>
         </message>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
