@@ -6566,12 +6566,12 @@ Die Datei ist beschädigt oder ihr Format wird nicht unterstützt.</translation>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
             <extracomment>%d gap|%d gaps</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Lücke|%d Lücken</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
             <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprachmodule: Liste, Prüfung der Übersetzungen, Lücken einer Übersetzung und Wahl der Sprache, in der das Programm beim nächsten Mal startet.</translation>
         </message>
     </context>
     <context>
@@ -6579,130 +6579,133 @@ Die Datei ist beschädigt oder ihr Format wird nicht unterstützt.</translation>
         <message id="kSyncNewUser">
             <source>(Nowy)</source>
             <extracomment>(New)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Neu)</translation>
         </message>
         <message id="kSyncEditorTitle">
             <source>Dane użytkowników tworzące konflikty</source>
             <extracomment> Incompatible user data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Widersprüchliche Benutzerdaten</translation>
         </message>
         <message id="kSyncColId">
             <source>Numer ID</source>
             <extracomment>No ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ID-Nummer</translation>
         </message>
         <message id="kSyncColName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kSyncColCard">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton</translation>
         </message>
         <message id="kSyncColCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kSyncColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kSyncColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesend</translation>
         </message>
         <message id="kSyncOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kSyncCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kSyncPrevious">
             <source>Poprzedni</source>
             <extracomment>Previous</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zurück</translation>
         </message>
         <message id="kSyncNext">
             <source>Następny</source>
             <extracomment>Next</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Weiter</translation>
         </message>
         <message id="kSyncRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kSyncAskRemove">
             <source>Czy usunąć dane użytkownika z tego modułu?</source>
             <extracomment>Delete user data in module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten aus diesem Modul löschen?</translation>
         </message>
         <message id="kSyncAskRemoveProgram">
             <source>Czy usunąć użytkownika również z programu?</source>
             <extracomment>Remove user from the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer auch aus dem Programm entfernen?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Benutzerdaten wurden im Modul geändert.
+Benutzerdaten auch im Programm aktualisieren?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer mit ID 00001 kann nicht aus dem Modul entfernt werden. 
+Das Recht ADMINISTRATOR kann nicht ausgeschaltet,  
+und die Codeänderung nicht gesperrt werden.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neu</translation>
         </message>
         <message id="kSyncNoFreeSlot">
             <source>W module nie ma wolnego miejsca dla użytkownika.</source>
             <extracomment>The module has no free place for the user.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Modul hat keinen freien Platz für den Benutzer.</translation>
         </message>
         <message id="kSyncWrongName">
             <source>Wprowadź inna nazwę użytkownika</source>
             <extracomment>Type other user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anderen Benutzernamen eingeben</translation>
         </message>
         <message id="kSyncWrongCard">
             <source>Niepoprawny numer karty</source>
             <extracomment>Wrong card No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Kartennummer</translation>
         </message>
         <message id="kSyncOtherCard">
             <source>Wprowadź inny nr karty</source>
             <extracomment>Type other card No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Andere Kartennummer eingeben</translation>
         </message>
         <message id="kSyncCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code muss 4 bis 12 Ziffern haben</translation>
         </message>
         <message id="kSyncOtherCode">
             <source>Wprowadź inny kod</source>
             <extracomment>Type other code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anderen Code eingeben</translation>
         </message>
         <message id="kSyncOtherIdentifier">
             <source>Ten sam użytkownik jest w programie pod innym numerem ID.</source>
             <extracomment>The same user is in the program under another ID number.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Derselbe Benutzer ist im Programm unter einer anderen ID-Nummer vorhanden.</translation>
         </message>
     </context>
     <context>
@@ -6710,1712 +6713,1712 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolHelpUsage">
             <source>użycie: vorta &lt;polecenie&gt; [opcje]</source>
             <extracomment>usage: vorta &lt;command&gt; [options]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aufruf: vorta &lt;Befehl&gt; [Optionen]</translation>
         </message>
         <message id="kToolHelpCommands">
             <source>polecenia:</source>
             <extracomment>commands:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehle:</translation>
         </message>
         <message id="kToolHelpHelp">
             <source>wypisuje polecenia z ich użyciem; „vorta POLECENIE --help” opisuje jedno z nich</source>
             <extracomment>prints the commands with their usage; &quot;vorta COMMAND --help&quot; describes one of them</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt die Befehle mit ihrem Aufruf aus; &quot;vorta BEFEHL --help&quot; beschreibt einen davon</translation>
         </message>
         <message id="kToolUsageWord">
             <source>użycie:</source>
             <extracomment>usage:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aufruf:</translation>
         </message>
         <message id="kToolUnknownCommand">
             <source>nieznane polecenie „%s” (zobacz vorta --help)</source>
             <extracomment>unknown command &quot;%s&quot; (see vorta --help)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannter Befehl &quot;%s&quot; (siehe vorta --help)</translation>
         </message>
         <message id="kToolUnknownOption">
             <source>nieznana opcja „%s”</source>
             <extracomment>unknown option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte Option &quot;%s&quot;</translation>
         </message>
         <message id="kToolUnknownOrIncomplete">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte oder unvollständige Option &quot;%s&quot;</translation>
         </message>
         <message id="kToolNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s braucht einen Wert</translation>
         </message>
         <message id="kToolModuleRange">
             <source>--module przyjmuje adres 1..255</source>
             <extracomment>--module takes an address 1..255</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--module nimmt eine Adresse 1..255</translation>
         </message>
         <message id="kToolPortConfigRequired">
             <source>--port i --config są wymagane</source>
             <extracomment>--port and --config are required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port und --config sind erforderlich</translation>
         </message>
         <message id="kToolNoSuchModule">
             <source>konfiguracja nie ma modułu %d</source>
             <extracomment>the configuration has no module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Konfiguration hat kein Modul %d</translation>
         </message>
         <message id="kToolNoModules">
             <source>konfiguracja nie ma żadnego modułu</source>
             <extracomment>the configuration has no module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Konfiguration hat kein Modul</translation>
         </message>
         <message id="kToolKeyTooShort">
             <source>klucz musi mieć co najmniej dwa znaki.</source>
             <extracomment>the key must have at least two characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schlüssel muss mindestens zwei Zeichen haben.</translation>
         </message>
         <message id="kToolSumVersion">
             <source>wypisuje identyfikator i wersję programu</source>
             <extracomment>prints the program's identifier and version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt Kennung und Version des Programms aus</translation>
         </message>
         <message id="kToolSumPorts">
             <source>wypisuje porty szeregowe komputera z nazwami COM, nazwami by-id i opisami urządzeń USB; zaznacza konwerter USB &lt;--&gt; RS485, który odpowiada, a przy porcie, którego nie można otworzyć, mówi dlaczego</source>
             <extracomment>prints the computer's serial ports with their COM names, by-id names and USB device descriptions; marks the USB &lt;--&gt; RS485 converter that answers, and says why a port cannot be opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt die seriellen Ports des Computers mit COM-Namen, by-id-Namen und Beschreibungen der USB-Geräte aus; markiert den antwortenden Konverter USB &lt;--&gt; RS485 und sagt bei einem Port, der sich nicht öffnen lässt, warum</translation>
         </message>
         <message id="kToolSumScan">
             <source>przeszukuje magistralę i wypisuje każdy moduł, gdy tylko się znajdzie: adres, numer seryjny (8 cyfr szesnastkowych) i system, w którym jest zarejestrowany („-”: ustawienia fabryczne, „?”: nie odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym przeszukaniu, 1 gdy port się nie otwiera albo znika</source>
             <extracomment>searches the bus and prints each module as soon as it is found: address, serial number (8 hexadecimal digits) and the system it is registered in (&quot;-&quot;: factory settings, &quot;?&quot;: not read); shows the progress on a terminal and a summary at the end (found, new, foreign, not answering); with --config counts the modules against that configuration; exit code 0 after a full search, 1 when the port does not open or disappears</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durchsucht den Bus und gibt jedes Modul aus, sobald es gefunden ist: Adresse, Seriennummer (8 Hexadezimalziffern) und das System, in dem es registriert ist (&quot;-&quot;: Werkseinstellungen, &quot;?&quot;: nicht gelesen); zeigt auf einem Terminal den Fortschritt und am Ende eine Zusammenfassung (gefunden, neu, fremd, antworten nicht); mit --config zählt es die Module gegenüber dieser Konfiguration; Exit-Code 0 nach vollständiger Suche, 1 wenn der Port sich nicht öffnet oder verschwindet</translation>
         </message>
         <message id="kToolSumStatus">
             <source>odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, kończy kodem 3</source>
             <extracomment>polls the modules for N seconds (default 5) and prints their state; when the port disappears meanwhile, prints the last known state and ends with code 1; when no module answered, ends with code 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fragt die Module N Sekunden lang ab (Standard 5) und gibt ihren Zustand aus; verschwindet der Port dabei, gibt es den letzten bekannten Zustand aus und endet mit Code 1; hat kein Modul geantwortet, endet es mit Code 3</translation>
         </message>
         <message id="kToolSumSetTime">
             <source>wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają</source>
             <extracomment>writes the computer's local time to the registered modules that answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>schreibt die lokale Zeit des Computers in die registrierten Module, die antworten</translation>
         </message>
         <message id="kToolSumDoor">
             <source>włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu</source>
             <extracomment>switches the passage unblocking of one module on (--unblock) or off (--end)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>schaltet die Entsperrung des Durchgangs eines Moduls ein (--unblock) oder aus (--end)</translation>
         </message>
         <message id="kToolSumConfig">
             <source>tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go (info) albo przenosi do postaci JSON i z niej (export, import)</source>
             <extracomment>creates a configuration file (new), changes fields of its header (set), shows it (info) or converts it to and from JSON (export, import)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>legt eine Konfigurationsdatei an (new), ändert Felder ihres Kopfes (set), zeigt sie an (info) oder wandelt sie nach und aus JSON (export, import)</translation>
         </message>
         <message id="kToolSumRead">
             <source>odczytuje dane modułów i przyjmuje do pliku to, czym różnią się od konfiguracji (opcje i harmonogramy); z --compare-only tylko wypisuje różnice; różnice użytkowników są wypisywane</source>
             <extracomment>reads the modules' data and takes into the file what differs from the configuration (options and schedules); with --compare-only only prints the differences; user differences are printed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>liest die Daten der Module und übernimmt in die Datei, was von der Konfiguration abweicht (Optionen und Zeitpläne); mit --compare-only gibt es nur die Unterschiede aus; Unterschiede bei Benutzern werden ausgegeben</translation>
         </message>
         <message id="kToolSumWrite">
             <source>zapisuje konfigurację do modułów; z --only-changes tylko to, co zmieniono w programie</source>
             <extracomment>writes the configuration to the modules; with --only-changes only what was changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>schreibt die Konfiguration in die Module; mit --only-changes nur das, was im Programm geändert wurde</translation>
         </message>
         <message id="kToolSumRegister">
             <source>rejestruje moduły magistrali w konfiguracji: fabrycznie nowy moduł jest odczytywany, moduł innego systemu przywracany do ustawień fabrycznych i zapisywany</source>
             <extracomment>registers the modules of the bus in the configuration: a factory-new module is read, a module of another system is reset to factory settings and written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registriert die Module des Busses in der Konfiguration: ein fabrikneues Modul wird gelesen, ein Modul eines anderen Systems wird auf Werkseinstellungen zurückgesetzt und beschrieben</translation>
         </message>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: gibt die Ereignisdatenbank, neueste zuerst, in den Spalten des Ereignisfensters aus (--to umfasst den ganzen Tag, --filter wendet einen gespeicherten Filter an); filters: gibt die gespeicherten Filter aus; export: gibt die Ereignisse als ein JSON-Objekt pro Zeile in der gespeicherten Reihenfolge aus; decode: dekodiert einen 8-Byte-Ereignisdatensatz; download: holt die neuen Ereignisse der Module in die Datenbank (Strg+C speichert das Gelesene); report: schreibt die gewählten Ereignisse als PDF-Bericht oder CSV-, SYLK- oder xlsx-Export des Programms (D: JJJJ-MM-TT, today, yesterday oder -N Tage; --split N: Teile zu N Zeilen); archive: führt den Archivexport der Konfiguration mit den Einstellungen des Programms aus (--prm: seine Instanz); push: sendet neue Zeilen an den zentralen PostgreSQL-Speicher (C: conninfo, URI oder service=NAME, ohne Passwort); list --central: listet diesen Speicher auf</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: gibt die Tages- und Wochenpläne, die Ausnahmen und die Ausnahmepläne aus; edit: ändert sie, eine Operation pro Aufruf (die Datei wird mit Sicherungskopie gespeichert; eine Ablehnung nennt den Grund und ändert nichts)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: gibt die Benutzer mit ihren Einträgen in den Modulen aus; add, remove: fügt einen hinzu oder entfernt ihn; export: schreibt sie als CSV; import: importiert eine CSV-Datei (Vorschau Zeile für Zeile; jeder Fehler ändert nichts und endet mit Code 1); sync: übernimmt in die Datei die an den Tastaturen der Module hinzugefügten oder geänderten Benutzer; settle: gleicht nach Kriterien die Benutzer ab, die sich zwischen Modulen und Datei unterscheiden</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sagt, ob ein Benutzer zu einer gegebenen lokalen Zeit durch die Tür eines Moduls kommt und warum, Regel für Regel (Exit-Code 0: Zutritt, 1: kein Zutritt, 2: Fehler), oder listet auf, wer durchkommt (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s kann nicht geöffnet werden.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s kann nicht gelesen werden: falscher Schlüssel oder beschädigte Datei.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s hat eine Version, die dieses Programm nicht unterstützt.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s hat nur %d Byte, weniger als die kleinste Konfiguration (%d): Sie ist abgeschnitten oder keine Konfigurationsdatei.|Die Datei %s hat nur %d Bytes, weniger als die kleinste Konfiguration (%d): Sie ist abgeschnitten oder keine Konfigurationsdatei.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s ist abgeschnitten: Sie hat %d Byte, ihr Kopf kündigt %d an.|Die Konfigurationsdatei %s ist abgeschnitten: Sie hat %d Bytes, ihr Kopf kündigt %d an.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s ist keine gültige Konfigurationsdatei (sie ist beschädigt oder von anderer Art).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade von einem anderen Programm gespeichert.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s ist im Programm %s geöffnet (Prozess %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade vom Programm %s gespeichert (Prozess %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Es ist keine reguläre Datei.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Sein Ordner existiert nicht.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Das Dateiformat kann diese Konfiguration nicht aufnehmen.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Das Dateiformat kann diese Konfiguration nicht aufnehmen (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die gespeicherte Datei ließ sich nicht als diese Konfiguration zurücklesen, daher blieb %s unverändert.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden; die Datei blieb unverändert.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die Sperrdatei %s kann nicht erstellt werden.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules nimmt Adressen 1..255, z. B. 1,2,5 oder 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie eine gültige Systemkennung ein! (--system-id: 4 bis 10 Hexadezimalziffern wie in den Einstellungen oder 20 Ziffern für alle zehn Bytes)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port ist erforderlich</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie entweder --config oder --modules an</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules braucht --system-id</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es gibt kein Modul, mit dem kommuniziert werden kann</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suche: %d von %d (Adresse %d), %d Modul gefunden|Suche: %d von %d (Adresse %d), %d Module gefunden</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module der Konfiguration, die nicht antworten: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>am Port %s antwortet kein Modul, nicht einmal der Konverter</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>am Port %s antwortet kein Modul; der Konverter antwortet</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds nimmt 0..3600</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Port: zwischendurch verloren (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>letzter bekannter Zustand:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Port %s ist zwischendurch verschwunden (%s); der angezeigte Zustand ist der letzte bekannte</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gerät ist verschwunden</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nach wiederholten Lese- oder Schreibfehlern geschlossen</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konverter</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>antwortet</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>antwortet nicht</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbindung</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>besteht</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrierung</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Werkseinstellungen</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>anderes System</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dieses System</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannt</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identität</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>andere Seriennummer</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine gespeicherte Seriennummer</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlerhafte Antwort</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seriennummer stimmt überein</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zustand</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Kommunikation</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht registriert</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registriert und synchronisiert</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registriert</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht bewertet</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderungen</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Modul hat nicht geantwortet</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Schreiben von diesem Computer</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>von einem anderen Computer geschrieben</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen im Programm geändert</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne im Programm geändert</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer im Programm geändert</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kategorie 2 im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kategorie 3 im Modul geändert</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abweichungen</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderungen im Modul</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderungen von einem anderen Computer</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abzugleichender Vergleich</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zustände und Alarme</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Firmware</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinweis</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modell</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stromversorgung</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhr</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht gelesen</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein registriertes Modul antwortet</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das registrierte Modul %d antwortet nicht</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Uhr auf %s gestellt</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Uhr nicht gestellt</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie --module A und --unblock oder --end an</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d ist nicht in der Modulliste</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs eingeschaltet.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs konnte nicht eingeschaltet werden.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs ausgeschaltet.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs konnte nicht ausgeschaltet werden.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Durchgang ist entsperrt.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Durchgang ist nicht entsperrt.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannter Unterbefehl &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie eine gültige Systemkennung ein! (--id: 4 bis 10 Hexadezimalziffern, so gespeichert wie eingegeben, in Großbuchstaben)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Systemname muss 1 bis 64 Zeichen haben (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beschreibung darf höchstens 128 Zeichen haben.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Portname muss 1 bis 5 Zeichen haben (zum Beispiel COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; enthält Zeichen, die die Konfigurationsdatei nicht aufnehmen kann (Codepage 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Bytes %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinweis: Die Systemkennung %s beginnt nicht mit vier Buchstaben oder Ziffern, daher öffnet VortaLight mit dieser Konfiguration keine Verbindung; korrigieren Sie sie mit &quot;vorta config set %s --id ID&quot;.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules nimmt verschiedene Adressen 1..255, durch Kommas getrennt.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s existiert bereits; wählen Sie einen anderen Namen.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Modul|%d Module</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Benutzer|%d Benutzer</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nichts zu ändern (geben Sie --id, --name, --description, --port, --alarm-sound, --popup-alarms oder --sound-alarms an).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Alarmtondatei muss ein Pfad mit höchstens 255 Zeichen der Codepage 1250 sein (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geändert (Systemkennung %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ausgabedatei %s ist die Eingabedatei des Befehls.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geschrieben werden.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geöffnet werden.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gelesen werden.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine gültige JSON-Datei (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine gültige Konfiguration (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Version</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
             <extracomment>system identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung</translation>
         </message>
         <message id="kToolInfoPort">
             <source>port</source>
             <extracomment>port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Port</translation>
         </message>
         <message id="kToolInfoModules">
             <source>moduły</source>
             <extracomment>modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kToolInfoUsers">
             <source>użytkownicy</source>
             <extracomment>users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kToolInfoUsersValue">
             <source>%d (przypisań obecnych w modułach: %d)</source>
             <extracomment>%d (assignments present in modules: %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (Zuordnungen in Modulen: %d)</translation>
         </message>
         <message id="kToolInfoGroups">
             <source>grupy</source>
             <extracomment>groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppen</translation>
         </message>
         <message id="kToolInfoExceptions">
             <source>wyjątki</source>
             <extracomment>exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen</translation>
         </message>
         <message id="kToolInfoExtra">
             <source>nadmiarowe bajty</source>
             <extracomment>surplus bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>überzählige Bytes</translation>
         </message>
         <message id="kToolInfoExtraValue">
             <source>%d po ostatnim bloku (nieodczytany)|%d po ostatnim bloku (nieodczytane)|%d po ostatnim bloku (nieodczytanych)</source>
             <extracomment>%d after the last block (not read)|%d after the last block (not read)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d nach dem letzten Block (nicht gelesen)|%d nach dem letzten Block (nicht gelesen)</translation>
         </message>
         <message id="kToolCaseUser">
             <source>użytkownik %d</source>
             <extracomment>user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d</translation>
         </message>
         <message id="kToolCaseNewUser">
             <source>użytkownik %d (nowy)</source>
             <extracomment>user %d (new)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d (neu)</translation>
         </message>
         <message id="kToolCaseSlot">
             <source>w slocie %d</source>
             <extracomment>in slot %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>in Platz %d</translation>
         </message>
         <message id="kToolCaseUnknown">
             <source>nieznany programowi</source>
             <extracomment>unknown to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dem Programm unbekannt</translation>
         </message>
         <message id="kToolCaseDiffers">
             <source>różni się</source>
             <extracomment>differs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>weicht ab</translation>
         </message>
         <message id="kToolCaseMissing">
             <source>brak w module</source>
             <extracomment>missing in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlt im Modul</translation>
         </message>
         <message id="kToolCaseDuplicate">
             <source>powtórzony</source>
             <extracomment>repeated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>wiederholt</translation>
         </message>
         <message id="kToolFieldCard">
             <source>karta</source>
             <extracomment>card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte</translation>
         </message>
         <message id="kToolFieldCode">
             <source>kod</source>
             <extracomment>code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kToolFieldName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kToolFieldIdentifier">
             <source>identyfikator</source>
             <extracomment>identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung</translation>
         </message>
         <message id="kToolFieldSchedule">
             <source>harmonogram</source>
             <extracomment>schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kToolFieldRights">
             <source>uprawnienia</source>
             <extracomment>rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rechte</translation>
         </message>
         <message id="kToolFieldPresence">
             <source>obecność</source>
             <extracomment>presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheit</translation>
         </message>
         <message id="kToolDecisionTaken">
             <source>przyjęty do programu</source>
             <extracomment>taken into the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ins Programm übernommen</translation>
         </message>
         <message id="kToolDecisionIdGiven">
             <source>nadano identyfikator</source>
             <extracomment>identifier given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung vergeben</translation>
         </message>
         <message id="kToolDecisionPut">
             <source>zapisany do modułu</source>
             <extracomment>written to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>in das Modul geschrieben</translation>
         </message>
         <message id="kToolDecisionSettled">
             <source>rozstrzygnięty</source>
             <extracomment>settled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgeglichen</translation>
         </message>
         <message id="kToolDecisionFailed">
             <source>nie powiódł się</source>
             <extracomment>failed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlgeschlagen</translation>
         </message>
         <message id="kToolDecisionLeft">
             <source>pozostawiony operatorowi</source>
             <extracomment>left to the operator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dem Bediener überlassen</translation>
         </message>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten des Programms geschrieben</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
             <extracomment>code taken from the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code aus dem Modul übernommen</translation>
         </message>
         <message id="kToolAcceptWords">
             <source>--accept przyjmuje presence, card i code rozdzielone przecinkami</source>
             <extracomment>--accept takes presence, card and code separated by commas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--accept nimmt presence, card und code, durch Kommas getrennt</translation>
         </message>
         <message id="kToolKeepWords">
             <source>--keep przyjmuje program albo module</source>
             <extracomment>--keep takes program or module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--keep nimmt program oder module</translation>
         </message>
         <message id="kToolKindWords">
             <source>--kind przyjmuje options, schedules, users albo all</source>
             <extracomment>--kind takes options, schedules, users or all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--kind nimmt options, schedules, users oder all</translation>
         </message>
         <message id="kToolPortClosedWhilePolling">
             <source>port szeregowy %s zamknął się podczas odpytywania modułów</source>
             <extracomment>the serial port %s closed while the modules were polled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der serielle Port %s wurde während der Abfrage der Module geschlossen</translation>
         </message>
         <message id="kToolModuleResult">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: %s</translation>
         </message>
         <message id="kToolModuleLine">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: %s</translation>
         </message>
         <message id="kToolModuleLeftLine">
             <source>moduł %d, pozostaje: %s</source>
             <extracomment>module %d, remains: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d, bleibt: %s</translation>
         </message>
         <message id="kToolTakenLine">
             <source>moduł %d, przyjęto do pliku: %s</source>
             <extracomment>module %d, taken into the file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d, in die Datei übernommen: %s</translation>
         </message>
         <message id="kToolDiffersLine">
             <source>moduł %d, różni się: %s</source>
             <extracomment>module %d, differs: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d, weicht ab: %s</translation>
         </message>
         <message id="kToolBothSides">
             <source>(program: %s | moduł: %s)</source>
             <extracomment>(program: %s | module: %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Programm: %s | Modul: %s)</translation>
         </message>
         <message id="kToolConfigOrDb">
             <source>podaj albo --config F.kkd, albo --db F.s3db.</source>
             <extracomment>give either --config F.kkd or --db F.s3db.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie entweder --config F.kkd oder --db F.s3db an.</translation>
         </message>
         <message id="kToolNoEventDb">
             <source>nie ma bazy zdarzeń %s.</source>
             <extracomment>there is no event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es gibt keine Ereignisdatenbank %s.</translation>
         </message>
         <message id="kToolEventDbNotOpened">
             <source>nie można otworzyć bazy zdarzeń %s.</source>
             <extracomment>cannot open the event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s kann nicht geöffnet werden.</translation>
         </message>
         <message id="kToolNoSavedFilter">
             <source>nie ma zapisanego filtra „%s” w %s.</source>
             <extracomment>there is no saved filter &quot;%s&quot; in %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es gibt keinen gespeicherten Filter &quot;%s&quot; in %s.</translation>
         </message>
         <message id="kToolFilterSelectsNothing">
             <source>filtr „%s” nie wybiera żadnego rodzaju zdarzeń.</source>
             <extracomment>the filter &quot;%s&quot; selects no event kind.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Filter &quot;%s&quot; wählt keine Ereignisart aus.</translation>
         </message>
         <message id="kToolEventsNotRead">
             <source>nie można odczytać zdarzeń z %s.</source>
             <extracomment>cannot read the events from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisse aus %s können nicht gelesen werden.</translation>
         </message>
         <message id="kToolAfterRange">
             <source>--after przyjmuje numer wiersza (auto_inc) od 0 w górę</source>
             <extracomment>--after takes a row number (auto_inc) from 0 up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--after nimmt eine Zeilennummer (auto_inc) ab 0</translation>
         </message>
         <message id="kToolWritingFailed">
             <source>zapis %s nie powiódł się.</source>
             <extracomment>writing %s failed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben von %s fehlgeschlagen.</translation>
         </message>
         <message id="kToolEventsWritten">
             <source>Zapisano %d zdarzenie do %s|Zapisano %d zdarzenia do %s|Zapisano %d zdarzeń do %s</source>
             <extracomment>%d event written to %s|%d events written to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis in %s geschrieben|%d Ereignisse in %s geschrieben</translation>
         </message>
         <message id="kToolFiltersNotRead">
             <source>nie można odczytać zapisanych filtrów z %s.</source>
             <extracomment>cannot read the saved filters from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die gespeicherten Filter aus %s können nicht gelesen werden.</translation>
         </message>
         <message id="kToolFilterAllKinds">
             <source>wszystkie rodzaje zdarzeń</source>
             <extracomment>all event kinds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alle Ereignisarten</translation>
         </message>
         <message id="kToolFilterNoKind">
             <source>żaden rodzaj zdarzeń</source>
             <extracomment>no event kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Ereignisart</translation>
         </message>
         <message id="kToolFilterAllBut">
             <source>wszystkie rodzaje zdarzeń oprócz: %s</source>
             <extracomment>all event kinds except: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alle Ereignisarten außer: %s</translation>
         </message>
         <message id="kToolFilterAllModules">
             <source>wszystkie</source>
             <extracomment>all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alle</translation>
         </message>
         <message id="kToolFilterLine">
             <source>zdarzenia: %s; moduły: %s; użytkownicy: %s</source>
             <extracomment>events: %s; modules: %s; users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse: %s; Module: %s; Benutzer: %s</translation>
         </message>
         <message id="kToolDecodeNotUnderstood">
             <source>nie rozumiem „%s” (rekord to 16 cyfr szesnastkowych; --now RRRR-MM-DD)</source>
             <extracomment>cannot understand &quot;%s&quot; (a record is 16 hexadecimal digits; --now YYYY-MM-DD)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; ist unverständlich (ein Datensatz hat 16 Hexadezimalziffern; --now JJJJ-MM-TT)</translation>
         </message>
         <message id="kToolDecodeRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datensatz</translation>
         </message>
         <message id="kToolDecodeFields">
             <source>rodzaj %d (po złożeniu %d), kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d), year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Art %d (zusammengesetzt %d), Jahrescode %d, Monat %d, Tag %d, %s, Benutzer %d, Detail %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeFieldsUser">
             <source>rodzaj %d (po złożeniu %d) z użytkownikiem, kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d) with a user, year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Art %d (zusammengesetzt %d) mit Benutzer, Jahrescode %d, Monat %d, Tag %d, %s, Benutzer %d, Detail %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeTime">
             <source>czas</source>
             <extracomment>time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit</translation>
         </message>
         <message id="kToolDecodeOldYear">
             <source>(dawne kodowanie roku)</source>
             <extracomment>(old year coding)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(alte Jahreskodierung)</translation>
         </message>
         <message id="kToolDecodeInvalidDate">
             <source>błędna data (zapisywana jako 0)</source>
             <extracomment>invalid date (stored as 0)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültiges Datum (als 0 gespeichert)</translation>
         </message>
         <message id="kToolDecodeOrderKey">
             <source>klucz kolejności</source>
             <extracomment>order key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordnungsschlüssel</translation>
         </message>
         <message id="kToolDecodeOrderKeyValue">
             <source>%d (następny klucz modułu, gdy jest większy od jego ostatniego)</source>
             <extracomment>%d (the module's next key when greater than its last one)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (der nächste Schlüssel des Moduls, wenn größer als sein letzter)</translation>
         </message>
         <message id="kToolDecodeUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kToolDecodeDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kToolDecodeDetails">
             <source>szczegóły</source>
             <extracomment>details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kToolDecodeNotStored">
             <source>nie zapisywany</source>
             <extracomment>not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht gespeichert</translation>
         </message>
         <message id="kToolDecodeDropped">
             <source>program pomija rekordy tego rodzaju</source>
             <extracomment>the program drops records of this kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Programm verwirft Datensätze dieser Art</translation>
         </message>
         <message id="kToolSecondsAbove0">
             <source>--seconds przyjmuje liczbę sekund większą od 0</source>
             <extracomment>--seconds takes a number of seconds above 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds nimmt eine Sekundenzahl größer als 0</translation>
         </message>
         <message id="kToolToRead">
             <source>%d zdarzenie do odczytu|%d zdarzenia do odczytu|%d zdarzeń do odczytu</source>
             <extracomment>%d event to read|%d events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis zu lesen|%d Ereignisse zu lesen</translation>
         </message>
         <message id="kToolStored">
             <source>zapisano %d zdarzenie|zapisano %d zdarzenia|zapisano %d zdarzeń</source>
             <extracomment>%d event stored|%d events stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis gespeichert|%d Ereignisse gespeichert</translation>
         </message>
         <message id="kToolOverwritten">
             <source>%d nieodczytane zdarzenie nadpisane w pamięci modułu|%d nieodczytane zdarzenia nadpisane w pamięci modułu|%d nieodczytanych zdarzeń nadpisanych w pamięci modułu</source>
             <extracomment>%d unread event overwritten in the module memory|%d unread events overwritten in the module memory</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d ungelesenes Ereignis im Modulspeicher überschrieben|%d ungelesene Ereignisse im Modulspeicher überschrieben</translation>
         </message>
         <message id="kToolEventStoreFailed">
             <source>baza zdarzeń %s nie może zapisać odczytanych zdarzeń: %s; zdarzenia nie zapisane pozostają w modułach do następnego pobrania.</source>
             <extracomment>the event database %s cannot store the events read: %s; the events not stored stay in the modules until the next download.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s kann die gelesenen Ereignisse nicht speichern: %s; nicht gespeicherte Ereignisse bleiben bis zum nächsten Abruf in den Modulen.</translation>
         </message>
         <message id="kToolCentralOnly">
             <source>--central czyta tylko magazyn centralny: bez --config, --db i --filter</source>
             <extracomment>--central reads only the central store: without --config, --db and --filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--central liest nur den zentralen Speicher: ohne --config, --db und --filter</translation>
         </message>
         <message id="kToolSiteNeedsCentral">
             <source>--site należy do --central</source>
             <extracomment>--site belongs to --central</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--site gehört zu --central</translation>
         </message>
         <message id="kToolColSite">
             <source>Obiekt</source>
             <extracomment>Site</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Objekt</translation>
         </message>
         <message id="kToolSumAlarms">
             <source>wypisuje zgłoszone alarmy i stany modułów albo śledzi ich zmiany do Ctrl+C</source>
             <extracomment>prints the reported alarms and states of the modules or follows their changes until Ctrl+C</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt die gemeldeten Alarme und Zustände der Module aus oder verfolgt ihre Änderungen bis Strg+C</translation>
         </message>
         <message id="kToolSumCentral">
             <source>init: tworzy schemat i role centralnego magazynu zdarzeń (jako rola właściciela; ponowne wywołanie niczego nie zmienia)</source>
             <extracomment>init: creates the schema and roles of the central event store (as the owner role; a repeated call changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>init: legt Schema und Rollen des zentralen Ereignisspeichers an (als Eigentümerrolle; ein wiederholter Aufruf ändert nichts)</translation>
         </message>
         <message id="kToolReadToEnd">
             <source>odczytano do końca</source>
             <extracomment>read to the end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bis zum Ende gelesen</translation>
         </message>
         <message id="kToolNotReadToEnd">
             <source>nie odczytano do końca (%s), zostało %d zdarzenie do odczytu|nie odczytano do końca (%s), zostały %d zdarzenia do odczytu|nie odczytano do końca (%s), zostało %d zdarzeń do odczytu</source>
             <extracomment>not read to the end (%s), %d event left to read|not read to the end (%s), %d events left to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht bis zum Ende gelesen (%s), %d Ereignis noch zu lesen|nicht bis zum Ende gelesen (%s), %d Ereignisse noch zu lesen</translation>
         </message>
         <message id="kToolDlNoAnswer">
             <source>moduł nie odpowiada</source>
             <extracomment>the module does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Modul antwortet nicht</translation>
         </message>
         <message id="kToolDlFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulfirmware zu alt</translation>
         </message>
         <message id="kToolDlNotRegistered">
             <source>moduł nie jest zarejestrowany w tym systemie</source>
             <extracomment>the module is not registered in this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Modul ist in diesem System nicht registriert</translation>
         </message>
         <message id="kToolDlNotStored">
             <source>odczytanych zdarzeń nie zapisano</source>
             <extracomment>the events read were not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die gelesenen Ereignisse wurden nicht gespeichert</translation>
         </message>
         <message id="kToolDlInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgebrochen</translation>
         </message>
         <message id="kToolDlTimeLimit">
             <source>minął czas</source>
             <extracomment>time is up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit abgelaufen</translation>
         </message>
         <message id="kToolDlPortClosed">
             <source>port się zamknął</source>
             <extracomment>the port closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Port wurde geschlossen</translation>
         </message>
         <message id="kToolDlNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht gelesen</translation>
         </message>
         <message id="kToolIdRange">
             <source>--id przyjmuje identyfikator użytkownika 1..65534</source>
             <extracomment>--id takes a user identifier 1..65534</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--id nimmt eine Benutzerkennung 1..65534</translation>
         </message>
         <message id="kToolEncodingWords">
             <source>--encoding przyjmuje utf-8 albo cp1250</source>
             <extracomment>--encoding takes utf-8 or cp1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--encoding nimmt utf-8 oder cp1250</translation>
         </message>
         <message id="kToolRemoveNeedsId">
             <source>remove wymaga --id N</source>
             <extracomment>remove needs --id N</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>remove braucht --id N</translation>
         </message>
         <message id="kToolImportNeedsCsv">
             <source>import wymaga pliku CSV</source>
             <extracomment>import needs a CSV file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>import braucht eine CSV-Datei</translation>
         </message>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Buchungsnr. %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>
             <extracomment>card %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte %s</translation>
         </message>
         <message id="kToolUserCode">
             <source>kod: %s</source>
             <extracomment>code: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code: %s</translation>
         </message>
         <message id="kToolUserGroup">
             <source>grupa %d</source>
             <extracomment>group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe %d</translation>
         </message>
         <message id="kToolUserModuleGivenId">
             <source>identyfikator nadany w module %d</source>
             <extracomment>identifier given in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung in Modul %d vergeben</translation>
         </message>
         <message id="kToolUserDeleted">
             <source>(usunięty, zostanie wycofany z modułów przy zapisie)</source>
             <extracomment>(deleted, will be withdrawn from the modules at the next write)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(gelöscht, wird beim nächsten Schreiben aus den Modulen zurückgezogen)</translation>
         </message>
         <message id="kToolUserModuleLine">
             <source>moduł %d: %s, stan %s, slot %d, harmonogram %s, uprawnienia %s, limit %s</source>
             <extracomment>module %d: %s, state %s, slot %d, schedule %s, rights %s, limit %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: %s, Status %s, Platz %d, Zeitplan %s, Rechte %s, Limit %s</translation>
         </message>
         <message id="kToolUserPresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>anwesend</translation>
         </message>
         <message id="kToolUserAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abwesend</translation>
         </message>
         <message id="kToolUserMustChangeCode">
             <source>(musi zmienić kod)</source>
             <extracomment>(must change the code)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(muss den Code ändern)</translation>
         </message>
         <message id="kToolCodeShown">
             <source>ustawiony w programie</source>
             <extracomment>set in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>im Programm eingestellt</translation>
         </message>
         <message id="kToolCodeCollision">
             <source>taki sam jak u innego użytkownika</source>
             <extracomment>the same as another user's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gleich dem eines anderen Benutzers</translation>
         </message>
         <message id="kToolCodeFromModule">
             <source>nadany w module (program go nie zna)</source>
             <extracomment>given in the module (the program does not know it)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>im Modul vergeben (dem Programm unbekannt)</translation>
         </message>
         <message id="kToolCodeOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status %d</translation>
         </message>
         <message id="kToolScheduleAlways">
             <source>dostęp</source>
             <extracomment>access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kToolScheduleNever">
             <source>brak dostępu</source>
             <extracomment>no access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Zutritt</translation>
         </message>
         <message id="kToolScheduleWeekly">
             <source>tygodniowy %d</source>
             <extracomment>weekly %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d</translation>
         </message>
         <message id="kToolSchDailyHeader">
             <source>harmonogramy dzienne (%s):</source>
             <extracomment>daily schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespläne (%s):</translation>
         </message>
         <message id="kToolSchWeeklyHeader">
             <source>harmonogramy tygodniowe (%s):</source>
             <extracomment>weekly schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenpläne (%s):</translation>
         </message>
         <message id="kToolSchExceptionsHeader">
             <source>wyjątki (w kolejności priorytetu):</source>
             <extracomment>exceptions (in order of priority):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen (nach Priorität):</translation>
         </message>
         <message id="kToolSchEveryYear">
             <source>(co roku)</source>
             <extracomment>(every year)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(jedes Jahr)</translation>
         </message>
         <message id="kToolSchNoChange">
             <source>bez zmian</source>
             <extracomment>no change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Änderung</translation>
         </message>
         <message id="kToolSchExcDailyHeader">
             <source>wyjątkowe harmonogramy dzienne:</source>
             <extracomment>exceptional daily schedules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagespläne:</translation>
         </message>
         <message id="kToolSchGiveYes">
             <source>(podaj --yes, aby usunąć)</source>
             <extracomment>(give --yes to remove)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(zum Entfernen --yes angeben)</translation>
         </message>
         <message id="kToolSchWrongArgs">
             <source>złe argumenty operacji %s</source>
             <extracomment>wrong arguments of the operation %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>falsche Argumente der Operation %s</translation>
         </message>
         <message id="kToolSchUnknownOp">
             <source>nieznana operacja „%s”</source>
             <extracomment>unknown operation &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte Operation &quot;%s&quot;</translation>
         </message>
         <message id="kToolSchNoOp">
             <source>nie podano operacji</source>
             <extracomment>no operation given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Operation angegeben</translation>
         </message>
         <message id="kToolSchDailyAdded">
             <source>dodano harmonogram dzienny %d</source>
             <extracomment>daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d hinzugefügt</translation>
         </message>
         <message id="kToolSchDailyRemoved">
             <source>usunięto harmonogram dzienny %d</source>
             <extracomment>daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d entfernt</translation>
         </message>
         <message id="kToolSchDailyRenamed">
             <source>zmieniono nazwę harmonogramu dziennego %d</source>
             <extracomment>daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d umbenannt</translation>
         </message>
         <message id="kToolSchFrameAdded">
             <source>dodano ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Tagesplans %d hinzugefügt</translation>
         </message>
         <message id="kToolSchFrameSet">
             <source>ustawiono ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Tagesplans %d eingestellt</translation>
         </message>
         <message id="kToolSchFrameRemoved">
             <source>usunięto ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Tagesplans %d entfernt</translation>
         </message>
         <message id="kToolSchWeeklyAdded">
             <source>dodano harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d hinzugefügt</translation>
         </message>
         <message id="kToolSchWeeklyRemoved">
             <source>usunięto harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d entfernt</translation>
         </message>
         <message id="kToolSchWeeklyRenamed">
             <source>zmieniono nazwę harmonogramu tygodniowego %d</source>
             <extracomment>weekly schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d umbenannt</translation>
         </message>
         <message id="kToolSchWeeklySet">
             <source>ustawiono harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d eingestellt</translation>
         </message>
         <message id="kToolSchExceptionAdded">
             <source>dodano wyjątek %d</source>
             <extracomment>exception %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d hinzugefügt</translation>
         </message>
         <message id="kToolSchExceptionChanged">
             <source>zmieniono wyjątek %d</source>
             <extracomment>exception %d changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d geändert</translation>
         </message>
         <message id="kToolSchExceptionRemoved">
             <source>usunięto wyjątek %d</source>
             <extracomment>exception %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d entfernt</translation>
         </message>
         <message id="kToolSchExceptionMoved">
             <source>przeniesiono wyjątek %d na pozycję %d</source>
             <extracomment>exception %d moved to position %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d an Position %d verschoben</translation>
         </message>
         <message id="kToolSchExceptionValueSet">
             <source>ustawiono wartość harmonogramu tygodniowego %d w wyjątku %d</source>
             <extracomment>value of weekly schedule %d set in exception %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wert des Wochenplans %d in Ausnahme %d eingestellt</translation>
         </message>
         <message id="kToolSchExcDailyAdded">
             <source>dodano wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d hinzugefügt</translation>
         </message>
         <message id="kToolSchExcDailyRemoved">
             <source>usunięto wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d entfernt</translation>
         </message>
         <message id="kToolSchExcDailyRenamed">
             <source>zmieniono nazwę wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>exceptional daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d umbenannt</translation>
         </message>
         <message id="kToolSchExcFrameAdded">
             <source>dodano ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Ausnahme-Tagesplans %d hinzugefügt</translation>
         </message>
         <message id="kToolSchExcFrameSet">
             <source>ustawiono ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Ausnahme-Tagesplans %d eingestellt</translation>
         </message>
         <message id="kToolSchExcFrameRemoved">
             <source>usunięto ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Ausnahme-Tagesplans %d entfernt</translation>
         </message>
         <message id="kToolSchUserAssigned">
             <source>przypisano harmonogram użytkownikowi %d</source>
             <extracomment>schedule assigned to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan dem Benutzer %d zugewiesen</translation>
         </message>
         <message id="kToolSchGroupAssigned">
             <source>przypisano harmonogram grupie %d</source>
             <extracomment>schedule assigned to group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan der Gruppe %d zugewiesen</translation>
         </message>
         <message id="kToolExpNobody">
             <source>nikt nie przejdzie</source>
             <extracomment>nobody passes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>niemand kommt durch</translation>
         </message>
         <message id="kToolExpVerdict">
             <source>werdykt</source>
             <extracomment>verdict</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ergebnis</translation>
         </message>
         <message id="kToolRuleModule">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kToolRuleUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kToolRuleDoor">
             <source>przejście</source>
             <extracomment>passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kToolRuleRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eintrag</translation>
         </message>
         <message id="kToolRuleState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status</translation>
         </message>
         <message id="kToolRuleGroup">
             <source>grupa</source>
             <extracomment>group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe</translation>
         </message>
         <message id="kToolRuleLimit">
             <source>limit</source>
             <extracomment>limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limit</translation>
         </message>
         <message id="kToolRuleWeekly">
             <source>harmonogram tygodniowy</source>
             <extracomment>weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan</translation>
         </message>
         <message id="kToolRuleException">
             <source>wyjątek</source>
             <extracomment>exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme</translation>
         </message>
         <message id="kToolRuleDay">
             <source>dzień</source>
             <extracomment>day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tag</translation>
         </message>
         <message id="kToolRuleFrame">
             <source>ramka</source>
             <extracomment>frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster</translation>
         </message>
         <message id="kToolReportOneFormat">
             <source>podaj jedną z opcji --pdf, --csv, --slk i --xlsx.</source>
             <extracomment>give one of the options --pdf, --csv, --slk and --xlsx.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie eine der Optionen --pdf, --csv, --slk und --xlsx an.</translation>
         </message>
         <message id="kToolReportCannotWrite">
             <source>nie można zapisać %s (%s).</source>
             <extracomment>cannot write %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geschrieben werden (%s).</translation>
         </message>
         <message id="kToolReportNothing">
             <source>brak zdarzeń do raportu: nie zapisano pliku</source>
             <extracomment>no events for the report: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Ereignisse für den Bericht: keine Datei geschrieben</translation>
         </message>
         <message id="kToolReportRows">
             <source>%d zdarzenie|%d zdarzenia|%d zdarzeń</source>
             <extracomment>%d event|%d events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis|%d Ereignisse</translation>
         </message>
         <message id="kToolReportPages">
             <source>na %d stronie|na %d stronach|na %d stronach</source>
             <extracomment>on %d page|on %d pages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>auf %d Seite|auf %d Seiten</translation>
         </message>
         <message id="kToolArchiveNeedsConfig">
             <source>podaj --config F.kkd (archiwizacja działa według jej ustawień).</source>
             <extracomment>give --config F.kkd (the archive follows its settings).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie --config F.kkd an (die Archivierung folgt ihren Einstellungen).</translation>
         </message>
         <message id="kToolArchiveBusy">
             <source>zdarzenia z %s archiwizuje teraz %s.</source>
             <extracomment>the events of %s are being archived by %s now.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisse von %s werden gerade von %s archiviert.</translation>
         </message>
         <message id="kToolAnotherProgram">
             <source>inny program</source>
             <extracomment>another program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ein anderes Programm</translation>
         </message>
         <message id="kToolProgramProcess">
             <source>%s (proces %d)</source>
             <extracomment>%s (process %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Prozess %d)</translation>
         </message>
         <message id="kToolArchiveFailed">
             <source>archiwizacja do %s nie powiodła się (%s); nie pozostawiono pliku, a następna archiwizacja zacznie od tego samego zdarzenia.</source>
             <extracomment>archiving to %s failed (%s); no file was left, and the next archive starts from the same event.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivierung nach %s fehlgeschlagen (%s); keine Datei wurde hinterlassen, und die nächste Archivierung beginnt beim selben Ereignis.</translation>
         </message>
         <message id="kToolArchiveNothing">
             <source>brak nowych zdarzeń: nie zapisano pliku</source>
             <extracomment>no new events: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine neuen Ereignisse: keine Datei geschrieben</translation>
         </message>
         <message id="kToolArchiveRows">
             <source>zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń</source>
             <extracomment>%d event archived|%d events archived</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis archiviert|%d Ereignisse archiviert</translation>
         </message>
         <message id="kToolSaveReadOnly">
             <source>Nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: the file is read-only, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die Datei ist schreibgeschützt und blieb daher unverändert.</translation>
         </message>
         <message id="kToolNoBackup">
             <source>uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s).</source>
             <extracomment>note: could not make a backup of %s in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinweis: Eine Sicherungskopie von %s in %s konnte nicht erstellt werden (%s).</translation>
         </message>
         <message id="kToolEventDbLocked">
             <source>baza zdarzeń %s jest zablokowana przez %s.</source>
             <extracomment>the event database %s is locked by %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s ist von %s gesperrt.</translation>
         </message>
         <message id="kToolOutputIsReadInput">
             <source>Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: it is the file this command reads, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Es ist die Datei, die dieser Befehl liest, daher blieb sie unverändert.</translation>
         </message>
         <message id="kToolOutputLoop">
             <source>Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych).</source>
             <extracomment>Cannot save %s: the file cannot be reached (a loop of symbolic links).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die Datei ist nicht erreichbar (Schleife symbolischer Links).</translation>
         </message>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <extracomment>no module answered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Modul hat geantwortet</translation>
         </message>
         <message id="kToolCentralPassword">
             <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
             <extracomment>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Verbindungstext enthält ein Passwort; legen Sie es in ~/.pgpass ab oder verwenden Sie ein Client-Zertifikat.</translation>
         </message>
         <message id="kToolCentralNoConnect">
             <source>nie można połączyć się z magazynem centralnym: %s</source>
             <extracomment>cannot connect to the central store: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Verbindung zum zentralen Speicher möglich: %s</translation>
         </message>
         <message id="kToolCentralNeeded">
             <source>podaj magazyn centralny: --central C.</source>
             <extracomment>give the central store with --central C.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie den zentralen Speicher mit --central C an.</translation>
         </message>
         <message id="kToolCentralCreated">
             <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
             <extracomment>the central store created, version %s, with the roles vorta_site and vorta_report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zentraler Speicher angelegt, Version %s, mit den Rollen vorta_site und vorta_report</translation>
         </message>
         <message id="kToolCentralPresent">
             <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
             <extracomment>the central store of version %s is present already (roles vorta_site and vorta_report)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der zentrale Speicher der Version %s ist bereits vorhanden (Rollen vorta_site und vorta_report)</translation>
         </message>
         <message id="kToolCentralOtherVersion">
             <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
             <extracomment>the central store holds version %s and this program creates version %s; nothing was changed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der zentrale Speicher hat die Version %s und dieses Programm legt die Version %s an; nichts wurde geändert.</translation>
         </message>
         <message id="kToolPushBatchRange">
             <source>--batch przyjmuje liczbę wierszy 1..100000</source>
             <extracomment>--batch takes a number of rows 1..100000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--batch nimmt eine Zeilenzahl 1..100000</translation>
         </message>
         <message id="kToolPushRetryRange">
             <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
             <extracomment>--retry-for takes a number of seconds 0..604800</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--retry-for nimmt eine Sekundenzahl 0..604800</translation>
         </message>
         <message id="kToolPushLine">
             <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
             <extracomment>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Objekt %s, Quelle %s: gesendet: %d, eingefügt: %d, wiederholt: %d, repariert: %d, Marke: %d der neuesten %d</translation>
         </message>
         <message id="kToolPushDiverged">
             <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
             <extracomment>%s; push it as a new source with --new-source (its program events will be sent again).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; senden Sie sie als neue Quelle mit --new-source (ihre Programmereignisse werden erneut gesendet).</translation>
         </message>
         <message id="kToolPushInterrupted">
             <source>przerwano; wysyłaną partię wycofano.</source>
             <extracomment>interrupted; the batch in progress was rolled back.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgebrochen; der laufende Stapel wurde zurückgerollt.</translation>
         </message>
         <message id="kToolPushLocalFailed">
             <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
             <extracomment>the event database %s cannot be read or written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s kann nicht gelesen oder geschrieben werden.</translation>
         </message>
         <message id="kToolAlarmsSecondsRange">
             <source>--seconds przyjmuje 0..86400</source>
             <extracomment>--seconds takes 0..86400</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds nimmt 0..86400</translation>
         </message>
         <message id="kToolAlarmsPortLost">
             <source>port %s zniknął w trakcie działania</source>
             <extracomment>the port %s was lost during the run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Port %s ging während des Laufs verloren</translation>
         </message>
         <message id="kToolAlarmsModule">
             <source>moduł %d %s</source>
             <extracomment>module %d %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d %s</translation>
         </message>
         <message id="kToolAlarmsEntry">
             <source>wiersz %d %s: stan %d, %s, %s</source>
             <extracomment>row %d %s: state %d, %s, %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d %s: Zustand %d, %s, %s</translation>
         </message>
         <message id="kToolAlarmsActive">
             <source>aktywny</source>
             <extracomment>active</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>aktiv</translation>
         </message>
         <message id="kToolAlarmsInactive">
             <source>nieaktywny</source>
             <extracomment>inactive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>inaktiv</translation>
         </message>
         <message id="kToolAlarmsKindState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zustand</translation>
         </message>
         <message id="kToolAlarmsKindAlarm">
             <source>alarm</source>
             <extracomment>alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm</translation>
         </message>
         <message id="kToolAlarmsKindNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kToolAlarmsSounds">
             <source>z dźwiękiem</source>
             <extracomment>with sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mit Ton</translation>
         </message>
         <message id="kToolOnOffWords">
             <source>%s przyjmuje on albo off</source>
             <extracomment>%s takes on or off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nimmt on oder off</translation>
         </message>
         <message id="kToolNotWritten">
             <source>nie zapisano</source>
             <extracomment>not written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht geschrieben</translation>
         </message>
         <message id="kSimUsage">
             <source>użycie: vorta-sim [opcje]
@@ -8448,112 +8451,126 @@ control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD 
   user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
   (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
   received: operation:identifier) (see docs/PROTOCOL.md)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aufruf: vorta-sim [Optionen]
+  --module SPEC       Modul: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (wiederholbar; Standard: 1)
+  --modules FILE      eine SPEC pro Zeile (# beginnt einen Kommentar)
+  --pace              nicht schneller als die serielle Leitung (3840 Bytes/s bei 38400 Baud)
+  --baud N            Geschwindigkeit für --pace (Standard 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   Fehler in den Antworten
+                      (P 0..100 Prozent, N 0..64 Bytes, MS 0..60000, seed 0..4294967295)
+  --control PATH      Steuersocket (Standard in $XDG_RUNTIME_DIR oder /tmp: vorta-sim-PID.sock)
+  --no-alias          kein COMn-Link im Portordner
+  --send PATH LINE    sendet eine Steuerzeile an einen laufenden Simulator und gibt die Antwort aus
+Steuerzeilen sind u. a.: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (eine Änderung an der Tastatur des Moduls), converter reader on|off, userops A [clear] (empfangene
+  Benutzeroperationen: Operation:Kennung) (siehe docs/PROTOCOL.md)</translation>
         </message>
         <message id="kSimCannotRead">
             <source>nie można odczytać %s</source>
             <extracomment>cannot read %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gelesen werden</translation>
         </message>
         <message id="kSimBaudRange">
             <source>--baud przyjmuje prędkość 50..4000000</source>
             <extracomment>--baud takes a speed 50..4000000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--baud nimmt eine Geschwindigkeit 50..4000000</translation>
         </message>
         <message id="kSimNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s braucht einen Wert</translation>
         </message>
         <message id="kSimBadArgument">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte oder unvollständige Option &quot;%s&quot;</translation>
         </message>
         <message id="kSimModuleTwice">
             <source>moduł %d podano dwa razy</source>
             <extracomment>module %d is given twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d ist zweimal angegeben</translation>
         </message>
         <message id="kSimFragmentWords">
             <source>fragment przyjmuje on albo off, a nie „%s”</source>
             <extracomment>fragment takes on or off, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fragment nimmt on oder off, nicht &quot;%s&quot;</translation>
         </message>
         <message id="kSimFaultRange">
             <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
             <extracomment>%s takes %s 0..%s, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nimmt %s 0..%s, nicht &quot;%s&quot;</translation>
         </message>
         <message id="kSimNoFault">
             <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
             <extracomment>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Fehler &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</translation>
         </message>
         <message id="kSimPercentage">
             <source>procent</source>
             <extracomment>a percentage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>einen Prozentsatz</translation>
         </message>
         <message id="kSimByteCount">
             <source>liczbę bajtów</source>
             <extracomment>a byte count</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine Byteanzahl</translation>
         </message>
         <message id="kSimMilliseconds">
             <source>milisekundy</source>
             <extracomment>milliseconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Millisekunden</translation>
         </message>
         <message id="kSimNumber">
             <source>liczbę</source>
             <extracomment>a number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine Zahl</translation>
         </message>
         <message id="kSimNoPty">
             <source>nie można otworzyć pseudoterminala</source>
             <extracomment>cannot open a pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ein Pseudoterminal kann nicht geöffnet werden</translation>
         </message>
         <message id="kSimPtyName">
             <source>nie można ustalić nazwy pseudoterminala</source>
             <extracomment>cannot name the pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Name des Pseudoterminals kann nicht ermittelt werden</translation>
         </message>
         <message id="kSimCannotOpen">
             <source>nie można otworzyć %s</source>
             <extracomment>cannot open %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geöffnet werden</translation>
         </message>
         <message id="kSimNoPipe">
             <source>nie można utworzyć potoku</source>
             <extracomment>cannot create a pipe</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine Pipe kann nicht erstellt werden</translation>
         </message>
         <message id="kSimSocketPathLong">
             <source>ścieżka gniazda sterującego jest za długa</source>
             <extracomment>the control socket path is too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Pfad des Steuersockets ist zu lang</translation>
         </message>
         <message id="kSimCannotListen">
             <source>nie można nasłuchiwać na %s</source>
             <extracomment>cannot listen on %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>auf %s kann nicht gelauscht werden</translation>
         </message>
         <message id="kSimBadAddress">
             <source>zły adres modułu „%s” (1..255)</source>
             <extracomment>bad module address &quot;%s&quot; (1..255)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültige Moduladresse &quot;%s&quot; (1..255)</translation>
         </message>
         <message id="kSimBadEventCount">
             <source>zła liczba zdarzeń „%s”</source>
             <extracomment>bad event count &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültige Ereignisanzahl &quot;%s&quot;</translation>
         </message>
         <message id="kSimBadModuleOption">
             <source>zła opcja modułu „%s”</source>
             <extracomment>bad module option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültige Moduloption &quot;%s&quot;</translation>
         </message>
     </context>
 </TS>
