@@ -1167,7 +1167,7 @@ Sie müssen eine neuere Version installieren!</translation>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation>mit dem Programm übereinstimmend</translation>
+            <translation>synchron mit dem Programm</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
@@ -2512,7 +2512,7 @@ Das Benutzerlimit ist erreicht.</translation>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation>Nicht geschlossenes Anführungszeichen</translation>
+            <translation>Offenes Anführungszeichen</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
@@ -4790,7 +4790,7 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation>Zentrale: Verbindung wird aufgebaut</translation>
+            <translation>Zentrale: Verbindungsaufbau</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>

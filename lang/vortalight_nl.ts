@@ -721,7 +721,7 @@ Identificatie wijzigen?</translation>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation>Kleuren van gebeurtenissen instellen</translation>
+            <translation>Gebeurteniskleuren instellen</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
@@ -731,7 +731,7 @@ Identificatie wijzigen?</translation>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation>Kleuren voor gebeurtenissen gebruiken</translation>
+            <translation>Gebeurteniskleuren gebruiken</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
@@ -1167,7 +1167,7 @@ U moet een nieuwere versie installeren!</translation>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation>in overeenstemming met het programma</translation>
+            <translation>gelijk aan het programma</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
@@ -4325,7 +4325,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation>Soorten gebeurtenissen: %d van %d</translation>
+            <translation>Gebeurtenistypen: %d van %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
@@ -4425,7 +4425,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation>Kleuren van gebeurtenissen</translation>
+            <translation>Gebeurteniskleuren</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
@@ -4485,7 +4485,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation>Soorten gebeurtenissen</translation>
+            <translation>Gebeurtenistypen</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
@@ -6040,12 +6040,12 @@ de gemarkeerde periode niet aaneengesloten is!</translation>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation>Configuratie van plattegrond</translation>
+            <translation>Plattegrondconfiguratie</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation>Naam van plattegrond</translation>
+            <translation>Plattegrondnaam</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
@@ -6068,7 +6068,7 @@ Het bestand is beschadigd of het formaat wordt niet ondersteund.</translation>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation>Geen afbeelding van plattegrond gekozen</translation>
+            <translation>Geen plattegrond gekozen</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
@@ -7573,7 +7573,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation>de gegevens van het programma geschreven</translation>
+            <translation>gegevens van het programma geschreven</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
@@ -7863,7 +7863,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kToolDlTimeLimit">
             <source>minął czas</source>
             <extracomment>time is up</extracomment>
-            <translation>de tijd is verstreken</translation>
+            <translation>tijd verstreken</translation>
         </message>
         <message id="kToolDlPortClosed">
             <source>port się zamknął</source>
