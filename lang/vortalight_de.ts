@@ -627,7 +627,7 @@ Programm beenden?</translation>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation>Eindeutige Buchungsnummer</translation>
+            <translation>Eindeutige Personalnummer</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
@@ -2632,12 +2632,12 @@ Das Benutzerlimit ist erreicht.</translation>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation>Die Buchungsnummer %s gehört bereits Benutzer %d</translation>
+            <translation>Die Personalnummer %s gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation>Die Buchungsnummer %s kommt bereits in Zeile %d vor</translation>
+            <translation>Die Personalnummer %s kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
@@ -3128,7 +3128,7 @@ Prüfen Sie die Kabel und die installierten Gerätetreiber.</translation>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation>Buchungsnr.</translation>
+            <translation>Personalnr.</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
@@ -3398,7 +3398,7 @@ Prüfen Sie die Kabel und die installierten Gerätetreiber.</translation>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation>Die eingegebene Buchungsnummer existiert bereits</translation>
+            <translation>Die eingegebene Personalnummer existiert bereits</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
@@ -4290,7 +4290,7 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation>Buchungsnr.</translation>
+            <translation>Personalnr.</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
@@ -7898,7 +7898,7 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation>Buchungsnr. %s</translation>
+            <translation>Personalnr. %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>

@@ -627,7 +627,7 @@ Programma afsluiten?</translation>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation>Uniek administratienummer</translation>
+            <translation>Uniek personeelsnummer</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
@@ -2632,12 +2632,12 @@ Het maximum aantal gebruikers is bereikt.</translation>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation>Het administratienummer %s hoort al bij gebruiker %d</translation>
+            <translation>Het personeelsnummer %s hoort al bij gebruiker %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation>Het administratienummer %s komt al voor in de eerdere regel %d</translation>
+            <translation>Het personeelsnummer %s komt al voor in de eerdere regel %d</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
@@ -3128,7 +3128,7 @@ Controleer de kabels en de geïnstalleerde stuurprogramma's.</translation>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation>Adm.nr.</translation>
+            <translation>Personeelsnr.</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
@@ -3398,7 +3398,7 @@ Controleer de kabels en de geïnstalleerde stuurprogramma's.</translation>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation>Het ingevoerde administratienummer bestaat al</translation>
+            <translation>Het ingevoerde personeelsnummer bestaat al</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
@@ -4290,7 +4290,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation>Adm.nr.</translation>
+            <translation>Personeelsnr.</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
@@ -7898,7 +7898,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation>adm.nr. %s</translation>
+            <translation>personeelsnr. %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>
