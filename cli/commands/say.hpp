@@ -2,9 +2,8 @@
 // The one way the tool's text reaches a person. Every text given to a Say is shown through terminalText:
 // a control character in a module's name, a user's name, a saved filter or a module's answer is shown
 // escaped, never sent to the terminal (where it could move the cursor, recolour, clear or retitle it).
-// Line breaks and column tabs are the tool's own: '\n' and '\t' given as a character, or the breaks of the
-// tool's own multi-line sentences through lines(). Data meant for files and programs (CSV, JSON) goes through
-// raw().
+// Line breaks are the tool's own: '\n' given as a character, or the breaks of the tool's own multi-line
+// sentences through lines(). Data meant for files and programs (CSV, JSON) goes through raw().
 #include <concepts>
 #include <ostream>
 #include <string>
@@ -29,7 +28,8 @@ public:
     }
     Say& operator<<(const std::string& text) { return *this << std::string_view(text); }
     Say& operator<<(const char* text) { return *this << std::string_view(text != nullptr ? text : ""); }
-    /// '\n' ends a line, '\t' separates columns; any other control character is escaped like a text's.
+    /// '\n' ends a line and '\t' separates columns (the tool's own, given as characters); any other
+    /// control character is escaped like a text's.
     Say& operator<<(char c) {
         if (c == '\n' || c == '\t')
             m_os << c;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_test.sh BUILD LANGDIR WITH_UI: installs the build tree into a temporary prefix with
-# `cmake --install`, then runs the installed programs from there: `vorta --version` and `vorta ports`, and
-# (WITH_UI=1) VortaLight twice under the offscreen platform, the second copy being refused. The installed
+# `cmake --install`, then runs the installed programs from there: `vorta --version`, `vorta ports`, the
+# language modules and Qt's translations with `vorta lang list`, and (WITH_UI=1) VortaLight twice under the
+# offscreen platform, the second copy being refused. The installed
 # programs find their language folder (<prefix>/LANGDIR) and keep their files in the home folder, never
 # beside themselves, although the test's bin folder is writable.
 set -euo pipefail
@@ -53,6 +54,38 @@ expected=$("$build/cli/vorta" --version)
 [ "$("$prefix/bin/vorta" --version)" = "$expected" ] || fail "the installed vorta --version differs from the built one"
 "$prefix/bin/vorta" ports >"$tmp/ports.out" || fail "the installed vorta ports failed"
 "$prefix/bin/vorta" help >/dev/null || fail "the installed vorta help failed"
+
+# The language folder holds the ten modules, nothing else of ours, and Qt's own translations of its buttons
+# (the eleven languages, the system's copies unchanged); the installed vorta lists them from its own folder
+# and speaks the one asked for.
+modules=$(cd "$prefix/$langdir" && ls vo_lang*.so | sort | tr '\n' ' ')
+[ "$modules" = "vo_langDE.so vo_langEN.so vo_langEs.so vo_langFR.so vo_langHU.so vo_langIT.so vo_langNL.so vo_langRU.so vo_langSK.so vo_langTR.so " ] ||
+  fail "the language folder holds $modules"
+for xx in pl tr en hu nl it sk ru fr de es; do
+  cmp -s "$prefix/$langdir/qt/qtbase_$xx.qm" "/usr/share/qt6/translations/qtbase_$xx.qm" ||
+    fail "qtbase_$xx.qm is not installed as the system has it"
+done
+"$prefix/bin/vorta" lang list >"$tmp/lang.out" 2>"$tmp/lang.err" || fail "the installed vorta lang list failed"
+[ ! -s "$tmp/lang.err" ] || fail "vorta lang list left modules out: $(cat "$tmp/lang.err")"
+[ "$(wc -l <"$tmp/lang.out")" = "11" ] || fail "vorta lang list lists $(wc -l <"$tmp/lang.out") entries: $(cat "$tmp/lang.out")"
+grep -qxF "* PL	Polski (Polish)	1250	" "$tmp/lang.out" || fail "Polish is not listed first and chosen"
+while IFS=: read -r code name page; do
+  grep -qxF "  $code	$name	$page	$prefix/$langdir/vo_lang$code.so" "$tmp/lang.out" ||
+    fail "vorta lang list lacks $code ($name) from the installed folder: $(cat "$tmp/lang.out")"
+done <<'LIST'
+TR:Turkish:1254
+EN:English:1252
+HU:Hungary:1250
+NL:Dutch:1252
+IT:Italian:1252
+SK:Slovak:1250
+RU:Russian:1251
+FR:French:1252
+DE:German:1252
+Es:Spanish:1252
+LIST
+VORTA_LANG=EN "$prefix/bin/vorta" events decode 073C231C00002A00 --now 2012-03-01 | grep -q "Closing door after forced entry" ||
+  fail "the installed vorta does not speak English under VORTA_LANG=EN"
 
 if [ "$with_ui" = "1" ]; then
   for f in bin/VortaLight bin/vorta-sim share/applications/vortalight.desktop \

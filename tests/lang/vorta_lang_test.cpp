@@ -12,6 +12,31 @@ using namespace vorta::test;
 
 namespace {
 
+// A module whose catalog holds one program text (kMenuFile): every other one is a gap.
+bool gapsModule(const std::filesystem::path& so) {
+    const std::filesystem::path dir = so.parent_path();
+    writeFile(dir / "xx.ts", R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="pl">
+<context><name>module</name>
+<message id="langSKROT"><source>PL</source><translation>XX</translation></message>
+<message id="langNAZWA"><source>Polski</source><translation>Gaps</translation></message>
+<message id="infoMSG"><source>x</source><translation>Restart!</translation></message>
+<message id="codePage"><source>1250</source><translation>1252</translation></message>
+</context>
+<context><name>app</name>
+<message id="kMenuFile"><source>Plik</source><translation>Datei</translation></message>
+</context>
+</TS>
+)");
+    if (!lrelease(dir / "xx.ts", dir / "xx.qm"))
+        return false;
+    const std::string source = moduleSource(dir / "xx.qm", "-", dir);
+    std::filesystem::remove(dir / "xx.ts");
+    std::filesystem::remove(dir / "xx.qm");
+    return !source.empty() && compileLibrary(source, so);
+}
+
 // A scratch settings store and the language of the runs; both are put back afterwards.
 class VortaInLanguage : public ::testing::Test {
 protected:
@@ -86,23 +111,32 @@ TEST_F(VortaInLanguage, ListsTheBuiltModulesAndStoresAChoice) {
 
 TEST_F(VortaInLanguage, CheckNamesTheIdentifiersAtFault) {
     EXPECT_EQ(runVorta({"lang", "check", (builtLangFolder() / "vo_langEN.so").string()}).exitCode, 0);
-    const RunResult de = runVorta({"lang", "check", (builtLangFolder() / "vo_langDE.so").string()});
-    EXPECT_EQ(de.exitCode, 1);
-    EXPECT_NE(de.out.find("kAlreadyRunning"), std::string::npos);
-    EXPECT_EQ(de.out.find("kMenuFile"), std::string::npos); // translated
+    ASSERT_TRUE(gapsModule(m_dir.path() / "vo_langXX.so"));
+    const RunResult gaps = runVorta({"lang", "check", (m_dir.path() / "vo_langXX.so").string()});
+    EXPECT_EQ(gaps.exitCode, 1);
+    EXPECT_NE(gaps.out.find("kAlreadyRunning"), std::string::npos) << gaps.out;
+    EXPECT_EQ(gaps.out.find("kMenuFile"), std::string::npos); // translated
 }
 
 TEST_F(VortaInLanguage, MissingListsOneGapALineInThreeColumns) {
-    const RunResult de = runVorta({"lang", "missing", "DE"});
-    ASSERT_EQ(de.exitCode, 0);
-    ASSERT_FALSE(de.out.empty());
-    EXPECT_EQ(de.out.back(), '\n'); // the count, the last line, is ended too
+    // A copy of vorta beside its own lang folder: the gaps module and English for the hints.
+    const std::filesystem::path bin = m_dir.path() / "bin", lang = m_dir.path() / "lang";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(lang);
+    std::filesystem::copy_file(vortaProgram(), bin / "vorta");
+    std::filesystem::copy_file(builtLangFolder() / "vo_langEN.so", lang / "vo_langEN.so");
+    ASSERT_TRUE(gapsModule(lang / "vo_langXX.so"));
+    const RunResult xx = runProgram(bin / "vorta", {"lang", "missing", "XX"});
+    ASSERT_EQ(xx.exitCode, 0);
+    ASSERT_FALSE(xx.out.empty());
+    EXPECT_EQ(xx.out.back(), '\n'); // every line ended, the last one too
     EXPECT_NE(
-        de.out.find(
+        xx.out.find(
             "kAlreadyRunning\tProgram \"%s\" is already running!\tProgram \"%s\" jest już uruchomiony!\n"),
         std::string::npos)
-        << de.out.substr(0, 400);
-    EXPECT_EQ(de.out.find("\\x09"), std::string::npos) << "a column separator shown escaped";
+        << xx.out.substr(0, 400);
+    EXPECT_EQ(xx.out.find("kMenuFile\t"), std::string::npos); // translated
+    EXPECT_EQ(xx.out.find("\\x09"), std::string::npos) << "a column separator shown escaped";
 }
 
 TEST_F(VortaInLanguage, SimulatorSpeaksTheChosenLanguage) {
