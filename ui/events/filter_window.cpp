@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -88,6 +89,14 @@ TFFiltr::TFFiltr(TFEv& events, TFDataMod* db, Configuration* config, QWidget* pa
     m_userText->setObjectName("GridEditUsr");
     m_users = new QListWidget(users);
     m_users->setObjectName("ChBoxUsersFiltr");
+    {
+        // At least as wide as its own first entry with its tick box, in every language (longer in some).
+        const QStyle* st = m_users->style();
+        m_users->setMinimumWidth(m_users->fontMetrics().horizontalAdvance(tx(txt::kEvAllSystemUsers)) +
+                                 st->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                 2 * st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+                                 st->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_users->frameWidth() + 8);
+    }
     usersLay->addWidget(m_userText);
     usersLay->addWidget(m_users);
 

@@ -2,15 +2,17 @@
 // status bar and what each action asks before it hands its work to the command queue.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -57,12 +59,31 @@ void TLstDev::setHooks(StructureHooks hooks) {
     refresh();
 }
 
-void TLstDev::buildActions(QHBoxLayout* buttons) {
+// The buttons in as few rows as the screen's width allows: in one row their captions (longer in some
+// languages) would make the window wider than the screen.
+void TLstDev::placeButtons(QGridLayout* grid, const std::vector<QPushButton*>& row) {
+    int total = 0;
+    for (QPushButton* b : row)
+        if (b->isVisibleTo(this))
+            total += b->sizeHint().width() + std::max(0, grid->horizontalSpacing());
+    const QScreen* shown = screen();
+    // The window's frame and margins and the grid's own spacing come off the screen's width.
+    const int room = std::max(1, (shown != nullptr ? shown->availableGeometry().width() : 1280) - 80);
+    const int rows = std::max(1, (total + room - 1) / room);
+    const int perRow =
+        static_cast<int>((row.size() + static_cast<std::size_t>(rows) - 1) / static_cast<std::size_t>(rows));
+    for (std::size_t i = 0; i < row.size(); ++i)
+        grid->addWidget(row[i], static_cast<int>(i) / perRow, static_cast<int>(i) % perRow);
+    grid->setColumnStretch(perRow, 1);
+}
+
+void TLstDev::buildActions(QGridLayout* buttons) {
+    std::vector<QPushButton*> row;
     const auto button = [&](TextId caption, TextId hint) {
         auto* b = new QPushButton(tx(caption), this);
         if (hint != 0)
             b->setToolTip(tx(hint));
-        buttons->addWidget(b);
+        row.push_back(b);
         return b;
     };
     m_add = button(txt::kActAdd, txt::kActAddHint);
@@ -81,7 +102,7 @@ void TLstDev::buildActions(QHBoxLayout* buttons) {
     m_moduleState = button(txt::kRightModuleState, txt::kActModuleStateHint);
     m_comparison = button(txt::kActComparison, 0);
     m_comparison->setVisible(false);
-    buttons->addStretch();
+    placeButtons(buttons, row);
 
     connect(m_add, &QPushButton::clicked, this, &TLstDev::askAndAdd);
     connect(m_copy, &QPushButton::clicked, this, &TLstDev::askAndCopy);

@@ -1,5 +1,6 @@
 #include "ui/structure/structure_window.hpp"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -124,7 +125,7 @@ TLstDev::TLstDev(Configuration& config, TKolejka& queue, std::function<bool()> p
     setObjectName(QStringLiteral("TLstDev"));
     setWindowTitle(tx(txt::kStructTitle));
     auto* top = new QVBoxLayout(this);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
     buildActions(buttons);
     top->setMenuBar(new QMenuBar(this));
     qobject_cast<QMenuBar*>(top->menuBar())->addMenu(m_menu);

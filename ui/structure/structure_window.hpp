@@ -13,7 +13,7 @@
 #include "core/app/structure_rules.hpp"
 
 class QAction;
-class QHBoxLayout;
+class QGridLayout;
 class QVBoxLayout;
 class QLabel;
 class QMenu;
@@ -137,7 +137,8 @@ private:
     void updateActions(TKloc* selected, const StructureButtons& buttons);
     void askAndAdd();
     void askAndCopy();
-    void buildActions(QHBoxLayout* buttons);
+    void buildActions(QGridLayout* buttons);
+    void placeButtons(QGridLayout* grid, const std::vector<QPushButton*>& row);
     void buildStatusBar(QVBoxLayout* top);
     void refreshRows(bool portOpen);
     void refreshSelected(bool portOpen);
