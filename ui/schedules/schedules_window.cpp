@@ -1,5 +1,7 @@
 #include "ui/schedules/schedules_window.hpp"
 
+#include <algorithm>
+#include <utility>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -181,8 +183,11 @@ void SchedulesWindow::build() {
     m_weekly->verticalHeader()->hide();
     m_weekly->verticalHeader()->setDefaultSectionSize(34);
     m_weekly->setWordWrap(false);
-    m_weekly->setColumnWidth(0, 40);
-    m_weekly->setColumnWidth(1, 120);
+    // Number and name at least as wide as their titles (longer in some languages).
+    for (const auto& [c, least] : {std::pair{0, 40}, std::pair{1, 120}}) {
+        m_weekly->resizeColumnToContents(c);
+        m_weekly->setColumnWidth(c, std::max(least, m_weekly->columnWidth(c)));
+    }
     // The seven days share the rest of the width: Sunday stays in view at the default size.
     for (int c = 2; c < 9; ++c)
         m_weekly->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
