@@ -443,7 +443,7 @@ void TFStatEV::exportReport(int kind) {
                                q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
         return;
     }
-    QString lead = tx(txt::kAttSaved);
+    QString lead = tx(txt::kRepSaved);
     if (w.leftOut > 0)
         lead = q(vorta::trf(txt::kAttRcpLeftOut, {w.leftOut})) + QStringLiteral("\n") + lead;
     announceSavedFiles(this, windowTitle(), lead, {path});
@@ -477,7 +477,7 @@ void TFStatEV::printReport() {
     }
     m_lastPdf = path.string();
     if (!showPdf(m_lastPdf))
-        announceSavedFiles(this, windowTitle(), tx(txt::kAttSaved), {path});
+        announceSavedFiles(this, windowTitle(), tx(txt::kRepSaved), {path});
 }
 
 void TFStatEV::saveShownRule() {
