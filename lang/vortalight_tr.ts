@@ -5746,11 +5746,6 @@ the marked time span is not continuous!</extracomment>
             <extracomment>Passages without direction left out: %d</extracomment>
             <translation type="unfinished"></translation>
         </message>
-        <message id="kAttSaved">
-            <source>Raport został zapisany do pliku:</source>
-            <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
-        </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
@@ -5874,6 +5869,11 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
+            <translation type="unfinished"></translation>
+        </message>
+        <message id="kAttLogOutAtHourOut">
+            <source>O godzinie wyjścia</source>
+            <extracomment>At the exit hour</extracomment>
             <translation type="unfinished"></translation>
         </message>
         <message id="kAttCmdSummary">
