@@ -1,6 +1,7 @@
 // "Kontrola obecności" on a real event database without a link: the properties dialog stores the log-out at
 // the exit hour and shows it again, with its controls enabled as the stored time control asks; the cells
-// show the user's photo, and the placeholder for a user without one or whose file is gone.
+// show the user's photo, and the placeholder for a user without one or whose file is gone; the details
+// name the weekly schedule and the rule.
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/attendance/attendance_rules.hpp"
 #include "core/events/event_database.hpp"
 #include "core/model/configuration.hpp"
 #include "core/sys/settings.hpp"
@@ -66,7 +68,9 @@ private slots:
         m_cfg->makeNew("t", "", "COM1", id, {1});
         m_db = std::make_unique<TFDataMod>("vorta-ui-presence-props-" +
                                            std::to_string(QCoreApplication::applicationPid()));
-        QVERIFY(m_db->openDatabase(std::filesystem::path(m_dir.path().toStdString()) / "ev.s3db"));
+        // A database of its own for each test.
+        QVERIFY(m_db->openDatabase(std::filesystem::path(m_dir.path().toStdString()) /
+                                   (std::string(QTest::currentTestFunction()) + ".s3db")));
     }
     void cleanup() {
         m_db.reset();
@@ -79,6 +83,7 @@ private slots:
         auto w = window();
         w->setEntry(7, true);
         w->grid()->setCurrentCell(0, 0);
+        w->tick(); // the timer's redraw keeps the selection the dialog works on
         TFPropObec* dialog = w->openProperties();
         QVERIFY(dialog != nullptr);
         auto* byHours = dialog->findChild<QRadioButton*>("RadioControl1");
@@ -142,6 +147,28 @@ private slots:
         QVERIFY(!placeholder.isNull());
         QCOMPARE(placeholder.pixelColor(0, 0), QColor(235, 235, 235)); // the placeholder's background
         QCOMPARE(picture("Lis"), placeholder);
+    }
+
+    void detailsShowTheWeeklyScheduleAndTheRuleByName() {
+        addUser(7, "Nowak", {});
+        {
+            const ModelLock lock = m_cfg->lock();
+            m_cfg->header.weeklyNames().setName(3, "Zmiana II");
+        }
+        AttendanceRule rule;
+        rule.name = "Biuro";
+        rule.set(1, false, kTerminalA);
+        QCOMPARE(addRule(*m_db, rule), RuleSave::Saved);
+        PresenceSettings s;
+        s.user = 7;
+        QVERIFY(addPresenceUsers(*m_db, {s}));
+        s.rule = rule.number;
+        s.timeControl = 2;
+        s.weekly = 3;
+        QVERIFY(updatePresenceSettings(*m_db, {s}));
+        auto w = window();
+        w->findChild<QCheckBox*>("ChBoxSzczegolu")->setChecked(true);
+        QVERIFY(w->grid()->item(0, 0)->text().endsWith(QStringLiteral("\nZmiana II\nBiuro")));
     }
 };
 

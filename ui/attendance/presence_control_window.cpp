@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
@@ -40,7 +41,7 @@ namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1; // 0 all users, > 0 a user, < 0 a group
 constexpr int kUserRole = Qt::UserRole + 2;
-constexpr int kColumns = 4;
+constexpr int kMaxColumns = 4;
 constexpr int kPhotoWidth = 50; // the photo frame's 152 : 195
 constexpr int kPhotoHeight = 64;
 
@@ -225,7 +226,7 @@ TFObec::TFObec(PresenceControlContext context, QWidget* parent)
     right->addLayout(bar);
     m_grid = new QTableWidget(central);
     m_grid->setObjectName("GridObec");
-    m_grid->setColumnCount(kColumns);
+    m_grid->setColumnCount(kMaxColumns);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -461,8 +462,19 @@ void TFObec::tick() {
 
 void TFObec::redraw() {
     const auto& records = m_control->records();
-    m_grid->setRowCount(static_cast<int>((records.size() + kColumns - 1) / kColumns));
-    m_grid->clearContents();
+    // As many cells side by side as show the photo and a passage's time unclipped.
+    QFont bold = m_grid->font();
+    bold.setBold(true);
+    const int cellWidth =
+        kPhotoWidth + QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00:00 00.00.0000")) + 24;
+    const auto columns =
+        static_cast<std::size_t>(std::clamp(m_grid->viewport()->width() / cellWidth, 1, kMaxColumns));
+    m_grid->setColumnCount(static_cast<int>(columns));
+    m_grid->setRowCount(static_cast<int>((records.size() + columns - 1) / columns));
+    // The cells are updated in place: new items on every tick would drop the selection that
+    // "Właściwości" works on.
+    for (std::size_t i = records.size(); i < columns * static_cast<std::size_t>(m_grid->rowCount()); ++i)
+        delete m_grid->takeItem(static_cast<int>(i / columns), static_cast<int>(i % columns));
     std::map<int, std::string> moduleNames;
     if (m_ctx.config != nullptr) {
         const ModelLock lock = m_ctx.config->lock();
@@ -489,19 +501,29 @@ void TFObec::redraw() {
             if (const auto rule = m_ruleNames.find(r.settings.rule); rule != m_ruleNames.end())
                 text += QStringLiteral("\n") + q(rule->second);
         }
-        auto* item = new QTableWidgetItem(text);
-        QFont bold = item->font();
-        bold.setBold(true);
+        const int row = static_cast<int>(i / columns);
+        const int column = static_cast<int>(i % columns);
+        QTableWidgetItem* item = m_grid->item(row, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            m_grid->setItem(row, column, item);
+        }
+        item->setText(text);
         item->setFont(bold);
         item->setBackground(stateColour(r.state));
         item->setForeground(Qt::black);
         item->setData(Qt::DecorationRole, cellPhoto(m_photoPaths[r.settings.user]));
         item->setData(kUserRole, r.settings.user);
-        m_grid->setItem(static_cast<int>(i / kColumns), static_cast<int>(i % kColumns), item);
     }
     m_grid->resizeRowsToContents();
     m_present->setText(q(formatText("%s %d", {vorta::tr(txt::kAttPresentCount), m_control->presentCount()})));
     m_absent->setText(q(formatText("%s %d", {vorta::tr(txt::kAttAbsentCount), m_control->absentCount()})));
+}
+
+void TFObec::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_control != nullptr)
+        redraw(); // the cells side by side follow the width
 }
 
 QPixmap TFObec::cellPhoto(const std::string& path) {

@@ -90,6 +90,9 @@ public:
     /// The background a state is drawn with.
     static QColor stateColour(int state);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Observer;
     void liveEvent(const PresenceEvent& e);
