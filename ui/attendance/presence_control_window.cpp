@@ -128,11 +128,14 @@ TFPropObec::TFPropObec(const std::vector<AttendanceRule>& rules, const Configura
     atHourOut->setObjectName("RadioLogOutAtHourOut");
     m_logOutKind->addButton(atTime, kLogOutAtTime);
     m_logOutKind->addButton(atHourOut, kLogOutAtHourOut);
-    auto* logOutKinds = new QGridLayout;
-    logOutKinds->setContentsMargins(20, 0, 0, 0);
-    logOutKinds->addWidget(atTime, 0, 0);
-    logOutKinds->addWidget(m_logOutTime, 0, 1);
-    logOutKinds->addWidget(atHourOut, 1, 0, 1, 2);
+    auto* atTimeRow = new QHBoxLayout;
+    atTimeRow->addWidget(atTime);
+    atTimeRow->addWidget(m_logOutTime);
+    atTimeRow->addStretch();
+    auto* logOutKinds = new QVBoxLayout;
+    logOutKinds->setContentsMargins(20, 0, 0, 0); // under the check box they belong to
+    logOutKinds->addLayout(atTimeRow);
+    logOutKinds->addWidget(atHourOut);
     layout->addLayout(logOutKinds);
     auto* reset = new QPushButton(tx(txt::kAttResetState), this);
     reset->setObjectName("ButReset");

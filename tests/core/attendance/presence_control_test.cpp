@@ -229,6 +229,23 @@ TEST(PresenceSettingsDb, AUserAddedAgainGetsItsEarlierSettingsBack) {
     EXPECT_EQ(back[0], changed);
 }
 
+TEST(PresenceSettingsDb, ChangedSettingsKeepTheUsersOrder) {
+    test::OwnLockName lock;
+    test::TempDir dir;
+    TFDataMod db{lock.name()};
+    ASSERT_TRUE(db.openDatabase(dir.path() / "ev.s3db"));
+    PresenceSettings a, b;
+    a.user = 7;
+    b.user = 3;
+    ASSERT_TRUE(addPresenceUsers(db, {a, b}));
+    const PresenceSettings changed = byHours(7, 9 * 3600, 17 * 3600);
+    ASSERT_TRUE(updatePresenceSettings(db, {changed}));
+    const auto back = loadPresenceSettings(db).value();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], changed);
+    EXPECT_EQ(back[1].user, 3);
+}
+
 TEST(PresenceSettingsDb, TheLogOutAtTheExitHourTakesTheHourOutUnderTimeControlOneOnly) {
     struct Case {
         int control, kind, wantKind;
