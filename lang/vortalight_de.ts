@@ -25,7 +25,7 @@
         <message id="kAlreadyRunning">
             <source>Program &quot;%s&quot; jest już uruchomiony!</source>
             <extracomment>Program &quot;%s&quot; is already running!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Programm &quot;%s&quot; läuft bereits!</translation>
         </message>
         <message id="kMenuFile">
             <source>Plik</source>
@@ -180,423 +180,429 @@
         <message id="kLicence">
             <source>Licencja...</source>
             <extracomment>License...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lizenz...</translation>
         </message>
         <message id="kLicenceTitle">
             <source>Licencja</source>
             <extracomment>Licence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lizenz</translation>
         </message>
         <message id="kDocumentMissing">
             <source>Nie można otworzyć pliku %s. Dokumenty programu są instalowane razem z nim.</source>
             <extracomment>Cannot open the file %s. The program's documents are installed together with it.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geöffnet werden. Die Dokumente des Programms werden zusammen mit ihm installiert.</translation>
         </message>
         <message id="kNotAvailableYet">
             <source>Ta funkcja nie jest jeszcze dostępna w tej wersji programu.</source>
             <extracomment>This function is not available yet in this version of the program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Funktion ist in dieser Programmversion noch nicht verfügbar.</translation>
         </message>
         <message id="kShowIdentifier">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeigen</translation>
         </message>
         <message id="kHintSave">
             <source>Zapis danych do pliku konfiguracyjnego</source>
             <extracomment>Save data to configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten in Konfigurationsdatei speichern</translation>
         </message>
         <message id="kHintModules">
             <source>Struktura konfiguracji</source>
             <extracomment>Configuration structure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsstruktur</translation>
         </message>
         <message id="kHintUsers">
             <source>Lista użytkowników i grupy</source>
             <extracomment>Groups and user lists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerliste und Gruppen</translation>
         </message>
         <message id="kHintEvents">
             <source>Lista zdarzeń</source>
             <extracomment>Events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisliste</translation>
         </message>
         <message id="kHintPort">
             <source>Włączenie/wyłączenie portu RS</source>
             <extracomment>Enable/disable RS port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>RS-Port ein-/ausschalten</translation>
         </message>
         <message id="kHintStatusPath">
             <source>Położenie pliku konfiguracyjengo</source>
             <extracomment>Location of configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Speicherort der Konfigurationsdatei</translation>
         </message>
         <message id="kHintRx">
             <source>Sygnalizacja poprawnej komunikacji z urządzeniem</source>
             <extracomment>Indication of proper communication with device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeige korrekter Kommunikation mit dem Gerät</translation>
         </message>
         <message id="kHintSchedules">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugangszeitpläne der Benutzer</translation>
         </message>
         <message id="kHintWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten schreiben</translation>
         </message>
         <message id="kHintReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten lesen</translation>
         </message>
         <message id="kAskReadAll">
             <source>Czy odczytać dane ze wszystkich modułów?</source>
             <extracomment>Read data from all of the modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten aus allen Modulen lesen?</translation>
         </message>
         <message id="kAskNotSynchronised">
             <source>Dane systemu nie są synchronizowane!Zapis z włączoną funkcją &quot;Zapisz tylko zmiany&quot; jest niemożliwyCzy zapisać wszystkie dane do modułu?</source>
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Systemdaten sind nicht synchronisiert!
+Speichern mit eingeschalteter Funktion &quot;Nur Änderungen speichern&quot; ist nicht möglich
+Alle Daten in das Modul schreiben?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
             <extracomment>Save data to all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten in alle Module schreiben?</translation>
         </message>
         <message id="kSetTimeTitle">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehl zum Stellen der Zeit</translation>
         </message>
         <message id="kAboutText">
             <source> Konfigurator modułów kontrolera przejścia</source>
             <extracomment> Access controller module configurator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Konfigurator für Zutrittskontroller-Module</translation>
         </message>
         <message id="kVersionLabel">
             <source>Wersja </source>
             <extracomment>Version </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Version </translation>
         </message>
         <message id="kUnsupportedFirmware">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dieses Programm unterstützt diese Module nicht.
+Sie müssen eine neuere Version installieren!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aktualisieren Sie die Firmware der Module auf Version %s oder neuer!</translation>
         </message>
         <message id="kFileFilter">
             <source>Plik konfiguracyjny (*.kkd)</source>
             <extracomment>Configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei (*.kkd)</translation>
         </message>
         <message id="kSaveFilter">
             <source>Zapis pliku konfiguracyjnego (*.kkd)</source>
             <extracomment>Save configuration file (*.kkd)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei speichern (*.kkd)</translation>
         </message>
         <message id="kSaveAsTitle">
             <source>Zapis nowego pliku konfiguracyjnego</source>
             <extracomment>Save new configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Konfigurationsdatei speichern</translation>
         </message>
         <message id="kFileVersion">
             <source>Program nie obsługuje tej wersji plików!</source>
             <extracomment>File version incompatible with softwere version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Programm unterstützt diese Dateiversion nicht!</translation>
         </message>
         <message id="kFileInvalid">
             <source>Niepoprawny plik konfiguracyjny %s</source>
             <extracomment>Incorrect configuration file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehlerhafte Konfigurationsdatei %s</translation>
         </message>
         <message id="kAskOverwrite">
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Datei (%s) existiert bereits.
+Datei überschreiben?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Daten wurden nicht in der Konfigurationsdatei gespeichert
+Daten in der Datei speichern?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
             <extracomment>Are you sure to quit the program ?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programm beenden?</translation>
         </message>
         <message id="kAskQuitNotUploaded">
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Daten wurden nicht in die Module geschrieben.
+Programm beenden?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kLogin">
             <source>Login</source>
             <extracomment>Login</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Login</translation>
         </message>
         <message id="kPassword">
             <source>Hasło</source>
             <extracomment>Password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passwort</translation>
         </message>
         <message id="kProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmpasswort</translation>
         </message>
         <message id="kEnterProgramPassword">
             <source>Wprowadź hasło programu</source>
             <extracomment>Enter program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmpasswort eingeben</translation>
         </message>
         <message id="kFileKeyTitle">
             <source>Ten plik posiada inny klucz kodowania danych</source>
             <extracomment>This file has different data encoding key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Datei hat einen anderen Datenschlüssel</translation>
         </message>
         <message id="kCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kUserPasswordChange">
             <source>Zmiana hasła użytkownika</source>
             <extracomment>User password change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerpasswort ändern</translation>
         </message>
         <message id="kNewPassword">
             <source>Nowe hasło</source>
             <extracomment>New password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neues Passwort</translation>
         </message>
         <message id="kRepeatPassword">
             <source>Powtórz hasło</source>
             <extracomment>Repeat password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Passwort wiederholen</translation>
         </message>
         <message id="kKeyChange">
             <source>Zmiana klucza kodowania danych</source>
             <extracomment>Data encoding key change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenschlüssel ändern</translation>
         </message>
         <message id="kIncorrectPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Falsches Programmpasswort</translation>
         </message>
         <message id="kPasswordTooShort">
             <source>Hasło musi posiadać min 5 znaków</source>
             <extracomment>Password must consist of at least 5 characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Passwort muss mindestens 5 Zeichen haben</translation>
         </message>
         <message id="kPasswordsDiffer">
             <source>Hasło musi być identyczne w obu polach</source>
             <extracomment>New and repeated password must match</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Passwort muss in beiden Feldern gleich sein</translation>
         </message>
         <message id="kPasswordChanged">
             <source>Zmieniono hasło użytkownika </source>
             <extracomment>User password changed </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerpasswort geändert </translation>
         </message>
         <message id="kKeyChanged">
             <source>Zmieniono klucz kodowania plików</source>
             <extracomment>Data encoding key changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenschlüssel geändert</translation>
         </message>
         <message id="kColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kColUserName">
             <source>Nazwa użytkownika</source>
             <extracomment>User name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername</translation>
         </message>
         <message id="kUserAuthority">
             <source>Uprawnienia użytkownika</source>
             <extracomment>User authority level</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerberechtigungen</translation>
         </message>
         <message id="kServiceRights">
             <source>Uprawnienia serwisowe</source>
             <extracomment>Service rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Servicerechte</translation>
         </message>
         <message id="kAccessTo">
             <source>Dostęp do :</source>
             <extracomment>Access to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugriff auf:</translation>
         </message>
         <message id="kRightModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulstatus</translation>
         </message>
         <message id="kConfigFile">
             <source>Plik konfiguracyjny</source>
             <extracomment>Configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei</translation>
         </message>
         <message id="kLoginTooShort">
             <source>Login musi posiadać min. 5 znaków</source>
             <extracomment>Login must contain at least 5 chars</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Login muss mindestens 5 Zeichen haben</translation>
         </message>
         <message id="kFileRequired">
             <source>Ten użytkownik programu musi mieć przypisany plik konfiguracyjny!</source>
             <extracomment>This user of the program have to have an assigned configuration file!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diesem Programmbenutzer muss eine Konfigurationsdatei zugewiesen sein!</translation>
         </message>
         <message id="kPageInformation">
             <source>Informacje</source>
             <extracomment>Information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informationen</translation>
         </message>
         <message id="kPageCommunication">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kommunikation</translation>
         </message>
         <message id="kPageEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kPageInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informationseingang</translation>
         </message>
         <message id="kPageOther">
             <source>Inne</source>
             <extracomment>Other</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sonstiges</translation>
         </message>
         <message id="kPageLanguages">
             <source>Wersje językowe</source>
             <extracomment>Language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprachversionen</translation>
         </message>
         <message id="kDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kRsPort">
             <source>Numer portu RS</source>
             <extracomment>RS232 port number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>RS-Portnummer</translation>
         </message>
         <message id="kSystemId">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung</translation>
         </message>
         <message id="kExportFolder">
             <source>Katalog eksportu danych</source>
             <extracomment>Data folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportordner</translation>
         </message>
         <message id="kDefaultFolder">
             <source>Katalog domyślny</source>
             <extracomment>Default folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardordner</translation>
         </message>
         <message id="kEventsReadout">
             <source>Odczyt zdarzeń</source>
             <extracomment>Events readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse lesen</translation>
         </message>
         <message id="kLinesInFile">
             <source>Ilość linii w pliku eksportu</source>
             <extracomment>Number of lines in export file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeilenzahl der Exportdatei</translation>
         </message>
         <message id="kAutoExport">
             <source>Automatyczny eksport zdarzeń</source>
             <extracomment>Automatic events export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Automatischer Ereignisexport</translation>
         </message>
         <message id="kExportFormat">
             <source>Eksportuj dane w formacie:</source>
             <extracomment>Export data in format:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten exportieren im Format:</translation>
         </message>
         <message id="kCsv">
             <source>  CSV</source>
             <extracomment>  CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  CSV</translation>
         </message>
         <message id="kExcel">
             <source>  Excel</source>
             <extracomment>  Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>  Excel</translation>
         </message>
         <message id="kExportScope">
             <source>Zakres eksportu</source>
             <extracomment>Scope of export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportumfang</translation>
         </message>
         <message id="kAllEvents">
             <source>Wszystkie zdarzenia</source>
             <extracomment>All events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Ereignisse</translation>
         </message>
         <message id="kNewEvents">
             <source>Nowe zdarzenia</source>
             <extracomment>New events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Ereignisse</translation>
         </message>
         <message id="kEveryDay">
             <source>Codziennie</source>
             <extracomment>Everyday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Täglich</translation>
         </message>
         <message id="kDayOfWeek">
             <source>Dzień tygodnia</source>
             <extracomment>Day of the week</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochentag</translation>
         </message>
         <message id="kEveryMonth">
             <source>Każdego miesiąca :</source>
             <extracomment>Every month:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Jeden Monat:</translation>
         </message>
         <message id="kAtTime">
             <source>O godzinie:</source>
             <extracomment>At:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Um:</translation>
         </message>
         <message id="kInterval">
             <source>Interwał [gg]:</source>
             <extracomment>Interval [hh]:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Intervall [hh]:</translation>
         </message>
         <message id="kInfoInputDefinition">
             <source>Definicja zdarzeń z wejść informacyjnych</source>
             <extracomment>Definition of events from information inputs </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse der Informationseingänge </translation>
         </message>
         <message id="kInformationN">
             <source>Informacja %d</source>
@@ -606,314 +612,316 @@ Exit the program?</extracomment>
         <message id="kSaveOnlyChanges">
             <source>Zapisz tylko zmiany</source>
             <extracomment>Save only changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Änderungen speichern</translation>
         </message>
         <message id="kUsersSync">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzersynchronisation</translation>
         </message>
         <message id="kTimePattern">
             <source>Wzorzec czasu (PC-&gt;Vorta-C2)</source>
             <extracomment>Time pattern (PC-&gt;Vorta-C2)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitvorgabe (PC-&gt;Vorta-C2)</translation>
         </message>
         <message id="kUniqueLedger">
             <source>Unikalny nr księgowy</source>
             <extracomment>Unique ledger number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eindeutige Personalnummer</translation>
         </message>
         <message id="kClearHistory">
             <source>Kasuj historię otwartych plików konfiguracyjnych</source>
             <extracomment>Cancel the history of opened configuration files</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verlauf geöffneter Konfigurationsdateien löschen</translation>
         </message>
         <message id="kApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kAvailableLanguages">
             <source>Dostępne wersje językowe</source>
             <extracomment>Available language versions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfügbare Sprachversionen</translation>
         </message>
         <message id="kIncorrectValue">
             <source>Niepoprawna wartość!</source>
             <extracomment>Incorrect value!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiger Wert!</translation>
         </message>
         <message id="kChooseFolder">
             <source>Dokonaj wyboru katalogu:</source>
             <extracomment>Choose a folder:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordner auswählen:</translation>
         </message>
         <message id="kAskCreateFolder">
             <source>Podany katalog nie istnieje. Czy utworzyć katalog?</source>
             <extracomment>Folder does not exist. Create folder?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ordner existiert nicht. Ordner anlegen?</translation>
         </message>
         <message id="kEnterValidId">
             <source>Wpisz prawidłowy identyfikator systemu!</source>
             <extracomment>Enter valid system identifier!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie eine gültige Systemkennung ein!</translation>
         </message>
         <message id="kAskChangeId">
             <source>Uwaga! Brak łączności z niektórymi modułami.Zmiana identyfikatora teraz spowoduje konieczność rejestracji modułów po ponownym uzyskaniu połączenia.Czy zmienić identyfikator?</source>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung! Einige Module sind nicht erreichbar.
+Wenn Sie die Kennung jetzt ändern, müssen diese Module nach Wiederherstellung der Verbindung registriert werden.
+Kennung ändern?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
             <extracomment>Identifier not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung wurde nicht geändert</translation>
         </message>
         <message id="kLoadingData">
             <source>Trwa ładowanie danych ...</source>
             <extracomment>Loading data ...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten werden geladen ...</translation>
         </message>
         <message id="kMonday">
             <source>Poniedziałek</source>
             <extracomment>Monday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Montag</translation>
         </message>
         <message id="kTuesday">
             <source>Wtorek</source>
             <extracomment>Tuesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dienstag</translation>
         </message>
         <message id="kWednesday">
             <source>Środa</source>
             <extracomment>Wednesday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mittwoch</translation>
         </message>
         <message id="kThursday">
             <source>Czwartek</source>
             <extracomment>Thursday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Donnerstag</translation>
         </message>
         <message id="kFriday">
             <source>Piątek</source>
             <extracomment>Friday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Freitag</translation>
         </message>
         <message id="kSaturday">
             <source>Sobota</source>
             <extracomment>Saturday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Samstag</translation>
         </message>
         <message id="kSunday">
             <source>Niedziela</source>
             <extracomment>Sunday</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sonntag</translation>
         </message>
         <message id="kColoursTitle">
             <source>Ustawienie kolorów zdarzeń</source>
             <extracomment>Setting event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfarben einstellen</translation>
         </message>
         <message id="kEventType">
             <source>Typ zdarzeń: </source>
             <extracomment>Event type: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignistyp: </translation>
         </message>
         <message id="kUseColours">
             <source>Użyj kolorów zdarzeń</source>
             <extracomment>Colours using for events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfarben verwenden</translation>
         </message>
         <message id="kColourGlobalBg">
             <source>Kolor tła listy zdarzeń globalnych</source>
             <extracomment>Background colour of global events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hintergrundfarbe der globalen Ereignisliste</translation>
         </message>
         <message id="kColourModuleBg">
             <source>Kolor tła listy zdarzeń z wybranego modułu</source>
             <extracomment>Background colour of selected module events list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hintergrundfarbe der Ereignisliste des gewählten Moduls</translation>
         </message>
         <message id="kColourAlarms">
             <source>Alarmowe</source>
             <extracomment>Alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarme</translation>
         </message>
         <message id="kColourGranted">
             <source>Udzielenie dostępu</source>
             <extracomment>Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt</translation>
         </message>
         <message id="kColourDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert</translation>
         </message>
         <message id="kColourSystem">
             <source>Systemowe</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kColourTampers">
             <source>Sabotaże</source>
             <extracomment>Tampers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage</translation>
         </message>
         <message id="kColourModuleParams">
             <source>Modyfikacja parametrów modułu</source>
             <extracomment>Modify module parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Modulparameter</translation>
         </message>
         <message id="kColourUserParams">
             <source>Modyfikacja parametrów użytkownika</source>
             <extracomment>Modify user parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Benutzerparameter</translation>
         </message>
         <message id="kColourProgram">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmereignisse</translation>
         </message>
         <message id="kNewConfigTitle">
             <source>Nowy plik konfiguracyjny</source>
             <extracomment>New configuration file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Konfigurationsdatei</translation>
         </message>
         <message id="kSystemName">
             <source>Nazwa systemu</source>
             <extracomment>System name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemname</translation>
         </message>
         <message id="kSystemDescription">
             <source>Opis systemu</source>
             <extracomment>System description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systembeschreibung</translation>
         </message>
         <message id="kNewModules">
             <source>Nowe moduły</source>
             <extracomment>New modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Module</translation>
         </message>
         <message id="kFind">
             <source>Wyszukaj</source>
             <extracomment>Find</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suchen</translation>
         </message>
         <message id="kAskReplaceFile">
             <source>Plik z danymi o tej nazwie już istnieje!</source>
             <extracomment>A data file of this name already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Datendatei mit diesem Namen existiert bereits!</translation>
         </message>
         <message id="kAskReplaceFile2">
             <source>Czy zastąpić plik konfiguracyjny?</source>
             <extracomment>Replace the configuration file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei ersetzen?</translation>
         </message>
         <message id="kStop">
             <source>Stop</source>
             <extracomment>Stop</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stopp</translation>
         </message>
         <message id="kBusTitle">
             <source>Komunikacja</source>
             <extracomment>Communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kommunikation</translation>
         </message>
         <message id="kQuality">
             <source>Jakość łączności [%]</source>
             <extracomment>Communication quality [%]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbindungsqualität [%]</translation>
         </message>
         <message id="kErrors">
             <source>Ilość błędów</source>
             <extracomment>Errors amount</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehleranzahl</translation>
         </message>
         <message id="kClear">
             <source>Kasuj</source>
             <extracomment>Clear</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Löschen</translation>
         </message>
         <message id="kSystemIdentifierJob">
             <source>Identyfikator systemu</source>
             <extracomment>System identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung</translation>
         </message>
         <message id="kDataComparison">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenvergleich</translation>
         </message>
         <message id="kFileSaveFailed">
             <source>Nie udało się zapisać pliku %s</source>
             <extracomment>Could not save the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s konnte nicht gespeichert werden</translation>
         </message>
         <message id="kFileOpenFailed">
             <source>Nie można otworzyć pliku %s</source>
             <extracomment>Cannot open the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geöffnet werden</translation>
         </message>
         <message id="kAccessFileFailed">
             <source>Nie udało się zapisać pliku dostępu do programu</source>
             <extracomment>Could not save the program access file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Programmzugangsdatei konnte nicht gespeichert werden</translation>
         </message>
         <message id="kNoConverterPorts">
             <source>Brak portów</source>
             <extracomment>No ports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Ports</translation>
         </message>
         <message id="kLinkClosedByIdentifier">
             <source>Połączenie z modułami zostało zamknięte: identyfikator systemu &quot;%s&quot; nie zaczyna się od czterech liter lub cyfr. Wpisz prawidłowy identyfikator systemu w ustawieniach (zakładka Komunikacja).</source>
             <extracomment>The connection with the modules was closed: the system identifier &quot;%s&quot; does not start with four letters or digits. Enter a valid system identifier in the settings (Communication page).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Verbindung mit den Modulen wurde geschlossen: Die Systemkennung &quot;%s&quot; beginnt nicht mit vier Buchstaben oder Ziffern. Geben Sie in den Einstellungen (Seite Kommunikation) eine gültige Systemkennung ein.</translation>
         </message>
         <message id="kConfigOpenElsewhere">
             <source>Plik %s jest otwarty w programie %s (proces %s).</source>
             <extracomment>The file %s is open in the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s ist im Programm %s geöffnet (Prozess %s).</translation>
         </message>
         <message id="kConfigSavedElsewhere">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %s).</source>
             <extracomment>The file %s is being saved by the program %s (process %s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade vom Programm %s gespeichert (Prozess %s).</translation>
         </message>
         <message id="kConfigLockedUnknown">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade von einem anderen Programm gespeichert.</translation>
         </message>
         <message id="kFieldCharacterUnfit">
             <source>%s: znaku &quot;%s&quot; nie można zapisać w pliku konfiguracyjnym (tylko znaki strony kodowej Windows-1250)</source>
             <extracomment>%s: the character &quot;%s&quot; cannot be saved in the configuration file (only characters of code page Windows-1250)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Das Zeichen &quot;%s&quot; kann nicht in der Konfigurationsdatei gespeichert werden (nur Zeichen der Codepage Windows-1250)</translation>
         </message>
         <message id="kFieldTooLong">
             <source>%s: tekst dłuższy niż %d znaków</source>
             <extracomment>%s: text longer than %d characters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Text länger als %d Zeichen</translation>
         </message>
         <message id="kBackupNotMade">
             <source>Plik %s zapisano, ale kopii zapasowej nie udało się utworzyć w %s (%s).</source>
             <extracomment>The file %s was saved, but its backup copy could not be made in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wurde gespeichert, aber ihre Sicherungskopie konnte in %s nicht erstellt werden (%s).</translation>
         </message>
         <message id="kFileSavedLead">
             <source>Zapisano do pliku:</source>
             <extracomment>Saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gespeichert in Datei:</translation>
         </message>
         <message id="kOpenFolderAsk">
             <source>Czy otworzyć folder z plikiem?</source>
             <extracomment>Open the folder with the file?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordner mit der Datei öffnen?</translation>
         </message>
         <message id="kOpenFolderFailed">
             <source>Nie udało się otworzyć folderu %s.</source>
             <extracomment>The folder %s could not be opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ordner %s konnte nicht geöffnet werden.</translation>
         </message>
     </context>
     <context>
@@ -921,82 +929,82 @@ Change the identifier?</extracomment>
         <message id="kConverterName">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konverter USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kReaderA">
             <source>A</source>
             <extracomment>A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>A</translation>
         </message>
         <message id="kReaderB">
             <source>B</source>
             <extracomment>B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>B</translation>
         </message>
         <message id="kPortOpenError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen des Ports </translation>
         </message>
         <message id="kScanTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suche nach Zutrittskontroller-Modulen</translation>
         </message>
         <message id="kScanCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl gefundener Module:</translation>
         </message>
         <message id="kScanPortLost">
             <source>Port %s zamknął się w trakcie wyszukiwania (przy adresie %d).</source>
             <extracomment>The port %s closed during the search (at address %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Port %s wurde während der Suche geschlossen (bei Adresse %d).</translation>
         </message>
         <message id="kPortNotChosen">
             <source>Nie wybrano portu.</source>
             <extracomment>No port chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Port gewählt.</translation>
         </message>
         <message id="kPortNoAlias">
             <source>Nazwa %s nie wskazuje żadnego urządzenia; „vorta ports” pokazuje porty tego komputera i ich nazwy.</source>
             <extracomment>The name %s points to no device; &quot;vorta ports&quot; shows the ports of this computer and their names.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Name %s verweist auf kein Gerät; &quot;vorta ports&quot; zeigt die Ports dieses Computers und ihre Namen.</translation>
         </message>
         <message id="kPortNoDevice">
             <source>Urządzenie %s nie istnieje: sprawdź, czy konwerter jest podłączony; „vorta ports” pokazuje porty.</source>
             <extracomment>The device %s does not exist: check that the converter is connected; &quot;vorta ports&quot; shows the ports.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s existiert nicht: Prüfen Sie, ob der Konverter angeschlossen ist; &quot;vorta ports&quot; zeigt die Ports.</translation>
         </message>
         <message id="kPortJoinGroup">
             <source>Brak uprawnień do urządzenia %s: urządzenie należy do grupy %s; dodaj się poleceniem `sudo usermod -aG %s $USER` i zaloguj się ponownie.</source>
             <extracomment>No permission for the device %s: the device belongs to the group %s; add yourself with `sudo usermod -aG %s $USER` and log in again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Berechtigung für das Gerät %s: Das Gerät gehört zur Gruppe %s; fügen Sie sich mit `sudo usermod -aG %s $USER` hinzu und melden Sie sich erneut an.</translation>
         </message>
         <message id="kPortNoPermission">
             <source>Brak uprawnień do urządzenia %s, a jego grupa %s też nie może go otwierać; zainstaluj regułę udev programu (70-vortalight.rules) i podłącz konwerter ponownie.</source>
             <extracomment>No permission for the device %s, and its group %s cannot open it either; install the program's udev rule (70-vortalight.rules) and connect the converter again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Berechtigung für das Gerät %s, und auch seine Gruppe %s kann es nicht öffnen; installieren Sie die udev-Regel des Programms (70-vortalight.rules) und schließen Sie den Konverter erneut an.</translation>
         </message>
         <message id="kPortBusyBy">
             <source>Urządzenie %s jest zajęte przez program %s (PID %d); zamknij ten program i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with the program %s (PID %d); close that program and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s wird vom Programm %s (PID %d) belegt; schließen Sie dieses Programm und versuchen Sie es erneut.</translation>
         </message>
         <message id="kPortBusy">
             <source>Urządzenie %s jest zajęte przez inny program; zamknij go i spróbuj ponownie.</source>
             <extracomment>The device %s is busy with another program; close it and try again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s wird von einem anderen Programm belegt; schließen Sie es und versuchen Sie es erneut.</translation>
         </message>
         <message id="kPortNotSerial">
             <source>%s nie jest portem szeregowym.</source>
             <extracomment>%s is not a serial port.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine serielle Schnittstelle.</translation>
         </message>
         <message id="kPortOpenFailed">
             <source>Urządzenie %s nie daje się otworzyć: %s.</source>
             <extracomment>The device %s cannot be opened: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Gerät %s kann nicht geöffnet werden: %s.</translation>
         </message>
     </context>
     <context>
@@ -1009,53 +1017,54 @@ Change the identifier?</extracomment>
         <message id="kModuleDescription">
             <source>Opis modułu kontrolera przejścia</source>
             <extracomment>Door controller module description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung des Zutrittskontroller-Moduls</translation>
         </message>
         <message id="kNotSupportedModules">
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dieses Programm unterstützt diese Module nicht.
+Sie müssen eine neuere Version installieren!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
             <extracomment>Update controllers firmware version to %s or newer!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aktualisieren Sie die Firmware der Module auf Version %s oder neuer!</translation>
         </message>
         <message id="kOmitted">
             <source>Pominięto</source>
             <extracomment>Ommited</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übersprungen</translation>
         </message>
         <message id="kDataEditMode">
             <source>Tryb edycji danych</source>
             <extracomment>Data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenbearbeitungsmodus</translation>
         </message>
         <message id="kListModel1">
             <source>%s  VORTA-C2   %s</source>
             <extracomment>%s  VORTA-C2   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2   %s</translation>
         </message>
         <message id="kListModel2">
             <source>%s  VORTA-C2W   %s</source>
             <extracomment>%s  VORTA-C2W   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W   %s</translation>
         </message>
         <message id="kListModel3">
             <source>%s  VORTA-C2-P   %s</source>
             <extracomment>%s  VORTA-C2-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2-P   %s</translation>
         </message>
         <message id="kListModel4">
             <source>%s  VORTA-C2W-P   %s</source>
             <extracomment>%s  VORTA-C2W-P   %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s  VORTA-C2W-P   %s</translation>
         </message>
         <message id="kFirmwareTooOldLine">
             <source>Oprogramowanie modułu (%s) jest za stare do tej operacji; zaktualizuj je do wersji %s lub nowszej</source>
             <extracomment>The module's firmware (%s) is too old for this operation; update it to version %s or newer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Firmware des Moduls (%s) ist für diesen Vorgang zu alt; aktualisieren Sie sie auf Version %s oder neuer</translation>
         </message>
     </context>
     <context>
@@ -1063,551 +1072,555 @@ You must install a newer version!</extracomment>
         <message id="kJobReadOptions">
             <source>Odczyt opcji </source>
             <extracomment>Option readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen lesen </translation>
         </message>
         <message id="kJobReadSchedules">
             <source>Odczyt harmonogramów</source>
             <extracomment>Schedules readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne lesen</translation>
         </message>
         <message id="kJobReadUsers">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer lesen</translation>
         </message>
         <message id="kJobReadAll">
             <source>Odczyt wszystkich danych</source>
             <extracomment>All data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten lesen</translation>
         </message>
         <message id="kJobReadStart">
             <source>Rozpoczęcie odczytu danych</source>
             <extracomment>Start of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn des Datenlesens</translation>
         </message>
         <message id="kJobReadEnd">
             <source>Zakończenie odczytu danych.</source>
             <extracomment>End of data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende des Datenlesens.</translation>
         </message>
         <message id="kJobWriteOptions">
             <source>Zapis opcji </source>
             <extracomment>Option saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen schreiben </translation>
         </message>
         <message id="kJobWriteSchedules">
             <source>Zapis harmonogramów</source>
             <extracomment>Writing schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne schreiben</translation>
         </message>
         <message id="kJobWriteUsers">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer schreiben</translation>
         </message>
         <message id="kJobWriteAll">
             <source>Zapis wszystkich danych</source>
             <extracomment>All data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Daten schreiben</translation>
         </message>
         <message id="kJobSynchronise">
             <source>Synchronizacja danych</source>
             <extracomment>Data synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datensynchronisation</translation>
         </message>
         <message id="kJobWriteStart">
             <source>Rozpoczęcie zapisu danych</source>
             <extracomment>Start of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn des Datenschreibens</translation>
         </message>
         <message id="kJobWriteEnd">
             <source>Zakończenie zapisu danych.</source>
             <extracomment>End of data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende des Datenschreibens.</translation>
         </message>
         <message id="kJobSchedulesWord">
             <source>Harmonogramy</source>
             <extracomment>Schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne</translation>
         </message>
         <message id="kJobRegisterAll">
             <source>Rejestracja wszystkich modułów</source>
             <extracomment>All modules registering</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrierung aller Module</translation>
         </message>
         <message id="kOutcomeWritten">
             <source>zapisano</source>
             <extracomment>written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geschrieben</translation>
         </message>
         <message id="kOutcomeRead">
             <source>odczytano</source>
             <extracomment>read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gelesen</translation>
         </message>
         <message id="kOutcomeNothingToSave">
             <source>brak zmian do zapisania</source>
             <extracomment>no changes to write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Änderungen zu schreiben</translation>
         </message>
         <message id="kOutcomeAlreadyRegistered">
             <source>już zarejestrowany</source>
             <extracomment>already registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bereits registriert</translation>
         </message>
         <message id="kOutcomeInStep">
             <source>zgodny z programem</source>
             <extracomment>in step with the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>synchron mit dem Programm</translation>
         </message>
         <message id="kOutcomeSkipped">
             <source>pominięty</source>
             <extracomment>skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>übersprungen</translation>
         </message>
         <message id="kOutcomeNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht registriert</translation>
         </message>
         <message id="kOutcomeNoAnswer">
             <source>brak odpowiedzi</source>
             <extracomment>no answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Antwort</translation>
         </message>
         <message id="kOutcomeEditMode">
             <source>w trybie edycji danych</source>
             <extracomment>in data edit mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>im Datenbearbeitungsmodus</translation>
         </message>
         <message id="kOutcomeFailed">
             <source>błąd transmisji</source>
             <extracomment>transmission error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragungsfehler</translation>
         </message>
         <message id="kOutcomeInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgebrochen</translation>
         </message>
         <message id="kOutcomeFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulfirmware zu alt</translation>
         </message>
         <message id="kJobRegisterOne">
             <source>Rejestracja modułu %s</source>
             <extracomment>Registering module %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrierung des Moduls %s</translation>
         </message>
         <message id="kJobRegisterStart">
             <source>Rozpoczęcie procedury rejestracji modułów</source>
             <extracomment>Start of modules registering procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn der Modulregistrierung</translation>
         </message>
         <message id="kJobRegisterEnd">
             <source>Zakończenie procedury rejestracji modułów</source>
             <extracomment>End of module registration procedure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Modulregistrierung</translation>
         </message>
         <message id="kJobNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul ist nicht registriert</translation>
         </message>
         <message id="kJobNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Kommunikation mit dem Modul</translation>
         </message>
         <message id="kJobWriteError">
             <source>Błąd zapisu danych do modułu</source>
             <extracomment>Error during uploading to module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Schreiben der Daten in das Modul</translation>
         </message>
         <message id="kJobNothingToWrite">
             <source>Nie ma nic do zapisu</source>
             <extracomment>Nothing to save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nichts zu speichern</translation>
         </message>
         <message id="kJobInterrupted">
             <source>Proces przerwany przez użytkownika</source>
             <extracomment>Operation terminated by user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorgang vom Benutzer abgebrochen</translation>
         </message>
         <message id="kCatOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgänge</translation>
         </message>
         <message id="kCatInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge</translation>
         </message>
         <message id="kCatDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kCatOptions">
             <source>Opcje</source>
             <extracomment>Options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen</translation>
         </message>
         <message id="kCatLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kCatKeypad">
             <source>Sposób dostępu z terminala</source>
             <extracomment>Access method from keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugangsart über Tastatur</translation>
         </message>
         <message id="kCatDst">
             <source>Czas letni/zimowy:</source>
             <extracomment>Summer time (DST):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sommer-/Winterzeit:</translation>
         </message>
         <message id="kCatTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragungsformat</translation>
         </message>
         <message id="kRowDaily">
             <source>Sch. dzienny </source>
             <extracomment>Daily sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespl. </translation>
         </message>
         <message id="kRowWeekly">
             <source>Schem. tyg. </source>
             <extracomment>Weekly sch. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenpl. </translation>
         </message>
         <message id="kRowException">
             <source>Wyjątek</source>
             <extracomment>Exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme</translation>
         </message>
         <message id="kCompareTitle">
             <source>Porównanie danych</source>
             <extracomment>Data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenvergleich</translation>
         </message>
         <message id="kLackOfSync">
             <source>Brak synchronizacji danych!</source>
             <extracomment>Lack of data synchronization!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Datensynchronisation!</translation>
         </message>
         <message id="kOutOfStepHint">
             <source>Dane tych modułów różnią się od danych programu: „Komparacja” porównuje je. Zdarzenia są pobierane bez przerwy.</source>
             <extracomment>The data of these modules differ from the program's: &quot;Comparison&quot; compares them. Events are fetched without a break.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Daten dieser Module weichen von denen des Programms ab: &quot;Vergleich&quot; vergleicht sie. Ereignisse werden ohne Unterbrechung abgerufen.</translation>
         </message>
         <message id="kUserConflictRow">
             <source>Użytk.    %00000.5d</source>
             <extracomment>User   %00000.5d </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer  %00000.5d</translation>
         </message>
         <message id="kProgressAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kProgressTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfolgen</translation>
         </message>
         <message id="kProgressColModule">
             <source>Moduł</source>
             <extracomment>Module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kProgressColState">
             <source>Stan procesu</source>
             <extracomment>Process state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Prozessstatus</translation>
         </message>
         <message id="kProgressOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAutoAccept">
             <source>Automatycznie akceptuj</source>
             <extracomment>Accept automatically</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Automatisch akzeptieren</translation>
         </message>
         <message id="kAutoPresence">
             <source>Obecność w kontrolerze</source>
             <extracomment>Presence in controller</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheit im Kontroller</translation>
         </message>
         <message id="kAutoCard">
             <source>Kartę/pastylkę</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton</translation>
         </message>
         <message id="kAutoCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kNoneChosen">
             <source>Nie wybrano żadnej opcji</source>
             <extracomment>No any selected  options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Option ausgewählt</translation>
         </message>
         <message id="kSearchTitle">
             <source>Wyszukiwanie modułów kontrolera przejścia</source>
             <extracomment>Search for door controller modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suche nach Zutrittskontroller-Modulen</translation>
         </message>
         <message id="kSearchFoundCount">
             <source>Liczba wykrytych modułów:</source>
             <extracomment>Number of detected modules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl gefundener Module:</translation>
         </message>
         <message id="kSearchAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kSearchCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kSearchSummary">
             <source>Znaleziono modułów: %d (nowe: %d, z tego systemu: %d, obce: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, of this system: %d, foreign: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gefundene Module: %d (neu: %d, aus diesem System: %d, fremd: %d); antworten nicht: %d.</translation>
         </message>
         <message id="kSearchSummaryNoSystem">
             <source>Znaleziono modułów: %d (nowe: %d, zarejestrowane w systemie: %d); nie odpowiada: %d.</source>
             <extracomment>Modules found: %d (new: %d, registered in the system: %d); not answering: %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gefundene Module: %d (neu: %d, im System registriert: %d); antworten nicht: %d.</translation>
         </message>
         <message id="kStructTitle">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulliste</translation>
         </message>
         <message id="kStructColNo">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kStructColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kStructColName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulname</translation>
         </message>
         <message id="kStructHintNoLink">
             <source>Brak komunikacji z modułem</source>
             <extracomment>Lack of communication with the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Kommunikation mit dem Modul</translation>
         </message>
         <message id="kStructHintNotRegistered">
             <source>Moduł nie jest zarejestrowany</source>
             <extracomment>Module is not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul ist nicht registriert</translation>
         </message>
         <message id="kStructHintDifferentData">
             <source>Różne dane</source>
             <extracomment>Different data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abweichende Daten</translation>
         </message>
         <message id="kStructHintPcOptions">
             <source>Zmieniono opcje w programie</source>
             <extracomment>Options have been changed in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen im Programm geändert</translation>
         </message>
         <message id="kStructModuleTime">
             <source>Czas modułu</source>
             <extracomment>Module time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulzeit</translation>
         </message>
         <message id="kStructInvalidAddress">
             <source>Niepoprawny adres urządzenia</source>
             <extracomment>Invalid device address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Geräteadresse</translation>
         </message>
         <message id="kStructAddressTaken">
             <source>Urządzenie o podanym adresie już istnieje</source>
             <extracomment>Device with specified address already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Gerät mit dieser Adresse existiert bereits</translation>
         </message>
         <message id="kStructAskRemove">
             <source>Czy chcesz usunąć urządzenie?</source>
             <extracomment>Do you want to remove device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie das Gerät entfernen?</translation>
         </message>
         <message id="kStructAskRead">
             <source>Czy odczytać opcje z modułu?</source>
             <extracomment>Read options from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen aus dem Modul lesen?</translation>
         </message>
         <message id="kStructPortError">
             <source>Błąd otwarcia portu </source>
             <extracomment>Port opening error </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen des Ports </translation>
         </message>
         <message id="kStructAskAddress">
             <source>Podaj adres dla nowego urządzenia</source>
             <extracomment>Enter address for new device</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse für das neue Gerät eingeben</translation>
         </message>
         <message id="kStructHintPcSchedules">
             <source>Zmieniono harmonogramy w programie</source>
             <extracomment>Schedules have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne im Programm geändert</translation>
         </message>
         <message id="kStructHintPcUsers">
             <source>Zmieniono dane użytkowników w programie</source>
             <extracomment>Users data have been modyfied in program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten im Programm geändert</translation>
         </message>
         <message id="kStructHintModuleOptions">
             <source>Zmieniono opcje modułu</source>
             <extracomment>Module options changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduloptionen geändert</translation>
         </message>
         <message id="kStructHintModuleUsers">
             <source>Zmieniono dane użytkowników modułu</source>
             <extracomment>The module's user data were changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten des Moduls geändert</translation>
         </message>
         <message id="kStructHintLastConnection">
             <source>Ostanie połączenie</source>
             <extracomment>Last connection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Letzte Verbindung</translation>
         </message>
         <message id="kStructAskWrite">
             <source>Czy zapisać opcje do modułu?</source>
             <extracomment>Save options to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen in das Modul schreiben?</translation>
         </message>
         <message id="kActAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kActAddHint">
             <source>Dodanie nowego modułu</source>
             <extracomment>Add a new module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neues Modul hinzufügen</translation>
         </message>
         <message id="kActRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kActReadHint">
             <source>Odczyt opcji z wybranego modułu</source>
             <extracomment>Read the options of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen aus dem gewählten Modul lesen</translation>
         </message>
         <message id="kActWriteHint">
             <source>Zapis opcji do wybranego modułu</source>
             <extracomment>Write the options to the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen in das gewählte Modul schreiben</translation>
         </message>
         <message id="kActCopy">
             <source>Kopiuj moduł</source>
             <extracomment>Copy module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul kopieren</translation>
         </message>
         <message id="kActRegister">
             <source>Rejestruj moduł</source>
             <extracomment>Register module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul registrieren</translation>
         </message>
         <message id="kActRegisterAll">
             <source>Rejestruj wszystkie moduły</source>
             <extracomment>Register all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Module registrieren</translation>
         </message>
         <message id="kActSearchHint">
             <source>Szukanie nowych modułów kontroli dostępu</source>
             <extracomment>Search for new access control modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach neuen Zutrittskontroll-Modulen suchen</translation>
         </message>
         <message id="kActSetClock">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit stellen</translation>
         </message>
         <message id="kActSetClockHint">
             <source>Przesłanie do modułu czasu z programu</source>
             <extracomment>Send the program's time to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit des Programms an das Modul senden</translation>
         </message>
         <message id="kActUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperren</translation>
         </message>
         <message id="kActControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Steuern</translation>
         </message>
         <message id="kActDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardwerte</translation>
         </message>
         <message id="kActDefaultsHint">
             <source>Ustawienie wartości domyślnych</source>
             <extracomment>Set the default values</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardwerte einstellen</translation>
         </message>
         <message id="kActEventsHint">
             <source>Zdarzenia z wybranego modułu</source>
             <extracomment>Events of the selected module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse des gewählten Moduls</translation>
         </message>
         <message id="kActModuleStateHint">
             <source>Stany alarmowe</source>
             <extracomment>Alarm states</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmzustände</translation>
         </message>
         <message id="kActComparison">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vergleich</translation>
         </message>
         <message id="kCopyFrom">
             <source>Kopiowanie parametrów z urządzenia %s do:</source>
             <extracomment>Copy parameters from device %s to:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Parameter von Gerät %s kopieren nach:</translation>
         </message>
         <message id="kCopyAskExisting">
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Gerät mit dieser Adresse existiert bereits
+Parameter dieses Geräts ändern?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Zutrittskontroller-Modul mit Werkseinstellungen wurde gefunden.
+Zum System hinzufügen?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das gefundene Modul gehört zu einer anderen Konfiguration.
+Standardwerte einstellen und es zur aktuellen Struktur hinzufügen?
+Das Einstellen der Standardwerte löscht die im Modul gespeicherten Daten.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,720 +1628,726 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Modul mit dieser Adresse ist bereits registriert!
+Um das installierte Modul durch das gefundene Gerät zu ersetzen, 
+müssen darin die Standardwerte eingestellt werden.
+Standardwerte einstellen und das gefundene Modul hinzufügen?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dieses Modul ist noch nicht registriert
+Jetzt registrieren?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
             <extracomment>Do you want to set default parameters?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie die Standardparameter einstellen?</translation>
         </message>
         <message id="kRegAllWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In Modulen mit einer anderen Systemkennung werden alle Daten gelöscht.
+Die Werkseinstellungen werden wiederhergestellt.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Module registrieren?</translation>
         </message>
         <message id="kDoorAskOff">
             <source>Czy na pewno wyłączyć odblokowanie przejścia?</source>
             <extracomment>End the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs beenden?</translation>
         </message>
         <message id="kDoorAskOn">
             <source>Czy na pewno włączyć odblokowanie przejścia?</source>
             <extracomment>Start the door unblocking?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs starten?</translation>
         </message>
         <message id="kFirmwareDiffers">
             <source>Różne wersje oprogramowania modułów!</source>
             <extracomment>Different versions of modules firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unterschiedliche Firmwareversionen der Module!</translation>
         </message>
         <message id="kLoadingModules">
             <source>Trwa ładowanie danych</source>
             <extracomment>Loading data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten werden geladen</translation>
         </message>
         <message id="kVoltage">
             <source>Napięcie %s V DC</source>
             <extracomment>Voltage %s V DC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Spannung %s V DC</translation>
         </message>
         <message id="kCardReader">
             <source>Czytnik kart</source>
             <extracomment>The card reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kartenleser</translation>
         </message>
         <message id="kLastWriteDone">
             <source> %s wykonano zapis danych do modułu</source>
             <extracomment> %s data written in module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s Daten in das Modul geschrieben</translation>
         </message>
         <message id="kLastReadDone">
             <source> %s wykonano odczyt danych z modułu</source>
             <extracomment> %s data read from module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> %s Daten aus dem Modul gelesen</translation>
         </message>
         <message id="kCmpOptionsPanel">
             <source>Porównanie opcji</source>
             <extracomment>Options comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionsvergleich</translation>
         </message>
         <message id="kCmpSchedulesPanel">
             <source>Porównanie harmonogramów</source>
             <extracomment>Schedules comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplanvergleich</translation>
         </message>
         <message id="kCmpUsersPanel">
             <source>Porównanie danych użytkowników</source>
             <extracomment>Users data comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdatenvergleich</translation>
         </message>
         <message id="kCmpColProgram">
             <source>Dane programu</source>
             <extracomment>Program data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmdaten</translation>
         </message>
         <message id="kCmpColDiff">
             <source>&lt;&gt;</source>
             <extracomment>&lt;&gt;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&lt;&gt;</translation>
         </message>
         <message id="kCmpColModule">
             <source>Dane modułu</source>
             <extracomment>Module data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduldaten</translation>
         </message>
         <message id="kCmpDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kCmpToProgram">
             <source>Do programu</source>
             <extracomment>To the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ins Programm</translation>
         </message>
         <message id="kCmpToModule">
             <source>Do modułu</source>
             <extracomment>To the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ins Modul</translation>
         </message>
         <message id="kCmpAllToProgram">
             <source>Wszystkie do programu</source>
             <extracomment>All to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle ins Programm</translation>
         </message>
         <message id="kCmpAllToModule">
             <source>Wszystkie do modułu</source>
             <extracomment>All to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle ins Modul</translation>
         </message>
         <message id="kNonSyncRefresh">
             <source>Odśwież</source>
             <extracomment>Refresh</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aktualisieren</translation>
         </message>
         <message id="kNonSyncCompare">
             <source>Komparacja</source>
             <extracomment>Comparison</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vergleich</translation>
         </message>
         <message id="kNonSyncColAddress">
             <source>Adr.</source>
             <extracomment>Addr.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adr.</translation>
         </message>
         <message id="kRegisterWarning">
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In Modulen mit einer anderen Systemkennung werden alle Daten gelöscht.
+Die Werkseinstellungen werden wiederhergestellt.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
             <extracomment>Register module %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %s registrieren?</translation>
         </message>
         <message id="kRegisterYes">
             <source>Tak</source>
             <extracomment>Yes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ja</translation>
         </message>
         <message id="kRegisterYesToAll">
             <source>Tak na wszystkie</source>
             <extracomment>Yes to all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ja, alle</translation>
         </message>
         <message id="kRegisterSkip">
             <source>Pomiń</source>
             <extracomment>Skip</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Überspringen</translation>
         </message>
         <message id="kRegisterNo">
             <source>Nie</source>
             <extracomment>No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nein</translation>
         </message>
         <message id="kRegisterAskAll">
             <source>Czy zarejestrować wszystkie moduły?</source>
             <extracomment>Register all modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Module registrieren?</translation>
         </message>
         <message id="kRegisterSkipped">
             <source>Pominięto rejestrację modułu</source>
             <extracomment>Module registration skipped</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulregistrierung übersprungen</translation>
         </message>
         <message id="kPanelTabGeneral">
             <source>Ogólne</source>
             <extracomment>General</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Allgemein</translation>
         </message>
         <message id="kPanelTabOutputs">
             <source>Wyjścia</source>
             <extracomment>Outputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgänge</translation>
         </message>
         <message id="kPanelTabDoor">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kPanelTabAdditional">
             <source>Dodatkowe</source>
             <extracomment>Additional</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zusätzlich</translation>
         </message>
         <message id="kPanelTabLcd">
             <source>LCD</source>
             <extracomment>LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>LCD</translation>
         </message>
         <message id="kPanelTabSummer">
             <source>Czas letni</source>
             <extracomment>Summer time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sommerzeit</translation>
         </message>
         <message id="kPanelDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kPanelInputs">
             <source>Wejścia</source>
             <extracomment>Inputs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge</translation>
         </message>
         <message id="kPanelInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang %d</translation>
         </message>
         <message id="kPanelNormallyOpen">
             <source>NO</source>
             <extracomment>NO</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NO</translation>
         </message>
         <message id="kPanelNormallyClosed">
             <source>NC</source>
             <extracomment>NC</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>NC</translation>
         </message>
         <message id="kPanelSensitivity">
             <source>Czułość</source>
             <extracomment>Sensitivity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Empfindlichkeit</translation>
         </message>
         <message id="kPanelOutputN">
             <source>Wyjście %d</source>
             <extracomment>Output %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang %d</translation>
         </message>
         <message id="kPanelOutputTime">
             <source>Czas działania</source>
             <extracomment>Operating time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schaltzeit</translation>
         </message>
         <message id="kPanelSeconds">
             <source>sekundy</source>
             <extracomment>seconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sekunden</translation>
         </message>
         <message id="kPanelMinutes">
             <source>minuty</source>
             <extracomment>minutes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Minuten</translation>
         </message>
         <message id="kPanelPolarity">
             <source>Odwrócona polaryzacja</source>
             <extracomment>Reversed polarity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umgekehrte Polarität</translation>
         </message>
         <message id="kPanelTriggerFirst">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kPanelTrigger1">
             <source>Zbyt długo otwarte drzwi</source>
             <extracomment>Door open too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kPanelTrigger2">
             <source>Skanowanie</source>
             <extracomment>Scanning</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scannen</translation>
         </message>
         <message id="kPanelTrigger3">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal nicht vorhanden</translation>
         </message>
         <message id="kPanelTrigger4">
             <source>Stan drzwi</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Türzustand</translation>
         </message>
         <message id="kPanelTrigger5">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klingelsignal</translation>
         </message>
         <message id="kPanelTrigger6">
             <source>Brak zasilania AC</source>
             <extracomment>AC power loss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzausfall AC</translation>
         </message>
         <message id="kPanelTrigger7">
             <source>Niski stan akumulatora</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku schwach</translation>
         </message>
         <message id="kPanelTrigger8">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür offen</translation>
         </message>
         <message id="kPanelTrigger9">
             <source>Sabotaż</source>
             <extracomment>Tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage</translation>
         </message>
         <message id="kPanelTrigger10">
             <source>Dostęp z terminala A</source>
             <extracomment>Access from terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt über Terminal A</translation>
         </message>
         <message id="kPanelTrigger11">
             <source>Dostęp z terminala B</source>
             <extracomment>Access from terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt über Terminal B</translation>
         </message>
         <message id="kPanelAccessTime">
             <source>Czas dostępu [s]</source>
             <extracomment>Access time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittszeit [s]</translation>
         </message>
         <message id="kPanelDoorOpenTime">
             <source>Maksymalny czas otwarcia drzwi [s]</source>
             <extracomment>Maximum door open time [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maximale Türöffnungszeit [s]</translation>
         </message>
         <message id="kPanelRelayOffOpening">
             <source>Wyłącz przekaźnik po otwarciu drzwi</source>
             <extracomment>Switch the relay off when the door opens</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais beim Öffnen der Tür abschalten</translation>
         </message>
         <message id="kPanelRelayOffClosing">
             <source>Wyłącz przekaźnik po zamknięciu drzwi</source>
             <extracomment>Switch the relay off when the door closes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais beim Schließen der Tür abschalten</translation>
         </message>
         <message id="kPanelUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kPanelBlocking">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sperrung des Durchgangs</translation>
         </message>
         <message id="kPanelByTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit</translation>
         </message>
         <message id="kPanelBySchedule">
             <source>Harmonogram</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kPanelStart">
             <source>Początek</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn</translation>
         </message>
         <message id="kPanelEnd">
             <source>Koniec</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende</translation>
         </message>
         <message id="kPanelDoorStatusControl">
             <source>Kontrola czujnika otwarcia drzwi</source>
             <extracomment>Door open sensor check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Überwachung des Türkontakts</translation>
         </message>
         <message id="kPanelUnauthorisedEvent">
             <source>Zdarzenie przy otwarciu bez autoryzacji</source>
             <extracomment>Event on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignis bei unbefugtem Öffnen</translation>
         </message>
         <message id="kPanelUnauthorisedAlarm">
             <source>Alarm przy otwarciu bez autoryzacji</source>
             <extracomment>Alarm on opening without authorisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm bei unbefugtem Öffnen</translation>
         </message>
         <message id="kPanelAntiScanner">
             <source>Antyskaner</source>
             <extracomment>Anti-scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Scanner</translation>
         </message>
         <message id="kPanelPresenceA">
             <source>Kontrola obecności terminala A</source>
             <extracomment>Presence control of terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsüberwachung Terminal A</translation>
         </message>
         <message id="kPanelPresenceB">
             <source>Kontrola obecności terminala B</source>
             <extracomment>Presence control of terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsüberwachung Terminal B</translation>
         </message>
         <message id="kPanelAntiPassback">
             <source>Anti-passback</source>
             <extracomment>Anti-passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Passback</translation>
         </message>
         <message id="kPanelEventOnly">
             <source>Tylko zdarzenie</source>
             <extracomment>Event only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Ereignis</translation>
         </message>
         <message id="kPanelDailyReset">
             <source>Codzienne kasowanie</source>
             <extracomment>Daily reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tägliches Zurücksetzen</translation>
         </message>
         <message id="kPanelTimePattern">
             <source>Wzorzec czasu</source>
             <extracomment>Time pattern</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitvorgabe</translation>
         </message>
         <message id="kPanelTimePatternTaken">
             <source>Opcja jest już załączona w module o adresie </source>
             <extracomment>The option is already switched on in the module of address </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Option ist bereits eingeschaltet im Modul mit Adresse </translation>
         </message>
         <message id="kPanelTimePatternAsk">
             <source>Czy wyłączyć tę opcję w innych modułach?</source>
             <extracomment>Switch this option off in the other modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Option in den anderen Modulen ausschalten?</translation>
         </message>
         <message id="kPanelAcLossDelay">
             <source>Opóźnienie zgłoszenia braku zasilania AC [min]</source>
             <extracomment>AC power loss report delay [min]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Meldeverzögerung bei Netzausfall AC [min]</translation>
         </message>
         <message id="kPanelClockCorrection">
             <source>Korekcja zegara [s]</source>
             <extracomment>Clock correction [s]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhrkorrektur [s]</translation>
         </message>
         <message id="kPanelOnDutyPassage">
             <source>Przejście dyżurne</source>
             <extracomment>On-duty passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bereitschaftsdurchgang</translation>
         </message>
         <message id="kPanelNameOnLcd">
             <source>Nazwa użytkownika na LCD</source>
             <extracomment>User name on the LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername auf dem LCD</translation>
         </message>
         <message id="kPanelNameOnSecondLcd">
             <source>Nazwa użytkownika na drugim LCD</source>
             <extracomment>User name on the second LCD</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername auf dem zweiten LCD</translation>
         </message>
         <message id="kPanelTimeFormat">
             <source>Format czasu</source>
             <extracomment>Time format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitformat</translation>
         </message>
         <message id="kPanelTimeFormatFirst">
             <source>gg:mm</source>
             <extracomment>hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat1">
             <source>gg:mm:ss</source>
             <extracomment>hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat2">
             <source>dd mmm rr, gg:mm</source>
             <extracomment>dd mmm yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT MMM JJ, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat3">
             <source>dd mmm, gg:mm:ss</source>
             <extracomment>dd mmm, hh:mm:ss</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT MMM, hh:mm:ss</translation>
         </message>
         <message id="kPanelTimeFormat4">
             <source>dd.mm.rr, gg:mm</source>
             <extracomment>dd.mm.yy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT.MM.JJ, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat5">
             <source>dd.mm.rrrr, gg:mm</source>
             <extracomment>dd.mm.yyyy, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>TT.MM.JJJJ, hh:mm</translation>
         </message>
         <message id="kPanelTimeFormat6">
             <source>DoW dd mmm, gg:mm</source>
             <extracomment>DoW dd mmm, hh:mm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WT TT MMM, hh:mm</translation>
         </message>
         <message id="kPanelBacklightA">
             <source>Podświetlenie A</source>
             <extracomment>Backlight A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beleuchtung A</translation>
         </message>
         <message id="kPanelBacklightB">
             <source>Podświetlenie B</source>
             <extracomment>Backlight B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beleuchtung B</translation>
         </message>
         <message id="kPanelBacklightFirst">
             <source>Wyłączone</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aus</translation>
         </message>
         <message id="kPanelBacklight1">
             <source>Auto</source>
             <extracomment>Auto</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auto</translation>
         </message>
         <message id="kPanelBacklight2">
             <source>Stałe</source>
             <extracomment>Permanent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dauernd</translation>
         </message>
         <message id="kPanelKeypad">
             <source>Dostęp z klawiatury</source>
             <extracomment>Keypad access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt über Tastatur</translation>
         </message>
         <message id="kPanelKeypadFirst">
             <source>Karta lub kod</source>
             <extracomment>Card or code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte oder Code</translation>
         </message>
         <message id="kPanelKeypad1">
             <source>Tylko karta</source>
             <extracomment>Card only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Karte</translation>
         </message>
         <message id="kPanelKeypad2">
             <source>Tylko kod</source>
             <extracomment>Code only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur Code</translation>
         </message>
         <message id="kPanelKeypad3">
             <source>Karta i kod</source>
             <extracomment>Card and code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte und Code</translation>
         </message>
         <message id="kPanelTransmission">
             <source>Format transmisji</source>
             <extracomment>Transmission format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragungsformat</translation>
         </message>
         <message id="kPanelTerminalA">
             <source>Terminal A</source>
             <extracomment>Terminal A</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal A</translation>
         </message>
         <message id="kPanelTerminalB">
             <source>Terminal B</source>
             <extracomment>Terminal B</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal B</translation>
         </message>
         <message id="kPanelFormatFirst">
             <source>EM Marin</source>
             <extracomment>EM Marin</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EM Marin</translation>
         </message>
         <message id="kPanelFormat1">
             <source>Wiegand 26 bit</source>
             <extracomment>Wiegand 26 bit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiegand 26 bit</translation>
         </message>
         <message id="kPanelFormat2">
             <source>Dallas</source>
             <extracomment>Dallas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas</translation>
         </message>
         <message id="kPanelSummerMode">
             <source>Tryb</source>
             <extracomment>Mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modus</translation>
         </message>
         <message id="kPanelSummerModeFirst">
             <source>Bez korekty</source>
             <extracomment>No correction</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Korrektur</translation>
         </message>
         <message id="kPanelSummerMode1">
             <source>Według zasad UE</source>
             <extracomment>By EU rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach EU-Regeln</translation>
         </message>
         <message id="kPanelSummerMode2">
             <source>O jedną godzinę według dat</source>
             <extracomment>By one hour on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Um eine Stunde nach Datum</translation>
         </message>
         <message id="kPanelSummerMode3">
             <source>O dwie godziny według dat</source>
             <extracomment>By two hours on dates</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Um zwei Stunden nach Datum</translation>
         </message>
         <message id="kPanelSummerStart">
             <source>Początek (dd.mm)</source>
             <extracomment>Start (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn (TT.MM)</translation>
         </message>
         <message id="kPanelSummerEnd">
             <source>Koniec (dd.mm)</source>
             <extracomment>End (dd.mm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende (TT.MM)</translation>
         </message>
         <message id="kPanelInputItemFormat">
             <source>%00.2d:%s</source>
             <extracomment>%00.2d:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%00.2d:%s</translation>
         </message>
         <message id="kPanelInputTypeFirst">
             <source>Niewykorzystane</source>
             <extracomment>Disabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nicht verwendet</translation>
         </message>
         <message id="kPanelInputType1">
             <source>Czujnik otwarcia drzwi</source>
             <extracomment>Door status control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Türkontakt</translation>
         </message>
         <message id="kPanelInputType2">
             <source>Przycisk otwarcia</source>
             <extracomment>Unlock button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Öffnungstaster</translation>
         </message>
         <message id="kPanelInputType3">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kPanelInputType4">
             <source>Zablokowanie przejścia</source>
             <extracomment>Door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sperrung des Durchgangs</translation>
         </message>
         <message id="kPanelInputType5">
             <source>Czujnik śluzy</source>
             <extracomment>Sluice configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schleusenkontakt</translation>
         </message>
         <message id="kPanelInputType6">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feuer - Durchgang entsperren</translation>
         </message>
         <message id="kPanelInputType7">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm - Durchgang sperren</translation>
         </message>
         <message id="kPanelInputType8">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klingelsignal</translation>
         </message>
         <message id="kPanelInputType9">
             <source>Informacja 1</source>
             <extracomment>Information 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 1</translation>
         </message>
         <message id="kPanelInputType10">
             <source>Informacja 2</source>
             <extracomment>Information 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 2</translation>
         </message>
         <message id="kPanelInputType11">
             <source>Informacja 3</source>
             <extracomment>Information 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 3</translation>
         </message>
         <message id="kPanelInputType12">
             <source>Informacja 4</source>
             <extracomment>Information 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Information 4</translation>
         </message>
         <message id="kPanelAdditional">
             <source>Opcje dodatkowe</source>
             <extracomment>Additional options</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zusätzliche Optionen</translation>
         </message>
         <message id="kPanelWeekly">
             <source>Harmonogram tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenzeitplan</translation>
         </message>
         <message id="kPanelWeeklyItem">
             <source>%d: %s</source>
             <extracomment>%d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d: %s</translation>
         </message>
         <message id="kCompareOptionN">
             <source>Opcja %s</source>
             <extracomment>Option %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Option %s</translation>
         </message>
         <message id="kCompareByteN">
             <source>Bajt %s</source>
             <extracomment>Byte %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Byte %s</translation>
         </message>
         <message id="kCompareSeconds">
             <source>s</source>
             <extracomment>s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>s</translation>
         </message>
         <message id="kCompareMinutes">
             <source>min</source>
             <extracomment>min</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>min</translation>
         </message>
     </context>
     <context>
@@ -2336,7 +2355,7 @@ The factory settings will be restored.</extracomment>
         <message id="kUsrAdministrator">
             <source>Administrator</source>
             <extracomment>Administrator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Administrator</translation>
         </message>
         <message id="kUsrDefaultModuleName">
             <source>Użytk.    %00000.5d</source>
@@ -2347,7 +2366,8 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer kann nicht hinzugefügt werden.
+Das Benutzerlimit ist erreicht.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2357,1242 +2377,1247 @@ The user limit has been reached.</extracomment>
         <message id="kUsrAlreadyExists">
             <source>W systemie już istnieje użytkownik %s%s!</source>
             <extracomment>The user %s%s already exists in the system!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer %s%s existiert bereits im System!</translation>
         </message>
         <message id="kUsrSaveData">
             <source>Czy zapisać dane?</source>
             <extracomment>Save data?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten speichern?</translation>
         </message>
         <message id="kUsrWarning">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung!</translation>
         </message>
         <message id="kUsrCsvNoHeader">
             <source>Plik nie zawiera wiersza nagłówka</source>
             <extracomment>The file has no header row</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei hat keine Kopfzeile</translation>
         </message>
         <message id="kUsrCsvUnknownColumn">
             <source>Nieznana kolumna &quot;%s&quot;</source>
             <extracomment>Unknown column &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannte Spalte &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvDuplicateColumn">
             <source>Kolumna &quot;%s&quot; występuje dwa razy</source>
             <extracomment>The column &quot;%s&quot; appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Spalte &quot;%s&quot; kommt zweimal vor</translation>
         </message>
         <message id="kUsrCsvTooManyCells">
             <source>Więcej komórek niż kolumn nagłówka</source>
             <extracomment>More cells than header columns</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mehr Zellen als Spalten in der Kopfzeile</translation>
         </message>
         <message id="kUsrCsvNotUtf8">
             <source>Tekst nie jest w kodowaniu UTF-8</source>
             <extracomment>The text is not in UTF-8 encoding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Text ist nicht UTF-8-kodiert</translation>
         </message>
         <message id="kUsrCsvBadId">
             <source>Niepoprawny identyfikator &quot;%s&quot; (1-65534)</source>
             <extracomment>Invalid identifier &quot;%s&quot; (1-65534)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Kennung &quot;%s&quot; (1-65534)</translation>
         </message>
         <message id="kUsrCsvIdRepeated">
             <source>Użytkownik %d występuje we wcześniejszym wierszu %d</source>
             <extracomment>User %d appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code muss 4 bis 12 Ziffern haben</translation>
         </message>
         <message id="kUsrCsvMixedSeparators">
             <source>Wiersz rozdzielony znakiem &quot;%s&quot;, a nagłówek znakiem &quot;%s&quot;</source>
             <extracomment>Row separated by &quot;%s&quot;, but the header by &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile mit &quot;%s&quot; getrennt, die Kopfzeile aber mit &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvCardFormat">
             <source>Niepoprawny numer karty &quot;%s&quot; (10 cyfr szesnastkowych, &quot;*&quot; przed pastylką)</source>
             <extracomment>Invalid card number &quot;%s&quot; (10 hexadecimal digits, &quot;*&quot; before an iButton)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Kartennummer &quot;%s&quot; (10 Hexadezimalziffern, &quot;*&quot; vor einem iButton)</translation>
         </message>
         <message id="kUsrCsvCardHeld">
             <source>Karta %s należy już do użytkownika %d</source>
             <extracomment>The card %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte %s gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvCardEarlier">
             <source>Karta %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The card %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte %s kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvCodeHeld">
             <source>Kod należy już do użytkownika %d</source>
             <extracomment>The code already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvCodeEarlier">
             <source>Kod występuje we wcześniejszym wierszu %d</source>
             <extracomment>The code appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvNameHeld">
             <source>Nazwa &quot;%s&quot; należy już do użytkownika %d</source>
             <extracomment>The name &quot;%s&quot; already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Name &quot;%s&quot; gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvNameEarlier">
             <source>Nazwa &quot;%s&quot; występuje we wcześniejszym wierszu %d</source>
             <extracomment>The name &quot;%s&quot; appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Name &quot;%s&quot; kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kUsrCsvUnknownModule">
             <source>Nieznany moduł &quot;%s&quot;</source>
             <extracomment>Unknown module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekanntes Modul &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownGroup">
             <source>Nieznana grupa &quot;%s&quot;</source>
             <extracomment>Unknown group &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannte Gruppe &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvUnknownSchedule">
             <source>Nieznany schemat tygodniowy &quot;%s&quot;</source>
             <extracomment>Unknown weekly schedule &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannter Wochenzeitplan &quot;%s&quot;</translation>
         </message>
         <message id="kUsrCsvBadRights">
             <source>Niepoprawne uprawnienia &quot;%s&quot; (litery A, P, K)</source>
             <extracomment>Invalid rights &quot;%s&quot; (letters A, P, K)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Rechte &quot;%s&quot; (Buchstaben A, P, K)</translation>
         </message>
         <message id="kUsrCsvBadLimit">
             <source>Niepoprawny limit wejść &quot;%s&quot; (0-254 lub &quot;-&quot;)</source>
             <extracomment>Invalid entry limit &quot;%s&quot; (0-254 or &quot;-&quot;)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiges Zutrittslimit &quot;%s&quot; (0-254 oder &quot;-&quot;)</translation>
         </message>
         <message id="kUsrCsvAdminFixed">
             <source>Użytkownikowi 00001 nie można odebrać obecności ani uprawnień A i K</source>
             <extracomment>User 00001 cannot lose presence nor the rights A and K</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer 00001 kann weder die Anwesenheit noch die Rechte A und K verlieren</translation>
         </message>
         <message id="kUsrCsvListFull">
             <source>Przekroczono limit użytkowników</source>
             <extracomment>The user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Benutzerlimit ist erreicht</translation>
         </message>
         <message id="kUsrCsvEmptyName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiger Benutzername</translation>
         </message>
         <message id="kUsrCsvUnclosedQuote">
             <source>Niezamknięty cudzysłów</source>
             <extracomment>Unclosed quotation mark</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Offenes Anführungszeichen</translation>
         </message>
         <message id="kUsrCsvAdminGroup">
             <source>Użytkownik 00001 nie może należeć do grupy</source>
             <extracomment>User 00001 cannot belong to a group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer 00001 kann keiner Gruppe angehören</translation>
         </message>
         <message id="kUsrCliRemoved">
             <source>Użytkownik %d usunięty</source>
             <extracomment>User %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d entfernt</translation>
         </message>
         <message id="kUsrCliWithdrawn">
             <source>Użytkownik %d zostanie usunięty z modułów przy zapisie</source>
             <extracomment>User %d will be removed from the modules at the next write</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d wird beim nächsten Schreiben aus den Modulen entfernt</translation>
         </message>
         <message id="kUsrCliAdminKept">
             <source>Użytkownika 00001 nie można usunąć</source>
             <extracomment>User 00001 cannot be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer 00001 kann nicht entfernt werden</translation>
         </message>
         <message id="kUsrCliNoUser">
             <source>Brak użytkownika %d</source>
             <extracomment>No user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Benutzer %d</translation>
         </message>
         <message id="kUsrCliAdded">
             <source>Dodano użytkownika %d</source>
             <extracomment>User %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d hinzugefügt</translation>
         </message>
         <message id="kUsrCliImportRefused">
             <source>Import przerwany: %d błędny wiersz, plik nie został zmieniony|Import przerwany: %d błędne wiersze, plik nie został zmieniony|Import przerwany: %d błędnych wierszy, plik nie został zmieniony</source>
             <extracomment>Import stopped: %d faulty row, the file was not changed|Import stopped: %d faulty rows, the file was not changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Import abgebrochen: %d fehlerhafte Zeile, die Datei wurde nicht geändert|Import abgebrochen: %d fehlerhafte Zeilen, die Datei wurde nicht geändert</translation>
         </message>
         <message id="kUsrCliImported">
             <source>Zaimportowano: dodanych %d, zmienionych %d, bez zmian %d</source>
             <extracomment>Imported: %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importiert: %d hinzugefügt, %d geändert, %d unverändert</translation>
         </message>
         <message id="kUsrCliDryRun">
             <source>Podgląd: dodanych %d, zmienionych %d, bez zmian %d (nic nie zapisano)</source>
             <extracomment>Preview: %d added, %d changed, %d unchanged (nothing saved)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorschau: %d hinzugefügt, %d geändert, %d unverändert (nichts gespeichert)</translation>
         </message>
         <message id="kUfCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kUfCsvImport">
             <source>Import użytkowników z pliku CSV...</source>
             <extracomment>Import users from a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer aus CSV-Datei importieren...</translation>
         </message>
         <message id="kUfCsvExport">
             <source>Eksport użytkowników do pliku CSV...</source>
             <extracomment>Export users to a CSV file...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer in CSV-Datei exportieren...</translation>
         </message>
         <message id="kUfCsvFilter">
             <source>Pliki CSV (*.csv)</source>
             <extracomment>CSV files (*.csv)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV-Dateien (*.csv)</translation>
         </message>
         <message id="kUfImportTitle">
             <source>Import użytkowników: podgląd</source>
             <extracomment>Users import: preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerimport: Vorschau</translation>
         </message>
         <message id="kUfImportApply">
             <source>Importuj</source>
             <extracomment>Import</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Importieren</translation>
         </message>
         <message id="kUfImportErrors">
             <source>%d wiersz z błędem: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wiersze z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie|%d wierszy z błędami: nic nie zostanie zaimportowane, popraw plik i wczytaj go ponownie</source>
             <extracomment>%d row with an error: nothing will be imported, correct the file and load it again|%d rows with errors: nothing will be imported, correct the file and load it again</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Zeile mit Fehler: Nichts wird importiert, korrigieren Sie die Datei und laden Sie sie erneut|%d Zeilen mit Fehlern: Nichts wird importiert, korrigieren Sie die Datei und laden Sie sie erneut</translation>
         </message>
         <message id="kUfCsvCannotRead">
             <source>Nie można odczytać pliku %s</source>
             <extracomment>The file %s cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht gelesen werden</translation>
         </message>
         <message id="kUfCsvCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>The file %s cannot be written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geschrieben werden</translation>
         </message>
         <message id="kUsrCsvLineAdd">
             <source>wiersz %d: dodanie użytkownika %d%s</source>
             <extracomment>row %d: adding user %d%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Benutzer %d%s wird hinzugefügt</translation>
         </message>
         <message id="kUsrCsvLineUpdate">
             <source>wiersz %d: zmiana użytkownika %d: %s</source>
             <extracomment>row %d: changing user %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Benutzer %d wird geändert: %s</translation>
         </message>
         <message id="kUsrCsvLineUnchanged">
             <source>wiersz %d: użytkownik %d bez zmian</source>
             <extracomment>row %d: user %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Benutzer %d unverändert</translation>
         </message>
         <message id="kUsrCsvLineError">
             <source>wiersz %d: błąd: %s</source>
             <extracomment>row %d: error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d: Fehler: %s</translation>
         </message>
         <message id="kUsrCliIdTaken">
             <source>Użytkownik %d już istnieje</source>
             <extracomment>User %d already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d existiert bereits</translation>
         </message>
         <message id="kUsrCsvLedgerHeld">
             <source>Nr księgowy %s należy już do użytkownika %d</source>
             <extracomment>The ledger number %s already belongs to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Personalnummer %s gehört bereits Benutzer %d</translation>
         </message>
         <message id="kUsrCsvLedgerEarlier">
             <source>Nr księgowy %s występuje we wcześniejszym wierszu %d</source>
             <extracomment>The ledger number %s appears in the earlier row %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Personalnummer %s kommt bereits in Zeile %d vor</translation>
         </message>
         <message id="kRdTitle">
             <source>Czytanie karty/pastylki</source>
             <extracomment>Card/iButton reading</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton lesen</translation>
         </message>
         <message id="kRdSourceCard">
             <source>Wprowadź nr karty</source>
             <extracomment>Enter the card number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kartennummer eingeben</translation>
         </message>
         <message id="kRdSourceIButton">
             <source>Wprowadź nr pastylki</source>
             <extracomment>Enter the iButton number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton-Nummer eingeben</translation>
         </message>
         <message id="kRdSourceConverter">
             <source>Konwerter USB &lt;--&gt; RS485</source>
             <extracomment>Converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konverter USB &lt;--&gt; RS485</translation>
         </message>
         <message id="kRdHelpStart">
             <source>Wybierz czytnik i naciśnij klawisz Odczyt</source>
             <extracomment>Select reader and press READ button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leser wählen und Taste Lesen drücken</translation>
         </message>
         <message id="kRdPresent">
             <source>Przyłóż kartę/pastylkę do czytnika</source>
             <extracomment>Enter the card/iButton to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton an den Leser halten</translation>
         </message>
         <message id="kRdNoReader">
             <source>Brak czytnika kart</source>
             <extracomment>The card reader not connect to converter USB &lt;--&gt; RS 485</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Kartenleser</translation>
         </message>
         <message id="kRdTimePresent">
             <source>Upłynął czas na przyłożenie karty/pastylki</source>
             <extracomment>Time for card/iButton entering has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Zeit zum Vorhalten der Karte/des iButtons ist abgelaufen</translation>
         </message>
         <message id="kRdCardTaken">
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte ist bereits im System vorhanden
+ Benutzer :%s ID:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
             <extracomment>Remove card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte entfernen </translation>
         </message>
         <message id="kRdRemoveIButton">
             <source>Cofnij pastylkę </source>
             <extracomment>Remove the iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton entfernen </translation>
         </message>
         <message id="kRdTimeRemove">
             <source>Upłynął czas na cofnięcie karty/pastylki</source>
             <extracomment>Time for card/iButton removing has passed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Zeit zum Entfernen der Karte/des iButtons ist abgelaufen</translation>
         </message>
         <message id="kRdAgainIButton">
             <source>Przyłóż pastylkę ponownie %s %s</source>
             <extracomment>Enter the iButton again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton erneut vorhalten %s %s</translation>
         </message>
         <message id="kRdAgainCard">
             <source>Przyłóż kartę ponownie %s %s</source>
             <extracomment>Place card again %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte erneut vorhalten %s %s</translation>
         </message>
         <message id="kRdToDallas">
             <source>do czytnika Dallas</source>
             <extracomment>to the Dallas iButton reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an den Dallas-Leser</translation>
         </message>
         <message id="kRdToHead">
             <source>do głowicy</source>
             <extracomment>to the reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an den Leser</translation>
         </message>
         <message id="kRdToTerminal">
             <source>do terminala</source>
             <extracomment>to the terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an das Terminal</translation>
         </message>
         <message id="kRdToWiegand">
             <source>do czytnika Wiegand</source>
             <extracomment>to the Wiegand reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>an den Wiegand-Leser</translation>
         </message>
         <message id="kRdCardOk">
             <source>Karta może być dodana</source>
             <extracomment>Card may be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte kann hinzugefügt werden</translation>
         </message>
         <message id="kRdIButtonOk">
             <source>Pastylka może być dodana</source>
             <extracomment>iButton can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der iButton kann hinzugefügt werden</translation>
         </message>
         <message id="kRdOtherCard">
             <source>Przyłożono inną kartę/pastylkę</source>
             <extracomment>Incorrect card/iButton has been entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine andere Karte/ein anderer iButton wurde vorgehalten</translation>
         </message>
         <message id="kRdUnknownCard">
             <source>Nieznana karta</source>
             <extracomment>Unknown card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannte Karte</translation>
         </message>
         <message id="kRdUnknownIButton">
             <source>Nieznana pastylka</source>
             <extracomment>Unknown iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekannter iButton</translation>
         </message>
         <message id="kRdRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen</translation>
         </message>
         <message id="kRdCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kRdConfirm">
             <source>Zatwierdź</source>
             <extracomment>Confirm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bestätigen</translation>
         </message>
         <message id="kRdRepeat">
             <source>Powtórz</source>
             <extracomment>Repeat</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wiederholen</translation>
         </message>
         <message id="kRdSilent">
             <source>Moduł %d nie odpowiada</source>
             <extracomment>Module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d antwortet nicht</translation>
         </message>
         <message id="kRdJobRunning">
             <source>Odczyt niemożliwy: trwa przesyłanie danych do modułów</source>
             <extracomment>Reading impossible: data are being sent to the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen nicht möglich: Daten werden gerade an die Module gesendet</translation>
         </message>
         <message id="kRdEmptyId">
             <source>Identyfikator złożony z samych 00 lub FF nie jest kartą</source>
             <extracomment>An identifier of only 00 or FF is no card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Kennung nur aus 00 oder FF ist keine Karte</translation>
         </message>
         <message id="kRdLinkBusy">
             <source>Port jest używany przez inne okno</source>
             <extracomment>The port is used by another window</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Port wird von einem anderen Fenster verwendet</translation>
         </message>
         <message id="kRdPortClosed">
             <source>Port nie jest otwarty</source>
             <extracomment>The port is not open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Port ist nicht geöffnet</translation>
         </message>
         <message id="kRdConverterSilent">
             <source>Konwerter USB &lt;--&gt; RS485 nie odpowiada</source>
             <extracomment>The USB &lt;--&gt; RS485 converter does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Konverter USB &lt;--&gt; RS485 antwortet nicht</translation>
         </message>
         <message id="kRdSource">
             <source>Czytnik</source>
             <extracomment>Reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leser</translation>
         </message>
         <message id="kRdIdentifier">
             <source>Identyfikator</source>
             <extracomment>Identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung</translation>
         </message>
         <message id="kPhAddHint">
             <source>Dodanie fotografii użytkownika</source>
             <extracomment>Adding user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto hinzufügen</translation>
         </message>
         <message id="kPhDeleteHint">
             <source>Usunięcie fotografii użytkownika</source>
             <extracomment>Deleting user's picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto löschen</translation>
         </message>
         <message id="kPhFileError">
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen der Bilddatei!
+Die Datei ist beschädigt oder ihr Format wird nicht unterstützt.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto</translation>
         </message>
         <message id="kPhNoCamera">
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Kamera kann nicht gestartet werden!
+Prüfen Sie die Kabel und die installierten Gerätetreiber.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
             <extracomment>Video settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Videoeinstellungen</translation>
         </message>
         <message id="kPhCameraSettings">
             <source>Ustawienia kamery</source>
             <extracomment>Camera settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kameraeinstellungen</translation>
         </message>
         <message id="kPhScaling">
             <source>Skalowanie</source>
             <extracomment>Scaling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Skalierung</translation>
         </message>
         <message id="kPhTakePhoto">
             <source>Zrób fotografię</source>
             <extracomment>Make a photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto aufnehmen</translation>
         </message>
         <message id="kPhCropping">
             <source>Kadrowanie</source>
             <extracomment>Cropping</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zuschneiden</translation>
         </message>
         <message id="kPhOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kPhCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kPhApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kPhPathTooLong">
             <source>Ścieżka pliku fotografii jest dłuższa niż 255 bajtów</source>
             <extracomment>The photo file path is longer than 255 bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Pfad der Fotodatei ist länger als 255 Bytes</translation>
         </message>
         <message id="kPhPathCodePage">
             <source>Ścieżka pliku fotografii zawiera znaki spoza strony kodowej</source>
             <extracomment>The photo file path holds characters outside the code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Pfad der Fotodatei enthält Zeichen außerhalb der Codepage</translation>
         </message>
         <message id="kPhFilterJpeg">
             <source>JPEG Image File (*.jpg)</source>
             <extracomment>JPEG Image File (*.jpg)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>JPEG-Bilddatei (*.jpg)</translation>
         </message>
         <message id="kPhFilterBmp">
             <source>Bitmaps (*.bmp)</source>
             <extracomment>Bitmaps (*.bmp)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bitmaps (*.bmp)</translation>
         </message>
         <message id="kPhOpenFilter">
             <source>Obrazy (*.jpg *.jpeg *.bmp *.png)</source>
             <extracomment>Images (*.jpg *.jpeg *.bmp *.png)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bilder (*.jpg *.jpeg *.bmp *.png)</translation>
         </message>
         <message id="kPhCameraHint">
             <source>Fotografia z kamery</source>
             <extracomment>Photo from the camera</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto von der Kamera</translation>
         </message>
         <message id="kUsrSyncTitle">
             <source>Synchronizacja użytkowników</source>
             <extracomment>Users synchronization</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzersynchronisation</translation>
         </message>
         <message id="kUsrSyncStart">
             <source>Odczyt użytkowników zmienionych w modułach</source>
             <extracomment>Reading the users changed in the modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen der in den Modulen geänderten Benutzer</translation>
         </message>
         <message id="kUsrSyncSummary">
             <source>%s: odczytano %d, dodano %d, zmieniono %d, bez zmian %d</source>
             <extracomment>%s: %d read, %d added, %d changed, %d unchanged</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d gelesen, %d hinzugefügt, %d geändert, %d unverändert</translation>
         </message>
         <message id="kUsrSyncSkipped">
             <source>%s: pominięto %d użytkowników: przekroczono limit użytkowników</source>
             <extracomment>%s: %d users skipped: the user limit has been reached</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d Benutzer übersprungen: Das Benutzerlimit ist erreicht</translation>
         </message>
         <message id="kUsrSyncReadError">
             <source>%s: błąd odczytu użytkowników</source>
             <extracomment>%s: error reading the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Fehler beim Lesen der Benutzer</translation>
         </message>
         <message id="kUsrSyncRenumberError">
             <source>%s: nie wysłano nowego numeru użytkownika %d</source>
             <extracomment>%s: the new number of user %d was not sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Die neue Nummer des Benutzers %d wurde nicht gesendet</translation>
         </message>
         <message id="kUsrSyncEraseError">
             <source>%s: nie skasowano mapy zmienionych użytkowników</source>
             <extracomment>%s: the map of changed users was not erased</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Die Liste der geänderten Benutzer wurde nicht gelöscht</translation>
         </message>
         <message id="kUsrSyncCancelled">
             <source>%s: synchronizacja przerwana, nic nie dołączono</source>
             <extracomment>%s: synchronisation interrupted, nothing added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Synchronisation abgebrochen, nichts hinzugefügt</translation>
         </message>
         <message id="kUsrSyncEnd">
             <source>Koniec synchronizacji użytkowników</source>
             <extracomment>End of user synchronisation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Benutzersynchronisation</translation>
         </message>
         <message id="kUsrSyncWriteQueued">
             <source>Zmienieni użytkownicy zostaną zapisani do pozostałych modułów</source>
             <extracomment>The changed users will be written to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die geänderten Benutzer werden in die übrigen Module geschrieben</translation>
         </message>
         <message id="kUsrSyncRenumbered">
             <source>%s: użytkownik %s otrzymał numer %d</source>
             <extracomment>%s: user %s got the number %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Benutzer %s hat die Nummer %d erhalten</translation>
         </message>
         <message id="kUsrCreateStopped">
             <source>Utworzono %d z %d użytkowników: przekroczono limit użytkowników.</source>
             <extracomment>%d of %d users created: the user limit has been reached.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d von %d Benutzern angelegt: Das Benutzerlimit ist erreicht.</translation>
         </message>
         <message id="kUsrCreateDefaults">
             <source>Opcje domyślne</source>
             <extracomment>Set default</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardwerte</translation>
         </message>
         <message id="kUsrStateSynced">
             <source>zsynchronizowany</source>
             <extracomment>synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>synchronisiert</translation>
         </message>
         <message id="kUsrStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hinzuzufügen</translation>
         </message>
         <message id="kUsrStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bearbeitet</translation>
         </message>
         <message id="kUsrStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zu entfernen</translation>
         </message>
         <message id="kUsrStateWithdrawn">
             <source>wycofany</source>
             <extracomment>withdrawn</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zurückgezogen</translation>
         </message>
         <message id="kUsrStateOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status %d</translation>
         </message>
         <message id="kUsrCliSyncSaved">
             <source>Zapisano plik konfiguracji</source>
             <extracomment>Configuration file saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei gespeichert</translation>
         </message>
         <message id="kUsrCliSyncNoModule">
             <source>Brak modułu %d w konfiguracji</source>
             <extracomment>No module %d in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Modul %d in der Konfiguration</translation>
         </message>
         <message id="kUsrCliSyncWriting">
             <source>Zapis użytkowników do pozostałych modułów</source>
             <extracomment>Writing the users to the other modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer werden in die übrigen Module geschrieben</translation>
         </message>
         <message id="kUfCaption">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kUfAll">
             <source>Wszyscy</source>
             <extracomment>All</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle</translation>
         </message>
         <message id="kUfNoGroup">
             <source>Nieprzypisani do grup</source>
             <extracomment>Not assigned to groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keiner Gruppe zugeordnet</translation>
         </message>
         <message id="kUfGroups">
             <source>Grupy</source>
             <extracomment>Groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppen</translation>
         </message>
         <message id="kUfFilter">
             <source>Filtr</source>
             <extracomment>Filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filter</translation>
         </message>
         <message id="kUfTitleAll">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Benutzer des Systems</translation>
         </message>
         <message id="kUfTitleNoGroup">
             <source>Użytkownicy z indywidualnymi parametrami</source>
             <extracomment>Users with individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer mit individuellen Parametern</translation>
         </message>
         <message id="kUfTitleGroups">
             <source>Grupy użytkowników</source>
             <extracomment>User groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzergruppen</translation>
         </message>
         <message id="kUfTitleGroup">
             <source>Parametry grupy</source>
             <extracomment>Group parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppenparameter</translation>
         </message>
         <message id="kUfTitleUser">
             <source>Dane użytkownika</source>
             <extracomment>User data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten</translation>
         </message>
         <message id="kUfTitleFilter">
             <source>Filtr użytkowników systemu</source>
             <extracomment>System user filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfilter</translation>
         </message>
         <message id="kUfUsersNumber">
             <source>Liczba użytkowników</source>
             <extracomment>Users number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Benutzer</translation>
         </message>
         <message id="kUfTabModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kUfSurname">
             <source>Nazwisko</source>
             <extracomment>Surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nachname</translation>
         </message>
         <message id="kUfFirstName">
             <source>Imię</source>
             <extracomment>First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorname</translation>
         </message>
         <message id="kUfName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kUfHintSurname">
             <source>Nazwisko użytkownika</source>
             <extracomment>The user's surname</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nachname des Benutzers</translation>
         </message>
         <message id="kUfHintFirstName">
             <source>Imię użytkownika</source>
             <extracomment>The user's first name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorname des Benutzers</translation>
         </message>
         <message id="kUfHintName">
             <source>Nazwa użytkownika (umieszczana w module)</source>
             <extracomment>User name (set in the module)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzername (wird im Modul gespeichert)</translation>
         </message>
         <message id="kUfId">
             <source>ID użytkownika</source>
             <extracomment>User ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer-ID</translation>
         </message>
         <message id="kUfLedger">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Personalnr.</translation>
         </message>
         <message id="kUfDescription">
             <source>Opis</source>
             <extracomment>Description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kUfHasCard">
             <source>Użytkownik posiada kartę</source>
             <extracomment>The user has a card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat eine Karte</translation>
         </message>
         <message id="kUfHasIButton">
             <source>Użytkownik posiada pastylkę</source>
             <extracomment>The user has an iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat einen iButton</translation>
         </message>
         <message id="kUfNoCard">
             <source>Użytkownik nie ma karty/pastylki</source>
             <extracomment>The user has no card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat keine Karte/keinen iButton</translation>
         </message>
         <message id="kUfCode">
             <source>Kod użytkownika</source>
             <extracomment>User code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzercode</translation>
         </message>
         <message id="kUfShowCode">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeigen</translation>
         </message>
         <message id="kUfGroup">
             <source>Grupa</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe</translation>
         </message>
         <message id="kUfIndividual">
             <source>Parametry indywidualne</source>
             <extracomment>Individual parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Individuelle Parameter</translation>
         </message>
         <message id="kUfGroupButton">
             <source>Grupuj</source>
             <extracomment>Group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppieren</translation>
         </message>
         <message id="kUfMustChange">
             <source>Konieczność zmiany kodu</source>
             <extracomment>Necessity to change the access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Codeänderung erforderlich</translation>
         </message>
         <message id="kUfApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kUfCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erkennung des Benutzercodes</translation>
         </message>
         <message id="kUfMustChangeLabel">
             <source>Użytkownik musi zmienić kod</source>
             <extracomment>User must change his code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer muss seinen Code ändern</translation>
         </message>
         <message id="kUfColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kUfColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesend</translation>
         </message>
         <message id="kUfColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kUfColLimit">
             <source>Limit wejść</source>
             <extracomment>Entries limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit</translation>
         </message>
         <message id="kUfColStatus">
             <source>Status</source>
             <extracomment>Status</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status</translation>
         </message>
         <message id="kUfHintAddress">
             <source>Adres modułu</source>
             <extracomment>Module address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Moduladresse</translation>
         </message>
         <message id="kUfHintPresent">
             <source>Użytkownik posiada/nie posiada uprawnienia dostępu</source>
             <extracomment>User is/is not authorized to access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat keine Zutrittsberechtigung</translation>
         </message>
         <message id="kUfHintModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulname</translation>
         </message>
         <message id="kUfHintSchedule">
             <source>Schemat tygodniowy przypisany do użytkownika</source>
             <extracomment>Weekly schedule assigned to the user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dem Benutzer zugewiesener Wochenzeitplan</translation>
         </message>
         <message id="kUfHintA">
             <source>Użytkownik posiada/nie posiada uprawnienia administratora</source>
             <extracomment>The user has/has not the administrator right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat kein Administratorrecht</translation>
         </message>
         <message id="kUfHintP">
             <source>Użytkownik posiada/nie posiada uprawnienia przełączania</source>
             <extracomment>The user has/has not the switching right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat kein Umschaltrecht</translation>
         </message>
         <message id="kUfHintK">
             <source>Użytkownik posiada/nie posiada uprawnienia zmiany kodu</source>
             <extracomment>The user has/has not the code change right</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hat/hat kein Recht zur Codeänderung</translation>
         </message>
         <message id="kUfHintLimit">
             <source>Maksymalna ilość wejść</source>
             <extracomment>Maximum amount of entries</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Maximale Anzahl der Zutritte</translation>
         </message>
         <message id="kUfAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kUfNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Zutritt</translation>
         </message>
         <message id="kUfLimitOff">
             <source>Wyłączony</source>
             <extracomment>Off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aus</translation>
         </message>
         <message id="kUfLimitEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende</translation>
         </message>
         <message id="kUfStateToAdd">
             <source>do dodania</source>
             <extracomment>to be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>hinzuzufügen</translation>
         </message>
         <message id="kUfStateEdit">
             <source>edycja</source>
             <extracomment>edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bearbeitet</translation>
         </message>
         <message id="kUfStateToRemove">
             <source>do usunięcia</source>
             <extracomment>to be removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zu entfernen</translation>
         </message>
         <message id="kUfAddGroup">
             <source>Dodaj grupę</source>
             <extracomment>Add group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe hinzufügen</translation>
         </message>
         <message id="kUfGroupUsers">
             <source>Grupuj użytkowników</source>
             <extracomment>Group the users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer gruppieren</translation>
         </message>
         <message id="kUfRemoveGroup">
             <source>Usuń grupę</source>
             <extracomment>Remove group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe entfernen</translation>
         </message>
         <message id="kUfAskRemoveGroup">
             <source>Czy na pewno chcesz usunąć grupę?</source>
             <extracomment>Delete the group?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie die Gruppe wirklich löschen?</translation>
         </message>
         <message id="kUfAddUser">
             <source>Dodaj użytkownika</source>
             <extracomment>Add user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hinzufügen</translation>
         </message>
         <message id="kUfRemoveUser">
             <source>Usuń użytkownika</source>
             <extracomment>Remove user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer entfernen</translation>
         </message>
         <message id="kUfSearch">
             <source>Szukaj</source>
             <extracomment>Search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suchen</translation>
         </message>
         <message id="kUfRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen</translation>
         </message>
         <message id="kUfHintRead">
             <source>Odczyt użytkowników</source>
             <extracomment>Users readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer lesen</translation>
         </message>
         <message id="kUfAskRead">
             <source>Czy odczytać dane użytkowników z modułów?</source>
             <extracomment>Read users data from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten aus den Modulen lesen?</translation>
         </message>
         <message id="kUfWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben</translation>
         </message>
         <message id="kUfHintWrite">
             <source>Zapis użytkowników</source>
             <extracomment>Users saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer schreiben</translation>
         </message>
         <message id="kUfAskWrite">
             <source>Czy zapisać dane użytkowników do modułów?</source>
             <extracomment>Save users data to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten in die Module schreiben?</translation>
         </message>
         <message id="kUfReport">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht</translation>
         </message>
         <message id="kUfHintReport">
             <source>Raport o użytkownikach</source>
             <extracomment>Users report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerbericht</translation>
         </message>
         <message id="kUfEnableAll">
             <source>Włącz we wszystkich modułach</source>
             <extracomment>Enable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In allen Modulen einschalten</translation>
         </message>
         <message id="kUfDisableAll">
             <source>Wyłącz we wszystkich modułach</source>
             <extracomment>Disable in all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In allen Modulen ausschalten</translation>
         </message>
         <message id="kUfBadName">
             <source>Niepoprawna nazwa uzytkownika</source>
             <extracomment>Incorrect user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültiger Benutzername</translation>
         </message>
         <message id="kUfBadCode">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code muss 4 bis 12 Ziffern haben</translation>
         </message>
         <message id="kUfCodeTaken">
             <source>Podany kod jest już w systemie!</source>
             <extracomment>Entered password already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der eingegebene Code ist bereits im System!</translation>
         </message>
         <message id="kUfLedgerTaken">
             <source>Wprowadzony nr księgowy już istnieje</source>
             <extracomment>The ledger number entered already exists</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die eingegebene Personalnummer existiert bereits</translation>
         </message>
         <message id="kUfAskRemoveCard">
             <source>Czy usunąć kartę użytkownikowi %s</source>
             <extracomment>Remove card for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte des Benutzers %s entfernen?</translation>
         </message>
         <message id="kUfAskRemoveIButton">
             <source>Czy usunąć pastylkę użytkownikowi %s</source>
             <extracomment>Remove iButton for user %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton des Benutzers %s entfernen?</translation>
         </message>
         <message id="kUfAdminFixed">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer mit ID 00001 kann nicht aus dem Modul entfernt werden. 
+Das Recht ADMINISTRATOR kann nicht ausgeschaltet,  
+und die Codeänderung nicht gesperrt werden.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
             <extracomment>Warning! Module supports Dallas iButtons and user has got a card.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung! Das Modul unterstützt Dallas-iButtons und der Benutzer hat eine Karte.</translation>
         </message>
         <message id="kUfIButtonInCardModule">
             <source>Uwaga! Użytkownik posiada pastylkę Dallas a w module jest wybrana karta.</source>
             <extracomment>Warning! Module supports proximity cards and user has got an Dallas iButton.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung! Das Modul unterstützt Karten und der Benutzer hat einen Dallas-iButton.</translation>
         </message>
         <message id="kUfAskDeleteUser">
             <source>Czy na pewno chcesz usunąć użytkownika %s?</source>
             <extracomment>Are you sure you want to delete user %s?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie den Benutzer %s wirklich löschen?</translation>
         </message>
         <message id="kUfAskDeleteUsers">
             <source>Czy na pewno chcesz usunąć zaznaczonych użytkowników?</source>
             <extracomment>Remove selected users?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgewählte Benutzer wirklich löschen?</translation>
         </message>
         <message id="kUfWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Warten</translation>
         </message>
         <message id="kUfFilterTitle">
             <source>Filtrowanie, szukanie użytkowników</source>
             <extracomment>Filter, user search</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filtern, Benutzer suchen</translation>
         </message>
         <message id="kUfHintFilterName">
             <source>Filtrowanie wg nazwy użytkownika</source>
             <extracomment>Filter by user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Benutzername filtern</translation>
         </message>
         <message id="kUfHintFilterId">
             <source>Filtrowanie wg nr ID</source>
             <extracomment>Filter by ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach ID-Nummer filtern</translation>
         </message>
         <message id="kUfAllModules">
             <source>We wszystkich modułach</source>
             <extracomment>In all modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>In allen Modulen</translation>
         </message>
         <message id="kUfHintCardSearch">
             <source>Szukanie użytkownika na podstawie karty</source>
             <extracomment>Searching for user by card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer anhand der Karte suchen</translation>
         </message>
         <message id="kUfHintCloseFilter">
             <source>Wyłączenie filtru</source>
             <extracomment>Switch the filter off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filter ausschalten</translation>
         </message>
         <message id="kUfRemarks">
             <source>Uwagi</source>
             <extracomment>Remarks</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bemerkungen</translation>
         </message>
         <message id="kUfBadGroupName">
             <source>Wprowadź poprawną nazwę grupy</source>
             <extracomment>Type correct group name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie einen gültigen Gruppennamen ein!</translation>
         </message>
         <message id="kUfReportParams">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Berichtsparameter</translation>
         </message>
         <message id="kUfSortIdAsc">
             <source>Sortuj wg ID rosnąco</source>
             <extracomment>Sort by ID ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach ID aufsteigend</translation>
         </message>
         <message id="kUfSortIdDesc">
             <source>Sortuj wg ID malejąco</source>
             <extracomment>Sort by ID descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach ID absteigend</translation>
         </message>
         <message id="kUfSortNameAsc">
             <source>Sortuj wg nazwy rosnąco</source>
             <extracomment>Sort by name ascending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Name aufsteigend</translation>
         </message>
         <message id="kUfSortNameDesc">
             <source>Sortuj wg nazwy malejąco</source>
             <extracomment>Sort by name descending</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Name absteigend</translation>
         </message>
         <message id="kUfAddCard">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kUfRemoveCard">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kUfPhoto">
             <source>Zdjęcie</source>
             <extracomment>Photo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Foto</translation>
         </message>
         <message id="kUfReadCard">
             <source>Odczyt karty</source>
             <extracomment>Read card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte lesen</translation>
         </message>
         <message id="kUfSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kUfNameComma">
             <source>Nazwisko, Imię</source>
             <extracomment>Surname, First name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nachname, Vorname</translation>
         </message>
         <message id="kUfCardOrIButton">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton</translation>
         </message>
         <message id="kUfModuleList">
             <source>Lista modułów</source>
             <extracomment>Modules list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulliste</translation>
         </message>
         <message id="kUfProgramPassword">
             <source>Hasło programu</source>
             <extracomment>Program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmpasswort</translation>
         </message>
         <message id="kUfBadProgramPassword">
             <source>Niepoprawne hasło programu</source>
             <extracomment>Incorrect program password</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Falsches Programmpasswort</translation>
         </message>
         <message id="kUfReportCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht wird erstellt</translation>
         </message>
         <message id="kUfNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Im System wurde kein PDF-Betrachter gefunden</translation>
         </message>
         <message id="kUfReportFailed">
             <source>Nie można utworzyć raportu</source>
             <extracomment>Cannot create the report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht kann nicht erstellt werden</translation>
         </message>
         <message id="kUcTitle">
             <source>Dodawanie użytkowników</source>
             <extracomment>Adding users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer hinzufügen</translation>
         </message>
         <message id="kUcCount">
             <source>Liczba nowych użytkowników</source>
             <extracomment>Number of new users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl neuer Benutzer</translation>
         </message>
         <message id="kUcTemplate">
             <source>Ustawienia jak </source>
             <extracomment>Settings as</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Einstellungen wie </translation>
         </message>
         <message id="kUcCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kUcNoCode">
             <source>Brak kodu</source>
             <extracomment>Lack of code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Code</translation>
         </message>
         <message id="kUcUserIdCode">
             <source>Nr ID użytkownika</source>
             <extracomment>User ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer-ID-Nummer</translation>
         </message>
         <message id="kUcRandomCode">
             <source>Wygeneruj losowo</source>
             <extracomment>Random generate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zufällig erzeugen</translation>
         </message>
         <message id="kUcDigits">
             <source>Liczba cyfr kodu</source>
             <extracomment>Number of code digits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Codeziffern</translation>
         </message>
         <message id="kUcCreate">
             <source>Utwórz</source>
             <extracomment>Create</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anlegen</translation>
         </message>
     </context>
     <context>
@@ -3600,1182 +3625,1182 @@ nor the code change be blocked.  </extracomment>
         <message id="kEvGranted">
             <source>%s uprawnione %s</source>
             <extracomment>Access granted - %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt - %s %s</translation>
         </message>
         <message id="kEvEntryWord">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kEvExitWord">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kEvThroughOpenDoor">
             <source>przy otwartych drzwiach</source>
             <extracomment>through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bei offener Tür</translation>
         </message>
         <message id="kEvResigned">
             <source>Rezygnacja z %s %s</source>
             <extracomment>Access granted - %s %s. Door not opened.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt - %s %s. Tür nicht geöffnet.</translation>
         </message>
         <message id="kEvOfEntry">
             <source>wejścia</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kEvOfExit">
             <source>wyjścia</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kEvButtonOpen">
             <source>Otwarcie drzwi przy pomocy przycisku nr %s</source>
             <extracomment>Door unlocking using button no %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Türöffnung mit Taster Nr. %s</translation>
         </message>
         <message id="kEvForcedEntry">
             <source> Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Gewaltsames Öffnen</translation>
         </message>
         <message id="kEvOutOfSchedule">
             <source>Próba otwarcia niezgodna z harmonogramem dostępu</source>
             <extracomment>Attempt to unlock out of schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Öffnungsversuch außerhalb des Zeitplans</translation>
         </message>
         <message id="kEvClosedAfterForced">
             <source>Zamknięcie drzwi po siłowym wejściu</source>
             <extracomment>Closing door after forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür nach gewaltsamem Öffnen geschlossen</translation>
         </message>
         <message id="kEvClosedLongOpen">
             <source>Zamknięcie długo otwartych drzwi</source>
             <extracomment>Close too long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zu lange offene Tür geschlossen</translation>
         </message>
         <message id="kEvLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kEvPassOpenDoor">
             <source>Przejście przy otwartych drzwiach</source>
             <extracomment>Passage through opened door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang bei offener Tür</translation>
         </message>
         <message id="kEvPassFireAlarm">
             <source>Przejście przy otwartych drzwiach (alarm pożarowy)</source>
             <extracomment>Passage through opened door (fire alarm)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang bei offener Tür (Feueralarm)</translation>
         </message>
         <message id="kEvDenied">
             <source>Odmowa dostępu - %s. %s %s</source>
             <extracomment>Access denied - %s %s %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert - %s. %s %s</translation>
         </message>
         <message id="kEvEntry">
             <source>wejście</source>
             <extracomment>entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kEvExit">
             <source>wyjście</source>
             <extracomment>exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kEvDotDoorBlocked">
             <source>. Przejście zablokowane</source>
             <extracomment>. Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>. Durchgang gesperrt</translation>
         </message>
         <message id="kEvDeniedShort">
             <source>Odmowa dostępu - %s.</source>
             <extracomment>Access denied - %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert - %s.</translation>
         </message>
         <message id="kEvDeviceTamper">
             <source>Sabotaż urządzenia</source>
             <extracomment>Device tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gerätesabotage</translation>
         </message>
         <message id="kEvTerminalWord">
             <source>terminal</source>
             <extracomment>terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal</translation>
         </message>
         <message id="kEvTamperEnd">
             <source>Koniec sabotażu</source>
             <extracomment>Tamper restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Sabotage</translation>
         </message>
         <message id="kEvNoReader">
             <source>Brak głowicy</source>
             <extracomment>Lack of reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Leser</translation>
         </message>
         <message id="kEvInfoInput">
             <source>wejście informacyjne</source>
             <extracomment>Information input</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Informationseingang</translation>
         </message>
         <message id="kEvBufferInfo">
             <source>Informacja o stanie bufora zdarzeń</source>
             <extracomment>Event buffer information</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status des Ereignispuffers</translation>
         </message>
         <message id="kEvBuffer50">
             <source>bufor pełen w 50%</source>
             <extracomment>buffer filled in 50%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puffer zu 50% voll</translation>
         </message>
         <message id="kEvBuffer90">
             <source>bufor pełen w 90%</source>
             <extracomment>buffer filled in 90%</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Puffer zu 90% voll</translation>
         </message>
         <message id="kEvUnblocking">
             <source>%s odblokowania przejścia</source>
             <extracomment>%s of door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s der Durchgangsentsperrung</translation>
         </message>
         <message id="kEvStart">
             <source>Włączenie</source>
             <extracomment>Start</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beginn</translation>
         </message>
         <message id="kEvEnd">
             <source>Wyłączenie</source>
             <extracomment>End</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende</translation>
         </message>
         <message id="kEvModuleRestart">
             <source>Restart modułu</source>
             <extracomment>Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulneustart</translation>
         </message>
         <message id="kEvProgram">
             <source>program</source>
             <extracomment>program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programm</translation>
         </message>
         <message id="kEvBlocking">
             <source>%s zablokowania przejścia</source>
             <extracomment>%s of door blocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s der Durchgangssperrung</translation>
         </message>
         <message id="kEvUserChange">
             <source>%s użytkownika</source>
             <extracomment>%s user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s eines Benutzers</translation>
         </message>
         <message id="kEvAdding">
             <source>Dodanie</source>
             <extracomment>Adding</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kEvRemoving">
             <source>Usunięcie</source>
             <extracomment>Removing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kEvModifying">
             <source>Modyfikacja parametrów</source>
             <extracomment>Modification of parameters of</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Parameter</translation>
         </message>
         <message id="kEvConfigChange">
             <source>Zmiana konfiguracji modułu</source>
             <extracomment>Module configuration change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Modulkonfiguration</translation>
         </message>
         <message id="kEvServiceMode">
             <source>%s trybu serwisowego</source>
             <extracomment>%s of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s des Servicemodus</translation>
         </message>
         <message id="kEvNewTime">
             <source>Ustawienie nowego czasu </source>
             <extracomment>Setting new time </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Zeit eingestellt </translation>
         </message>
         <message id="kEvClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhrausfall</translation>
         </message>
         <message id="kEvNewTimeCommand">
             <source>Polecenie ustawienia nowego czasu</source>
             <extracomment>New time command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehl zum Stellen der Zeit</translation>
         </message>
         <message id="kEvKeypadRestart">
             <source>Restart manipulatora/klawiatury</source>
             <extracomment>Keypad restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neustart der Tastatur</translation>
         </message>
         <message id="kEvNoKeypad">
             <source>Brak manipulatora/klawiatury</source>
             <extracomment>Lack of keypad</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Tastatur</translation>
         </message>
         <message id="kEvKeypadDetected">
             <source>Wykryto manipulator/klawiaturę</source>
             <extracomment>Keypad detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tastatur erkannt</translation>
         </message>
         <message id="kEvGrantedNoDoor">
             <source>%s uprawnione bez kontroli stanu drzwi</source>
             <extracomment>Access granted - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt gewährt - %s. Türzustand wird nicht überwacht</translation>
         </message>
         <message id="kEvDeniedNoDoor">
             <source>Odmowa dostępu - %s. Bez kontroli stanu drzwi</source>
             <extracomment>Access denied - %s. Door status is not monitored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert - %s. Türzustand wird nicht überwacht</translation>
         </message>
         <message id="kEvAntiPassbackReset">
             <source>Skasowanie flagi Anti Passback</source>
             <extracomment>Anti Passback reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Passback zurückgesetzt</translation>
         </message>
         <message id="kEvKeypadTamper">
             <source>Sabotaż manipulatora/klawiatury</source>
             <extracomment>Keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sabotage der Tastatur</translation>
         </message>
         <message id="kEvKeypadTamperEnd">
             <source>Koniec sabotażu manipulatora/klawiatury</source>
             <extracomment>End of keypad tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Sabotage der Tastatur</translation>
         </message>
         <message id="kEvFireUnblock">
             <source>Pożar - odblokowanie przejścia</source>
             <extracomment>Fire - unblock door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Feuer - Durchgang entsperren</translation>
         </message>
         <message id="kEvAlarmBlock">
             <source>Alarm - zablokowanie przejścia</source>
             <extracomment>Alarm - block door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm - Durchgang sperren</translation>
         </message>
         <message id="kEvBell">
             <source>Sygnał dzwonka</source>
             <extracomment>Bell signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Klingelsignal</translation>
         </message>
         <message id="kEvAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzausfall AC</translation>
         </message>
         <message id="kEvAcRestored">
             <source>Przywrócono zasilanie AC</source>
             <extracomment>AC supply restore</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzversorgung AC wiederhergestellt</translation>
         </message>
         <message id="kEvLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku entladen</translation>
         </message>
         <message id="kEvBatteryOk">
             <source>Akumulator naładowany</source>
             <extracomment>Battery OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku geladen</translation>
         </message>
         <message id="kEvSummerEnded">
             <source>Zmiana czasu z letniego na zimowy</source>
             <extracomment>Summer time ended</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umstellung von Sommer- auf Winterzeit</translation>
         </message>
         <message id="kEvSummerStarted">
             <source>Zmiana czasu z zimowego na letni</source>
             <extracomment>Summer time started</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umstellung von Winter- auf Sommerzeit</translation>
         </message>
         <message id="kEvTerminalUnblocked">
             <source>Odblokowanie terminala</source>
             <extracomment>Terminal unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal entsperrt</translation>
         </message>
         <message id="kEvAntiScannerEnd">
             <source>Koniec funkcji Antyskaner</source>
             <extracomment>End of Anti-Scanner function</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ende der Anti-Scanner-Funktion</translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
             <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert, Zutrittslimit überschritten</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>
             <extracomment>!!! EVENTS DISCONTINUITY !!!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>!!! EREIGNISLÜCKE !!!</translation>
         </message>
         <message id="kEvPassage">
             <source>Przejście</source>
             <extracomment>Door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kEvAntiScanner">
             <source>Anty-Skaner</source>
             <extracomment>Anti-Scanner</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Scanner</translation>
         </message>
         <message id="kEvFiveAttempts">
             <source>Było 5 prób użycia nieznanego identyfikatora</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 Versuche mit unbekannter Kennung</translation>
         </message>
         <message id="kEvIButton">
             <source>pastylka %s</source>
             <extracomment>iButton %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>iButton %s</translation>
         </message>
         <message id="kEvReaderDetected">
             <source>Wykryto głowicę</source>
             <extracomment>Reader detected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Leser erkannt</translation>
         </message>
         <message id="kEvTerminalN">
             <source>terminal %s</source>
             <extracomment>terminal %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s</translation>
         </message>
         <message id="kEvModuleWord">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kEvRestartCommand">
             <source>Polecenie restartu modułu</source>
             <extracomment>Module restart command</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehl zum Modulneustart</translation>
         </message>
         <message id="kEvCodeChange">
             <source>Zmiana kodu użytkownika</source>
             <extracomment>User code change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung des Benutzercodes</translation>
         </message>
         <message id="kEvCodeChangeAdmin">
             <source>Zmiana kodu użytkownika przy asyście administratora</source>
             <extracomment>Change user code with administrator assistance</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung des Benutzercodes mit Hilfe des Administrators</translation>
         </message>
         <message id="kEvCodeHit">
             <source>Trafienie w kod użytkownika</source>
             <extracomment>Recognition of user access code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Erkennung des Benutzercodes</translation>
         </message>
         <message id="kEvCodeRecognised">
             <source>Trafiono kod użytkownika</source>
             <extracomment>User access code recognized</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzercode erkannt</translation>
         </message>
         <message id="kEvIdChange">
             <source>Zmiana ID użytkownika</source>
             <extracomment>User ID change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderung der Benutzer-ID</translation>
         </message>
         <message id="kEvTerminalCap">
             <source>Terminal</source>
             <extracomment>Terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal</translation>
         </message>
         <message id="kEvInput1">
             <source>wejście nr 1</source>
             <extracomment>input 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang 1</translation>
         </message>
         <message id="kEvInput2">
             <source>wejście nr 2</source>
             <extracomment>input 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang 2</translation>
         </message>
         <message id="kEvInput3">
             <source>wejście nr 3</source>
             <extracomment>input 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang 3</translation>
         </message>
         <message id="kEvInput4">
             <source>wejście nr 4</source>
             <extracomment>input No. 4</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang Nr. 4</translation>
         </message>
         <message id="kEvInput5">
             <source>wejście nr 5</source>
             <extracomment>input No. 5</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang Nr. 5</translation>
         </message>
         <message id="kEvDoorUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kEvDallasReader">
             <source>c. Dallas %s</source>
             <extracomment>Dallas reader %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dallas-Leser %s</translation>
         </message>
         <message id="kEvTerminalCard">
             <source>terminal %s karta</source>
             <extracomment>terminal %s card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s Karte</translation>
         </message>
         <message id="kEvTerminalCode">
             <source>terminal %s kod</source>
             <extracomment>terminal %s code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s Code</translation>
         </message>
         <message id="kEvTerminalCardCode">
             <source>terminal %s karta + kod</source>
             <extracomment>terminal %s card + code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s Karte + Code</translation>
         </message>
         <message id="kEvAtOpenDoor">
             <source>przy otwartych drzwiach </source>
             <extracomment>at open door </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bei offener Tür </translation>
         </message>
         <message id="kEvAntiPassback">
             <source>Anti passback</source>
             <extracomment>Anti passback</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anti-Passback</translation>
         </message>
         <message id="kEvOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bereitschaft</translation>
         </message>
         <message id="kEvInputN">
             <source>Wejście %d</source>
             <extracomment>Input %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang %d</translation>
         </message>
         <message id="kEvDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Durchgang gesperrt</translation>
         </message>
         <message id="kEvSluice">
             <source>śluza</source>
             <extracomment>sluice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schleuse</translation>
         </message>
         <message id="kEvTimeParameter">
             <source>parametr czasowy</source>
             <extracomment>Time parameter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitparameter</translation>
         </message>
         <message id="kEvUnknownUser">
             <source>Użytkownik o  id %00000.5d</source>
             <extracomment>User with  id %00000.5d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer mit  ID %00000.5d</translation>
         </message>
         <message id="kEvConfigOpened">
             <source>Otwarcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei geöffnet</translation>
         </message>
         <message id="kEvConfigClosed">
             <source>Zamknięcie pliku konfiguracyjnego</source>
             <extracomment>Configuration file closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konfigurationsdatei geschlossen</translation>
         </message>
         <message id="kEvDataReadout">
             <source>Odczyt danych</source>
             <extracomment>Data readout</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten lesen</translation>
         </message>
         <message id="kEvDataSaving">
             <source>Zapis danych</source>
             <extracomment>Data saving</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten schreiben</translation>
         </message>
         <message id="kEvSystemIdChanged">
             <source>Zmieniono identyfikator systemu</source>
             <extracomment>System identifier changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung geändert</translation>
         </message>
         <message id="kEvAlarmHandled">
             <source>Obsłużenie alarmu</source>
             <extracomment>Alarm checking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm bearbeitet</translation>
         </message>
         <message id="kEvStoreFailed">
             <source>Baza zdarzeń %s nie przyjmuje zdarzeń: %s. Zdarzenia nie zapisane pozostają w modułach i zostaną odczytane ponownie.</source>
             <extracomment>The event database %s does not take events: %s. Events not stored stay in the modules and will be read again.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Ereignisdatenbank %s nimmt keine Ereignisse an: %s. Nicht gespeicherte Ereignisse bleiben in den Modulen und werden erneut gelesen.</translation>
         </message>
         <message id="kEvMemoryOverrun">
             <source>Nadpisane w pamięci modułu nieodczytane zdarzenia: %d</source>
             <extracomment>Unread events overwritten in the module memory: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Im Modulspeicher überschriebene ungelesene Ereignisse: %d</translation>
         </message>
         <message id="kEvUnknownKind">
             <source>Nieznane zdarzenie (kod %d)</source>
             <extracomment>Unknown event (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Unbekanntes Ereignis (Code %d)</translation>
         </message>
         <message id="kEvUnknownDetail">
             <source>%s (kod %d)</source>
             <extracomment>%s (code %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Code %d)</translation>
         </message>
         <message id="kEvProgramEvent">
             <source>Zdarzenie programu</source>
             <extracomment>Program event</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmereignis</translation>
         </message>
         <message id="kKindGranted">
             <source> Przejście uprawnione</source>
             <extracomment> Access granted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zutritt gewährt</translation>
         </message>
         <message id="kKindResigned">
             <source> Rezygnacja z przejścia</source>
             <extracomment> Access granted. Door not opened. </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zutritt gewährt, Tür nicht geöffnet </translation>
         </message>
         <message id="kKindButton">
             <source> Przejście uprawnione po użyciu przycisku</source>
             <extracomment> Authorized open after door unlocking by using a button</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zutritt nach Öffnen mit Taster</translation>
         </message>
         <message id="kKindForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kKindDenied">
             <source>Odmowa dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt verweigert</translation>
         </message>
         <message id="kKindFiveAttempts">
             <source>5 prób użycia nieznanego identyfikatora</source>
             <extracomment> 5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>5 Versuche mit unbekannter Kennung</translation>
         </message>
         <message id="kKindModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulsabotage</translation>
         </message>
         <message id="kKindInfoInput">
             <source> Uaktywnienie wejścia informacyjnego</source>
             <extracomment> Information input triggered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Informationseingang ausgelöst</translation>
         </message>
         <message id="kKindUnblocking">
             <source> Włączenie/wyłączenie odblokowania przejścia</source>
             <extracomment>Door unblocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Entsperrung des Durchgangs ein/aus</translation>
         </message>
         <message id="kKindRestart">
             <source> Restart modułu</source>
             <extracomment> Module restart</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Modulneustart</translation>
         </message>
         <message id="kKindBlocking">
             <source> Włączenie/wyłączenie zablokowania przejścia</source>
             <extracomment>Door blocking start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Sperrung des Durchgangs ein/aus</translation>
         </message>
         <message id="kKindUsersData">
             <source> Dane użytkowników</source>
             <extracomment>Users data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Benutzerdaten</translation>
         </message>
         <message id="kKindServiceMode">
             <source> Włączenie/wyłączenie trybu serwisowego</source>
             <extracomment> Service mode start/end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Servicemodus ein/aus</translation>
         </message>
         <message id="kKindClock">
             <source> Zegar</source>
             <extracomment> Clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Uhr</translation>
         </message>
         <message id="kKindTerminalState">
             <source> Stan terminala</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Terminalzustand</translation>
         </message>
         <message id="kKindAcState">
             <source> Stan zasilania sieciowego</source>
             <extracomment>AC power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Zustand der Netzversorgung</translation>
         </message>
         <message id="kKindBatteryState">
             <source>Stan akumulatora</source>
             <extracomment>Battery state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akkuzustand</translation>
         </message>
         <message id="kSelectAll">
             <source>Zaznacz wszystko</source>
             <extracomment>Select all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle auswählen</translation>
         </message>
         <message id="kDeselectAll">
             <source>Odznacz wszystko</source>
             <extracomment>Deselect all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle abwählen</translation>
         </message>
         <message id="kEvColDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datum</translation>
         </message>
         <message id="kEvColTime">
             <source>Czas</source>
             <extracomment>Time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit</translation>
         </message>
         <message id="kEvColEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kEvColUser">
             <source>Użytkownik</source>
             <extracomment>User</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kEvColDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kEvColModuleName">
             <source>Nazwa modułu</source>
             <extracomment>Module name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulname</translation>
         </message>
         <message id="kEvColAddress">
             <source>Adres</source>
             <extracomment>Address</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Adresse</translation>
         </message>
         <message id="kEvColPayroll">
             <source>Nr księgowy</source>
             <extracomment>Ledger no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Personalnr.</translation>
         </message>
         <message id="kEvColE">
             <source>E</source>
             <extracomment>E</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>E</translation>
         </message>
         <message id="kEvColU">
             <source>U</source>
             <extracomment>U</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>U</translation>
         </message>
         <message id="kEvColS">
             <source>S</source>
             <extracomment>S</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>S</translation>
         </message>
         <message id="kEvWaitTitle">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Warten</translation>
         </message>
         <message id="kEvOpeningDatabase">
             <source>Trwa otwieranie bazy zdarzeń</source>
             <extracomment>Loading data from database</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisdatenbank wird geöffnet</translation>
         </message>
         <message id="kEvFilterOn">
             <source>Filtr zdarzeń włączony</source>
             <extracomment>Event filter enabled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfilter eingeschaltet</translation>
         </message>
         <message id="kEvFilterKinds">
             <source>Typy zdarzeń: %d z %d</source>
             <extracomment>Event kinds: %d of %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignistypen: %d von %d</translation>
         </message>
         <message id="kEvFilterUsers">
             <source>Użytkownicy: %s</source>
             <extracomment>Users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer: %s</translation>
         </message>
         <message id="kEvFilterUserList">
             <source>Użytkownicy z listy: %d, grupy: %d</source>
             <extracomment>Users from the list: %d, groups: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer aus der Liste: %d, Gruppen: %d</translation>
         </message>
         <message id="kEvFilterModules">
             <source>Moduły: %s</source>
             <extracomment>Modules: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module: %s</translation>
         </message>
         <message id="kEvFilterFrom">
             <source>Od %s</source>
             <extracomment>From %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Von %s</translation>
         </message>
         <message id="kEvFilterTo">
             <source>Do %s</source>
             <extracomment>To %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bis %s</translation>
         </message>
         <message id="kEvSelectEvents">
             <source>Wybierz zdarzenia!</source>
             <extracomment>Select events!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse auswählen!</translation>
         </message>
         <message id="kEvAllSystemUsers">
             <source>Wszyscy użytkownicy systemu</source>
             <extracomment>All system users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alle Benutzer des Systems</translation>
         </message>
         <message id="kEvNewFilter">
             <source>Nowy filtr</source>
             <extracomment>New filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neuer Filter</translation>
         </message>
         <message id="kEvChooseFilter">
             <source>Wybierz filtr</source>
             <extracomment>Choose a filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Filter wählen</translation>
         </message>
         <message id="kEvDeleteFilterAsk">
             <source>Czy usunąć filtr zdarzeń &quot;%s&quot;?</source>
             <extracomment>Delete the event filter &quot;%s&quot;?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfilter &quot;%s&quot; löschen?</translation>
         </message>
         <message id="kEvTotalLabel">
             <source> Całkowita liczba zdarzeń: </source>
             <extracomment>Total events number: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Gesamtzahl der Ereignisse: </translation>
         </message>
         <message id="kEvMemoryFile">
             <source>%s (Memory:%d) --&gt; File:%s</source>
             <extracomment>%s (Memory:%d) --&gt; File:%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Speicher:%d) --&gt; Datei:%s</translation>
         </message>
         <message id="kEvToReadLabel">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Anzahl abzurufender Ereignisse: </translation>
         </message>
         <message id="kEvTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfolgen</translation>
         </message>
         <message id="kEvTrackingHint">
             <source>Włączenie/wyłączenie śledzenia zdarzeń</source>
             <extracomment>Events tracking enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisverfolgung ein-/ausschalten</translation>
         </message>
         <message id="kEvReadoutHint">
             <source>Włączenie/wyłączenie pobierania zdarzeń</source>
             <extracomment>Events readout enable/disable</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisabruf ein-/ausschalten</translation>
         </message>
         <message id="kEvMenuEvents">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kEvMenuFilter">
             <source>Filtr zdarzeń</source>
             <extracomment>Event filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfilter</translation>
         </message>
         <message id="kEvMenuBackup">
             <source>Eksportuj</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportieren</translation>
         </message>
         <message id="kEvMenuColours">
             <source>Kolory zdarzeń</source>
             <extracomment>Event colours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisfarben</translation>
         </message>
         <message id="kEvMenuExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kEvMenuExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse im Format %s exportieren</translation>
         </message>
         <message id="kEvMenuToRead">
             <source>Zdarzenia do pobrania</source>
             <extracomment>Events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abzurufende Ereignisse</translation>
         </message>
         <message id="kEvMenuPresence">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsbericht</translation>
         </message>
         <message id="kEvMenuPresenceControl">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitskontrolle</translation>
         </message>
         <message id="kEvMenuPreview">
             <source>Podgląd</source>
             <extracomment>Preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vorschau</translation>
         </message>
         <message id="kEvMenuUserPreview">
             <source>Podgląd użytkownika</source>
             <extracomment>User preview</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzervorschau</translation>
         </message>
         <message id="kEvMenuReports">
             <source>Raporty</source>
             <extracomment>Reports</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Berichte</translation>
         </message>
         <message id="kEvMenuMakeReport">
             <source>Wykonaj raport</source>
             <extracomment>Make a report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht erstellen</translation>
         </message>
         <message id="kEvMenuArchive">
             <source>Eksport do archiwum</source>
             <extracomment>Export to the archive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export ins Archiv</translation>
         </message>
         <message id="kEvToReadTitle">
             <source> Liczba zdarzeń do pobrania: </source>
             <extracomment>Number of events to be read: </extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Anzahl abzurufender Ereignisse: </translation>
         </message>
         <message id="kEvEventTypes">
             <source>Typy zdarzeń</source>
             <extracomment>Event types</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignistypen</translation>
         </message>
         <message id="kEvInvert">
             <source>Odwróć zaznaczenie</source>
             <extracomment>Invert selection</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auswahl umkehren</translation>
         </message>
         <message id="kEvApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kEvReset">
             <source>Resetuj</source>
             <extracomment>Reset</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zurücksetzen</translation>
         </message>
         <message id="kEvCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kEvSave">
             <source>Zapisz</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Speichern</translation>
         </message>
         <message id="kEvDelete">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kEvUsersBox">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kEvModulesBox">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kEvFromDate">
             <source>Od</source>
             <extracomment>From</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Von</translation>
         </message>
         <message id="kEvToDate">
             <source>Do</source>
             <extracomment>To</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bis</translation>
         </message>
         <message id="kEvProgramEvents">
             <source>Zdarzenia programu</source>
             <extracomment>Program events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Programmereignisse</translation>
         </message>
         <message id="kEvWindowTitle">
             <source>Zdarzenia</source>
             <extracomment>Events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse</translation>
         </message>
         <message id="kEvDateRange">
             <source>Zakres dat</source>
             <extracomment>Date range</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datumsbereich</translation>
         </message>
         <message id="kEvSavedFilters">
             <source>Zapisane filtry</source>
             <extracomment>Saved filters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gespeicherte Filter</translation>
         </message>
         <message id="kEvCsv">
             <source>CSV</source>
             <extracomment>CSV</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>CSV</translation>
         </message>
         <message id="kEvExcel">
             <source>Excel</source>
             <extracomment>Excel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel</translation>
         </message>
         <message id="kAlDoorOpenLong">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kAlDoorBlocked">
             <source>Przejście zablokowane</source>
             <extracomment> Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Durchgang gesperrt</translation>
         </message>
         <message id="kAlForcedEntry">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kAlScan">
             <source>Próba skanowania</source>
             <extracomment>5 invalid attempts</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Scanversuch</translation>
         </message>
         <message id="kAlService">
             <source>Włączenie trybu serwisowego</source>
             <extracomment>Start of service mode</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Servicemodus eingeschaltet</translation>
         </message>
         <message id="kAlClockFailure">
             <source>Awaria zegara</source>
             <extracomment>Failure of clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhrausfall</translation>
         </message>
         <message id="kAlNoTerminal">
             <source>Brak obecności terminala</source>
             <extracomment>No terminal presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal nicht vorhanden</translation>
         </message>
         <message id="kAlModuleTamper">
             <source>Sabotaż modułu</source>
             <extracomment>Module tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulsabotage</translation>
         </message>
         <message id="kAlBuf50">
             <source>Bufor zdarzeń zapełniony w 50%</source>
             <extracomment>Event log 50% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignispuffer zu 50% voll</translation>
         </message>
         <message id="kAlBuf90">
             <source>Bufor zdarzeń zapełniony w 90%</source>
             <extracomment>Event log 90% filled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignispuffer zu 90% voll</translation>
         </message>
         <message id="kAlDoorUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt</translation>
         </message>
         <message id="kAlAcFailure">
             <source>Awaria zasilania AC</source>
             <extracomment>AC supply failure</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Netzausfall AC</translation>
         </message>
         <message id="kAlLowBattery">
             <source>Rozładowany akumulator</source>
             <extracomment>Low battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akku entladen</translation>
         </message>
         <message id="kAlNoBattery">
             <source>Brak akumulatora</source>
             <extracomment>Lack of battery</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Akku</translation>
         </message>
         <message id="kAlDoorOpen">
             <source>Otwarte drzwi</source>
             <extracomment>Door open</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür offen</translation>
         </message>
         <message id="kAlTerminalTamper">
             <source>Sabotaż terminala</source>
             <extracomment>Keypad/reader tamper</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminalsabotage</translation>
         </message>
         <message id="kAlOutput1">
             <source>Wyjście 1</source>
             <extracomment>Output 1</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang 1</translation>
         </message>
         <message id="kAlOutput2">
             <source>Wyjście 2</source>
             <extracomment>Output 2</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang 2</translation>
         </message>
         <message id="kAlRelay">
             <source>Przekaźnik</source>
             <extracomment>Relay</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Relais</translation>
         </message>
         <message id="kAlPowerGroup">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stromversorgung</translation>
         </message>
         <message id="kAlTerminalsGroup">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminalzustand</translation>
         </message>
         <message id="kAlDoorGroup">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgangszustand</translation>
         </message>
         <message id="kAlIoGroup">
             <source>Stan wejść, wyjść, przekaźnika</source>
             <extracomment>Inputs, outputs, relay state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge, Ausgänge, Relais</translation>
         </message>
         <message id="kAlWindowCaption">
             <source>Sygnalizacja stanow alarmowych</source>
             <extracomment>Alarm state signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisierung von Alarmzuständen</translation>
         </message>
         <message id="kAlNoSoundDevice">
             <source>Brak urządzenia dźwiękowego – sygnalizacja tylko na ekranie</source>
             <extracomment>No sound device – signalling on the screen only</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Audiogerät - Signalisierung nur auf dem Bildschirm</translation>
         </message>
         <message id="kAlPopupSetting">
             <source>Pokaż okno przy alarmie</source>
             <extracomment>Show the window on an alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fenster bei Alarm anzeigen</translation>
         </message>
         <message id="kAlSoundSetting">
             <source>Sygnalizacja dźwiękowa</source>
             <extracomment>Sound signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Akustische Signalisierung</translation>
         </message>
         <message id="kAlSoundFile">
             <source>Plik dźwięku</source>
             <extracomment>Sound file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tondatei</translation>
         </message>
         <message id="kAlWavFilter">
             <source>Plik (*.wav)</source>
             <extracomment>File (*.wav)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei (*.wav)</translation>
         </message>
         <message id="kAlAcknowledgeHint">
             <source>Potwierdź</source>
             <extracomment>Acknowledge</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Quittieren</translation>
         </message>
         <message id="kAlAlarmModules">
             <source>Moduły z niepotwierdzonymi alarmami</source>
             <extracomment>Modules with unacknowledged alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module mit nicht quittierten Alarmen</translation>
         </message>
         <message id="kAlNotifyBody">
             <source>Moduł %d  %s</source>
             <extracomment>Module %d  %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d  %s</translation>
         </message>
         <message id="kAlChooseSound">
             <source>Wybierz dźwięk alarmu</source>
             <extracomment>Choose the alarm sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmton wählen</translation>
         </message>
         <message id="kAlSettingsGroup">
             <source>Sygnalizacja</source>
             <extracomment>Signalling</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Signalisierung</translation>
         </message>
         <message id="kAlSoundUnplayable">
             <source>Nie można odtworzyć pliku %s; gra wbudowany dźwięk</source>
             <extracomment>Cannot play the file %s; the built-in sound plays</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht abgespielt werden; der eingebaute Ton wird abgespielt</translation>
         </message>
         <message id="kCentralProgressNotSite">
             <source>wiersz postępu źródła %s nie należy do tego obiektu</source>
             <extracomment>the progress row of source %s is not this site's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Fortschrittszeile der Quelle %s gehört nicht zu diesem Objekt</translation>
         </message>
         <message id="kCentralDiverged">
             <source>lokalny wiersz %d nie jest wierszem zapisanym jako znacznik (baza odtworzona, zastąpiona albo zmieniona)</source>
             <extracomment>the local row %d is not the row stored as the mark (the database was restored, replaced or changed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die lokale Zeile %d ist nicht die als Marke gespeicherte Zeile (Datenbank wiederhergestellt, ersetzt oder geändert)</translation>
         </message>
         <message id="kCentralMarkBack">
             <source>znacznik źródła %s cofnął się</source>
             <extracomment>the mark of source %s went back</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Marke der Quelle %s ist zurückgegangen</translation>
         </message>
         <message id="kCentralLocalUnreadable">
             <source>nie można odczytać bazy zdarzeń</source>
             <extracomment>the event database cannot be read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank kann nicht gelesen werden</translation>
         </message>
         <message id="kCentralGroup">
             <source>Centralny magazyn zdarzeń</source>
             <extracomment>Central event store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentraler Ereignisspeicher</translation>
         </message>
         <message id="kCentralConninfo">
             <source>Połączenie (conninfo):</source>
             <extracomment>Connection (conninfo):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbindung (conninfo):</translation>
         </message>
         <message id="kCentralPushOn">
             <source>Wysyłaj zdarzenia do magazynu centralnego</source>
             <extracomment>Push the events into the central store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse an den zentralen Speicher senden</translation>
         </message>
         <message id="kCentralPasswordRefused">
             <source>Tekst połączenia zawiera hasło. Zapisz hasło w ~/.pgpass albo użyj certyfikatu klienta; ustawień magazynu centralnego nie zapisano.</source>
             <extracomment>The connection text holds a password. Keep the password in ~/.pgpass or use a client certificate; the central store settings were not saved.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Verbindungstext enthält ein Passwort. Legen Sie das Passwort in ~/.pgpass ab oder verwenden Sie ein Client-Zertifikat; die Einstellungen des zentralen Speichers wurden nicht gespeichert.</translation>
         </message>
         <message id="kCentralStatusWaiting">
             <source>Centrala: czeka %d zdarzenie|Centrala: czekają %d zdarzenia|Centrala: czeka %d zdarzeń</source>
             <extracomment>Central store: %d event waiting|Central store: %d events waiting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentrale: %d Ereignis wartet|Zentrale: %d Ereignisse warten</translation>
         </message>
         <message id="kCentralStatusStarting">
             <source>Centrala: łączenie</source>
             <extracomment>Central store: connecting</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentrale: Verbindungsaufbau</translation>
         </message>
         <message id="kCentralStatusError">
             <source>%s; ostatni błąd: %s</source>
             <extracomment>%s; last error: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; letzter Fehler: %s</translation>
         </message>
         <message id="kCentralStatusSent">
             <source>Centrala: wszystko wysłane</source>
             <extracomment>Central store: every event sent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zentrale: alles gesendet</translation>
         </message>
     </context>
     <context>
@@ -4783,12 +4808,12 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDailyLimit">
             <source>Wyczerpano limit schematów dziennych!</source>
             <extracomment>Daily schedule limit exhausted!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Tagespläne ist erschöpft!</translation>
         </message>
         <message id="kSchExists">
             <source>Podany schemat czasowy już istnieje</source>
             <extracomment>Entered schedule already exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der eingegebene Zeitplan existiert bereits</translation>
         </message>
         <message id="kSchDailyDefaultName">
             <source>Sch. dzienny </source>
@@ -4798,43 +4823,44 @@ nor the code change be blocked.  </extracomment>
         <message id="kSchDeleteDaily">
             <source>Czy usunąć schemat dzienny?</source>
             <extracomment>Remove daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan entfernen?</translation>
         </message>
         <message id="kSchFrameNotAdded">
             <source>Nie można dodać ramki czasowej</source>
             <extracomment>Time slot cennot be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster kann nicht hinzugefügt werden</translation>
         </message>
         <message id="kSchFrameCounters">
             <source>Liczba ramek czasowych %d   pozostało wolnych %d</source>
             <extracomment>Number of time slots %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Zeitfenster %d   noch frei %d</translation>
         </message>
         <message id="kSchDailyMissing">
             <source>Schemat dzienny %d nie istnieje</source>
             <extracomment>Daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d existiert nicht</translation>
         </message>
         <message id="kSchFrameMissing">
             <source>Ramka %d nie istnieje</source>
             <extracomment>Frame %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d existiert nicht</translation>
         </message>
         <message id="kSchInvalidTime">
             <source>Niepoprawny czas ramki (od 00:00 do 23:59, do najpóźniej 24:00)</source>
             <extracomment>Invalid frame time (from 00:00 to 23:59, to 24:00 at the latest)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Fensterzeit (von 00:00 bis 23:59, bis spätestens 24:00)</translation>
         </message>
         <message id="kSchDailyUsedBy">
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Tagesplan %s wird in den Wochenplänen verwendet: %s.
+Diese Tage erhalten keinen Zutritt.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
             <extracomment>Weekly schedule limit is finished</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Wochenpläne ist erschöpft!</translation>
         </message>
         <message id="kSchWeeklyDefaultName">
             <source>Schem. tyg. </source>
@@ -4845,77 +4871,78 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Zeitplan %s ist bereits Benutzern zugewiesen!
+Das Entfernen des Zeitplans setzt diese Benutzer auf kein Zutritt.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
             <extracomment>Schedule %s controls the door unblocking/blocking!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Zeitplan %s steuert die Entsperrung/Sperrung des Durchgangs!</translation>
         </message>
         <message id="kSchDeleteWeekly">
             <source>Czy usunąć schemat tygodniowy?</source>
             <extracomment>Remove weekly schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan entfernen?</translation>
         </message>
         <message id="kSchAttention">
             <source>Uwaga!</source>
             <extracomment>Warning!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Achtung!</translation>
         </message>
         <message id="kSchWeeklyCounters">
             <source>Liczba schematów tygodniowych %d   pozostało wolnych %d</source>
             <extracomment>Number of weekly schedules %d   remained available %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl Wochenpläne %d   noch frei %d</translation>
         </message>
         <message id="kSchWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d existiert nicht</translation>
         </message>
         <message id="kSchWeeklyForDoor">
             <source>Schemat %s steruje przejściem i nie może być przydzielony użytkownikom</source>
             <extracomment>Schedule %s controls the passage and cannot be assigned to users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Zeitplan %s steuert den Durchgang und kann Benutzern nicht zugewiesen werden</translation>
         </message>
         <message id="kSchUserMissing">
             <source>Użytkownik %d nie istnieje</source>
             <extracomment>User %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d existiert nicht</translation>
         </message>
         <message id="kSchGroupMissing">
             <source>Grupa %d nie istnieje</source>
             <extracomment>Group %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe %d existiert nicht</translation>
         </message>
         <message id="kSchModuleMissing">
             <source>Moduł o adresie %d nie istnieje</source>
             <extracomment>The module of address %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Modul mit Adresse %d existiert nicht</translation>
         </message>
         <message id="kSchAccess">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kSchNoAccess">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Zutritt</translation>
         </message>
         <message id="kSchNoChange">
             <source>   -----</source>
             <extracomment>   -----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>   -----</translation>
         </message>
         <message id="kSchDoorOpenAllDay">
             <source>Przejście otwarte cały czas</source>
             <extracomment>Passage open all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang ständig offen</translation>
         </message>
         <message id="kSchDoorClosedAllDay">
             <source>Przejście zamknięte cały czas</source>
             <extracomment>Passage closed all the time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang ständig geschlossen</translation>
         </message>
         <message id="kSchExceptionDefaultName">
             <source>Wyjątek</source>
@@ -4926,17 +4953,18 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Ausnahme kann nicht angelegt werden, weil
+der markierte Zeitraum nicht zusammenhängend ist!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
             <extracomment>Enter the exception name!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie den Namen der Ausnahme ein!</translation>
         </message>
         <message id="kSchEnterCorrectDate">
             <source>Wprowadź poprawną datę!</source>
             <extracomment>Enter the correct date!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie ein gültiges Datum ein!</translation>
         </message>
         <message id="kSchExcDailyDefaultName">
             <source>Sch. dzienny wyj. </source>
@@ -4946,542 +4974,542 @@ the marked time span is not continuous!</extracomment>
         <message id="kSchDeleteExcDaily">
             <source>Czy usunąć wyjątkowy schemat dzienny?</source>
             <extracomment>Remove exceptional daily schedule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan entfernen?</translation>
         </message>
         <message id="kSchExceptionLimit">
             <source>Wyczerpano limit wyjątków!</source>
             <extracomment>The exception limit has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Ausnahmen ist erschöpft!</translation>
         </message>
         <message id="kSchExcScheduleLimit">
             <source>Wyczerpano limit wyjątkowych schematów dziennych!</source>
             <extracomment>The limit of exceptional daily schedules has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Ausnahme-Tagespläne ist erschöpft!</translation>
         </message>
         <message id="kSchExcFrameLimit">
             <source>Wyczerpano limit wyjątkowych ramek czasowych!</source>
             <extracomment>The limit of exceptional time frames has been reached!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Limit der Ausnahme-Zeitfenster ist erschöpft!</translation>
         </message>
         <message id="kSchEndBeforeStart">
             <source>Koniec wyjątku nie może być wcześniejszy niż jego początek!</source>
             <extracomment>The end of an exception cannot be earlier than its start!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Ende einer Ausnahme darf nicht vor ihrem Beginn liegen!</translation>
         </message>
         <message id="kSchExceptionMissing">
             <source>Wyjątek %d nie istnieje</source>
             <extracomment>Exception %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d existiert nicht</translation>
         </message>
         <message id="kSchExcScheduleMissing">
             <source>Wyjątkowy schemat dzienny %d nie istnieje</source>
             <extracomment>Exceptional daily schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d existiert nicht</translation>
         </message>
         <message id="kSchExcFrameAfterEnd">
             <source>Ostatnia ramka kończy się o północy: nie można dodać następnej</source>
             <extracomment>The last frame ends at midnight: no further one can be added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das letzte Zeitfenster endet um Mitternacht: Kein weiteres kann hinzugefügt werden</translation>
         </message>
         <message id="kSchNoMarkedDays">
             <source>Nie zaznaczono żadnego dnia</source>
             <extracomment>No day is marked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Tag markiert</translation>
         </message>
         <message id="kSchDayMon">
             <source>Pn</source>
             <extracomment>Mo</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mo</translation>
         </message>
         <message id="kSchDayMon+1">
             <source>Wt</source>
             <extracomment>Tu</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Di</translation>
         </message>
         <message id="kSchDayMon+2">
             <source>Śr</source>
             <extracomment>We</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mi</translation>
         </message>
         <message id="kSchDayMon+3">
             <source>Cz</source>
             <extracomment>Th</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Do</translation>
         </message>
         <message id="kSchDayMon+4">
             <source>Pt</source>
             <extracomment>Fr</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fr</translation>
         </message>
         <message id="kSchDayMon+5">
             <source>So</source>
             <extracomment>Sa</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sa</translation>
         </message>
         <message id="kSchDaySun">
             <source>Nd</source>
             <extracomment>Su</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>So</translation>
         </message>
         <message id="kExpModuleMissing">
             <source>Moduł o adresie %d nie istnieje w konfiguracji</source>
             <extracomment>The module of address %d does not exist in the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Modul mit Adresse %d existiert nicht in der Konfiguration</translation>
         </message>
         <message id="kExpUserMissing">
             <source>Użytkownik %s nie istnieje</source>
             <extracomment>User %s does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %s existiert nicht</translation>
         </message>
         <message id="kExpNoRecord">
             <source>Użytkownik nie ma zapisu dla modułu %d</source>
             <extracomment>The user has no record for module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer hat keinen Eintrag für Modul %d</translation>
         </message>
         <message id="kExpNotPresent">
             <source>Użytkownik nie jest obecny w module %d</source>
             <extracomment>The user is not present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer ist in Modul %d nicht vorhanden</translation>
         </message>
         <message id="kExpPresent">
             <source>Użytkownik jest obecny w module %d</source>
             <extracomment>The user is present in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer ist in Modul %d vorhanden</translation>
         </message>
         <message id="kExpNotYetWritten">
             <source>Użytkownik nie został jeszcze zapisany do modułu</source>
             <extracomment>The user has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer wurde noch nicht in das Modul geschrieben</translation>
         </message>
         <message id="kExpChangeNotWritten">
             <source>Zmiany użytkownika nie zostały jeszcze zapisane do modułu</source>
             <extracomment>The user's changes have not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Änderungen des Benutzers wurden noch nicht in das Modul geschrieben</translation>
         </message>
         <message id="kExpRemovalPending">
             <source>Usunięcie użytkownika nie zostało jeszcze zapisane do modułu</source>
             <extracomment>The user's removal has not been written to the module yet</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Entfernen des Benutzers wurde noch nicht in das Modul geschrieben</translation>
         </message>
         <message id="kExpGroup">
             <source>Użytkownik należy do grupy %d: %s</source>
             <extracomment>The user belongs to group %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer gehört zur Gruppe %d: %s</translation>
         </message>
         <message id="kExpLimitZero">
             <source>Limit wejść: wyczerpany</source>
             <extracomment>Entry limit: used up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit: erschöpft</translation>
         </message>
         <message id="kExpLimitOff">
             <source>Limit wejść: wyłączony</source>
             <extracomment>Entry limit: off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit: aus</translation>
         </message>
         <message id="kExpLimitN">
             <source>Limit wejść: %d</source>
             <extracomment>Entry limit: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittslimit: %d</translation>
         </message>
         <message id="kExpWeeklyAccess">
             <source>Schemat użytkownika: Dostęp o każdej porze</source>
             <extracomment>User's schedule: Access at any time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan des Benutzers: Zutritt jederzeit</translation>
         </message>
         <message id="kExpWeeklyNoAccess">
             <source>Schemat użytkownika: Brak dostępu</source>
             <extracomment>User's schedule: No access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan des Benutzers: Kein Zutritt</translation>
         </message>
         <message id="kExpWeeklyN">
             <source>Schemat tygodniowy użytkownika %d: %s</source>
             <extracomment>User's weekly schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan des Benutzers %d: %s</translation>
         </message>
         <message id="kExpWeeklyMissing">
             <source>Schemat tygodniowy %d nie istnieje</source>
             <extracomment>Weekly schedule %d does not exist</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d existiert nicht</translation>
         </message>
         <message id="kExpException">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s: %s</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d &quot;%s&quot; umfasst das Datum %s: %s</translation>
         </message>
         <message id="kExpExceptionNoChange">
             <source>Wyjątek %d &quot;%s&quot; obejmuje datę %s bez zmiany dla tego schematu</source>
             <extracomment>Exception %d &quot;%s&quot; covers the date %s without a change for this schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d &quot;%s&quot; umfasst das Datum %s ohne Änderung für diesen Zeitplan</translation>
         </message>
         <message id="kExpDayValue">
             <source>Dzień %s: %s</source>
             <extracomment>Day %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tag %s: %s</translation>
         </message>
         <message id="kExpInFrame">
             <source>Godzina %s mieści się w ramce %s-%s</source>
             <extracomment>The hour %s lies in the frame %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Uhrzeit %s liegt im Zeitfenster %s-%s</translation>
         </message>
         <message id="kExpNoFrame">
             <source>Godzina %s nie mieści się w żadnej ramce schematu %s</source>
             <extracomment>The hour %s lies in no frame of schedule %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Uhrzeit %s liegt in keinem Zeitfenster des Zeitplans %s</translation>
         </message>
         <message id="kExpDoorBlockedTime">
             <source>Przejście zablokowane w godzinach %s-%s</source>
             <extracomment>Passage blocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang gesperrt in den Stunden %s-%s</translation>
         </message>
         <message id="kExpDoorBlockedSchedule">
             <source>Przejście zablokowane według schematu %d: %s</source>
             <extracomment>Passage blocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang gesperrt nach Zeitplan %d: %s</translation>
         </message>
         <message id="kExpDoorUnblockedTime">
             <source>Przejście odblokowane w godzinach %s-%s</source>
             <extracomment>Passage unblocked in the hours %s-%s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt in den Stunden %s-%s</translation>
         </message>
         <message id="kExpDoorUnblockedSchedule">
             <source>Przejście odblokowane według schematu %d: %s</source>
             <extracomment>Passage unblocked by schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt nach Zeitplan %d: %s</translation>
         </message>
         <message id="kExpGranted">
             <source>Dostęp</source>
             <extracomment>Access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kExpDenied">
             <source>Brak dostępu</source>
             <extracomment>Access denied</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Zutritt</translation>
         </message>
         <message id="kExpCardMissing">
             <source>Karta %s nie należy do żadnego użytkownika</source>
             <extracomment>The card %s belongs to no user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Karte %s gehört keinem Benutzer</translation>
         </message>
         <message id="kExpExcDaily">
             <source>wyjątkowy schemat dzienny %d: %s</source>
             <extracomment>exceptional daily schedule %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d: %s</translation>
         </message>
         <message id="kSchRowExcFrames">
             <source>Ramki wyjątkowe</source>
             <extracomment>Exceptional frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Zeitfenster</translation>
         </message>
         <message id="kSchRowMissing">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kHarCaption">
             <source>Harmonogramy dostępu użytkowników</source>
             <extracomment>Users access schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zugangszeitpläne der Benutzer</translation>
         </message>
         <message id="kHarWeeklyPart">
             <source>Schematy tygodniowe</source>
             <extracomment>Weekly schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenpläne</translation>
         </message>
         <message id="kHarNr">
             <source>Nr</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kHarScheduleName">
             <source>Nazwa schematu</source>
             <extracomment>Schedule name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplanname</translation>
         </message>
         <message id="kHarAddWeekly">
             <source>Dodaj harmonogram</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan hinzufügen</translation>
         </message>
         <message id="kHarRemoveWeekly">
             <source>Usuń harmonogram</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan entfernen</translation>
         </message>
         <message id="kHarWeeklyNumberHint">
             <source>Numer nowego schematu tygodniowego</source>
             <extracomment>Number of the new weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nummer des neuen Wochenplans</translation>
         </message>
         <message id="kHarExceptions">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen</translation>
         </message>
         <message id="kHarExceptionDetails">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details der Ausnahmen</translation>
         </message>
         <message id="kHarRead">
             <source>Odczyt</source>
             <extracomment>Read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lesen</translation>
         </message>
         <message id="kHarWrite">
             <source>Zapis</source>
             <extracomment>Save</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben</translation>
         </message>
         <message id="kHarAskRead">
             <source>Czy odczytać harmonogramy z modułów?</source>
             <extracomment>Read schedules from modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne aus den Modulen lesen?</translation>
         </message>
         <message id="kHarAskWrite">
             <source>Czy zapisać harmonogramy do modułów?</source>
             <extracomment>Save schedules to modules?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne in die Module schreiben?</translation>
         </message>
         <message id="kHarLp">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kHarTimeSlots">
             <source>Ramki czasowe</source>
             <extracomment>Time slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster</translation>
         </message>
         <message id="kHarFrom">
             <source>od</source>
             <extracomment>from</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>von</translation>
         </message>
         <message id="kHarTo">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bis</translation>
         </message>
         <message id="kHarAddDaily">
             <source>Dodaj s. dzienny</source>
             <extracomment>Add daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespl. hinzuf.</translation>
         </message>
         <message id="kHarRemoveDaily">
             <source>Usuń s. dzienny</source>
             <extracomment>Remove daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespl. entf.</translation>
         </message>
         <message id="kHarAddFrame">
             <source>Dodaj ramkę</source>
             <extracomment>Add frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fenster hinzufügen</translation>
         </message>
         <message id="kHarRemoveFrame">
             <source>Usuń ramkę</source>
             <extracomment>Remove frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fenster entfernen</translation>
         </message>
         <message id="kHarDailyNumberHint">
             <source>Numer nowego schematu dziennego</source>
             <extracomment>New daily schedule number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nummer des neuen Tagesplans</translation>
         </message>
         <message id="kHarFrameListHint">
             <source>Lista ramek czasowych</source>
             <extracomment>List of time frames</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste der Zeitfenster</translation>
         </message>
         <message id="kHarDailyPart">
             <source>Schematy dzienne</source>
             <extracomment>Daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespläne</translation>
         </message>
         <message id="kHarDailySchedule">
             <source>Schem. dzienne</source>
             <extracomment>Daily sched.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespläne</translation>
         </message>
         <message id="kWyjCaption">
             <source>Kalendarz dat wyjątkowych</source>
             <extracomment>Exceptional dates calendar</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kalender der Ausnahmedaten</translation>
         </message>
         <message id="kWyjPriority">
             <source>Priorytet wyjątku</source>
             <extracomment>Exception priority</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Priorität der Ausnahme</translation>
         </message>
         <message id="kWyjAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kWyjRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kWyjDetails">
             <source>Szczegóły</source>
             <extracomment>Details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kWyjName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kWyjDay">
             <source>Dzień wyjątku</source>
             <extracomment>Exception day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmetag</translation>
         </message>
         <message id="kWyjEveryYear">
             <source>Stosuj ten wyjątek każdego roku</source>
             <extracomment>Apply this exception every year</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme jedes Jahr anwenden</translation>
         </message>
         <message id="kWyjOneDay">
             <source>Wyjątek jednodniowy</source>
             <extracomment>One-day exception </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eintägige Ausnahme </translation>
         </message>
         <message id="kWyjApply">
             <source>Zastosuj</source>
             <extracomment>Apply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übernehmen</translation>
         </message>
         <message id="kWyjRemoveMarking">
             <source>Usuń zaznaczenie</source>
             <extracomment>Remove marking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Markierung entfernen</translation>
         </message>
         <message id="kWyjCreate">
             <source>Utwórz wyjątek</source>
             <extracomment>Create exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme anlegen</translation>
         </message>
         <message id="kWyjEnd">
             <source>do</source>
             <extracomment>to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bis</translation>
         </message>
         <message id="kWyjMonth1">
             <source>Styczeń</source>
             <extracomment>January</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Januar</translation>
         </message>
         <message id="kWyjMonth1+1">
             <source>Luty</source>
             <extracomment>February</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Februar</translation>
         </message>
         <message id="kWyjMonth1+2">
             <source>Marzec</source>
             <extracomment>March</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>März</translation>
         </message>
         <message id="kWyjMonth1+3">
             <source>Kwiecień</source>
             <extracomment>April</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>April</translation>
         </message>
         <message id="kWyjMonth1+4">
             <source>Maj</source>
             <extracomment>May</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Mai</translation>
         </message>
         <message id="kWyjMonth1+5">
             <source>Czerwiec</source>
             <extracomment>June</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Juni</translation>
         </message>
         <message id="kWyjMonth1+6">
             <source>Lipiec</source>
             <extracomment>July</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Juli</translation>
         </message>
         <message id="kWyjMonth1+7">
             <source>Sierpień</source>
             <extracomment>August</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>August</translation>
         </message>
         <message id="kWyjMonth1+8">
             <source>Wrzesień</source>
             <extracomment>September</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>September</translation>
         </message>
         <message id="kWyjMonth1+9">
             <source>Październik</source>
             <extracomment>October</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Oktober</translation>
         </message>
         <message id="kWyjMonth1+10">
             <source>Listopad</source>
             <extracomment>November</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>November</translation>
         </message>
         <message id="kWyjMonth1+11">
             <source>Grudzień</source>
             <extracomment>December</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dezember</translation>
         </message>
         <message id="kDetCaption">
             <source>Szczegóły wyjątków</source>
             <extracomment>Exceptions details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details der Ausnahmen</translation>
         </message>
         <message id="kDetExcSchedules">
             <source>Schematy dzienne wyjątkowe</source>
             <extracomment>Exceptional daily schedules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagespläne</translation>
         </message>
         <message id="kDetExcFrames">
             <source>Ramki czasowe wyjątkowe</source>
             <extracomment>Exceptional slots</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Zeitfenster</translation>
         </message>
         <message id="kDetAddSchedule">
             <source>Dodaj schemat</source>
             <extracomment>Add schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan hinzufügen</translation>
         </message>
         <message id="kDetRemoveSchedule">
             <source>Usuń schemat</source>
             <extracomment>Remove schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan entfernen</translation>
         </message>
         <message id="kDetExceptionsRows">
             <source>Wyjątki</source>
             <extracomment>Exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen</translation>
         </message>
         <message id="kDetWeeklyRows">
             <source>Schemat tygodniowy</source>
             <extracomment>Weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan</translation>
         </message>
         <message id="kDetValueColumn">
             <source>Sch. dzienny wyjątkowy</source>
             <extracomment>Exceptional daily sch.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagespl.</translation>
         </message>
         <message id="kDetToggleView">
             <source>Widok</source>
             <extracomment>View</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ansicht</translation>
         </message>
         <message id="kHarNewNumber">
             <source>Nowy nr:</source>
             <extracomment>New no.:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Nr.:</translation>
         </message>
         <message id="kHarJobRunning">
             <source>Trwa transmisja: harmonogramy można tylko oglądać</source>
             <extracomment>Transmission in progress: the schedules can only be viewed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Übertragung läuft: Die Zeitpläne können nur angesehen werden</translation>
         </message>
     </context>
     <context>
@@ -5489,387 +5517,387 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttNoPassage">
             <source>Nie wybrano żadnego przejścia</source>
             <extracomment>None of the door has been selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Durchgang ausgewählt</translation>
         </message>
         <message id="kAttRuleExists">
             <source>Ta reguła już istnieje!</source>
             <extracomment>This rule already exists!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Diese Regel existiert bereits!</translation>
         </message>
         <message id="kAttRuleName">
             <source>Reguła nr %d</source>
             <extracomment>Rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel Nr. %d</translation>
         </message>
         <message id="kAttRulesCaption">
             <source>Reguły wejścia/wyjścia</source>
             <extracomment>Entry/exit rules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingangs-/Ausgangsregeln</translation>
         </message>
         <message id="kAttDoorsCaption">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgänge</translation>
         </message>
         <message id="kAttAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kAttEdit">
             <source>Edytuj</source>
             <extracomment>Edit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bearbeiten</translation>
         </message>
         <message id="kAttRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kAttOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kAttCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kAttAskRemove">
             <source>Czy usunąć regułę?</source>
             <extracomment>Delete the rule?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel löschen?</translation>
         </message>
         <message id="kAttModules">
             <source>Moduły</source>
             <extracomment>Modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kAttEntrances">
             <source>Wejścia</source>
             <extracomment>Entrances</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingänge</translation>
         </message>
         <message id="kAttExits">
             <source>Wyjścia</source>
             <extracomment>Exits</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgänge</translation>
         </message>
         <message id="kAttBothRoles">
             <source>Terminal %s modułu %d nie może być jednocześnie wejściem i wyjściem</source>
             <extracomment>Terminal %s of module %d cannot be an entry and an exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminal %s des Moduls %d kann nicht zugleich Eingang und Ausgang sein</translation>
         </message>
         <message id="kAttSaveRule">
             <source>Zapisz regułę</source>
             <extracomment>Save rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel speichern</translation>
         </message>
         <message id="kAttNewRule">
             <source>Nowa reguła</source>
             <extracomment>New rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neue Regel</translation>
         </message>
         <message id="kAttRuleMissing">
             <source>Nie ma reguły nr %d</source>
             <extracomment>There is no rule no. %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Es gibt keine Regel Nr. %d</translation>
         </message>
         <message id="kAttDbFailed">
             <source>Baza zdarzeń nie przyjęła zmiany: %s</source>
             <extracomment>The event database refused the change: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Ereignisdatenbank hat die Änderung abgelehnt: %s</translation>
         </message>
         <message id="kAttRule">
             <source>Reguła</source>
             <extracomment>Rule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel</translation>
         </message>
         <message id="kAttReportCaption">
             <source>Raport obecności</source>
             <extracomment>Presence report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitsbericht</translation>
         </message>
         <message id="kAttNoUser">
             <source>Nie wybrano żadnego użytkownika</source>
             <extracomment>User was not selected</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Benutzer ausgewählt</translation>
         </message>
         <message id="kAttWait">
             <source>Czekaj</source>
             <extracomment>Wait</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Warten</translation>
         </message>
         <message id="kAttCreating">
             <source>Tworzenie raportu</source>
             <extracomment>Report creating</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht wird erstellt</translation>
         </message>
         <message id="kAttByName">
             <source>Raport na podstawie nazwy</source>
             <extracomment>Report based on name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht nach Name</translation>
         </message>
         <message id="kAttById">
             <source>Raport na podstawie nr ID</source>
             <extracomment>Report based on ID number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht nach ID-Nummer</translation>
         </message>
         <message id="kAttEntry">
             <source>Wejście</source>
             <extracomment>Entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingang</translation>
         </message>
         <message id="kAttExit">
             <source>Wyjście</source>
             <extracomment>Exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausgang</translation>
         </message>
         <message id="kAttNoDirection">
             <source>----</source>
             <extracomment>----</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>----</translation>
         </message>
         <message id="kAttOnDuty">
             <source>służbowe</source>
             <extracomment>on duty</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bereitschaft</translation>
         </message>
         <message id="kAttDefaultEntry">
             <source>Domyślne wejście</source>
             <extracomment>Default entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardeingang</translation>
         </message>
         <message id="kAttDefaultExit">
             <source>Domyślne wyjście</source>
             <extracomment>Default exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standardausgang</translation>
         </message>
         <message id="kAttRun">
             <source>Wykonaj</source>
             <extracomment>Run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausführen</translation>
         </message>
         <message id="kAttRecalculate">
             <source>Przelicz</source>
             <extracomment>Recalculate</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neu berechnen</translation>
         </message>
         <message id="kAttExport">
             <source>Eksport</source>
             <extracomment>Export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Export</translation>
         </message>
         <message id="kAttPrint">
             <source>Wydruk</source>
             <extracomment>Print</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Drucken</translation>
         </message>
         <message id="kAttExportAs">
             <source>Eksport zdarzeń w formacie %s</source>
             <extracomment>Export events in %s format</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse im Format %s exportieren</translation>
         </message>
         <message id="kAttSymfonia">
             <source>Symfonia</source>
             <extracomment>Symfonia</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Symfonia</translation>
         </message>
         <message id="kAttSetTime">
             <source>Ustaw czas</source>
             <extracomment>Set time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit stellen</translation>
         </message>
         <message id="kAttFromDay">
             <source>Od dnia</source>
             <extracomment>From day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Vom</translation>
         </message>
         <message id="kAttToDay">
             <source>Do dnia</source>
             <extracomment>To day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bis</translation>
         </message>
         <message id="kAttDefaultEntryTime">
             <source>Domyślna godzina wejścia</source>
             <extracomment>Default entry time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standard-Eingangszeit</translation>
         </message>
         <message id="kAttDefaultExitTime">
             <source>Domyślna godzina wyjścia</source>
             <extracomment>Default exit time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Standard-Ausgangszeit</translation>
         </message>
         <message id="kAttFirstLast">
             <source>Tylko pierwsze wejście i ostatnie wyjście</source>
             <extracomment>Only the first entry and the last exit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nur erster Eingang und letzter Ausgang</translation>
         </message>
         <message id="kAttSkipOnDuty">
             <source>Pomiń przejścia służbowe</source>
             <extracomment>Skip on-duty passages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Dienstliche Durchgänge überspringen</translation>
         </message>
         <message id="kAttParameters">
             <source>Parametry raportu</source>
             <extracomment>Report parameters</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Berichtsparameter</translation>
         </message>
         <message id="kAttDate">
             <source>Data</source>
             <extracomment>Date</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datum</translation>
         </message>
         <message id="kAttNotEntered">
             <source>nie wprowadzono</source>
             <extracomment>not entered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht eingegeben</translation>
         </message>
         <message id="kAttOn">
             <source>włączone</source>
             <extracomment>ON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>EIN</translation>
         </message>
         <message id="kAttOff">
             <source>wyłączone</source>
             <extracomment>OFF</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>AUS</translation>
         </message>
         <message id="kAttNoTerminal">
             <source>---</source>
             <extracomment>---</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>---</translation>
         </message>
         <message id="kAttRcpLeftOut">
             <source>Pominięto przejścia bez kierunku: %d</source>
             <extracomment>Passages without direction left out: %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgänge ohne Richtung ausgelassen: %d</translation>
         </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kAttNames">
             <source>Nazwy (oddzielone przecinkami)</source>
             <extracomment>Names (separated by commas)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Namen (durch Kommas getrennt)</translation>
         </message>
         <message id="kAttSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kAttRules">
             <source>Reguły...</source>
             <extracomment>Rules...</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regeln...</translation>
         </message>
         <message id="kAttNoRule">
             <source>Nie wybrano reguły</source>
             <extracomment>No rule is chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Regel gewählt</translation>
         </message>
         <message id="kAttReportFailed">
             <source>Nie udało się utworzyć raportu: %s</source>
             <extracomment>The report could not be made: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht konnte nicht erstellt werden: %s</translation>
         </message>
         <message id="kAttControlCaption">
             <source>Kontrola obecności</source>
             <extracomment>Presence control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheitskontrolle</translation>
         </message>
         <message id="kAttPresentCount">
             <source>Ilość użytkowników obecnych</source>
             <extracomment>Amount of present user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl anwesender Benutzer</translation>
         </message>
         <message id="kAttAbsentCount">
             <source>Ilość użytkowników nieobecnych</source>
             <extracomment>Amount of absent user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzahl abwesender Benutzer</translation>
         </message>
         <message id="kAttProperties">
             <source>Właściwości</source>
             <extracomment>Properties</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eigenschaften</translation>
         </message>
         <message id="kAttShowDetails">
             <source>Pokaż szczegóły</source>
             <extracomment>Show details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details anzeigen</translation>
         </message>
         <message id="kAttTracking">
             <source>Śledzenie</source>
             <extracomment>Tracking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verfolgen</translation>
         </message>
         <message id="kAttResetState">
             <source>Resetuj stan</source>
             <extracomment>Reset state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status zurücksetzen</translation>
         </message>
         <message id="kAttNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kAttNoControl">
             <source>Nie kontroluj</source>
             <extracomment>Do not check</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nicht prüfen</translation>
         </message>
         <message id="kAttByHours">
             <source>Wg godzin</source>
             <extracomment>By hours</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Uhrzeit</translation>
         </message>
         <message id="kAttByWeekly">
             <source>Wg schematu tygodniowego</source>
             <extracomment>By weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nach Wochenplan</translation>
         </message>
         <message id="kAttTimeControl">
             <source>Kontroluj czas wejścia/wyjścia</source>
             <extracomment>Entry/exit time control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingangs-/Ausgangszeit prüfen</translation>
         </message>
         <message id="kAttRollCall">
             <source>Lista obecnych</source>
             <extracomment>List of those present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Liste der Anwesenden</translation>
         </message>
         <message id="kAttStateAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abwesend</translation>
         </message>
         <message id="kAttStateMissing">
             <source>brak w czasie pracy</source>
             <extracomment>absent during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlt während der Arbeitszeit</translation>
         </message>
         <message id="kAttStatePresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>anwesend</translation>
         </message>
         <message id="kAttStateCameIn">
             <source>wszedł w czasie pracy</source>
             <extracomment>came in during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>während der Arbeitszeit gekommen</translation>
         </message>
         <message id="kAttStateLeft">
             <source>wyszedł w czasie pracy</source>
             <extracomment>left during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>während der Arbeitszeit gegangen</translation>
         </message>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>während der Arbeitszeit dienstlich gegangen</translation>
         </message>
         <message id="kAttLogOutAtHourOut">
             <source>O godzinie wyjścia</source>
@@ -5879,42 +5907,42 @@ the marked time span is not continuous!</extracomment>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
             <extracomment>attendance rules, the presence report and who is in</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eingangs-/Ausgangsregeln, Anwesenheitsbericht und wer anwesend ist</translation>
         </message>
         <message id="kAttCmdRuleAdded">
             <source>Zapisano regułę nr %d</source>
             <extracomment>Rule no. %d saved</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel Nr. %d gespeichert</translation>
         </message>
         <message id="kAttCmdRuleRemoved">
             <source>Usunięto regułę nr %d</source>
             <extracomment>Rule no. %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Regel Nr. %d entfernt</translation>
         </message>
         <message id="kAttCmdBadTerminal">
             <source>Terminal to adres z literą A lub B: %s</source>
             <extracomment>A terminal is an address followed by A or B: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Terminal ist eine Adresse gefolgt von A oder B: %s</translation>
         </message>
         <message id="kAttCmdOneUserChoice">
             <source>Użytkowników wybiera się raz: --users, --groups, --name albo --all-users</source>
             <extracomment>Choose the users once: --users, --groups, --name or --all-users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer nur einmal wählen: --users, --groups, --name oder --all-users</translation>
         </message>
         <message id="kAttCmdBadTime">
             <source>Godzina ma postać HH:MM: %s</source>
             <extracomment>A time is HH:MM: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eine Uhrzeit hat die Form HH:MM: %s</translation>
         </message>
         <message id="kAttCmdEmpty">
             <source>Nie znaleziono przejść</source>
             <extracomment>No passages were found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Durchgänge gefunden</translation>
         </message>
         <message id="kAttCmdWritten">
             <source>Zapisano: %s</source>
             <extracomment>Written: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geschrieben: %s</translation>
         </message>
     </context>
     <context>
@@ -5922,334 +5950,335 @@ the marked time span is not continuous!</extracomment>
         <message id="kMapsDamaged">
             <source>Plik map %s jest uszkodzony albo zaszyfrowany innym kluczem: mapy nie zostały wczytane, a przed następnym zapisem plik zostanie zachowany jako kopia.</source>
             <extracomment>The map file %s is damaged or encrypted with another key: the maps were not loaded, and the file will be kept as a copy before the next save.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Lageplandatei %s ist beschädigt oder mit einem anderen Schlüssel verschlüsselt: Die Lagepläne wurden nicht geladen, und die Datei wird vor dem nächsten Speichern als Kopie aufbewahrt.</translation>
         </message>
         <message id="kMapsUnreadable">
             <source>Nie można odczytać pliku map %s (%s): mapy nie zostały wczytane.</source>
             <extracomment>Cannot read the map file %s (%s): the maps were not loaded.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Lageplandatei %s kann nicht gelesen werden (%s): Die Lagepläne wurden nicht geladen.</translation>
         </message>
         <message id="kMapsWriteFailed">
             <source>Nie można zapisać pliku map %s (%s); poprzedni plik pozostał bez zmian.</source>
             <extracomment>Cannot write the map file %s (%s); the previous file was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Lageplandatei %s kann nicht geschrieben werden (%s); die vorherige Datei blieb unverändert.</translation>
         </message>
         <message id="kMapsKeepFailed">
             <source>Nie można zachować uszkodzonego pliku map %s jako %s (%s): plik map nie został zapisany.</source>
             <extracomment>Cannot keep the damaged map file %s as %s (%s): the map file was not written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die beschädigte Lageplandatei %s kann nicht als %s aufbewahrt werden (%s): Die Lageplandatei wurde nicht geschrieben.</translation>
         </message>
         <message id="kMapsDamagedKept">
             <source>Uszkodzony plik map zachowano jako %s.</source>
             <extracomment>The damaged map file was kept as %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die beschädigte Lageplandatei wurde als %s aufbewahrt.</translation>
         </message>
         <message id="kMapsReasonCreate">
             <source>nie można utworzyć pliku tymczasowego</source>
             <extracomment>cannot create a temporary file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>temporäre Datei kann nicht erstellt werden</translation>
         </message>
         <message id="kMapsReasonWrite">
             <source>błąd zapisu</source>
             <extracomment>write error</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreibfehler</translation>
         </message>
         <message id="kMapsReasonReplace">
             <source>nie można zastąpić pliku</source>
             <extracomment>cannot replace the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei kann nicht ersetzt werden</translation>
         </message>
         <message id="kMapsReasonFolder">
             <source>nie można utworzyć folderu</source>
             <extracomment>cannot create the folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordner kann nicht erstellt werden</translation>
         </message>
         <message id="kMapsListCaption">
             <source>Mapy</source>
             <extracomment>Site plans</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lagepläne</translation>
         </message>
         <message id="kMapsAdd">
             <source>Dodaj</source>
             <extracomment>Add</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinzufügen</translation>
         </message>
         <message id="kMapsRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kMapsShow">
             <source>Pokaż</source>
             <extracomment>Show</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anzeigen</translation>
         </message>
         <message id="kMapsSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Einstellungen</translation>
         </message>
         <message id="kMapsClose">
             <source>Zamknij</source>
             <extracomment>Close</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schließen</translation>
         </message>
         <message id="kMapsGongSound">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gongsignal</translation>
         </message>
         <message id="kMapsAlarmSound">
             <source>Sygnał alarmu</source>
             <extracomment>Alarm signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarmsignal</translation>
         </message>
         <message id="kMapsSoundFilter">
             <source>wav files (*.wav);;mid files (*.mid)</source>
             <extracomment>wav files (*.wav);;mid files (*.mid)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WAV-Dateien (*.wav);;MID-Dateien (*.mid)</translation>
         </message>
         <message id="kMapDialogCaption">
             <source>Konfiguracja mapy</source>
             <extracomment>Site plan configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan-Konfiguration</translation>
         </message>
         <message id="kMapName">
             <source>Nazwa mapy</source>
             <extracomment>Site plan name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplanname</translation>
         </message>
         <message id="kMapPicture">
             <source>Obraz</source>
             <extracomment>Picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bild</translation>
         </message>
         <message id="kMapNewName">
             <source>Mapa nr</source>
             <extracomment>Site plan no.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan Nr.</translation>
         </message>
         <message id="kMapPictureError">
             <source>Błąd otwarcia pliku graficznego!
 Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Öffnen der Bilddatei!
+Die Datei ist beschädigt oder ihr Format wird nicht unterstützt.</translation>
         </message>
         <message id="kMapNoPicture">
             <source>Nie wybrano mapy</source>
             <extracomment>No site plan picture chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kein Lageplanbild gewählt</translation>
         </message>
         <message id="kMapOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kMapCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kMapPictureFilter">
             <source>Obrazy (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Wszystkie pliki (*)</source>
             <extracomment>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;All files (*)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg);;Alle Dateien (*)</translation>
         </message>
         <message id="kMapEdit">
             <source>Edycja mapy</source>
             <extracomment>Site plan edition</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan bearbeiten</translation>
         </message>
         <message id="kMapPlan">
             <source>Plan</source>
             <extracomment>Map</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Plan</translation>
         </message>
         <message id="kMapWebCam">
             <source>WebCam</source>
             <extracomment>WebCam</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>WebCam</translation>
         </message>
         <message id="kMapDoors">
             <source>Przejścia</source>
             <extracomment>Doors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgänge</translation>
         </message>
         <message id="kMapForced">
             <source>Wejście siłowe</source>
             <extracomment>Forced entry</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gewaltsames Öffnen</translation>
         </message>
         <message id="kMapLongOpen">
             <source>Długo otwarte drzwi</source>
             <extracomment>Long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tür zu lange offen</translation>
         </message>
         <message id="kMapUnblocked">
             <source>Przejście odblokowane</source>
             <extracomment>Door unblocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang entsperrt</translation>
         </message>
         <message id="kMapBlocked">
             <source>Przejście zablokowane</source>
             <extracomment>Door blocked</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang gesperrt</translation>
         </message>
         <message id="kMapModuleState">
             <source>Stan modułu</source>
             <extracomment>Module state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulstatus</translation>
         </message>
         <message id="kMapPowerState">
             <source>Stan zasilania</source>
             <extracomment>Power supply state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stromversorgung</translation>
         </message>
         <message id="kMapTerminalsState">
             <source>Stan terminali</source>
             <extracomment>State of keypad/reader</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Terminalzustand</translation>
         </message>
         <message id="kMapUnblock">
             <source>Odblokuj</source>
             <extracomment>Unblock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperren</translation>
         </message>
         <message id="kMapControl">
             <source>Kontroluj</source>
             <extracomment>Control</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Steuern</translation>
         </message>
         <message id="kMapPointSettings">
             <source>Ustawienia</source>
             <extracomment>Settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Einstellungen</translation>
         </message>
         <message id="kMapReverse">
             <source>Odwróć</source>
             <extracomment>Reverse</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Umkehren</translation>
         </message>
         <message id="kMapUserPicture">
             <source>Fotografia użytkownika</source>
             <extracomment>User picture</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerfoto</translation>
         </message>
         <message id="kMapPlaceModule">
             <source>Umieść na mapie</source>
             <extracomment>Place on the site plan</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Auf dem Lageplan platzieren</translation>
         </message>
         <message id="kMapTranslucency">
             <source>Przezroczystość</source>
             <extracomment>Translucency</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Transparenz</translation>
         </message>
         <message id="kMapRemovePoint">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kMapLinkRefused">
             <source>Odnośnik „%s” nie jest adresem http ani https.</source>
             <extracomment>The link &quot;%s&quot; is not an http or https address.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Link &quot;%s&quot; ist keine http- oder https-Adresse.</translation>
         </message>
         <message id="kMapUnknownModule">
             <source>Moduł spoza konfiguracji</source>
             <extracomment>Module outside the configuration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul außerhalb der Konfiguration</translation>
         </message>
         <message id="kMapSignalGroup">
             <source>Sygnalizuj stan modułu</source>
             <extracomment>Module status signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulstatus signalisieren</translation>
         </message>
         <message id="kMapDoorState">
             <source>Stan przejścia</source>
             <extracomment>Door state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgangszustand</translation>
         </message>
         <message id="kMapGong">
             <source>Sygnał gongu</source>
             <extracomment>Gong signal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gongsignal</translation>
         </message>
         <message id="kMapNoLongOpen">
             <source>Nie sygnalizuj długo otwartych drzwi</source>
             <extracomment>Do not signal a long open door</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zu lange offene Tür nicht signalisieren</translation>
         </message>
         <message id="kMapLongAsGong">
             <source>Sygnalizuj jako gong</source>
             <extracomment>Signal as gong</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Als Gong signalisieren</translation>
         </message>
         <message id="kMapLongAsAlarm">
             <source>Sygnalizuj jako alarm</source>
             <extracomment>Signal as alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Als Alarm signalisieren</translation>
         </message>
         <message id="kMapUnblocking">
             <source>Odblokowanie przejścia</source>
             <extracomment>Door unblocking</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entsperrung des Durchgangs</translation>
         </message>
         <message id="kMapsToolSummary">
             <source>mapy obiektu: wypisuje, eksportuje do JSON i importuje z JSON plik map konfiguracji</source>
             <extracomment>site maps: lists the configuration's map file, exports it to JSON and imports it from JSON</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lagepläne: listet die Lageplandatei der Konfiguration auf, exportiert sie nach JSON und importiert sie aus JSON</translation>
         </message>
         <message id="kMapsToolNone">
             <source>%s: brak pliku map</source>
             <extracomment>%s: no map file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: keine Lageplandatei</translation>
         </message>
         <message id="kMapsToolLine">
             <source>mapa %d „%s”</source>
             <extracomment>map %d &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Lageplan %d &quot;%s&quot;</translation>
         </message>
         <message id="kMapsToolPoints">
             <source>%d punkt|%d punkty|%d punktów</source>
             <extracomment>%d point|%d points</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Punkt|%d Punkte</translation>
         </message>
         <message id="kMapsToolButtons">
             <source>%d przycisk|%d przyciski|%d przycisków</source>
             <extracomment>%d button|%d buttons</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Schaltfläche|%d Schaltflächen</translation>
         </message>
         <message id="kMapsToolNotMaps">
             <source>%s nie jest plikiem map: %s</source>
             <extracomment>%s is not a map file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine Lageplandatei: %s</translation>
         </message>
         <message id="kMapsToolImported">
             <source>%s: zapisano %d mapę|%s: zapisano %d mapy|%s: zapisano %d map</source>
             <extracomment>%s: %d map written|%s: %d maps written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %d Lageplan geschrieben|%s: %d Lagepläne geschrieben</translation>
         </message>
         <message id="kMapsToolBadValue">
             <source>%s: niewłaściwa wartość</source>
             <extracomment>%s: invalid value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: ungültiger Wert</translation>
         </message>
         <message id="kMapsToolNumberTwice">
             <source>%s: numer mapy %d występuje dwa razy</source>
             <extracomment>%s: map number %d appears twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: Lageplannummer %d kommt zweimal vor</translation>
         </message>
         <message id="kMapsToolTooMany">
             <source>%s: za dużo elementów (najwyżej %d)</source>
             <extracomment>%s: too many elements (at most %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: zu viele Elemente (höchstens %d)</translation>
         </message>
         <message id="kMapsToolNoFreeNumber">
             <source>%s: brak wolnego numeru mapy</source>
             <extracomment>%s: no free map number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: keine freie Lageplannummer</translation>
         </message>
     </context>
     <context>
@@ -6257,175 +6286,179 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kRepProgressCaption">
             <source>Raport</source>
             <extracomment>Report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Bericht</translation>
         </message>
         <message id="kRepAbort">
             <source>Przerwij</source>
             <extracomment>Abort</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kRepAccessSystem">
             <source>System kontroli dostępu</source>
             <extracomment>Access control system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutrittskontrollsystem</translation>
         </message>
         <message id="kRepSystem">
             <source>System</source>
             <extracomment>System</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>System</translation>
         </message>
         <message id="kRepPrintDate">
             <source>Data wydruku </source>
             <extracomment>Printout date </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Druckdatum </translation>
         </message>
         <message id="kRepPage">
             <source>Strona:  </source>
             <extracomment>Page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seite:  </translation>
         </message>
         <message id="kRepRowNumber">
             <source>Lp.</source>
             <extracomment>No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Nr.</translation>
         </message>
         <message id="kRepPdfError">
             <source>ERROR: %d-%d</source>
             <extracomment>ERROR: %d-%d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>FEHLER: %d-%d</translation>
         </message>
         <message id="kRepFontMissing">
             <source>Brak czcionki %s (pakiet %s)</source>
             <extracomment>Font %s missing (package %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schriftart %s fehlt (Paket %s)</translation>
         </message>
         <message id="kRepNoPdfViewer">
             <source>W systemie nie znaleziono przeglądarki plików PDF</source>
             <extracomment>PDF files reader not found in the system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Im System wurde kein PDF-Betrachter gefunden</translation>
         </message>
         <message id="kRepCannotWrite">
             <source>Nie można zapisać pliku %s</source>
             <extracomment>Cannot write the file %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s kann nicht geschrieben werden</translation>
         </message>
         <message id="kRepFileName">
             <source>Plik: %s</source>
             <extracomment>File: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei: %s</translation>
         </message>
         <message id="kRepSaved">
             <source>Raport został zapisany do pliku:</source>
             <extracomment>Report has been saved to file:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Bericht wurde gespeichert in Datei:</translation>
         </message>
         <message id="kRepNothingToExport">
             <source>Brak zdarzeń do eksportu</source>
             <extracomment>No events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine Ereignisse zum Exportieren</translation>
         </message>
         <message id="kRepDataName">
             <source>dane%s.</source>
             <extracomment>data%s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>daten%s.</translation>
         </message>
         <message id="kRepDataFilter">
             <source>Eksport danych %s</source>
             <extracomment>Data export %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datenexport %s</translation>
         </message>
         <message id="kRepXlsx">
             <source>Excel (xlsx)</source>
             <extracomment>Excel (xlsx)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Excel (xlsx)</translation>
         </message>
         <message id="kRepSylkCreate">
             <source>Soubor &quot;%s&quot; nelze vytvořit - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be created - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei &quot;%s&quot; kann nicht erstellt werden - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkHeader">
             <source>Nelze zapsat počáteční hodnoty do souboru &quot;%s&quot; - chyba:
 %s</source>
             <extracomment>Cannot write the initial values to the file &quot;%s&quot; - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Anfangswerte können nicht in die Datei &quot;%s&quot; geschrieben werden - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkCell">
             <source>Chyba zápisu  textové hodnoty do souboru %s na řádku %d a sloupci %d - chyba:
 %s</source>
             <extracomment>Error writing a text value to the file %s at row %d and column %d - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Fehler beim Schreiben eines Textwerts in die Datei %s in Zeile %d und Spalte %d - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkClose">
             <source>Soubor &quot;%s&quot; nelze uzavřít - chyba:
 %s</source>
             <extracomment>The file &quot;%s&quot; cannot be closed - error:
 %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei &quot;%s&quot; kann nicht geschlossen werden - Fehler:
+%s</translation>
         </message>
         <message id="kRepSylkZero">
             <source>Hodnoty (X,Y) nesmějí dosáhnout hodnotu 0</source>
             <extracomment>The values (X,Y) must not reach the value 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Werte (X,Y) dürfen den Wert 0 nicht erreichen</translation>
         </message>
         <message id="kRepWriteFailed">
             <source>Zapis pliku %s nie powiódł się: %s</source>
             <extracomment>Writing the file %s failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben der Datei %s fehlgeschlagen: %s</translation>
         </message>
         <message id="kRepExportStopped">
             <source>Eksport został przerwany</source>
             <extracomment>The export was interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Export wurde abgebrochen</translation>
         </message>
         <message id="kRepAskArchive">
             <source>Czy chcesz wyeksportować aktualne zdarzenia?</source>
             <extracomment>Do you want to export the current events?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Möchten Sie die aktuellen Ereignisse exportieren?</translation>
         </message>
         <message id="kRepArchiveBusy">
             <source>Eksport zdarzeń już trwa (%s)</source>
             <extracomment>An event export is already running (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ein Ereignisexport läuft bereits (%s)</translation>
         </message>
         <message id="kRepArchiveNothing">
             <source>Brak nowych zdarzeń do eksportu</source>
             <extracomment>No new events to export</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Keine neuen Ereignisse zum Exportieren</translation>
         </message>
         <message id="kRepArchiveWritten">
             <source>Wyeksportowano zdarzeń: %d, pliki:</source>
             <extracomment>Events exported: %d, files:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Exportierte Ereignisse: %d, Dateien:</translation>
         </message>
         <message id="kRepArchiveFailed">
             <source>Eksport zdarzeń nie powiódł się: %s</source>
             <extracomment>The event export failed: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Ereignisexport ist fehlgeschlagen: %s</translation>
         </message>
         <message id="kRepTargetFifo">
             <source>to potok nazwany (FIFO), a nie zwykły plik</source>
             <extracomment>it is a named pipe (FIFO), not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist eine benannte Pipe (FIFO), keine reguläre Datei</translation>
         </message>
         <message id="kRepTargetDevice">
             <source>to urządzenie, a nie zwykły plik</source>
             <extracomment>it is a device, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist ein Gerät, keine reguläre Datei</translation>
         </message>
         <message id="kRepTargetSocket">
             <source>to gniazdo, a nie zwykły plik</source>
             <extracomment>it is a socket, not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist ein Socket, keine reguläre Datei</translation>
         </message>
         <message id="kRepTargetOther">
             <source>to nie jest zwykły plik</source>
             <extracomment>it is not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es ist keine reguläre Datei</translation>
         </message>
     </context>
     <context>
@@ -6433,112 +6466,112 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kLangPolishName">
             <source>Polski (Polish)</source>
             <extracomment>Polski (Polish)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Polski (Polish)</translation>
         </message>
         <message id="kLangPolishInfo">
             <source>Zmiany wersji językowej zostaną uzwględnione po ponownym uruchomieniu programu!</source>
             <extracomment>Language version change will be apply after program restart!</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Änderung der Sprachversion wird nach einem Neustart des Programms wirksam!</translation>
         </message>
         <message id="kLangLeftOut">
             <source>%s: pominięty (%s)</source>
             <extracomment>%s: left out (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: ausgelassen (%s)</translation>
         </message>
         <message id="kLangWhyEmpty">
             <source>nie wybrano pliku</source>
             <extracomment>no file chosen</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Datei gewählt</translation>
         </message>
         <message id="kLangWhyNotAFile">
             <source>to nie jest zwykły plik</source>
             <extracomment>not a regular file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine reguläre Datei</translation>
         </message>
         <message id="kLangWhyMissing">
             <source>brak pliku</source>
             <extracomment>file missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei fehlt</translation>
         </message>
         <message id="kLangWhyOutside">
             <source>plik spoza folderu lang</source>
             <extracomment>file outside the lang folder</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datei außerhalb des Ordners lang</translation>
         </message>
         <message id="kLangWhyNotLoading">
             <source>plik nie ładuje się jako biblioteka</source>
             <extracomment>the file does not load as a library</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Datei lässt sich nicht als Bibliothek laden</translation>
         </message>
         <message id="kLangWhyExportMissing">
             <source>brak jednej z funkcji modułu</source>
             <extracomment>one of the module's functions is missing</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine der Funktionen des Moduls fehlt</translation>
         </message>
         <message id="kLangWhyCodePage">
             <source>nieznana strona kodowa</source>
             <extracomment>unknown code page</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte Codepage</translation>
         </message>
         <message id="kLangWhyBrokenCatalog">
             <source>uszkodzony katalog tekstów</source>
             <extracomment>damaged text catalog</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>beschädigter Textkatalog</translation>
         </message>
         <message id="kLangWhyMismatch">
             <source>katalog tekstów niezgodny z funkcjami modułu</source>
             <extracomment>the text catalog disagrees with the module's functions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Textkatalog stimmt nicht mit den Funktionen des Moduls überein</translation>
         </message>
         <message id="kLangUnknown">
             <source>Nie ma modułu językowego &quot;%s&quot;</source>
             <extracomment>There is no language module &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Es gibt kein Sprachmodul &quot;%s&quot;</translation>
         </message>
         <message id="kLangCheckFault">
             <source>%s: %s: %s</source>
             <extracomment>%s: %s: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: %s: %s</translation>
         </message>
         <message id="kLangCheckOk">
             <source>%s: w porządku</source>
             <extracomment>%s: in order</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s: in Ordnung</translation>
         </message>
         <message id="kLangProblemMissing">
             <source>brak tłumaczenia</source>
             <extracomment>no translation</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Übersetzung</translation>
         </message>
         <message id="kLangProblemPlaceholders">
             <source>wstawki inne niż w tekście polskim</source>
             <extracomment>placeholders other than in the Polish text</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>andere Platzhalter als im polnischen Text</translation>
         </message>
         <message id="kLangProblemCodePage">
             <source>znak spoza strony kodowej %u</source>
             <extracomment>character outside code page %u</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeichen außerhalb der Codepage %u</translation>
         </message>
         <message id="kLangProblemStored">
             <source>tekst zapisywany w pliku ma znak spoza strony kodowej 1250</source>
             <extracomment>a text stored in files has a character outside code page 1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ein in Dateien gespeicherter Text hat ein Zeichen außerhalb der Codepage 1250</translation>
         </message>
         <message id="kLangChosen">
             <source>Wybrano język %s.</source>
             <extracomment>Language %s chosen.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprache %s gewählt.</translation>
         </message>
         <message id="kLangMissingCount">
             <source>%d brak|%d braki|%d braków</source>
             <extracomment>%d gap|%d gaps</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Lücke|%d Lücken</translation>
         </message>
         <message id="kLangSummary">
             <source>Moduły językowe: lista, sprawdzenie tłumaczeń, braki w tłumaczeniu i wybór języka, w którym program uruchomi się następnym razem.</source>
             <extracomment>Language modules: list, check of the translations, gaps in a translation and the choice of the language the program starts in next time.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Sprachmodule: Liste, Prüfung der Übersetzungen, Lücken einer Übersetzung und Wahl der Sprache, in der das Programm beim nächsten Mal startet.</translation>
         </message>
     </context>
     <context>
@@ -6546,130 +6579,133 @@ The file is damaged or its format is not supported.</extracomment>
         <message id="kSyncNewUser">
             <source>(Nowy)</source>
             <extracomment>(New)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Neu)</translation>
         </message>
         <message id="kSyncEditorTitle">
             <source>Dane użytkowników tworzące konflikty</source>
             <extracomment> Incompatible user data</extracomment>
-            <translation type="unfinished"></translation>
+            <translation> Widersprüchliche Benutzerdaten</translation>
         </message>
         <message id="kSyncColId">
             <source>Numer ID</source>
             <extracomment>No ID</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ID-Nummer</translation>
         </message>
         <message id="kSyncColName">
             <source>Nazwa</source>
             <extracomment>Name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kSyncColCard">
             <source>Karta/pastylka</source>
             <extracomment>Card/iButton</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte/iButton</translation>
         </message>
         <message id="kSyncColCode">
             <source>Kod</source>
             <extracomment>Code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kSyncColSchedule">
             <source>Schemat</source>
             <extracomment>Schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kSyncColPresent">
             <source>Obecny</source>
             <extracomment>Present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesend</translation>
         </message>
         <message id="kSyncOk">
             <source>OK</source>
             <extracomment>OK</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>OK</translation>
         </message>
         <message id="kSyncCancel">
             <source>Anuluj</source>
             <extracomment>Cancel</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abbrechen</translation>
         </message>
         <message id="kSyncPrevious">
             <source>Poprzedni</source>
             <extracomment>Previous</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zurück</translation>
         </message>
         <message id="kSyncNext">
             <source>Następny</source>
             <extracomment>Next</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Weiter</translation>
         </message>
         <message id="kSyncRemove">
             <source>Usuń</source>
             <extracomment>Remove</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Entfernen</translation>
         </message>
         <message id="kSyncAskRemove">
             <source>Czy usunąć dane użytkownika z tego modułu?</source>
             <extracomment>Delete user data in module?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzerdaten aus diesem Modul löschen?</translation>
         </message>
         <message id="kSyncAskRemoveProgram">
             <source>Czy usunąć użytkownika również z programu?</source>
             <extracomment>Remove user from the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer auch aus dem Programm entfernen?</translation>
         </message>
         <message id="kSyncAskUpdateProgram">
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Benutzerdaten wurden im Modul geändert.
+Benutzerdaten auch im Programm aktualisieren?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Benutzer mit ID 00001 kann nicht aus dem Modul entfernt werden. 
+Das Recht ADMINISTRATOR kann nicht ausgeschaltet,  
+und die Codeänderung nicht gesperrt werden.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>
             <extracomment>New</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Neu</translation>
         </message>
         <message id="kSyncNoFreeSlot">
             <source>W module nie ma wolnego miejsca dla użytkownika.</source>
             <extracomment>The module has no free place for the user.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Das Modul hat keinen freien Platz für den Benutzer.</translation>
         </message>
         <message id="kSyncWrongName">
             <source>Wprowadź inna nazwę użytkownika</source>
             <extracomment>Type other user name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anderen Benutzernamen eingeben</translation>
         </message>
         <message id="kSyncWrongCard">
             <source>Niepoprawny numer karty</source>
             <extracomment>Wrong card No.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ungültige Kartennummer</translation>
         </message>
         <message id="kSyncOtherCard">
             <source>Wprowadź inny nr karty</source>
             <extracomment>Type other card No</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Andere Kartennummer eingeben</translation>
         </message>
         <message id="kSyncCodeLength">
             <source>Kod musi mieć od 4 do 12 cyfr</source>
             <extracomment>Code should be 4 - 12 digits length</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Code muss 4 bis 12 Ziffern haben</translation>
         </message>
         <message id="kSyncOtherCode">
             <source>Wprowadź inny kod</source>
             <extracomment>Type other code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anderen Code eingeben</translation>
         </message>
         <message id="kSyncOtherIdentifier">
             <source>Ten sam użytkownik jest w programie pod innym numerem ID.</source>
             <extracomment>The same user is in the program under another ID number.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Derselbe Benutzer ist im Programm unter einer anderen ID-Nummer vorhanden.</translation>
         </message>
     </context>
     <context>
@@ -6677,1712 +6713,1712 @@ nor the code change be blocked.  </extracomment>
         <message id="kToolHelpUsage">
             <source>użycie: vorta &lt;polecenie&gt; [opcje]</source>
             <extracomment>usage: vorta &lt;command&gt; [options]</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aufruf: vorta &lt;Befehl&gt; [Optionen]</translation>
         </message>
         <message id="kToolHelpCommands">
             <source>polecenia:</source>
             <extracomment>commands:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Befehle:</translation>
         </message>
         <message id="kToolHelpHelp">
             <source>wypisuje polecenia z ich użyciem; „vorta POLECENIE --help” opisuje jedno z nich</source>
             <extracomment>prints the commands with their usage; &quot;vorta COMMAND --help&quot; describes one of them</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt die Befehle mit ihrem Aufruf aus; &quot;vorta BEFEHL --help&quot; beschreibt einen davon</translation>
         </message>
         <message id="kToolUsageWord">
             <source>użycie:</source>
             <extracomment>usage:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aufruf:</translation>
         </message>
         <message id="kToolUnknownCommand">
             <source>nieznane polecenie „%s” (zobacz vorta --help)</source>
             <extracomment>unknown command &quot;%s&quot; (see vorta --help)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannter Befehl &quot;%s&quot; (siehe vorta --help)</translation>
         </message>
         <message id="kToolUnknownOption">
             <source>nieznana opcja „%s”</source>
             <extracomment>unknown option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte Option &quot;%s&quot;</translation>
         </message>
         <message id="kToolUnknownOrIncomplete">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte oder unvollständige Option &quot;%s&quot;</translation>
         </message>
         <message id="kToolNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s braucht einen Wert</translation>
         </message>
         <message id="kToolModuleRange">
             <source>--module przyjmuje adres 1..255</source>
             <extracomment>--module takes an address 1..255</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--module nimmt eine Adresse 1..255</translation>
         </message>
         <message id="kToolPortConfigRequired">
             <source>--port i --config są wymagane</source>
             <extracomment>--port and --config are required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port und --config sind erforderlich</translation>
         </message>
         <message id="kToolNoSuchModule">
             <source>konfiguracja nie ma modułu %d</source>
             <extracomment>the configuration has no module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Konfiguration hat kein Modul %d</translation>
         </message>
         <message id="kToolNoModules">
             <source>konfiguracja nie ma żadnego modułu</source>
             <extracomment>the configuration has no module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Konfiguration hat kein Modul</translation>
         </message>
         <message id="kToolKeyTooShort">
             <source>klucz musi mieć co najmniej dwa znaki.</source>
             <extracomment>the key must have at least two characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Schlüssel muss mindestens zwei Zeichen haben.</translation>
         </message>
         <message id="kToolSumVersion">
             <source>wypisuje identyfikator i wersję programu</source>
             <extracomment>prints the program's identifier and version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt Kennung und Version des Programms aus</translation>
         </message>
         <message id="kToolSumPorts">
             <source>wypisuje porty szeregowe komputera z nazwami COM, nazwami by-id i opisami urządzeń USB; zaznacza konwerter USB &lt;--&gt; RS485, który odpowiada, a przy porcie, którego nie można otworzyć, mówi dlaczego</source>
             <extracomment>prints the computer's serial ports with their COM names, by-id names and USB device descriptions; marks the USB &lt;--&gt; RS485 converter that answers, and says why a port cannot be opened</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt die seriellen Ports des Computers mit COM-Namen, by-id-Namen und Beschreibungen der USB-Geräte aus; markiert den antwortenden Konverter USB &lt;--&gt; RS485 und sagt bei einem Port, der sich nicht öffnen lässt, warum</translation>
         </message>
         <message id="kToolSumScan">
             <source>przeszukuje magistralę i wypisuje każdy moduł, gdy tylko się znajdzie: adres, numer seryjny (8 cyfr szesnastkowych) i system, w którym jest zarejestrowany („-”: ustawienia fabryczne, „?”: nie odczytano); na terminalu pokazuje postęp, na końcu podsumowanie (znalezione, nowe, obce, nieodpowiadające); z --config liczy moduły względem tej konfiguracji; kod wyjścia 0 po pełnym przeszukaniu, 1 gdy port się nie otwiera albo znika</source>
             <extracomment>searches the bus and prints each module as soon as it is found: address, serial number (8 hexadecimal digits) and the system it is registered in (&quot;-&quot;: factory settings, &quot;?&quot;: not read); shows the progress on a terminal and a summary at the end (found, new, foreign, not answering); with --config counts the modules against that configuration; exit code 0 after a full search, 1 when the port does not open or disappears</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>durchsucht den Bus und gibt jedes Modul aus, sobald es gefunden ist: Adresse, Seriennummer (8 Hexadezimalziffern) und das System, in dem es registriert ist (&quot;-&quot;: Werkseinstellungen, &quot;?&quot;: nicht gelesen); zeigt auf einem Terminal den Fortschritt und am Ende eine Zusammenfassung (gefunden, neu, fremd, antworten nicht); mit --config zählt es die Module gegenüber dieser Konfiguration; Exit-Code 0 nach vollständiger Suche, 1 wenn der Port sich nicht öffnet oder verschwindet</translation>
         </message>
         <message id="kToolSumStatus">
             <source>odpytuje moduły przez N sekund (domyślnie 5) i wypisuje ich stan; gdy port zniknie w trakcie, wypisuje ostatni znany stan i kończy kodem 1; gdy żaden moduł nie odpowiedział, kończy kodem 3</source>
             <extracomment>polls the modules for N seconds (default 5) and prints their state; when the port disappears meanwhile, prints the last known state and ends with code 1; when no module answered, ends with code 3</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fragt die Module N Sekunden lang ab (Standard 5) und gibt ihren Zustand aus; verschwindet der Port dabei, gibt es den letzten bekannten Zustand aus und endet mit Code 1; hat kein Modul geantwortet, endet es mit Code 3</translation>
         </message>
         <message id="kToolSumSetTime">
             <source>wpisuje czas lokalny komputera do zarejestrowanych modułów, które odpowiadają</source>
             <extracomment>writes the computer's local time to the registered modules that answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>schreibt die lokale Zeit des Computers in die registrierten Module, die antworten</translation>
         </message>
         <message id="kToolSumDoor">
             <source>włącza (--unblock) albo wyłącza (--end) odblokowanie przejścia jednego modułu</source>
             <extracomment>switches the passage unblocking of one module on (--unblock) or off (--end)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>schaltet die Entsperrung des Durchgangs eines Moduls ein (--unblock) oder aus (--end)</translation>
         </message>
         <message id="kToolSumConfig">
             <source>tworzy plik konfiguracji (new), zmienia pola jego nagłówka (set), pokazuje go (info) albo przenosi do postaci JSON i z niej (export, import)</source>
             <extracomment>creates a configuration file (new), changes fields of its header (set), shows it (info) or converts it to and from JSON (export, import)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>legt eine Konfigurationsdatei an (new), ändert Felder ihres Kopfes (set), zeigt sie an (info) oder wandelt sie nach und aus JSON (export, import)</translation>
         </message>
         <message id="kToolSumRead">
             <source>odczytuje dane modułów i przyjmuje do pliku to, czym różnią się od konfiguracji (opcje i harmonogramy); z --compare-only tylko wypisuje różnice; różnice użytkowników są wypisywane</source>
             <extracomment>reads the modules' data and takes into the file what differs from the configuration (options and schedules); with --compare-only only prints the differences; user differences are printed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>liest die Daten der Module und übernimmt in die Datei, was von der Konfiguration abweicht (Optionen und Zeitpläne); mit --compare-only gibt es nur die Unterschiede aus; Unterschiede bei Benutzern werden ausgegeben</translation>
         </message>
         <message id="kToolSumWrite">
             <source>zapisuje konfigurację do modułów; z --only-changes tylko to, co zmieniono w programie</source>
             <extracomment>writes the configuration to the modules; with --only-changes only what was changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>schreibt die Konfiguration in die Module; mit --only-changes nur das, was im Programm geändert wurde</translation>
         </message>
         <message id="kToolSumRegister">
             <source>rejestruje moduły magistrali w konfiguracji: fabrycznie nowy moduł jest odczytywany, moduł innego systemu przywracany do ustawień fabrycznych i zapisywany</source>
             <extracomment>registers the modules of the bus in the configuration: a factory-new module is read, a module of another system is reset to factory settings and written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registriert die Module des Busses in der Konfiguration: ein fabrikneues Modul wird gelesen, ein Modul eines anderen Systems wird auf Werkseinstellungen zurückgesetzt und beschrieben</translation>
         </message>
         <message id="kToolSumEvents">
             <source>list: wypisuje bazę zdarzeń od najnowszych w kolumnach okna zdarzeń (--to obejmuje cały dzień, --filter stosuje zapisany filtr); filters: wypisuje zapisane filtry; export: wypisuje zdarzenia jako jeden obiekt JSON na wiersz w kolejności zapisu; decode: dekoduje jeden 8-bajtowy rekord zdarzenia; download: pobiera nowe zdarzenia modułów do bazy (Ctrl+C zapisuje to, co odczytano); report: zapisuje wybrane zdarzenia jako raport PDF albo eksport CSV, SYLK lub xlsx programu (D: RRRR-MM-DD, today, yesterday albo -N dni; --split N: części po N wierszy); archive: wykonuje eksport archiwalny konfiguracji z ustawieniami programu (--prm: jego instancja); push: wysyła nowe wiersze do centralnego magazynu PostgreSQL (C: conninfo, URI albo service=NAZWA, bez hasła); list --central: wypisuje ten magazyn</source>
             <extracomment>list: prints the event database newest first in the columns of the events window (--to covers the whole day, --filter applies a saved filter); filters: prints the saved filters; export: prints the events as one JSON object per line in the order stored; decode: decodes one 8-byte event record; download: fetches the modules' new events into the database (Ctrl+C saves what was read); report: writes the chosen events as the program's PDF report or CSV, SYLK or xlsx export (D: YYYY-MM-DD, today, yesterday or -N days; --split N: parts of N rows); archive: runs the configuration's archive export with the program's settings (--prm: its instance); push: sends new rows to the central PostgreSQL store (C: conninfo, URI or service=NAME, no password); list --central: lists that store</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: gibt die Ereignisdatenbank, neueste zuerst, in den Spalten des Ereignisfensters aus (--to umfasst den ganzen Tag, --filter wendet einen gespeicherten Filter an); filters: gibt die gespeicherten Filter aus; export: gibt die Ereignisse als ein JSON-Objekt pro Zeile in der gespeicherten Reihenfolge aus; decode: dekodiert einen 8-Byte-Ereignisdatensatz; download: holt die neuen Ereignisse der Module in die Datenbank (Strg+C speichert das Gelesene); report: schreibt die gewählten Ereignisse als PDF-Bericht oder CSV-, SYLK- oder xlsx-Export des Programms (D: JJJJ-MM-TT, today, yesterday oder -N Tage; --split N: Teile zu N Zeilen); archive: führt den Archivexport der Konfiguration mit den Einstellungen des Programms aus (--prm: seine Instanz); push: sendet neue Zeilen an den zentralen PostgreSQL-Speicher (C: conninfo, URI oder service=NAME, ohne Passwort); list --central: listet diesen Speicher auf</translation>
         </message>
         <message id="kToolSumSchedules">
             <source>show: wypisuje harmonogramy dzienne i tygodniowe, wyjątki i harmonogramy wyjątkowe; edit: zmienia je jedną operacją na wywołanie (plik zapisywany z kopią zapasową; odmowa podaje powód i niczego nie zmienia)</source>
             <extracomment>show: prints the daily and weekly schedules, the exceptions and the exceptional schedules; edit: changes them one operation per call (the file is saved with a backup; a refusal gives the reason and changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>show: gibt die Tages- und Wochenpläne, die Ausnahmen und die Ausnahmepläne aus; edit: ändert sie, eine Operation pro Aufruf (die Datei wird mit Sicherungskopie gespeichert; eine Ablehnung nennt den Grund und ändert nichts)</translation>
         </message>
         <message id="kToolSumUsers">
             <source>list: wypisuje użytkowników z ich rekordami w modułach; add, remove: dodaje albo usuwa jednego; export: zapisuje ich jako CSV; import: importuje plik CSV (podgląd wiersz po wierszu; każdy błąd niczego nie zmienia i kończy kodem 1); sync: przyjmuje do pliku użytkowników dodanych albo zmienionych na klawiaturach modułów; settle: rozstrzyga według kryteriów użytkowników różniących się między modułami a plikiem</source>
             <extracomment>list: prints the users with their records in the modules; add, remove: adds or removes one; export: writes them as CSV; import: imports a CSV file (preview row by row; any error changes nothing and ends with code 1); sync: takes into the file the users added or changed at the modules' keypads; settle: settles by criteria the users that differ between the modules and the file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>list: gibt die Benutzer mit ihren Einträgen in den Modulen aus; add, remove: fügt einen hinzu oder entfernt ihn; export: schreibt sie als CSV; import: importiert eine CSV-Datei (Vorschau Zeile für Zeile; jeder Fehler ändert nichts und endet mit Code 1); sync: übernimmt in die Datei die an den Tastaturen der Module hinzugefügten oder geänderten Benutzer; settle: gleicht nach Kriterien die Benutzer ab, die sich zwischen Modulen und Datei unterscheiden</translation>
         </message>
         <message id="kToolSumExplain">
             <source>mówi, czy użytkownik przejdzie przez drzwi modułu o danym czasie lokalnym i dlaczego, reguła po regule (kod wyjścia 0: dostęp, 1: brak dostępu, 2: błąd), albo wypisuje, kto przejdzie (--all-users)</source>
             <extracomment>tells whether a user passes the door of a module at a given local time and why, rule by rule (exit code 0: access, 1: no access, 2: error), or lists who passes (--all-users)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>sagt, ob ein Benutzer zu einer gegebenen lokalen Zeit durch die Tür eines Moduls kommt und warum, Regel für Regel (Exit-Code 0: Zutritt, 1: kein Zutritt, 2: Fehler), oder listet auf, wer durchkommt (--all-users)</translation>
         </message>
         <message id="kToolReadNoFile">
             <source>Nie można otworzyć pliku konfiguracji %s.</source>
             <extracomment>Cannot open the configuration file %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s kann nicht geöffnet werden.</translation>
         </message>
         <message id="kToolReadWrongKey">
             <source>Pliku konfiguracji %s nie można odczytać: zły klucz albo uszkodzony plik.</source>
             <extracomment>The configuration file %s cannot be read: wrong key or damaged file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s kann nicht gelesen werden: falscher Schlüssel oder beschädigte Datei.</translation>
         </message>
         <message id="kToolReadVersion">
             <source>Plik konfiguracji %s ma wersję, której ten program nie obsługuje.</source>
             <extracomment>The configuration file %s has a version this program does not support.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s hat eine Version, die dieses Programm nicht unterstützt.</translation>
         </message>
         <message id="kToolReadTooShort">
             <source>Plik %s ma tylko %d bajt, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajty, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.|Plik %s ma tylko %d bajtów, mniej niż najmniejsza konfiguracja (%d): jest ucięty albo nie jest plikiem konfiguracji.</source>
             <extracomment>The file %s has only %d byte, less than the smallest configuration (%d): it is cut or no configuration file.|The file %s has only %d bytes, less than the smallest configuration (%d): it is cut or no configuration file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s hat nur %d Byte, weniger als die kleinste Konfiguration (%d): Sie ist abgeschnitten oder keine Konfigurationsdatei.|Die Datei %s hat nur %d Bytes, weniger als die kleinste Konfiguration (%d): Sie ist abgeschnitten oder keine Konfigurationsdatei.</translation>
         </message>
         <message id="kToolReadTruncated">
             <source>Plik konfiguracji %s jest ucięty: ma %d bajt, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajty, a jego nagłówek zapowiada %d.|Plik konfiguracji %s jest ucięty: ma %d bajtów, a jego nagłówek zapowiada %d.</source>
             <extracomment>The configuration file %s is cut: it has %d byte, and its header announces %d.|The configuration file %s is cut: it has %d bytes, and its header announces %d.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Konfigurationsdatei %s ist abgeschnitten: Sie hat %d Byte, ihr Kopf kündigt %d an.|Die Konfigurationsdatei %s ist abgeschnitten: Sie hat %d Bytes, ihr Kopf kündigt %d an.</translation>
         </message>
         <message id="kToolReadInvalid">
             <source>Plik %s nie jest poprawnym plikiem konfiguracji (jest uszkodzony albo innego rodzaju).</source>
             <extracomment>The file %s is no valid configuration file (it is damaged or of another kind).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s ist keine gültige Konfigurationsdatei (sie ist beschädigt oder von anderer Art).</translation>
         </message>
         <message id="kToolLockSaving">
             <source>Plik %s jest właśnie zapisywany przez inny program.</source>
             <extracomment>The file %s is being saved by another program.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade von einem anderen Programm gespeichert.</translation>
         </message>
         <message id="kToolLockOpenIn">
             <source>Plik %s jest otwarty w programie %s (proces %d).</source>
             <extracomment>The file %s is open in the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s ist im Programm %s geöffnet (Prozess %d).</translation>
         </message>
         <message id="kToolLockSavingBy">
             <source>Plik %s jest właśnie zapisywany przez program %s (proces %d).</source>
             <extracomment>The file %s is being saved by the program %s (process %d).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Die Datei %s wird gerade vom Programm %s gespeichert (Prozess %d).</translation>
         </message>
         <message id="kToolSaveNotRegular">
             <source>Nie można zapisać %s: to nie jest zwykły plik.</source>
             <extracomment>Cannot save %s: it is not a regular file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Es ist keine reguläre Datei.</translation>
         </message>
         <message id="kToolSaveNoFolder">
             <source>Nie można zapisać %s: jego folder nie istnieje.</source>
             <extracomment>Cannot save %s: its folder does not exist.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Sein Ordner existiert nicht.</translation>
         </message>
         <message id="kToolSaveLimits">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji.</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Das Dateiformat kann diese Konfiguration nicht aufnehmen.</translation>
         </message>
         <message id="kToolSaveLimitsWhy">
             <source>Nie można zapisać %s: format pliku nie pomieści tej konfiguracji (%s).</source>
             <extracomment>Cannot save %s: the file format cannot hold this configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Das Dateiformat kann diese Konfiguration nicht aufnehmen (%s).</translation>
         </message>
         <message id="kToolSaveVerify">
             <source>Nie można zapisać %s: zapisany plik nie odczytał się jako ta konfiguracja, więc %s pozostał bez zmian.</source>
             <extracomment>Cannot save %s: the saved file did not read back as this configuration, so %s stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die gespeicherte Datei ließ sich nicht als diese Konfiguration zurücklesen, daher blieb %s unverändert.</translation>
         </message>
         <message id="kToolSaveFailed">
             <source>Nie można zapisać %s; pozostał bez zmian.</source>
             <extracomment>Cannot save %s; it stayed unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden; die Datei blieb unverändert.</translation>
         </message>
         <message id="kToolSaveLockFile">
             <source>Nie można zapisać %s: nie można utworzyć jego pliku blokady %s.</source>
             <extracomment>Cannot save %s: its lock file %s cannot be created.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die Sperrdatei %s kann nicht erstellt werden.</translation>
         </message>
         <message id="kToolModulesList">
             <source>--modules przyjmuje adresy 1..255, np. 1,2,5 albo 1:0A0B0C0D</source>
             <extracomment>--modules takes addresses 1..255, e.g. 1,2,5 or 1:0A0B0C0D</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules nimmt Adressen 1..255, z. B. 1,2,5 oder 1:0A0B0C0D</translation>
         </message>
         <message id="kToolSystemIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--system-id: od 4 do 10 cyfr szesnastkowych, jak w ustawieniach, albo 20 cyfr dla wszystkich dziesięciu bajtów)</source>
             <extracomment>Enter a valid system identifier! (--system-id: 4 to 10 hexadecimal digits, as in the settings, or 20 digits for all ten bytes)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie eine gültige Systemkennung ein! (--system-id: 4 bis 10 Hexadezimalziffern wie in den Einstellungen oder 20 Ziffern für alle zehn Bytes)</translation>
         </message>
         <message id="kToolPortRequired">
             <source>--port jest wymagany</source>
             <extracomment>--port is required</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--port ist erforderlich</translation>
         </message>
         <message id="kToolConfigOrModules">
             <source>podaj albo --config, albo --modules</source>
             <extracomment>give either --config or --modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie entweder --config oder --modules an</translation>
         </message>
         <message id="kToolModulesNeedId">
             <source>--modules wymaga --system-id</source>
             <extracomment>--modules needs --system-id</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules braucht --system-id</translation>
         </message>
         <message id="kToolNoModuleToTalkTo">
             <source>nie ma żadnego modułu, z którym można by się połączyć</source>
             <extracomment>there is no module to talk to</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es gibt kein Modul, mit dem kommuniziert werden kann</translation>
         </message>
         <message id="kToolScanProgress">
             <source>Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduł|Przeszukiwanie: %d z %d (adres %d), znaleziono %d moduły|Przeszukiwanie: %d z %d (adres %d), znaleziono %d modułów</source>
             <extracomment>Searching: %d of %d (address %d), %d module found|Searching: %d of %d (address %d), %d modules found</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Suche: %d von %d (Adresse %d), %d Modul gefunden|Suche: %d von %d (Adresse %d), %d Module gefunden</translation>
         </message>
         <message id="kToolScanSilent">
             <source>Moduły konfiguracji, które nie odpowiadają: %s.</source>
             <extracomment>Modules of the configuration that do not answer: %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module der Konfiguration, die nicht antworten: %s.</translation>
         </message>
         <message id="kToolScanNoConverter">
             <source>na porcie %s nie odpowiada żaden moduł, nie odpowiada nawet konwerter</source>
             <extracomment>no module answers on the port %s, not even the converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>am Port %s antwortet kein Modul, nicht einmal der Konverter</translation>
         </message>
         <message id="kToolScanEmptyBus">
             <source>na porcie %s nie odpowiada żaden moduł; konwerter odpowiada</source>
             <extracomment>no module answers on the port %s; the converter answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>am Port %s antwortet kein Modul; der Konverter antwortet</translation>
         </message>
         <message id="kToolStSecondsRange">
             <source>--seconds przyjmuje 0..3600</source>
             <extracomment>--seconds takes 0..3600</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds nimmt 0..3600</translation>
         </message>
         <message id="kToolStPortLost">
             <source>port: utracony w trakcie (%s)</source>
             <extracomment>port: lost meanwhile (%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Port: zwischendurch verloren (%s)</translation>
         </message>
         <message id="kToolStLastKnown">
             <source>ostatni znany stan:</source>
             <extracomment>last known state:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>letzter bekannter Zustand:</translation>
         </message>
         <message id="kToolStPortLostSentence">
             <source>port %s zniknął w trakcie (%s); pokazany stan jest ostatnim znanym</source>
             <extracomment>the port %s disappeared meanwhile (%s); the state shown is the last known one</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Port %s ist zwischendurch verschwunden (%s); der angezeigte Zustand ist der letzte bekannte</translation>
         </message>
         <message id="kToolStDeviceGone">
             <source>urządzenie zniknęło</source>
             <extracomment>the device disappeared</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Gerät ist verschwunden</translation>
         </message>
         <message id="kToolStClosedAfterFailures">
             <source>zamknął się po powtarzających się błędach odczytu albo zapisu</source>
             <extracomment>closed after repeated read or write errors</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nach wiederholten Lese- oder Schreibfehlern geschlossen</translation>
         </message>
         <message id="kToolStLabelConverter">
             <source>konwerter</source>
             <extracomment>converter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Konverter</translation>
         </message>
         <message id="kToolStAnswers">
             <source>odpowiada</source>
             <extracomment>answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>antwortet</translation>
         </message>
         <message id="kToolStNoAnswer">
             <source>nie odpowiada</source>
             <extracomment>does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>antwortet nicht</translation>
         </message>
         <message id="kToolStModule">
             <source>moduł %d</source>
             <extracomment>module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d</translation>
         </message>
         <message id="kToolStLabelName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kToolStLabelLink">
             <source>połączenie</source>
             <extracomment>link</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Verbindung</translation>
         </message>
         <message id="kToolStLinkUp">
             <source>jest</source>
             <extracomment>up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>besteht</translation>
         </message>
         <message id="kToolStLinkDown">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kToolStLabelRegistration">
             <source>rejestracja</source>
             <extracomment>registration</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Registrierung</translation>
         </message>
         <message id="kToolStRegFactory">
             <source>ustawienia fabryczne</source>
             <extracomment>factory settings</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Werkseinstellungen</translation>
         </message>
         <message id="kToolStRegForeign">
             <source>inny system</source>
             <extracomment>another system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>anderes System</translation>
         </message>
         <message id="kToolStRegOwn">
             <source>ten system</source>
             <extracomment>this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dieses System</translation>
         </message>
         <message id="kToolStUnknown">
             <source>nieznana</source>
             <extracomment>unknown</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannt</translation>
         </message>
         <message id="kToolStLabelIdentity">
             <source>tożsamość</source>
             <extracomment>identity</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Identität</translation>
         </message>
         <message id="kToolStIdDiffers">
             <source>inny numer seryjny</source>
             <extracomment>another serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>andere Seriennummer</translation>
         </message>
         <message id="kToolStIdNoSerial">
             <source>brak zapisanego numeru seryjnego</source>
             <extracomment>no stored serial number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine gespeicherte Seriennummer</translation>
         </message>
         <message id="kToolStIdMalformed">
             <source>błędna odpowiedź</source>
             <extracomment>faulty answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlerhafte Antwort</translation>
         </message>
         <message id="kToolStIdMatches">
             <source>numer seryjny zgodny</source>
             <extracomment>serial number matches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Seriennummer stimmt überein</translation>
         </message>
         <message id="kToolStLabelState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zustand</translation>
         </message>
         <message id="kToolStStateNoLink">
             <source>brak komunikacji</source>
             <extracomment>no communication</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Kommunikation</translation>
         </message>
         <message id="kToolStStateNotRegistered">
             <source>niezarejestrowany</source>
             <extracomment>not registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht registriert</translation>
         </message>
         <message id="kToolStStateSynchronised">
             <source>zarejestrowany i zsynchronizowany</source>
             <extracomment>registered and synchronised</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registriert und synchronisiert</translation>
         </message>
         <message id="kToolStStateRegistered">
             <source>zarejestrowany</source>
             <extracomment>registered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>registriert</translation>
         </message>
         <message id="kToolStStateNotEvaluated">
             <source>nieoceniony</source>
             <extracomment>not evaluated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht bewertet</translation>
         </message>
         <message id="kToolStLabelChanges">
             <source>zmiany</source>
             <extracomment>changes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderungen</translation>
         </message>
         <message id="kToolStNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kToolStChgNotAnswered">
             <source>moduł nie odpowiedział</source>
             <extracomment>the module did not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Modul hat nicht geantwortet</translation>
         </message>
         <message id="kToolStChgNoOwnWrite">
             <source>brak zapisu z tego komputera</source>
             <extracomment>no write from this computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Schreiben von diesem Computer</translation>
         </message>
         <message id="kToolStChgOtherPc">
             <source>zapis z innego komputera</source>
             <extracomment>written from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>von einem anderen Computer geschrieben</translation>
         </message>
         <message id="kToolStChgPcOptions">
             <source>opcje zmienione w programie</source>
             <extracomment>options changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen im Programm geändert</translation>
         </message>
         <message id="kToolStChgPcSchedules">
             <source>harmonogramy zmienione w programie</source>
             <extracomment>schedules changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitpläne im Programm geändert</translation>
         </message>
         <message id="kToolStChgPcUsers">
             <source>użytkownicy zmienieni w programie</source>
             <extracomment>users changed in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer im Programm geändert</translation>
         </message>
         <message id="kToolStChgModule">
             <source>dane zmienione w module</source>
             <extracomment>data changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleOptions">
             <source>opcje zmienione w module</source>
             <extracomment>options changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Optionen im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleUsers">
             <source>użytkownicy zmienieni w module</source>
             <extracomment>users changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleCat2">
             <source>kategoria 2 zmieniona w module</source>
             <extracomment>category 2 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kategorie 2 im Modul geändert</translation>
         </message>
         <message id="kToolStChgModuleCat3">
             <source>kategoria 3 zmieniona w module</source>
             <extracomment>category 3 changed in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kategorie 3 im Modul geändert</translation>
         </message>
         <message id="kToolStLabelSummary">
             <source>niezgodności</source>
             <extracomment>mismatches</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Abweichungen</translation>
         </message>
         <message id="kToolStSumModule">
             <source>zmiany w module</source>
             <extracomment>changes in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderungen im Modul</translation>
         </message>
         <message id="kToolStSumOtherPc">
             <source>zmiany z innego komputera</source>
             <extracomment>changes from another computer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Änderungen von einem anderen Computer</translation>
         </message>
         <message id="kToolStSumCompare">
             <source>porównanie do rozstrzygnięcia</source>
             <extracomment>comparison to settle</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abzugleichender Vergleich</translation>
         </message>
         <message id="kToolStLabelAlarms">
             <source>stany i alarmy</source>
             <extracomment>states and alarms</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zustände und Alarme</translation>
         </message>
         <message id="kToolStLabelFirmware">
             <source>oprogramowanie</source>
             <extracomment>firmware</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Firmware</translation>
         </message>
         <message id="kToolStLabelNotice">
             <source>uwaga</source>
             <extracomment>note</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinweis</translation>
         </message>
         <message id="kToolStLabelModel">
             <source>model</source>
             <extracomment>model</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modell</translation>
         </message>
         <message id="kToolStLabelSupply">
             <source>zasilanie</source>
             <extracomment>power supply</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Stromversorgung</translation>
         </message>
         <message id="kToolStLabelClock">
             <source>zegar</source>
             <extracomment>clock</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Uhr</translation>
         </message>
         <message id="kToolStNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht gelesen</translation>
         </message>
         <message id="kToolSetTimeNone">
             <source>żaden zarejestrowany moduł nie odpowiada</source>
             <extracomment>no registered module answers</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein registriertes Modul antwortet</translation>
         </message>
         <message id="kToolSetTimeNoneAt">
             <source>zarejestrowany moduł %d nie odpowiada</source>
             <extracomment>the registered module %d does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das registrierte Modul %d antwortet nicht</translation>
         </message>
         <message id="kToolSetTimeSet">
             <source>moduł %d: zegar ustawiony na %s</source>
             <extracomment>module %d: clock set to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Uhr auf %s gestellt</translation>
         </message>
         <message id="kToolSetTimeNotSet">
             <source>moduł %d: zegara nie ustawiono</source>
             <extracomment>module %d: clock not set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Uhr nicht gestellt</translation>
         </message>
         <message id="kToolDoorWhat">
             <source>podaj --module A oraz --unblock albo --end</source>
             <extracomment>give --module A and --unblock or --end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie --module A und --unblock oder --end an</translation>
         </message>
         <message id="kToolDoorNoModule">
             <source>modułu %d nie ma na liście modułów</source>
             <extracomment>module %d is not in the module list</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d ist nicht in der Modulliste</translation>
         </message>
         <message id="kToolDoorOnDone">
             <source>moduł %d: włączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs eingeschaltet.</translation>
         </message>
         <message id="kToolDoorOnFailed">
             <source>moduł %d: nie udało się włączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking on.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs konnte nicht eingeschaltet werden.</translation>
         </message>
         <message id="kToolDoorOffDone">
             <source>moduł %d: wyłączono odblokowanie przejścia.</source>
             <extracomment>module %d: passage unblocking switched off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs ausgeschaltet.</translation>
         </message>
         <message id="kToolDoorOffFailed">
             <source>moduł %d: nie udało się wyłączyć odblokowania przejścia.</source>
             <extracomment>module %d: could not switch the passage unblocking off.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: Entsperrung des Durchgangs konnte nicht ausgeschaltet werden.</translation>
         </message>
         <message id="kToolDoorNowUnblocked">
             <source>Przejście jest odblokowane.</source>
             <extracomment>The passage is unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Durchgang ist entsperrt.</translation>
         </message>
         <message id="kToolDoorNowNotUnblocked">
             <source>Przejście nie jest odblokowane.</source>
             <extracomment>The passage is not unblocked.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Der Durchgang ist nicht entsperrt.</translation>
         </message>
         <message id="kToolUnknownSubcommand">
             <source>nieznane podpolecenie „%s”</source>
             <extracomment>unknown subcommand &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannter Unterbefehl &quot;%s&quot;</translation>
         </message>
         <message id="kToolIdTyped">
             <source>Wpisz prawidłowy identyfikator systemu! (--id: od 4 do 10 cyfr szesnastkowych, zapisywanych tak, jak wpisano, wielkimi literami)</source>
             <extracomment>Enter a valid system identifier! (--id: 4 to 10 hexadecimal digits, stored as typed, in capitals)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Geben Sie eine gültige Systemkennung ein! (--id: 4 bis 10 Hexadezimalziffern, so gespeichert wie eingegeben, in Großbuchstaben)</translation>
         </message>
         <message id="kToolNameLength">
             <source>nazwa systemu musi mieć od 1 do 64 znaków (--name).</source>
             <extracomment>the system name must have 1 to 64 characters (--name).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Systemname muss 1 bis 64 Zeichen haben (--name).</translation>
         </message>
         <message id="kToolDescriptionLength">
             <source>opis może mieć najwyżej 128 znaków.</source>
             <extracomment>the description may have at most 128 characters.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Beschreibung darf höchstens 128 Zeichen haben.</translation>
         </message>
         <message id="kToolPortNameLength">
             <source>nazwa portu musi mieć od 1 do 5 znaków (na przykład COM3).</source>
             <extracomment>the port name must have 1 to 5 characters (for example COM3).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Portname muss 1 bis 5 Zeichen haben (zum Beispiel COM3).</translation>
         </message>
         <message id="kToolNotInCodePage">
             <source>„%s” ma znaki, których plik konfiguracji nie może przechować (strona kodowa 1250).</source>
             <extracomment>&quot;%s&quot; has characters the configuration file cannot hold (code page 1250).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; enthält Zeichen, die die Konfigurationsdatei nicht aufnehmen kann (Codepage 1250).</translation>
         </message>
         <message id="kToolIdAsBytes">
             <source>(bajty %s)</source>
             <extracomment>(bytes %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Bytes %s)</translation>
         </message>
         <message id="kToolIdNoLink">
             <source>uwaga: identyfikator systemu %s nie zaczyna się od czterech liter ani cyfr, więc VortaLight nie otworzy połączenia z tą konfiguracją; popraw go poleceniem „vorta config set %s --id ID”.</source>
             <extracomment>note: the system identifier %s does not start with four letters or digits, so VortaLight will not open a connection with this configuration; correct it with &quot;vorta config set %s --id ID&quot;.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinweis: Die Systemkennung %s beginnt nicht mit vier Buchstaben oder Ziffern, daher öffnet VortaLight mit dieser Konfiguration keine Verbindung; korrigieren Sie sie mit &quot;vorta config set %s --id ID&quot;.</translation>
         </message>
         <message id="kToolModulesDistinct">
             <source>--modules przyjmuje różne adresy 1..255 rozdzielone przecinkami.</source>
             <extracomment>--modules takes different addresses 1..255 separated by commas.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--modules nimmt verschiedene Adressen 1..255, durch Kommas getrennt.</translation>
         </message>
         <message id="kToolFileExists">
             <source>%s już istnieje; wybierz inną nazwę.</source>
             <extracomment>%s already exists; choose another name.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s existiert bereits; wählen Sie einen anderen Namen.</translation>
         </message>
         <message id="kToolModulesCount">
             <source>%d moduł|%d moduły|%d modułów</source>
             <extracomment>%d module|%d modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Modul|%d Module</translation>
         </message>
         <message id="kToolUsersCount">
             <source>%d użytkownik|%d użytkowników|%d użytkowników</source>
             <extracomment>%d user|%d users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Benutzer|%d Benutzer</translation>
         </message>
         <message id="kToolNothingToSet">
             <source>nie ma nic do zmiany (podaj --id, --name, --description, --port, --alarm-sound, --popup-alarms albo --sound-alarms).</source>
             <extracomment>nothing to change (give --id, --name, --description, --port, --alarm-sound, --popup-alarms or --sound-alarms).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nichts zu ändern (geben Sie --id, --name, --description, --port, --alarm-sound, --popup-alarms oder --sound-alarms an).</translation>
         </message>
         <message id="kToolAlarmSoundPath">
             <source>plik dźwięku alarmu musi być ścieżką o najwyżej 255 znakach strony kodowej 1250 (--alarm-sound).</source>
             <extracomment>the alarm sound file must be a path of at most 255 characters of code page 1250 (--alarm-sound).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Alarmtondatei muss ein Pfad mit höchstens 255 Zeichen der Codepage 1250 sein (--alarm-sound).</translation>
         </message>
         <message id="kToolConfigChanged">
             <source>zmieniono (identyfikator systemu %s)</source>
             <extracomment>changed (system identifier %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geändert (Systemkennung %s)</translation>
         </message>
         <message id="kToolOutputIsInput">
             <source>plik wyjściowy %s jest plikiem wejściowym polecenia.</source>
             <extracomment>the output file %s is the command's input file.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ausgabedatei %s ist die Eingabedatei des Befehls.</translation>
         </message>
         <message id="kToolCannotWrite">
             <source>nie można zapisać %s.</source>
             <extracomment>cannot write %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geschrieben werden.</translation>
         </message>
         <message id="kToolCannotOpen">
             <source>nie można otworzyć %s.</source>
             <extracomment>cannot open %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geöffnet werden.</translation>
         </message>
         <message id="kToolCannotRead">
             <source>nie można odczytać %s.</source>
             <extracomment>cannot read %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gelesen werden.</translation>
         </message>
         <message id="kToolNotJson">
             <source>%s nie jest poprawnym plikiem JSON (%s).</source>
             <extracomment>%s is no valid JSON file (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine gültige JSON-Datei (%s).</translation>
         </message>
         <message id="kToolNotConfiguration">
             <source>%s nie jest poprawną konfiguracją (%s).</source>
             <extracomment>%s is no valid configuration (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s ist keine gültige Konfiguration (%s).</translation>
         </message>
         <message id="kToolInfoVersion">
             <source>wersja</source>
             <extracomment>version</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Version</translation>
         </message>
         <message id="kToolInfoName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kToolInfoDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kToolInfoSystemId">
             <source>identyfikator systemu</source>
             <extracomment>system identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Systemkennung</translation>
         </message>
         <message id="kToolInfoPort">
             <source>port</source>
             <extracomment>port</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Port</translation>
         </message>
         <message id="kToolInfoModules">
             <source>moduły</source>
             <extracomment>modules</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Module</translation>
         </message>
         <message id="kToolInfoUsers">
             <source>użytkownicy</source>
             <extracomment>users</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kToolInfoUsersValue">
             <source>%d (przypisań obecnych w modułach: %d)</source>
             <extracomment>%d (assignments present in modules: %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (Zuordnungen in Modulen: %d)</translation>
         </message>
         <message id="kToolInfoGroups">
             <source>grupy</source>
             <extracomment>groups</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppen</translation>
         </message>
         <message id="kToolInfoExceptions">
             <source>wyjątki</source>
             <extracomment>exceptions</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen</translation>
         </message>
         <message id="kToolInfoExtra">
             <source>nadmiarowe bajty</source>
             <extracomment>surplus bytes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>überzählige Bytes</translation>
         </message>
         <message id="kToolInfoExtraValue">
             <source>%d po ostatnim bloku (nieodczytany)|%d po ostatnim bloku (nieodczytane)|%d po ostatnim bloku (nieodczytanych)</source>
             <extracomment>%d after the last block (not read)|%d after the last block (not read)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d nach dem letzten Block (nicht gelesen)|%d nach dem letzten Block (nicht gelesen)</translation>
         </message>
         <message id="kToolCaseUser">
             <source>użytkownik %d</source>
             <extracomment>user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d</translation>
         </message>
         <message id="kToolCaseNewUser">
             <source>użytkownik %d (nowy)</source>
             <extracomment>user %d (new)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer %d (neu)</translation>
         </message>
         <message id="kToolCaseSlot">
             <source>w slocie %d</source>
             <extracomment>in slot %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>in Platz %d</translation>
         </message>
         <message id="kToolCaseUnknown">
             <source>nieznany programowi</source>
             <extracomment>unknown to the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dem Programm unbekannt</translation>
         </message>
         <message id="kToolCaseDiffers">
             <source>różni się</source>
             <extracomment>differs</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>weicht ab</translation>
         </message>
         <message id="kToolCaseMissing">
             <source>brak w module</source>
             <extracomment>missing in the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlt im Modul</translation>
         </message>
         <message id="kToolCaseDuplicate">
             <source>powtórzony</source>
             <extracomment>repeated</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>wiederholt</translation>
         </message>
         <message id="kToolFieldCard">
             <source>karta</source>
             <extracomment>card</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte</translation>
         </message>
         <message id="kToolFieldCode">
             <source>kod</source>
             <extracomment>code</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code</translation>
         </message>
         <message id="kToolFieldName">
             <source>nazwa</source>
             <extracomment>name</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Name</translation>
         </message>
         <message id="kToolFieldIdentifier">
             <source>identyfikator</source>
             <extracomment>identifier</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung</translation>
         </message>
         <message id="kToolFieldSchedule">
             <source>harmonogram</source>
             <extracomment>schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan</translation>
         </message>
         <message id="kToolFieldRights">
             <source>uprawnienia</source>
             <extracomment>rights</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Rechte</translation>
         </message>
         <message id="kToolFieldPresence">
             <source>obecność</source>
             <extracomment>presence</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Anwesenheit</translation>
         </message>
         <message id="kToolDecisionTaken">
             <source>przyjęty do programu</source>
             <extracomment>taken into the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ins Programm übernommen</translation>
         </message>
         <message id="kToolDecisionIdGiven">
             <source>nadano identyfikator</source>
             <extracomment>identifier given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung vergeben</translation>
         </message>
         <message id="kToolDecisionPut">
             <source>zapisany do modułu</source>
             <extracomment>written to the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>in das Modul geschrieben</translation>
         </message>
         <message id="kToolDecisionSettled">
             <source>rozstrzygnięty</source>
             <extracomment>settled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgeglichen</translation>
         </message>
         <message id="kToolDecisionFailed">
             <source>nie powiódł się</source>
             <extracomment>failed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fehlgeschlagen</translation>
         </message>
         <message id="kToolDecisionLeft">
             <source>pozostawiony operatorowi</source>
             <extracomment>left to the operator</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>dem Bediener überlassen</translation>
         </message>
         <message id="kToolDecisionProgramKept">
             <source>zapisano dane programu</source>
             <extracomment>the program's data written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Daten des Programms geschrieben</translation>
         </message>
         <message id="kToolDecisionModuleCode">
             <source>przyjęto kod z modułu</source>
             <extracomment>code taken from the module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code aus dem Modul übernommen</translation>
         </message>
         <message id="kToolAcceptWords">
             <source>--accept przyjmuje presence, card i code rozdzielone przecinkami</source>
             <extracomment>--accept takes presence, card and code separated by commas</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--accept nimmt presence, card und code, durch Kommas getrennt</translation>
         </message>
         <message id="kToolKeepWords">
             <source>--keep przyjmuje program albo module</source>
             <extracomment>--keep takes program or module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--keep nimmt program oder module</translation>
         </message>
         <message id="kToolKindWords">
             <source>--kind przyjmuje options, schedules, users albo all</source>
             <extracomment>--kind takes options, schedules, users or all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--kind nimmt options, schedules, users oder all</translation>
         </message>
         <message id="kToolPortClosedWhilePolling">
             <source>port szeregowy %s zamknął się podczas odpytywania modułów</source>
             <extracomment>the serial port %s closed while the modules were polled</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der serielle Port %s wurde während der Abfrage der Module geschlossen</translation>
         </message>
         <message id="kToolModuleResult">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: %s</translation>
         </message>
         <message id="kToolModuleLine">
             <source>moduł %d: %s</source>
             <extracomment>module %d: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: %s</translation>
         </message>
         <message id="kToolModuleLeftLine">
             <source>moduł %d, pozostaje: %s</source>
             <extracomment>module %d, remains: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d, bleibt: %s</translation>
         </message>
         <message id="kToolTakenLine">
             <source>moduł %d, przyjęto do pliku: %s</source>
             <extracomment>module %d, taken into the file: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d, in die Datei übernommen: %s</translation>
         </message>
         <message id="kToolDiffersLine">
             <source>moduł %d, różni się: %s</source>
             <extracomment>module %d, differs: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d, weicht ab: %s</translation>
         </message>
         <message id="kToolBothSides">
             <source>(program: %s | moduł: %s)</source>
             <extracomment>(program: %s | module: %s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(Programm: %s | Modul: %s)</translation>
         </message>
         <message id="kToolConfigOrDb">
             <source>podaj albo --config F.kkd, albo --db F.s3db.</source>
             <extracomment>give either --config F.kkd or --db F.s3db.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie entweder --config F.kkd oder --db F.s3db an.</translation>
         </message>
         <message id="kToolNoEventDb">
             <source>nie ma bazy zdarzeń %s.</source>
             <extracomment>there is no event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es gibt keine Ereignisdatenbank %s.</translation>
         </message>
         <message id="kToolEventDbNotOpened">
             <source>nie można otworzyć bazy zdarzeń %s.</source>
             <extracomment>cannot open the event database %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s kann nicht geöffnet werden.</translation>
         </message>
         <message id="kToolNoSavedFilter">
             <source>nie ma zapisanego filtra „%s” w %s.</source>
             <extracomment>there is no saved filter &quot;%s&quot; in %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>es gibt keinen gespeicherten Filter &quot;%s&quot; in %s.</translation>
         </message>
         <message id="kToolFilterSelectsNothing">
             <source>filtr „%s” nie wybiera żadnego rodzaju zdarzeń.</source>
             <extracomment>the filter &quot;%s&quot; selects no event kind.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Filter &quot;%s&quot; wählt keine Ereignisart aus.</translation>
         </message>
         <message id="kToolEventsNotRead">
             <source>nie można odczytać zdarzeń z %s.</source>
             <extracomment>cannot read the events from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisse aus %s können nicht gelesen werden.</translation>
         </message>
         <message id="kToolAfterRange">
             <source>--after przyjmuje numer wiersza (auto_inc) od 0 w górę</source>
             <extracomment>--after takes a row number (auto_inc) from 0 up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--after nimmt eine Zeilennummer (auto_inc) ab 0</translation>
         </message>
         <message id="kToolWritingFailed">
             <source>zapis %s nie powiódł się.</source>
             <extracomment>writing %s failed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Schreiben von %s fehlgeschlagen.</translation>
         </message>
         <message id="kToolEventsWritten">
             <source>Zapisano %d zdarzenie do %s|Zapisano %d zdarzenia do %s|Zapisano %d zdarzeń do %s</source>
             <extracomment>%d event written to %s|%d events written to %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis in %s geschrieben|%d Ereignisse in %s geschrieben</translation>
         </message>
         <message id="kToolFiltersNotRead">
             <source>nie można odczytać zapisanych filtrów z %s.</source>
             <extracomment>cannot read the saved filters from %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die gespeicherten Filter aus %s können nicht gelesen werden.</translation>
         </message>
         <message id="kToolFilterAllKinds">
             <source>wszystkie rodzaje zdarzeń</source>
             <extracomment>all event kinds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alle Ereignisarten</translation>
         </message>
         <message id="kToolFilterNoKind">
             <source>żaden rodzaj zdarzeń</source>
             <extracomment>no event kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Ereignisart</translation>
         </message>
         <message id="kToolFilterAllBut">
             <source>wszystkie rodzaje zdarzeń oprócz: %s</source>
             <extracomment>all event kinds except: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alle Ereignisarten außer: %s</translation>
         </message>
         <message id="kToolFilterAllModules">
             <source>wszystkie</source>
             <extracomment>all</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>alle</translation>
         </message>
         <message id="kToolFilterLine">
             <source>zdarzenia: %s; moduły: %s; użytkownicy: %s</source>
             <extracomment>events: %s; modules: %s; users: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ereignisse: %s; Module: %s; Benutzer: %s</translation>
         </message>
         <message id="kToolDecodeNotUnderstood">
             <source>nie rozumiem „%s” (rekord to 16 cyfr szesnastkowych; --now RRRR-MM-DD)</source>
             <extracomment>cannot understand &quot;%s&quot; (a record is 16 hexadecimal digits; --now YYYY-MM-DD)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>&quot;%s&quot; ist unverständlich (ein Datensatz hat 16 Hexadezimalziffern; --now JJJJ-MM-TT)</translation>
         </message>
         <message id="kToolDecodeRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Datensatz</translation>
         </message>
         <message id="kToolDecodeFields">
             <source>rodzaj %d (po złożeniu %d), kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d), year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Art %d (zusammengesetzt %d), Jahrescode %d, Monat %d, Tag %d, %s, Benutzer %d, Detail %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeFieldsUser">
             <source>rodzaj %d (po złożeniu %d) z użytkownikiem, kod roku %d, miesiąc %d, dzień %d, %s, użytkownik %d, szczegół %d (0x%s)</source>
             <extracomment>kind %d (combined %d) with a user, year code %d, month %d, day %d, %s, user %d, detail %d (0x%s)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Art %d (zusammengesetzt %d) mit Benutzer, Jahrescode %d, Monat %d, Tag %d, %s, Benutzer %d, Detail %d (0x%s)</translation>
         </message>
         <message id="kToolDecodeTime">
             <source>czas</source>
             <extracomment>time</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit</translation>
         </message>
         <message id="kToolDecodeOldYear">
             <source>(dawne kodowanie roku)</source>
             <extracomment>(old year coding)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(alte Jahreskodierung)</translation>
         </message>
         <message id="kToolDecodeInvalidDate">
             <source>błędna data (zapisywana jako 0)</source>
             <extracomment>invalid date (stored as 0)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültiges Datum (als 0 gespeichert)</translation>
         </message>
         <message id="kToolDecodeOrderKey">
             <source>klucz kolejności</source>
             <extracomment>order key</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ordnungsschlüssel</translation>
         </message>
         <message id="kToolDecodeOrderKeyValue">
             <source>%d (następny klucz modułu, gdy jest większy od jego ostatniego)</source>
             <extracomment>%d (the module's next key when greater than its last one)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d (der nächste Schlüssel des Moduls, wenn größer als sein letzter)</translation>
         </message>
         <message id="kToolDecodeUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kToolDecodeDescription">
             <source>opis</source>
             <extracomment>description</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Beschreibung</translation>
         </message>
         <message id="kToolDecodeDetails">
             <source>szczegóły</source>
             <extracomment>details</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Details</translation>
         </message>
         <message id="kToolDecodeNotStored">
             <source>nie zapisywany</source>
             <extracomment>not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht gespeichert</translation>
         </message>
         <message id="kToolDecodeDropped">
             <source>program pomija rekordy tego rodzaju</source>
             <extracomment>the program drops records of this kind</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Programm verwirft Datensätze dieser Art</translation>
         </message>
         <message id="kToolSecondsAbove0">
             <source>--seconds przyjmuje liczbę sekund większą od 0</source>
             <extracomment>--seconds takes a number of seconds above 0</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds nimmt eine Sekundenzahl größer als 0</translation>
         </message>
         <message id="kToolToRead">
             <source>%d zdarzenie do odczytu|%d zdarzenia do odczytu|%d zdarzeń do odczytu</source>
             <extracomment>%d event to read|%d events to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis zu lesen|%d Ereignisse zu lesen</translation>
         </message>
         <message id="kToolStored">
             <source>zapisano %d zdarzenie|zapisano %d zdarzenia|zapisano %d zdarzeń</source>
             <extracomment>%d event stored|%d events stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis gespeichert|%d Ereignisse gespeichert</translation>
         </message>
         <message id="kToolOverwritten">
             <source>%d nieodczytane zdarzenie nadpisane w pamięci modułu|%d nieodczytane zdarzenia nadpisane w pamięci modułu|%d nieodczytanych zdarzeń nadpisanych w pamięci modułu</source>
             <extracomment>%d unread event overwritten in the module memory|%d unread events overwritten in the module memory</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d ungelesenes Ereignis im Modulspeicher überschrieben|%d ungelesene Ereignisse im Modulspeicher überschrieben</translation>
         </message>
         <message id="kToolEventStoreFailed">
             <source>baza zdarzeń %s nie może zapisać odczytanych zdarzeń: %s; zdarzenia nie zapisane pozostają w modułach do następnego pobrania.</source>
             <extracomment>the event database %s cannot store the events read: %s; the events not stored stay in the modules until the next download.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s kann die gelesenen Ereignisse nicht speichern: %s; nicht gespeicherte Ereignisse bleiben bis zum nächsten Abruf in den Modulen.</translation>
         </message>
         <message id="kToolCentralOnly">
             <source>--central czyta tylko magazyn centralny: bez --config, --db i --filter</source>
             <extracomment>--central reads only the central store: without --config, --db and --filter</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--central liest nur den zentralen Speicher: ohne --config, --db und --filter</translation>
         </message>
         <message id="kToolSiteNeedsCentral">
             <source>--site należy do --central</source>
             <extracomment>--site belongs to --central</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--site gehört zu --central</translation>
         </message>
         <message id="kToolColSite">
             <source>Obiekt</source>
             <extracomment>Site</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Objekt</translation>
         </message>
         <message id="kToolSumAlarms">
             <source>wypisuje zgłoszone alarmy i stany modułów albo śledzi ich zmiany do Ctrl+C</source>
             <extracomment>prints the reported alarms and states of the modules or follows their changes until Ctrl+C</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gibt die gemeldeten Alarme und Zustände der Module aus oder verfolgt ihre Änderungen bis Strg+C</translation>
         </message>
         <message id="kToolSumCentral">
             <source>init: tworzy schemat i role centralnego magazynu zdarzeń (jako rola właściciela; ponowne wywołanie niczego nie zmienia)</source>
             <extracomment>init: creates the schema and roles of the central event store (as the owner role; a repeated call changes nothing)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>init: legt Schema und Rollen des zentralen Ereignisspeichers an (als Eigentümerrolle; ein wiederholter Aufruf ändert nichts)</translation>
         </message>
         <message id="kToolReadToEnd">
             <source>odczytano do końca</source>
             <extracomment>read to the end</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>bis zum Ende gelesen</translation>
         </message>
         <message id="kToolNotReadToEnd">
             <source>nie odczytano do końca (%s), zostało %d zdarzenie do odczytu|nie odczytano do końca (%s), zostały %d zdarzenia do odczytu|nie odczytano do końca (%s), zostało %d zdarzeń do odczytu</source>
             <extracomment>not read to the end (%s), %d event left to read|not read to the end (%s), %d events left to read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht bis zum Ende gelesen (%s), %d Ereignis noch zu lesen|nicht bis zum Ende gelesen (%s), %d Ereignisse noch zu lesen</translation>
         </message>
         <message id="kToolDlNoAnswer">
             <source>moduł nie odpowiada</source>
             <extracomment>the module does not answer</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Modul antwortet nicht</translation>
         </message>
         <message id="kToolDlFirmwareTooOld">
             <source>za stare oprogramowanie modułu</source>
             <extracomment>module firmware too old</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modulfirmware zu alt</translation>
         </message>
         <message id="kToolDlNotRegistered">
             <source>moduł nie jest zarejestrowany w tym systemie</source>
             <extracomment>the module is not registered in this system</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>das Modul ist in diesem System nicht registriert</translation>
         </message>
         <message id="kToolDlNotStored">
             <source>odczytanych zdarzeń nie zapisano</source>
             <extracomment>the events read were not stored</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die gelesenen Ereignisse wurden nicht gespeichert</translation>
         </message>
         <message id="kToolDlInterrupted">
             <source>przerwano</source>
             <extracomment>interrupted</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgebrochen</translation>
         </message>
         <message id="kToolDlTimeLimit">
             <source>minął czas</source>
             <extracomment>time is up</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeit abgelaufen</translation>
         </message>
         <message id="kToolDlPortClosed">
             <source>port się zamknął</source>
             <extracomment>the port closed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Port wurde geschlossen</translation>
         </message>
         <message id="kToolDlNotRead">
             <source>nie odczytano</source>
             <extracomment>not read</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht gelesen</translation>
         </message>
         <message id="kToolIdRange">
             <source>--id przyjmuje identyfikator użytkownika 1..65534</source>
             <extracomment>--id takes a user identifier 1..65534</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--id nimmt eine Benutzerkennung 1..65534</translation>
         </message>
         <message id="kToolEncodingWords">
             <source>--encoding przyjmuje utf-8 albo cp1250</source>
             <extracomment>--encoding takes utf-8 or cp1250</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--encoding nimmt utf-8 oder cp1250</translation>
         </message>
         <message id="kToolRemoveNeedsId">
             <source>remove wymaga --id N</source>
             <extracomment>remove needs --id N</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>remove braucht --id N</translation>
         </message>
         <message id="kToolImportNeedsCsv">
             <source>import wymaga pliku CSV</source>
             <extracomment>import needs a CSV file</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>import braucht eine CSV-Datei</translation>
         </message>
         <message id="kToolUserLedger">
             <source>nr ewidencyjny %s</source>
             <extracomment>ledger no. %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Personalnr. %s</translation>
         </message>
         <message id="kToolUserCard">
             <source>karta %s</source>
             <extracomment>card %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Karte %s</translation>
         </message>
         <message id="kToolUserCode">
             <source>kod: %s</source>
             <extracomment>code: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Code: %s</translation>
         </message>
         <message id="kToolUserGroup">
             <source>grupa %d</source>
             <extracomment>group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe %d</translation>
         </message>
         <message id="kToolUserModuleGivenId">
             <source>identyfikator nadany w module %d</source>
             <extracomment>identifier given in module %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Kennung in Modul %d vergeben</translation>
         </message>
         <message id="kToolUserDeleted">
             <source>(usunięty, zostanie wycofany z modułów przy zapisie)</source>
             <extracomment>(deleted, will be withdrawn from the modules at the next write)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(gelöscht, wird beim nächsten Schreiben aus den Modulen zurückgezogen)</translation>
         </message>
         <message id="kToolUserModuleLine">
             <source>moduł %d: %s, stan %s, slot %d, harmonogram %s, uprawnienia %s, limit %s</source>
             <extracomment>module %d: %s, state %s, slot %d, schedule %s, rights %s, limit %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d: %s, Status %s, Platz %d, Zeitplan %s, Rechte %s, Limit %s</translation>
         </message>
         <message id="kToolUserPresent">
             <source>obecny</source>
             <extracomment>present</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>anwesend</translation>
         </message>
         <message id="kToolUserAbsent">
             <source>nieobecny</source>
             <extracomment>absent</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abwesend</translation>
         </message>
         <message id="kToolUserMustChangeCode">
             <source>(musi zmienić kod)</source>
             <extracomment>(must change the code)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(muss den Code ändern)</translation>
         </message>
         <message id="kToolCodeShown">
             <source>ustawiony w programie</source>
             <extracomment>set in the program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>im Programm eingestellt</translation>
         </message>
         <message id="kToolCodeCollision">
             <source>taki sam jak u innego użytkownika</source>
             <extracomment>the same as another user's</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>gleich dem eines anderen Benutzers</translation>
         </message>
         <message id="kToolCodeFromModule">
             <source>nadany w module (program go nie zna)</source>
             <extracomment>given in the module (the program does not know it)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>im Modul vergeben (dem Programm unbekannt)</translation>
         </message>
         <message id="kToolCodeOther">
             <source>stan %d</source>
             <extracomment>state %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status %d</translation>
         </message>
         <message id="kToolScheduleAlways">
             <source>dostęp</source>
             <extracomment>access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zutritt</translation>
         </message>
         <message id="kToolScheduleNever">
             <source>brak dostępu</source>
             <extracomment>no access</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Zutritt</translation>
         </message>
         <message id="kToolScheduleWeekly">
             <source>tygodniowy %d</source>
             <extracomment>weekly %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d</translation>
         </message>
         <message id="kToolSchDailyHeader">
             <source>harmonogramy dzienne (%s):</source>
             <extracomment>daily schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagespläne (%s):</translation>
         </message>
         <message id="kToolSchWeeklyHeader">
             <source>harmonogramy tygodniowe (%s):</source>
             <extracomment>weekly schedules (%s):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenpläne (%s):</translation>
         </message>
         <message id="kToolSchExceptionsHeader">
             <source>wyjątki (w kolejności priorytetu):</source>
             <extracomment>exceptions (in order of priority):</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahmen (nach Priorität):</translation>
         </message>
         <message id="kToolSchEveryYear">
             <source>(co roku)</source>
             <extracomment>(every year)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(jedes Jahr)</translation>
         </message>
         <message id="kToolSchNoChange">
             <source>bez zmian</source>
             <extracomment>no change</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Änderung</translation>
         </message>
         <message id="kToolSchExcDailyHeader">
             <source>wyjątkowe harmonogramy dzienne:</source>
             <extracomment>exceptional daily schedules:</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagespläne:</translation>
         </message>
         <message id="kToolSchGiveYes">
             <source>(podaj --yes, aby usunąć)</source>
             <extracomment>(give --yes to remove)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>(zum Entfernen --yes angeben)</translation>
         </message>
         <message id="kToolSchWrongArgs">
             <source>złe argumenty operacji %s</source>
             <extracomment>wrong arguments of the operation %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>falsche Argumente der Operation %s</translation>
         </message>
         <message id="kToolSchUnknownOp">
             <source>nieznana operacja „%s”</source>
             <extracomment>unknown operation &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte Operation &quot;%s&quot;</translation>
         </message>
         <message id="kToolSchNoOp">
             <source>nie podano operacji</source>
             <extracomment>no operation given</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Operation angegeben</translation>
         </message>
         <message id="kToolSchDailyAdded">
             <source>dodano harmonogram dzienny %d</source>
             <extracomment>daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d hinzugefügt</translation>
         </message>
         <message id="kToolSchDailyRemoved">
             <source>usunięto harmonogram dzienny %d</source>
             <extracomment>daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d entfernt</translation>
         </message>
         <message id="kToolSchDailyRenamed">
             <source>zmieniono nazwę harmonogramu dziennego %d</source>
             <extracomment>daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tagesplan %d umbenannt</translation>
         </message>
         <message id="kToolSchFrameAdded">
             <source>dodano ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Tagesplans %d hinzugefügt</translation>
         </message>
         <message id="kToolSchFrameSet">
             <source>ustawiono ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Tagesplans %d eingestellt</translation>
         </message>
         <message id="kToolSchFrameRemoved">
             <source>usunięto ramkę %d harmonogramu dziennego %d</source>
             <extracomment>frame %d of daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Tagesplans %d entfernt</translation>
         </message>
         <message id="kToolSchWeeklyAdded">
             <source>dodano harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d hinzugefügt</translation>
         </message>
         <message id="kToolSchWeeklyRemoved">
             <source>usunięto harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d entfernt</translation>
         </message>
         <message id="kToolSchWeeklyRenamed">
             <source>zmieniono nazwę harmonogramu tygodniowego %d</source>
             <extracomment>weekly schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d umbenannt</translation>
         </message>
         <message id="kToolSchWeeklySet">
             <source>ustawiono harmonogram tygodniowy %d</source>
             <extracomment>weekly schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan %d eingestellt</translation>
         </message>
         <message id="kToolSchExceptionAdded">
             <source>dodano wyjątek %d</source>
             <extracomment>exception %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d hinzugefügt</translation>
         </message>
         <message id="kToolSchExceptionChanged">
             <source>zmieniono wyjątek %d</source>
             <extracomment>exception %d changed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d geändert</translation>
         </message>
         <message id="kToolSchExceptionRemoved">
             <source>usunięto wyjątek %d</source>
             <extracomment>exception %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d entfernt</translation>
         </message>
         <message id="kToolSchExceptionMoved">
             <source>przeniesiono wyjątek %d na pozycję %d</source>
             <extracomment>exception %d moved to position %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme %d an Position %d verschoben</translation>
         </message>
         <message id="kToolSchExceptionValueSet">
             <source>ustawiono wartość harmonogramu tygodniowego %d w wyjątku %d</source>
             <extracomment>value of weekly schedule %d set in exception %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wert des Wochenplans %d in Ausnahme %d eingestellt</translation>
         </message>
         <message id="kToolSchExcDailyAdded">
             <source>dodano wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d hinzugefügt</translation>
         </message>
         <message id="kToolSchExcDailyRemoved">
             <source>usunięto wyjątkowy harmonogram dzienny %d</source>
             <extracomment>exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d entfernt</translation>
         </message>
         <message id="kToolSchExcDailyRenamed">
             <source>zmieniono nazwę wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>exceptional daily schedule %d renamed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme-Tagesplan %d umbenannt</translation>
         </message>
         <message id="kToolSchExcFrameAdded">
             <source>dodano ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d added</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Ausnahme-Tagesplans %d hinzugefügt</translation>
         </message>
         <message id="kToolSchExcFrameSet">
             <source>ustawiono ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d set</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Ausnahme-Tagesplans %d eingestellt</translation>
         </message>
         <message id="kToolSchExcFrameRemoved">
             <source>usunięto ramkę %d wyjątkowego harmonogramu dziennego %d</source>
             <extracomment>frame %d of exceptional daily schedule %d removed</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster %d des Ausnahme-Tagesplans %d entfernt</translation>
         </message>
         <message id="kToolSchUserAssigned">
             <source>przypisano harmonogram użytkownikowi %d</source>
             <extracomment>schedule assigned to user %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan dem Benutzer %d zugewiesen</translation>
         </message>
         <message id="kToolSchGroupAssigned">
             <source>przypisano harmonogram grupie %d</source>
             <extracomment>schedule assigned to group %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitplan der Gruppe %d zugewiesen</translation>
         </message>
         <message id="kToolExpNobody">
             <source>nikt nie przejdzie</source>
             <extracomment>nobody passes</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>niemand kommt durch</translation>
         </message>
         <message id="kToolExpVerdict">
             <source>werdykt</source>
             <extracomment>verdict</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ergebnis</translation>
         </message>
         <message id="kToolRuleModule">
             <source>moduł</source>
             <extracomment>module</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul</translation>
         </message>
         <message id="kToolRuleUser">
             <source>użytkownik</source>
             <extracomment>user</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Benutzer</translation>
         </message>
         <message id="kToolRuleDoor">
             <source>przejście</source>
             <extracomment>passage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Durchgang</translation>
         </message>
         <message id="kToolRuleRecord">
             <source>rekord</source>
             <extracomment>record</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Eintrag</translation>
         </message>
         <message id="kToolRuleState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Status</translation>
         </message>
         <message id="kToolRuleGroup">
             <source>grupa</source>
             <extracomment>group</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Gruppe</translation>
         </message>
         <message id="kToolRuleLimit">
             <source>limit</source>
             <extracomment>limit</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Limit</translation>
         </message>
         <message id="kToolRuleWeekly">
             <source>harmonogram tygodniowy</source>
             <extracomment>weekly schedule</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Wochenplan</translation>
         </message>
         <message id="kToolRuleException">
             <source>wyjątek</source>
             <extracomment>exception</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Ausnahme</translation>
         </message>
         <message id="kToolRuleDay">
             <source>dzień</source>
             <extracomment>day</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Tag</translation>
         </message>
         <message id="kToolRuleFrame">
             <source>ramka</source>
             <extracomment>frame</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeitfenster</translation>
         </message>
         <message id="kToolReportOneFormat">
             <source>podaj jedną z opcji --pdf, --csv, --slk i --xlsx.</source>
             <extracomment>give one of the options --pdf, --csv, --slk and --xlsx.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie eine der Optionen --pdf, --csv, --slk und --xlsx an.</translation>
         </message>
         <message id="kToolReportCannotWrite">
             <source>nie można zapisać %s (%s).</source>
             <extracomment>cannot write %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geschrieben werden (%s).</translation>
         </message>
         <message id="kToolReportNothing">
             <source>brak zdarzeń do raportu: nie zapisano pliku</source>
             <extracomment>no events for the report: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Ereignisse für den Bericht: keine Datei geschrieben</translation>
         </message>
         <message id="kToolReportRows">
             <source>%d zdarzenie|%d zdarzenia|%d zdarzeń</source>
             <extracomment>%d event|%d events</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis|%d Ereignisse</translation>
         </message>
         <message id="kToolReportPages">
             <source>na %d stronie|na %d stronach|na %d stronach</source>
             <extracomment>on %d page|on %d pages</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>auf %d Seite|auf %d Seiten</translation>
         </message>
         <message id="kToolArchiveNeedsConfig">
             <source>podaj --config F.kkd (archiwizacja działa według jej ustawień).</source>
             <extracomment>give --config F.kkd (the archive follows its settings).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie --config F.kkd an (die Archivierung folgt ihren Einstellungen).</translation>
         </message>
         <message id="kToolArchiveBusy">
             <source>zdarzenia z %s archiwizuje teraz %s.</source>
             <extracomment>the events of %s are being archived by %s now.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisse von %s werden gerade von %s archiviert.</translation>
         </message>
         <message id="kToolAnotherProgram">
             <source>inny program</source>
             <extracomment>another program</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ein anderes Programm</translation>
         </message>
         <message id="kToolProgramProcess">
             <source>%s (proces %d)</source>
             <extracomment>%s (process %d)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s (Prozess %d)</translation>
         </message>
         <message id="kToolArchiveFailed">
             <source>archiwizacja do %s nie powiodła się (%s); nie pozostawiono pliku, a następna archiwizacja zacznie od tego samego zdarzenia.</source>
             <extracomment>archiving to %s failed (%s); no file was left, and the next archive starts from the same event.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Archivierung nach %s fehlgeschlagen (%s); keine Datei wurde hinterlassen, und die nächste Archivierung beginnt beim selben Ereignis.</translation>
         </message>
         <message id="kToolArchiveNothing">
             <source>brak nowych zdarzeń: nie zapisano pliku</source>
             <extracomment>no new events: no file written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine neuen Ereignisse: keine Datei geschrieben</translation>
         </message>
         <message id="kToolArchiveRows">
             <source>zarchiwizowano %d zdarzenie|zarchiwizowano %d zdarzenia|zarchiwizowano %d zdarzeń</source>
             <extracomment>%d event archived|%d events archived</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%d Ereignis archiviert|%d Ereignisse archiviert</translation>
         </message>
         <message id="kToolSaveReadOnly">
             <source>Nie można zapisać %s: plik jest tylko do odczytu, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: the file is read-only, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die Datei ist schreibgeschützt und blieb daher unverändert.</translation>
         </message>
         <message id="kToolNoBackup">
             <source>uwaga: nie udało się zrobić kopii zapasowej %s w %s (%s).</source>
             <extracomment>note: could not make a backup of %s in %s (%s).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Hinweis: Eine Sicherungskopie von %s in %s konnte nicht erstellt werden (%s).</translation>
         </message>
         <message id="kToolEventDbLocked">
             <source>baza zdarzeń %s jest zablokowana przez %s.</source>
             <extracomment>the event database %s is locked by %s.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s ist von %s gesperrt.</translation>
         </message>
         <message id="kToolOutputIsReadInput">
             <source>Nie można zapisać %s: to plik, który to polecenie czyta, więc pozostawiono go bez zmian.</source>
             <extracomment>Cannot save %s: it is the file this command reads, so it was left unchanged.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Es ist die Datei, die dieser Befehl liest, daher blieb sie unverändert.</translation>
         </message>
         <message id="kToolOutputLoop">
             <source>Nie można zapisać %s: nie da się dojść do pliku (pętla dowiązań symbolicznych).</source>
             <extracomment>Cannot save %s: the file cannot be reached (a loop of symbolic links).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gespeichert werden: Die Datei ist nicht erreichbar (Schleife symbolischer Links).</translation>
         </message>
         <message id="kToolStNoModuleAnswered">
             <source>żaden moduł nie odpowiedział</source>
             <extracomment>no module answered</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Modul hat geantwortet</translation>
         </message>
         <message id="kToolCentralPassword">
             <source>tekst połączenia zawiera hasło; trzymaj je w ~/.pgpass albo użyj certyfikatu klienta.</source>
             <extracomment>the connection text holds a password; keep it in ~/.pgpass or use a client certificate.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Verbindungstext enthält ein Passwort; legen Sie es in ~/.pgpass ab oder verwenden Sie ein Client-Zertifikat.</translation>
         </message>
         <message id="kToolCentralNoConnect">
             <source>nie można połączyć się z magazynem centralnym: %s</source>
             <extracomment>cannot connect to the central store: %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine Verbindung zum zentralen Speicher möglich: %s</translation>
         </message>
         <message id="kToolCentralNeeded">
             <source>podaj magazyn centralny: --central C.</source>
             <extracomment>give the central store with --central C.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>geben Sie den zentralen Speicher mit --central C an.</translation>
         </message>
         <message id="kToolCentralCreated">
             <source>utworzono magazyn centralny w wersji %s z rolami vorta_site i vorta_report</source>
             <extracomment>the central store created, version %s, with the roles vorta_site and vorta_report</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>zentraler Speicher angelegt, Version %s, mit den Rollen vorta_site und vorta_report</translation>
         </message>
         <message id="kToolCentralPresent">
             <source>magazyn centralny w wersji %s już istnieje (role vorta_site i vorta_report)</source>
             <extracomment>the central store of version %s is present already (roles vorta_site and vorta_report)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der zentrale Speicher der Version %s ist bereits vorhanden (Rollen vorta_site und vorta_report)</translation>
         </message>
         <message id="kToolCentralOtherVersion">
             <source>magazyn centralny ma wersję %s, a ten program tworzy wersję %s; niczego nie zmieniono.</source>
             <extracomment>the central store holds version %s and this program creates version %s; nothing was changed.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der zentrale Speicher hat die Version %s und dieses Programm legt die Version %s an; nichts wurde geändert.</translation>
         </message>
         <message id="kToolPushBatchRange">
             <source>--batch przyjmuje liczbę wierszy 1..100000</source>
             <extracomment>--batch takes a number of rows 1..100000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--batch nimmt eine Zeilenzahl 1..100000</translation>
         </message>
         <message id="kToolPushRetryRange">
             <source>--retry-for przyjmuje liczbę sekund 0..604800</source>
             <extracomment>--retry-for takes a number of seconds 0..604800</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--retry-for nimmt eine Sekundenzahl 0..604800</translation>
         </message>
         <message id="kToolPushLine">
             <source>obiekt %s, źródło %s: wysłane: %d, wstawione: %d, powtórzone: %d, naprawione: %d, znacznik: %d z najnowszego %d</source>
             <extracomment>site %s, source %s: sent: %d, inserted: %d, repeated: %d, repaired: %d, mark: %d of the newest %d</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Objekt %s, Quelle %s: gesendet: %d, eingefügt: %d, wiederholt: %d, repariert: %d, Marke: %d der neuesten %d</translation>
         </message>
         <message id="kToolPushDiverged">
             <source>%s; wyślij ją jako nowe źródło z --new-source (jej zdarzenia programu zostaną wysłane ponownie).</source>
             <extracomment>%s; push it as a new source with --new-source (its program events will be sent again).</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s; senden Sie sie als neue Quelle mit --new-source (ihre Programmereignisse werden erneut gesendet).</translation>
         </message>
         <message id="kToolPushInterrupted">
             <source>przerwano; wysyłaną partię wycofano.</source>
             <extracomment>interrupted; the batch in progress was rolled back.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>abgebrochen; der laufende Stapel wurde zurückgerollt.</translation>
         </message>
         <message id="kToolPushLocalFailed">
             <source>nie można odczytać ani zapisać bazy zdarzeń %s.</source>
             <extracomment>the event database %s cannot be read or written.</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>die Ereignisdatenbank %s kann nicht gelesen oder geschrieben werden.</translation>
         </message>
         <message id="kToolAlarmsSecondsRange">
             <source>--seconds przyjmuje 0..86400</source>
             <extracomment>--seconds takes 0..86400</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--seconds nimmt 0..86400</translation>
         </message>
         <message id="kToolAlarmsPortLost">
             <source>port %s zniknął w trakcie działania</source>
             <extracomment>the port %s was lost during the run</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Port %s ging während des Laufs verloren</translation>
         </message>
         <message id="kToolAlarmsModule">
             <source>moduł %d %s</source>
             <extracomment>module %d %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d %s</translation>
         </message>
         <message id="kToolAlarmsEntry">
             <source>wiersz %d %s: stan %d, %s, %s</source>
             <extracomment>row %d %s: state %d, %s, %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zeile %d %s: Zustand %d, %s, %s</translation>
         </message>
         <message id="kToolAlarmsActive">
             <source>aktywny</source>
             <extracomment>active</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>aktiv</translation>
         </message>
         <message id="kToolAlarmsInactive">
             <source>nieaktywny</source>
             <extracomment>inactive</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>inaktiv</translation>
         </message>
         <message id="kToolAlarmsKindState">
             <source>stan</source>
             <extracomment>state</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zustand</translation>
         </message>
         <message id="kToolAlarmsKindAlarm">
             <source>alarm</source>
             <extracomment>alarm</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Alarm</translation>
         </message>
         <message id="kToolAlarmsKindNone">
             <source>brak</source>
             <extracomment>none</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>keine</translation>
         </message>
         <message id="kToolAlarmsSounds">
             <source>z dźwiękiem</source>
             <extracomment>with sound</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>mit Ton</translation>
         </message>
         <message id="kToolOnOffWords">
             <source>%s przyjmuje on albo off</source>
             <extracomment>%s takes on or off</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nimmt on oder off</translation>
         </message>
         <message id="kToolNotWritten">
             <source>nie zapisano</source>
             <extracomment>not written</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>nicht geschrieben</translation>
         </message>
         <message id="kSimUsage">
             <source>użycie: vorta-sim [opcje]
@@ -8415,112 +8451,126 @@ control lines include: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD 
   user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
   (a change on the module's keypad), converter reader on|off, userops A [clear] (user operations
   received: operation:identifier) (see docs/PROTOCOL.md)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Aufruf: vorta-sim [Optionen]
+  --module SPEC       Modul: ADDR[,serial=8HEX][,fw=vM.mm][,date=YYYYMMDD][,model=C2|C2W|C2-P|C2W-P]
+                      [,sysid=ID][,factory][,badcomp][,events=N][,evseed=N][,edit]   (wiederholbar; Standard: 1)
+  --modules FILE      eine SPEC pro Zeile (# beginnt einen Kommentar)
+  --pace              nicht schneller als die serielle Leitung (3840 Bytes/s bei 38400 Baud)
+  --baud N            Geschwindigkeit für --pace (Standard 38400)
+  --drop P --corrupt P --noise N --fragment --delay MS --seed N   Fehler in den Antworten
+                      (P 0..100 Prozent, N 0..64 Bytes, MS 0..60000, seed 0..4294967295)
+  --control PATH      Steuersocket (Standard in $XDG_RUNTIME_DIR oder /tmp: vorta-sim-PID.sock)
+  --no-alias          kein COMn-Link im Portordner
+  --send PATH LINE    sendet eine Steuerzeile an einen laufenden Simulator und gibt die Antwort aus
+Steuerzeilen sind u. a.: list, card A R HEX10, pass A R HEX10, poke A PAGE RECORD HEX16,
+  user A I [clear | id=N card=HEX10 [ibutton] code=DIGITS schedule=N rights=0xHH name=TEXT]
+  (eine Änderung an der Tastatur des Moduls), converter reader on|off, userops A [clear] (empfangene
+  Benutzeroperationen: Operation:Kennung) (siehe docs/PROTOCOL.md)</translation>
         </message>
         <message id="kSimCannotRead">
             <source>nie można odczytać %s</source>
             <extracomment>cannot read %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht gelesen werden</translation>
         </message>
         <message id="kSimBaudRange">
             <source>--baud przyjmuje prędkość 50..4000000</source>
             <extracomment>--baud takes a speed 50..4000000</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>--baud nimmt eine Geschwindigkeit 50..4000000</translation>
         </message>
         <message id="kSimNeedsValue">
             <source>%s wymaga wartości</source>
             <extracomment>%s needs a value</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s braucht einen Wert</translation>
         </message>
         <message id="kSimBadArgument">
             <source>nieznana albo niepełna opcja „%s”</source>
             <extracomment>unknown or incomplete option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>unbekannte oder unvollständige Option &quot;%s&quot;</translation>
         </message>
         <message id="kSimModuleTwice">
             <source>moduł %d podano dwa razy</source>
             <extracomment>module %d is given twice</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Modul %d ist zweimal angegeben</translation>
         </message>
         <message id="kSimFragmentWords">
             <source>fragment przyjmuje on albo off, a nie „%s”</source>
             <extracomment>fragment takes on or off, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>fragment nimmt on oder off, nicht &quot;%s&quot;</translation>
         </message>
         <message id="kSimFaultRange">
             <source>%s przyjmuje %s 0..%s, a nie „%s”</source>
             <extracomment>%s takes %s 0..%s, not &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s nimmt %s 0..%s, nicht &quot;%s&quot;</translation>
         </message>
         <message id="kSimNoFault">
             <source>nie ma błędu „%s” (drop, corrupt, noise, fragment, delay, seed)</source>
             <extracomment>no fault &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>kein Fehler &quot;%s&quot; (drop, corrupt, noise, fragment, delay, seed)</translation>
         </message>
         <message id="kSimPercentage">
             <source>procent</source>
             <extracomment>a percentage</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>einen Prozentsatz</translation>
         </message>
         <message id="kSimByteCount">
             <source>liczbę bajtów</source>
             <extracomment>a byte count</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine Byteanzahl</translation>
         </message>
         <message id="kSimMilliseconds">
             <source>milisekundy</source>
             <extracomment>milliseconds</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Millisekunden</translation>
         </message>
         <message id="kSimNumber">
             <source>liczbę</source>
             <extracomment>a number</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine Zahl</translation>
         </message>
         <message id="kSimNoPty">
             <source>nie można otworzyć pseudoterminala</source>
             <extracomment>cannot open a pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ein Pseudoterminal kann nicht geöffnet werden</translation>
         </message>
         <message id="kSimPtyName">
             <source>nie można ustalić nazwy pseudoterminala</source>
             <extracomment>cannot name the pseudo-terminal</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Name des Pseudoterminals kann nicht ermittelt werden</translation>
         </message>
         <message id="kSimCannotOpen">
             <source>nie można otworzyć %s</source>
             <extracomment>cannot open %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>%s kann nicht geöffnet werden</translation>
         </message>
         <message id="kSimNoPipe">
             <source>nie można utworzyć potoku</source>
             <extracomment>cannot create a pipe</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>eine Pipe kann nicht erstellt werden</translation>
         </message>
         <message id="kSimSocketPathLong">
             <source>ścieżka gniazda sterującego jest za długa</source>
             <extracomment>the control socket path is too long</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>der Pfad des Steuersockets ist zu lang</translation>
         </message>
         <message id="kSimCannotListen">
             <source>nie można nasłuchiwać na %s</source>
             <extracomment>cannot listen on %s</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>auf %s kann nicht gelauscht werden</translation>
         </message>
         <message id="kSimBadAddress">
             <source>zły adres modułu „%s” (1..255)</source>
             <extracomment>bad module address &quot;%s&quot; (1..255)</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültige Moduladresse &quot;%s&quot; (1..255)</translation>
         </message>
         <message id="kSimBadEventCount">
             <source>zła liczba zdarzeń „%s”</source>
             <extracomment>bad event count &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültige Ereignisanzahl &quot;%s&quot;</translation>
         </message>
         <message id="kSimBadModuleOption">
             <source>zła opcja modułu „%s”</source>
             <extracomment>bad module option &quot;%s&quot;</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>ungültige Moduloption &quot;%s&quot;</translation>
         </message>
     </context>
 </TS>

@@ -28,10 +28,11 @@ public:
     }
     Say& operator<<(const std::string& text) { return *this << std::string_view(text); }
     Say& operator<<(const char* text) { return *this << std::string_view(text != nullptr ? text : ""); }
-    /// '\n' ends a line; any other control character is escaped like a text's.
+    /// '\n' ends a line and '\t' separates columns (the tool's own, given as characters); any other
+    /// control character is escaped like a text's.
     Say& operator<<(char c) {
-        if (c == '\n')
-            m_os << '\n';
+        if (c == '\n' || c == '\t')
+            m_os << c;
         else
             m_os << terminalText(std::string_view(&c, 1));
         return *this;

@@ -364,7 +364,8 @@ EventTexts describeByRule(int K, int s, int u, const EventNames& names) {
         static constexpr TextId kUserTexts[] = {kEvCodeChange, kEvCodeChangeAdmin, kEvCodeHit,
                                                 kEvCodeRecognised, kEvIdChange};
         const int n = s & 0x0F;
-        if (n <= 3)
+        // Code 0 names no action: the slot-0 text formatted with itself would show a raw "%s".
+        if (n >= 1 && n <= 3)
             t.description = formatText(slot(21, 0), {slot(21, n)});
         else if (n <= 8)
             t.description = tr(kUserTexts[n - 4]);

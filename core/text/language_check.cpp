@@ -36,6 +36,8 @@ constexpr TextId kStored[] = {
     txt::kUsrDefaultModuleName,
     txt::kUsrNewGroupName,
     txt::kMapNewName,
+    txt::kModuleDescription, // a new module's description
+    txt::kUsrAdministrator,  // the administrator's surname in a new configuration
 };
 
 std::vector<std::string> split(const std::string& text) {

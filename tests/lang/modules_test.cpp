@@ -43,7 +43,7 @@ const Shipped kShipped[] = {
 };
 
 // The languages whose catalogs are complete; the others are still being translated (the report names them).
-const char* const kComplete[] = {"EN"};
+const char* const kComplete[] = {"EN", "RU", "FR", "IT", "Es", "TR", "SK", "HU", "DE", "NL"};
 
 // Calls a text export into a buffer with a guard behind its 256 bytes.
 std::string callExport(void* lib, const char* name, bool& wrotePast) {

@@ -82,8 +82,27 @@ TEST_F(VortaInLanguage, ListsTheBuiltModulesAndStoresAChoice) {
 
 TEST_F(VortaInLanguage, CheckNamesTheIdentifiersAtFault) {
     EXPECT_EQ(runVorta({"lang", "check", (builtLangFolder() / "vo_langEN.so").string()}).exitCode, 0);
-    const RunResult de = runVorta({"lang", "check", (builtLangFolder() / "vo_langDE.so").string()});
-    EXPECT_EQ(de.exitCode, 1);
-    EXPECT_NE(de.out.find("kAlreadyRunning"), std::string::npos);
-    EXPECT_EQ(de.out.find("kMenuFile"), std::string::npos); // translated
+    // A module whose catalog holds one program text: every other one is named as missing.
+    writeFile(m_dir.path() / "xx.ts", R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="pl">
+<context><name>module</name>
+<message id="langSKROT"><source>PL</source><translation>XX</translation></message>
+<message id="langNAZWA"><source>Polski</source><translation>Gaps</translation></message>
+<message id="infoMSG"><source>x</source><translation>Restart!</translation></message>
+<message id="codePage"><source>1250</source><translation>1252</translation></message>
+</context>
+<context><name>app</name>
+<message id="kMenuFile"><source>Plik</source><translation>Datei</translation></message>
+</context>
+</TS>
+)");
+    ASSERT_TRUE(lrelease(m_dir.path() / "xx.ts", m_dir.path() / "xx.qm"));
+    const std::string source = moduleSource(m_dir.path() / "xx.qm", "-", m_dir.path());
+    ASSERT_FALSE(source.empty());
+    ASSERT_TRUE(compileLibrary(source, m_dir.path() / "vo_langXX.so"));
+    const RunResult gaps = runVorta({"lang", "check", (m_dir.path() / "vo_langXX.so").string()});
+    EXPECT_EQ(gaps.exitCode, 1);
+    EXPECT_NE(gaps.out.find("kAlreadyRunning"), std::string::npos) << gaps.out;
+    EXPECT_EQ(gaps.out.find("kMenuFile"), std::string::npos); // translated
 }

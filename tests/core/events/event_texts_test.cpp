@@ -78,6 +78,7 @@ TEST(EventTexts, DescriptionAndDetailsOfEveryRule) {
         {19, 0x00, 0, "Restart modułu", ""},
         {19, 0x01, 0, "Polecenie restartu modułu", "program"},
         // Users, service mode, clock, keypad
+        {21, 0x00, 7, "Dane użytkowników (kod 0)", "Terminal"},
         {21, 0x01, 7, "Dodanie użytkownika", "Terminal"},
         {21, 0x13, 7, "Modyfikacja parametrów użytkownika", "program"},
         {21, 0x05, 7, "Zmiana kodu użytkownika przy asyście administratora", "Terminal"},
