@@ -5902,7 +5902,7 @@ der markierte Zeitraum nicht zusammenhängend ist!</translation>
         <message id="kAttLogOutAtHourOut">
             <source>O godzinie wyjścia</source>
             <extracomment>At the exit hour</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Zur Ausgangszeit</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>

@@ -5902,7 +5902,7 @@ de gemarkeerde periode niet aaneengesloten is!</translation>
         <message id="kAttLogOutAtHourOut">
             <source>O godzinie wyjścia</source>
             <extracomment>At the exit hour</extracomment>
-            <translation type="unfinished"></translation>
+            <translation>Op de uitgangstijd</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
