@@ -56,6 +56,11 @@ public:
         m_stored = stored;
         m_pending = true;
     }
+    void setAnchor(std::function<QPoint()> corner) {
+        m_anchor = std::move(corner);
+        m_pending = true;
+    }
+    bool anchored() const { return m_anchor != nullptr; }
     void place() {
         m_pending = false;
         QWidget* w = m_window;
@@ -64,6 +69,10 @@ public:
         r.height = w->height();
         r.frame = frameFor(w);
         r.stored = m_stored;
+        if (m_anchor) {
+            const QPoint c = m_anchor();
+            r.stored = WinRect{c.x(), c.y(), 0, 0};
+        }
         r.minHeight = std::max(w->minimumHeight(), w->minimumSizeHint().height());
         if (QWidget* p = w->parentWidget(); p != nullptr && p->window()->isVisible()) {
             QWidget* pw = p->window();
@@ -92,7 +101,7 @@ protected:
             return false;
         if (e->type() == QEvent::Show) {
             m_shown = true;
-            if (m_pending)
+            if (m_pending || anchored())
                 place();
         } else if (e->type() == QEvent::KeyPress && m_window->parentWidget() != nullptr &&
                    qobject_cast<QDialog*>(m_window) == nullptr) {
@@ -111,6 +120,7 @@ public:
 private:
     QWidget* m_window;
     std::optional<WinRect> m_stored;
+    std::function<QPoint()> m_anchor;
     bool m_pending = true;
     bool m_shown = false;
 };
@@ -146,9 +156,18 @@ void saveWindow(QWidget* w, const char* name, bool withSize) {
     if (s == nullptr)
         return;
     // A window never shown has no place of its own yet; storing its 0,0 would pin it to the corner.
-    if (const Placer* placer = placerOf(w); placer != nullptr && !placer->shown())
+    if (const Placer* placer = placerOf(w); placer != nullptr && (!placer->shown() || placer->anchored()))
         return;
     savePlacement(*s, name, withSize, {w->x(), w->y(), w->width(), w->height()});
+}
+
+void anchorWindow(QWidget* w, std::function<QPoint()> corner) {
+    Placer* placer = placerOf(w);
+    if (placer == nullptr)
+        placer = new Placer(w, std::nullopt);
+    placer->setAnchor(std::move(corner));
+    if (w->isVisible())
+        placer->place();
 }
 
 } // namespace vorta::ui

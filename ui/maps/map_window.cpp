@@ -30,6 +30,7 @@
 #include "ui/common/placement.hpp"
 #include "ui/common/ui_text.hpp"
 #include "ui/events/user_preview_window.hpp"
+#include "ui/maps/map_icons.hpp"
 #include "core/events/event_decoding.hpp"
 
 namespace vorta::ui {
@@ -52,17 +53,8 @@ void setEnd(PointRecord& r, int end, Pt p) {
 bool isDoor(const PointRecord& r) { return r.kind() == 3 || r.kind() == kKindDoor; }
 QPoint qp(Pt p) { return {p.x, p.y}; }
 
-QColor listColour(IconList l) {
-    switch (l) {
-    case IconList::Yellow:
-        return QColor(255, 220, 0);
-    case IconList::Red:
-        return QColor(230, 0, 0);
-    case IconList::Green:
-        break;
-    }
-    return QColor(0, 200, 0);
-}
+/// The exclamation mark beside an icon.
+QRect exclamationRect(QPoint icon) { return {icon.x() + 20, icon.y() - 5, 10, 20}; }
 
 /// The module tree: only modules not yet placed drag, as their bus address.
 class ModuleTree final : public QTreeWidget {
@@ -153,21 +145,12 @@ void MapCanvas::paintEvent(QPaintEvent*) {
             g.setBrush(lit && (m_end == 2 || m_end == 3) ? QColor(Qt::green) : QColor(Qt::cyan));
             g.drawEllipse(qp(e2), 3, 3);
         }
-        const QRect icon(iconOf(r), QSize(TFEditMaps::kIcon, TFEditMaps::kIcon));
-        g.setPen(QPen(Qt::black, 1));
-        g.setBrush(pt->module == nullptr ? QColor(160, 160, 160) : listColour(pt->state.list));
-        g.drawRoundedRect(icon, 4, 4);
-        // The image of the list: 0 plain, 1 door, 2 door unblocked or blocked, 3 the terminal flag.
-        static const char* const kGlyph[] = {"", "D", "U", "T"};
-        if (pt->state.image >= 0 && pt->state.image <= 3)
-            g.drawText(icon, Qt::AlignCenter, kGlyph[pt->state.image]);
-        if (pt->state.exclamation) {
-            const QRect mark(icon.left() + 20, icon.top() - 5, 10, 20);
-            g.setBrush(Qt::white);
-            g.setPen(QPen(Qt::red, 1));
-            g.drawRect(mark);
-            g.drawText(mark, Qt::AlignCenter, "!");
-        }
+        // The image of the list by level and door mode; a kind that keeps its picture shows the one it
+        // starts with (a door for the door kinds).
+        const int image = pt->state.image >= 0 ? pt->state.image : (isDoor(r) ? kImageDoor : kImageModule);
+        drawPointIcon(g, iconOf(r), pt->module == nullptr ? IconTint::Grey : tintOf(pt->state.list), image);
+        if (pt->state.exclamation)
+            drawExclamation(g, exclamationRect(iconOf(r)));
     }
 }
 
@@ -179,8 +162,7 @@ void MapCanvas::mousePressEvent(QMouseEvent* e) {
     if (!m_owner.m_edit) {
         for (const auto& pt : m_owner.m_map.points) {
             const QPoint i = iconOf(pt->rec);
-            if (pt->state.exclamation && pt->module != nullptr &&
-                QRect(i.x() + 20, i.y() - 5, 10, 20).contains(p)) {
+            if (pt->state.exclamation && pt->module != nullptr && exclamationRect(i).contains(p)) {
                 if (m_owner.m_ctx.showModuleState)
                     m_owner.m_ctx.showModuleState(pt->module->address());
                 return;
@@ -376,8 +358,15 @@ TForm2* TFEditMaps::userWindow(const TAL_Pnt& p) {
     QPointer<TForm2>& w = m_userWindows[&p];
     if (w == nullptr && m_ctx.makeUserWindow) {
         w = m_ctx.makeUserWindow(this);
+        // It opens at the point's user-window position in the drawing area, wherever the map window is
+        // then, not where the preview window of the events last stood; while the map is not on the screen
+        // (a passage came to a hidden map) that position is taken as a place on the screen.
         if (w != nullptr)
-            w->move(p.rec.i32(PointRecord::kOffUserLeft), p.rec.i32(PointRecord::kOffUserTop));
+            anchorWindow(w, [this, point = &p] {
+                const QPoint at(point->rec.i32(PointRecord::kOffUserLeft),
+                                point->rec.i32(PointRecord::kOffUserTop));
+                return isVisible() ? m_canvas->mapToGlobal(at) : at;
+            });
     }
     return w;
 }
@@ -652,7 +641,8 @@ void TFEditMaps::buildButtons() {
         TWeb_Button* b = bp.get();
         auto* button = new QToolButton(m_canvas);
         button->setObjectName("WebButton");
-        button->setText("www");
+        button->setIcon(webButtonIcon());
+        button->setIconSize(QSize(28, 28));
         button->setFixedSize(35, 35);
         button->move(b->rec.left(), b->rec.top());
         connect(button, &QToolButton::clicked, this, [this, b] {

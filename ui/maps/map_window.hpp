@@ -17,6 +17,7 @@
 
 #include "core/maps/map_geometry.hpp"
 #include "core/maps/maps.hpp"
+#include "ui/maps/map_icons.hpp"
 
 class QSlider;
 class QSvgRenderer;
@@ -102,7 +103,7 @@ class TFEditMaps final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kTimerMs = 500;
-    static constexpr int kIcon = 24;
+    static constexpr int kIcon = kPointIconSize;
 
     TFEditMaps(maps::TMapa& map, maps::TMaps& set, MapsContext& ctx, TSynalizator& sound,
                QWidget* parent = nullptr);
@@ -138,7 +139,8 @@ public:
     /// A web button clicked outside edit mode: its link opened when core's link rule takes it.
     bool openButtonLink(const maps::TWeb_Button& button);
     QString hintOf(const maps::TAL_Pnt& p) const;
-    /// The point's user window (made when first needed at the point's user-window position).
+    /// The point's user window, made when first needed; each time it shows it opens at the point's
+    /// user-window position in the drawing area, the whole frame on a screen.
     TForm2* userWindow(const maps::TAL_Pnt& p);
 
 signals:
