@@ -31,13 +31,13 @@
 #include "ui/events/user_preview_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is there
 constexpr int kAddress = 17;
 constexpr int kModuleTamperGroup = 10; // row 12: status byte 6, bit 128
 

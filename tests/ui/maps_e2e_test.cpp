@@ -24,16 +24,16 @@
 #include "tests/ui/test_programs.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/maps/maps_window.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is there
 constexpr int kAddress = 3;
 
-class Host final : public JobHost {
+class MapsHost final : public JobHost {
 public:
     void pause(int) override {}
 };
@@ -50,7 +50,7 @@ private:
     SoundOutput& m_to;
 };
 
-QAction* actionNamed(QMenu* menu, const char* name) {
+QAction* menuActionNamed(QMenu* menu, const char* name) {
     for (QAction* a : menu->actions())
         if (a->objectName() == QLatin1String(name))
             return a;
@@ -78,7 +78,7 @@ class MapsE2eTest : public QObject {
         QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
         ChnTransferRequests link(chn);
         JobList list;
-        Host host;
+        MapsHost host;
         TransferJobs jobs(config, link, list, host);
         QueueItem item;
         item.type = kJobRegisterAll;
@@ -156,7 +156,7 @@ private slots:
 
         // "Wejście siłowe" acknowledges entry 8; the module clears it once it reports it off.
         std::unique_ptr<QMenu> menu(w->pointMenu(point));
-        QAction* forced = actionNamed(menu.get(), "MenuAckForced");
+        QAction* forced = menuActionNamed(menu.get(), "MenuAckForced");
         QVERIFY(forced != nullptr);
         QCOMPARE(forced->text(), QStringLiteral("Wejście siłowe"));
         QVERIFY(!forced->isChecked());
@@ -171,14 +171,14 @@ private slots:
 
         // "Odblokuj": the worker unblocks the door, the menu then offers "Kontroluj".
         menu.reset(w->pointMenu(point));
-        QAction* door = actionNamed(menu.get(), "MenuDoor");
+        QAction* door = menuActionNamed(menu.get(), "MenuDoor");
         QVERIFY(door != nullptr);
         QCOMPARE(door->text(), QStringLiteral("Odblokuj"));
         boxes.answer(QMessageBox::Yes);
         door->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(module->liveSnapshot().doorUnblocked != 0, kWait);
         menu.reset(w->pointMenu(point));
-        door = actionNamed(menu.get(), "MenuDoor");
+        door = menuActionNamed(menu.get(), "MenuDoor");
         QVERIFY(door != nullptr);
         QCOMPARE(door->text(), QStringLiteral("Kontroluj"));
 
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(list->maps().maps.empty());
         auto* otherMenu = win->findChild<QMenu*>(QStringLiteral("MenuOther"));
         QVERIFY(otherMenu != nullptr);
-        QVERIFY(actionNamed(otherMenu, "MenuMap1") == nullptr);
+        QVERIFY(menuActionNamed(otherMenu, "MenuMap1") == nullptr);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "ui/controller/new_config_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -28,7 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 60000; // upper bound for link and job events; the tests go on as soon as they happen
 constexpr std::array<int, 3> kUsers = {10, 11, 12}; // added in the program: written by the job
 
 std::array<std::uint8_t, 4> serialOf(int address) {

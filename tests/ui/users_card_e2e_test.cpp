@@ -22,6 +22,7 @@
 #include "ui/users/identifier_reading_window.hpp"
 #include "ui/users/users_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -29,7 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is reached
 } // namespace
 
 class UsersCardE2eTest : public QObject {
