@@ -34,7 +34,7 @@ using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kSystemId = "12AB34CD56";
+constexpr const char* kSimSystemId = "12AB34CD56";
 } // namespace
 
 class E2eSimTest : public QObject {
@@ -50,7 +50,7 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         setSettings(&m_settings);
-        const QString id = QString::fromLatin1(kSystemId);
+        const QString id = QString::fromLatin1(kSimSystemId);
         const QString failure =
             m_sim.start(dir(), {"--module", "1,sysid=" + id + ",events=3", "--module", "2,sysid=" + id,
                                 "--module", "3,factory", "--module", "4,sysid=FFFF000001"});
@@ -86,7 +86,7 @@ private slots:
         QVERIFY2(entry >= 0, qPrintable(nw->portBox()->itemText(0)));
         nw->portBox()->setCurrentIndex(entry);
         nw->nameField()->setText("Demo");
-        nw->identifierField()->setText(QString::fromLatin1(kSystemId));
+        nw->identifierField()->setText(QString::fromLatin1(kSimSystemId));
         // "Stop" ends a search of the whole bus early.
         QTest::mouseClick(nw->findButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(nw->progressBar()->value() >= 3, kWaitShort);

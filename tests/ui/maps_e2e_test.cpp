@@ -31,16 +31,16 @@ using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kAddress = 3;
+constexpr int kMapsAddress = 3;
 
 class MapsHost final : public JobHost {
 public:
     void pause(int) override {}
 };
 
-class SharedOutput final : public SoundOutput {
+class MapsSharedOutput final : public SoundOutput {
 public:
-    explicit SharedOutput(SoundOutput& to) : m_to(to) {}
+    explicit MapsSharedOutput(SoundOutput& to) : m_to(to) {}
     bool deviceAvailable() const override { return m_to.deviceAvailable(); }
     bool playFile(const fs::path& path) override { return m_to.playFile(path); }
     bool playResource(const std::string& name) override { return m_to.playResource(name); }
@@ -73,7 +73,7 @@ class MapsE2eTest : public QObject {
         config.makeNew(
             "site", "", sim.alias().toStdString(),
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
-            {kAddress});
+            {kMapsAddress});
         TChn chn;
         QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
         ChnTransferRequests link(chn);
@@ -90,7 +90,7 @@ class MapsE2eTest : public QObject {
         TFileIO io(config);
         QVERIFY(io.write(file.string(), kFixedKey));
 
-        const auto serial = maps::moduleSerial(*config.moduleByAddress(kAddress));
+        const auto serial = maps::moduleSerial(*config.moduleByAddress(kMapsAddress));
         QVERIFY(serial.has_value());
         const fs::path plan = dir() / "plan.svg";
         std::ofstream(plan) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
@@ -115,7 +115,7 @@ private slots:
 
     void aDoorOnTheMapOpensAlarmsIsAcknowledgedAndUnblocked() {
         testing::InProcessSim sim;
-        QCOMPARE(sim.start(dir(), {"--module", QStringLiteral("%1,sysid=ABCD000001").arg(kAddress)}),
+        QCOMPARE(sim.start(dir(), {"--module", QStringLiteral("%1,sysid=ABCD000001").arg(kMapsAddress)}),
                  QString());
         const fs::path file = dir() / "dane" / "site.kkd";
         makeSite(sim, file);
@@ -123,12 +123,12 @@ private slots:
         test::FakeSoundOutput sound;
         MainWindowEnv env;
         env.mainPath = dir();
-        env.soundOutput = [&sound] { return std::make_unique<SharedOutput>(sound); };
+        env.soundOutput = [&sound] { return std::make_unique<MapsSharedOutput>(sound); };
         ScriptedMessageBoxes boxes;
         auto win = testing::loggedInMainWindow(env, kWait);
         QVERIFY(win != nullptr);
         QVERIFY(win->openPath(file.string()));
-        TKloc* module = win->site().configuration().moduleByAddress(kAddress);
+        TKloc* module = win->site().configuration().moduleByAddress(kMapsAddress);
         QTRY_COMPARE_WITH_TIMEOUT(int{module->liveSnapshot().link}, 1, kWait);
 
         TFMapy* list = win->mapsWindow();
@@ -142,14 +142,16 @@ private slots:
         QCOMPARE(point.module, module);
 
         // The door opens: drawn open, the gong.
-        QCOMPARE(sim.control(QStringLiteral("status %1 1 1 on").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 1 1 on").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
         QTRY_VERIFY_WITH_TIMEOUT(point.state.flags.doorOpen, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(sound.playing, std::string("resource:SYG_GONG"), kWait);
 
         // A forced entry: red, the alarm sound, the map window shown.
-        QCOMPARE(sim.control(QStringLiteral("status %1 6 8 on").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 6 8 on").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
         QTRY_COMPARE_WITH_TIMEOUT(point.state.level, 2, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(sound.playing, std::string("resource:AL_1"), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), kWait);
@@ -162,10 +164,12 @@ private slots:
         QVERIFY(!forced->isChecked());
         forced->trigger();
         QCOMPARE(int{module->liveSnapshot().alarmTable[7].state}, 2);
-        QCOMPARE(sim.control(QStringLiteral("status %1 1 1 off").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
-        QCOMPARE(sim.control(QStringLiteral("status %1 6 8 off").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 1 1 off").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 6 8 off").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
         QTRY_COMPARE_WITH_TIMEOUT(int{module->liveSnapshot().alarmTable[7].state}, 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(sound.playing.empty(), kWait);
 

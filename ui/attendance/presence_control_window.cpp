@@ -40,7 +40,7 @@ namespace vorta::ui {
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1; // 0 all users, > 0 a user, < 0 a group
-constexpr int kUserRole = Qt::UserRole + 2;
+constexpr int kPresenceUserRole = Qt::UserRole + 2;
 constexpr int kMaxColumns = 4;
 constexpr int kPhotoWidth = 50; // the photo frame's 152 : 195
 constexpr int kPhotoHeight = 64;
@@ -411,7 +411,7 @@ void TFObec::applySettings(const std::vector<int>& users, const PresenceSettings
 TFPropObec* TFObec::openProperties() {
     std::vector<int> users;
     for (const QTableWidgetItem* item : m_grid->selectedItems())
-        users.push_back(item->data(kUserRole).toInt());
+        users.push_back(item->data(kPresenceUserRole).toInt());
     if (users.empty() || m_ctx.db == nullptr)
         return nullptr;
     auto* dialog =
@@ -458,7 +458,7 @@ void TFObec::tick() {
         for (int r = 0; r < m_grid->rowCount(); ++r)
             for (int c = 0; c < m_grid->columnCount(); ++c)
                 if (const QTableWidgetItem* item = m_grid->item(r, c);
-                    item && item->data(kUserRole).toInt() == m_lastUser)
+                    item && item->data(kPresenceUserRole).toInt() == m_lastUser)
                     m_grid->setCurrentCell(r, c);
     m_changed = false;
 }
@@ -516,7 +516,7 @@ void TFObec::redraw() {
         item->setBackground(stateColour(r.state));
         item->setForeground(Qt::black);
         item->setData(Qt::DecorationRole, cellPhoto(m_photoPaths[r.settings.user]));
-        item->setData(kUserRole, r.settings.user);
+        item->setData(kPresenceUserRole, r.settings.user);
     }
     m_grid->resizeRowsToContents();
     m_present->setText(q(formatText("%s %d", {vorta::tr(txt::kAttPresentCount), m_control->presentCount()})));
