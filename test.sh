@@ -4,12 +4,14 @@
 # root when started as root, an ASan/UBSan build and a ThreadSanitizer build of the non-GUI tests, and the
 # clang-format check. Exits non-zero when anything fails.
 #
-# Faster from a fresh clone: the normal and the ASan/UBSan builds compile the non-window sources in batches
+# Faster from a fresh clone: the normal and the ASan/UBSan builds compile their sources in batches
 # (VORTA_UNITY, cmake/VortaHelpers.cmake), while the ThreadSanitizer build compiles every file on its own, so
-# each one is still checked to compile alone. The tests of a build mostly wait (timers, pseudo-terminals,
-# child programs): they run while the next build compiles, at a higher priority than the build, and their
-# output follows once they end. Every phase prints its time: wall, and the processor time of all it ran (a
-# build's figure also holds that of a test run that ended during it).
+# each one is still checked to compile alone. Debug information is line tables only (-g1): backtraces and
+# sanitizer reports still name file and line, and the compiler writes a quarter of the bytes. The tests of a
+# build mostly wait (timers, pseudo-terminals, child programs): they run while the next build compiles, at a
+# higher priority than the build, and their output follows once they end; the ThreadSanitizer tests, the
+# longest, run behind the last build. Every phase prints its time: wall, and the processor time of all it ran
+# (a build's figure also holds that of a test run that ended during it).
 set -uo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -67,31 +69,31 @@ echo "== build (release)"
 # VORTA_MODEL_LOCK_CHECK: the test programs (the window tests too) stop at a model lock fault, though the
 # build is a release build; the program itself only logs one.
 if time build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORTA_BUILD_UI=ON -DVORTA_BUILD_BENCH=ON \
-     -DVORTA_MODEL_LOCK_CHECK=ON -DVORTA_UNITY=ON; then
+     -DVORTA_MODEL_LOCK_CHECK=ON -DVORTA_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"; then
   tests_behind "tests (release)" release_tests
-else
-  status=1
-fi
-
-echo "== build (ASan/UBSan, no GUI)"
-time build build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTA_SANITIZE=ON -DVORTA_BUILD_UI=OFF -DVORTA_BUILD_BENCH=OFF \
-  -DVORTA_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
-asan_built=$?
-tests_wait
-if [ $asan_built -eq 0 ]; then
-  tests_behind "tests (ASan/UBSan)" asan_tests
 else
   status=1
 fi
 
 echo "== build (ThreadSanitizer, no GUI)"
 time build build-tsan -DCMAKE_BUILD_TYPE=Debug -DVORTA_TSAN=ON -DVORTA_BUILD_UI=OFF -DVORTA_BUILD_BENCH=OFF \
-  -DVORTA_UNITY=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+  -DVORTA_UNITY=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
 tsan_built=$?
 tests_wait
 if [ $tsan_built -eq 0 ]; then
-  echo "== tests (ThreadSanitizer)"
-  time tsan_tests || status=1
+  tests_behind "tests (ThreadSanitizer)" tsan_tests
+else
+  status=1
+fi
+
+echo "== build (ASan/UBSan, no GUI)"
+time build build-asan -DCMAKE_BUILD_TYPE=Debug -DVORTA_SANITIZE=ON -DVORTA_BUILD_UI=OFF -DVORTA_BUILD_BENCH=OFF \
+  -DVORTA_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
+asan_built=$?
+tests_wait
+if [ $asan_built -eq 0 ]; then
+  echo "== tests (ASan/UBSan)"
+  time asan_tests || status=1
 else
   status=1
 fi

@@ -49,10 +49,15 @@ set(VORTA_UNITY_ALONE
   "test_worker:worker_sim_test.cpp"    # QuietLog, kId (download_pass_test.cpp)
 )
 
-# vorta_unity(TARGET): the target is compiled in batches when VORTA_UNITY is on, but for the files listed
-# above.
+# vorta_unity(TARGET [BATCH]): the target is compiled in batches when VORTA_UNITY is on, but for the files
+# listed above; BATCH files per batch (default VORTA_UNITY_BATCH). The window targets take small batches:
+# each of their files reads the Qt headers, and several batches keep both cores busy.
 function(vorta_unity target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${VORTA_UNITY} UNITY_BUILD_BATCH_SIZE ${VORTA_UNITY_BATCH})
+  set(batch ${VORTA_UNITY_BATCH})
+  if(ARGC GREATER 1)
+    set(batch ${ARGV1})
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${VORTA_UNITY} UNITY_BUILD_BATCH_SIZE ${batch})
   if(NOT VORTA_UNITY)
     return()
   endif()

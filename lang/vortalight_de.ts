@@ -5774,11 +5774,6 @@ der markierte Zeitraum nicht zusammenhängend ist!</translation>
             <extracomment>Passages without direction left out: %d</extracomment>
             <translation>Durchgänge ohne Richtung ausgelassen: %d</translation>
         </message>
-        <message id="kAttSaved">
-            <source>Raport został zapisany do pliku:</source>
-            <extracomment>Report has been saved to file:</extracomment>
-            <translation>Der Bericht wurde gespeichert in Datei:</translation>
-        </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
@@ -5903,6 +5898,11 @@ der markierte Zeitraum nicht zusammenhängend ist!</translation>
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
             <translation>während der Arbeitszeit dienstlich gegangen</translation>
+        </message>
+        <message id="kAttLogOutAtHourOut">
+            <source>O godzinie wyjścia</source>
+            <extracomment>At the exit hour</extracomment>
+            <translation>Zur Ausgangszeit</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>

@@ -4611,10 +4611,6 @@ the marked time span is not continuous!</translation>
             <source>Pominięto przejścia bez kierunku: %d</source>
             <translation>Passages without direction left out: %d</translation>
         </message>
-        <message id="kAttSaved">
-            <source>Raport został zapisany do pliku:</source>
-            <translation>Report has been saved to file:</translation>
-        </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <translation>Users</translation>
@@ -4714,6 +4710,10 @@ the marked time span is not continuous!</translation>
         <message id="kAttStateLeftOnDuty">
             <source>wyszedł służbowo w czasie pracy</source>
             <translation>left on duty during working time</translation>
+        </message>
+        <message id="kAttLogOutAtHourOut">
+            <source>O godzinie wyjścia</source>
+            <translation>At the exit hour</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>

@@ -262,7 +262,9 @@
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation>¡Los datos del sistema no están sincronizados!No es posible guardar con la función &quot;Guardar solo cambios&quot; activada¿Escribir todos los datos en el módulo?</translation>
+            <translation>¡Los datos del sistema no están sincronizados!
+No es posible guardar con la función &quot;Guardar solo cambios&quot; activada
+¿Escribir todos los datos en el módulo?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
@@ -288,7 +290,8 @@ Write all data to the module?</extracomment>
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation>Este programa no admite estos módulos.¡Debe instalar una versión más reciente!</translation>
+            <translation>Este programa no admite estos módulos.
+¡Debe instalar una versión más reciente!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
@@ -324,13 +327,15 @@ You must install a newer version!</extracomment>
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation>El archivo (%s) ya existe.¿Sobrescribir el archivo?</translation>
+            <translation>El archivo (%s) ya existe.
+¿Sobrescribir el archivo?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation>Los datos no se han guardado en el archivo de configuración¿Guardar los datos en el archivo?</translation>
+            <translation>Los datos no se han guardado en el archivo de configuración
+¿Guardar los datos en el archivo?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
@@ -341,7 +346,8 @@ Save the data to the file?</extracomment>
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation>Los datos no se han escrito en los módulos.¿Salir del programa?</translation>
+            <translation>Los datos no se han escrito en los módulos.
+¿Salir del programa?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
@@ -663,7 +669,9 @@ Exit the program?</extracomment>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation>¡Atención! No hay comunicación con algunos módulos.Si cambia ahora el identificador, será necesario registrar esos módulos cuando se recupere la conexión.¿Cambiar el identificador?</translation>
+            <translation>¡Atención! No hay comunicación con algunos módulos.
+Si cambia ahora el identificador, será necesario registrar esos módulos cuando se recupere la conexión.
+¿Cambiar el identificador?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
@@ -1015,7 +1023,8 @@ Change the identifier?</extracomment>
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation>Este programa no admite estos módulos.¡Debe instalar una versión más reciente!</translation>
+            <translation>Este programa no admite estos módulos.
+¡Debe instalar una versión más reciente!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
@@ -1594,20 +1603,24 @@ You must install a newer version!</extracomment>
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation>Ya existe un dispositivo con la dirección indicada¿Cambiar los parámetros de ese dispositivo?</translation>
+            <translation>Ya existe un dispositivo con la dirección indicada
+¿Cambiar los parámetros de ese dispositivo?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation>Se ha detectado un módulo del controlador de paso con la configuración de fábrica.¿Añadirlo al sistema?</translation>
+            <translation>Se ha detectado un módulo del controlador de paso con la configuración de fábrica.
+¿Añadirlo al sistema?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation>El módulo detectado pertenece a otra configuración.¿Establecer los valores predeterminados y añadirlo a la estructura actual?Establecer los valores predeterminados borrará los datos guardados en el módulo.</translation>
+            <translation>El módulo detectado pertenece a otra configuración.
+¿Establecer los valores predeterminados y añadirlo a la estructura actual?
+Establecer los valores predeterminados borrará los datos guardados en el módulo.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,13 +1628,17 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation>¡Ya hay un módulo registrado con esta dirección!Para sustituir el módulo instalado por el dispositivo detectado deben establecerse en él los valores predeterminados.¿Establecer los valores predeterminados y añadir el módulo detectado?</translation>
+            <translation>¡Ya hay un módulo registrado con esta dirección!
+Para sustituir el módulo instalado por el dispositivo detectado 
+deben establecerse en él los valores predeterminados.
+¿Establecer los valores predeterminados y añadir el módulo detectado?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation>Este módulo aún no está registrado¿Registrarlo?</translation>
+            <translation>Este módulo aún no está registrado
+¿Registrarlo?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
@@ -1632,7 +1649,8 @@ Register it?</extracomment>
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation>En los módulos que tengan otro identificador del sistema se borrarán todos los datos.Se restaurará la configuración de fábrica.</translation>
+            <translation>En los módulos que tengan otro identificador del sistema se borrarán todos los datos.
+Se restaurará la configuración de fábrica.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
@@ -1753,7 +1771,8 @@ The factory settings will be restored.</extracomment>
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation>En los módulos que tengan otro identificador del sistema se borrarán todos los datos.Se restaurará la configuración de fábrica.</translation>
+            <translation>En los módulos que tengan otro identificador del sistema se borrarán todos los datos.
+Se restaurará la configuración de fábrica.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
@@ -2347,7 +2366,8 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation>No se puede añadir el usuario.Se ha superado el límite de usuarios.</translation>
+            <translation>No se puede añadir el usuario.
+Se ha superado el límite de usuarios.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2663,7 +2683,8 @@ The user limit has been reached.</extracomment>
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation>La tarjeta ya está en el sistema Usuario :%s id:%00000.5d</translation>
+            <translation>La tarjeta ya está en el sistema
+ Usuario :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
@@ -2809,7 +2830,8 @@ The user limit has been reached.</extracomment>
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation>¡Error al abrir el archivo de imagen!El archivo está dañado o su formato no es compatible.</translation>
+            <translation>¡Error al abrir el archivo de imagen!
+El archivo está dañado o su formato no es compatible.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
@@ -2820,7 +2842,8 @@ The file is damaged or its format is not supported.</extracomment>
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation>¡No se puede iniciar la cámara!Compruebe los cables y los controladores instalados del dispositivo.</translation>
+            <translation>¡No se puede iniciar la cámara!
+Compruebe los cables y los controladores instalados del dispositivo.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
@@ -3392,7 +3415,9 @@ Check the cables and the installed device drivers.</extracomment>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation>El usuario con id 00001 no se puede eliminar del módulo. No se puede desactivar el permiso ADMINISTRADOR,  ni bloquear el cambio de código.  </translation>
+            <translation>El usuario con id 00001 no se puede eliminar del módulo. 
+No se puede desactivar el permiso ADMINISTRADOR,  
+ni bloquear el cambio de código.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
@@ -4829,7 +4854,8 @@ nor the code change be blocked.  </extracomment>
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation>El horario diario %s se usa en los horarios semanales: %s.Esos días quedarán sin acceso.</translation>
+            <translation>El horario diario %s se usa en los horarios semanales: %s.
+Esos días quedarán sin acceso.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
@@ -4845,7 +4871,8 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation>¡El horario %s ya está asignado a usuarios!Eliminar el horario dejará sin acceso a esos usuarios.</translation>
+            <translation>¡El horario %s ya está asignado a usuarios!
+Eliminar el horario dejará sin acceso a esos usuarios.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
@@ -4926,7 +4953,8 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation>No se puede crear la excepción porque¡el intervalo de tiempo marcado no es continuo!</translation>
+            <translation>No se puede crear la excepción porque
+¡el intervalo de tiempo marcado no es continuo!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
@@ -5746,11 +5774,6 @@ the marked time span is not continuous!</extracomment>
             <extracomment>Passages without direction left out: %d</extracomment>
             <translation>Pasos sin dirección omitidos: %d</translation>
         </message>
-        <message id="kAttSaved">
-            <source>Raport został zapisany do pliku:</source>
-            <extracomment>Report has been saved to file:</extracomment>
-            <translation>El informe se ha guardado en el archivo:</translation>
-        </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
@@ -5875,6 +5898,11 @@ the marked time span is not continuous!</extracomment>
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
             <translation>salió de servicio en horario laboral</translation>
+        </message>
+        <message id="kAttLogOutAtHourOut">
+            <source>O godzinie wyjścia</source>
+            <extracomment>At the exit hour</extracomment>
+            <translation>A la hora de salida</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
@@ -6627,14 +6655,17 @@ El archivo está dañado o su formato no es compatible.</translation>
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation>Los datos del usuario se han cambiado en el módulo.¿Actualizar también los datos del usuario en el programa?</translation>
+            <translation>Los datos del usuario se han cambiado en el módulo.
+¿Actualizar también los datos del usuario en el programa?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation>El usuario con id 00001 no se puede eliminar del módulo. No se puede desactivar el permiso ADMINISTRADOR,  ni bloquear el cambio de código.  </translation>
+            <translation>El usuario con id 00001 no se puede eliminar del módulo. 
+No se puede desactivar el permiso ADMINISTRADOR,  
+ni bloquear el cambio de código.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>

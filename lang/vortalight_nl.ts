@@ -5774,11 +5774,6 @@ de gemarkeerde periode niet aaneengesloten is!</translation>
             <extracomment>Passages without direction left out: %d</extracomment>
             <translation>Doorgangen zonder richting weggelaten: %d</translation>
         </message>
-        <message id="kAttSaved">
-            <source>Raport został zapisany do pliku:</source>
-            <extracomment>Report has been saved to file:</extracomment>
-            <translation>Het rapport is opgeslagen in bestand:</translation>
-        </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
@@ -5903,6 +5898,11 @@ de gemarkeerde periode niet aaneengesloten is!</translation>
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
             <translation>voor dienst vertrokken tijdens werktijd</translation>
+        </message>
+        <message id="kAttLogOutAtHourOut">
+            <source>O godzinie wyjścia</source>
+            <extracomment>At the exit hour</extracomment>
+            <translation>Op de uitgangstijd</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>

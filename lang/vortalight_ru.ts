@@ -262,7 +262,9 @@
             <extracomment>The system data are not synchronised!
 Saving with &quot;Save only changes&quot; switched on is impossible
 Write all data to the module?</extracomment>
-            <translation>Данные системы не синхронизированы!Запись с включенной функцией &quot;Сохранять только изменения&quot; невозможнаЗаписать все данные в модуль?</translation>
+            <translation>Данные системы не синхронизированы!
+Запись с включенной функцией &quot;Сохранять только изменения&quot; невозможна
+Записать все данные в модуль?</translation>
         </message>
         <message id="kAskWriteAll">
             <source>Czy zapisać dane do wszystkich modułów?</source>
@@ -288,7 +290,8 @@ Write all data to the module?</extracomment>
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation>Эта программа не поддерживает данные модули.Необходимо установить более новую версию!</translation>
+            <translation>Эта программа не поддерживает данные модули.
+Необходимо установить более новую версию!</translation>
         </message>
         <message id="kOldFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
@@ -324,13 +327,15 @@ You must install a newer version!</extracomment>
             <source>Ten plik (%s) już istnieje.Czy nadpisać ten plik?</source>
             <extracomment>This file (%s) already exists.
 Overwrite this file?</extracomment>
-            <translation>Этот файл (%s) уже существует.Перезаписать этот файл?</translation>
+            <translation>Этот файл (%s) уже существует.
+Перезаписать этот файл?</translation>
         </message>
         <message id="kAskSaveChanges">
             <source>Dane do pliku konfiguracyjnego nie zostały zapisaneCzy zapisać dane do pliku?</source>
             <extracomment>The data have not been saved to the configuration file
 Save the data to the file?</extracomment>
-            <translation>Данные не были сохранены в файл конфигурацииСохранить данные в файл?</translation>
+            <translation>Данные не были сохранены в файл конфигурации
+Сохранить данные в файл?</translation>
         </message>
         <message id="kAskQuit">
             <source>Czy zakończyć działanie programu?</source>
@@ -341,7 +346,8 @@ Save the data to the file?</extracomment>
             <source>Dane nie zostały zapisane do modułów.Czy zakończyć działanie programu?</source>
             <extracomment>The data have not been written to the modules.
 Exit the program?</extracomment>
-            <translation>Данные не были записаны в модули.Завершить работу программы?</translation>
+            <translation>Данные не были записаны в модули.
+Завершить работу программы?</translation>
         </message>
         <message id="kCancel">
             <source>Anuluj</source>
@@ -663,7 +669,9 @@ Exit the program?</extracomment>
             <extracomment>Warning! Some modules cannot be reached.
 Changing the identifier now will require registering those modules once the connection is back.
 Change the identifier?</extracomment>
-            <translation>Внимание! Нет связи с некоторыми модулями.Изменение идентификатора сейчас потребует регистрации модулей после восстановления связи.Изменить идентификатор?</translation>
+            <translation>Внимание! Нет связи с некоторыми модулями.
+Изменение идентификатора сейчас потребует регистрации модулей после восстановления связи.
+Изменить идентификатор?</translation>
         </message>
         <message id="kIdNotChanged">
             <source>Identyfikator nie został zmieniony</source>
@@ -1015,7 +1023,8 @@ Change the identifier?</extracomment>
             <source>Ten program nie obsługuje tych modułów.Musisz zainstalować nowszą wersję!</source>
             <extracomment>This program does not support these modules.
 You must install a newer version!</extracomment>
-            <translation>Эта программа не поддерживает данные модули.Необходимо установить более новую версию!</translation>
+            <translation>Эта программа не поддерживает данные модули.
+Необходимо установить более новую версию!</translation>
         </message>
         <message id="kUpdateFirmware">
             <source>Zaktualizuj oprogramowanie modułów do wersji %s lub nowszej!</source>
@@ -1594,20 +1603,24 @@ You must install a newer version!</extracomment>
             <source>Urządzenie o podanym adresie już istniejeCzy zmienić parametry tego urządzenia?</source>
             <extracomment>A device with this address already exists
 Change the parameters of that device?</extracomment>
-            <translation>Устройство с указанным адресом уже существуетИзменить параметры этого устройства?</translation>
+            <translation>Устройство с указанным адресом уже существует
+Изменить параметры этого устройства?</translation>
         </message>
         <message id="kRegAskFactory">
             <source>Wykryto moduł kontrolera przejścia z ustawieniami fabrycznymi.Czy dodać go do systemu?</source>
             <extracomment>An access controller module with factory settings was found.
 Add it to the system?</extracomment>
-            <translation>Обнаружен модуль контроллера прохода с заводскими настройками.Добавить его в систему?</translation>
+            <translation>Обнаружен модуль контроллера прохода с заводскими настройками.
+Добавить его в систему?</translation>
         </message>
         <message id="kRegAskForeign">
             <source>Wykryty moduł należy do innej konfiguracji.Czy ustawić wartości domyślne i dodać go do obecnej struktury?Ustawienie wartości domyślnych spowoduje utratę danych zapisanych w module.</source>
             <extracomment>The module found belongs to another configuration.
 Set the default values and add it to the present structure?
 Setting the default values will erase the data stored in the module.</extracomment>
-            <translation>Обнаруженный модуль принадлежит другой конфигурации.Установить значения по умолчанию и добавить его в текущую структуру?Установка значений по умолчанию приведет к потере данных, записанных в модуле.</translation>
+            <translation>Обнаруженный модуль принадлежит другой конфигурации.
+Установить значения по умолчанию и добавить его в текущую структуру?
+Установка значений по умолчанию приведет к потере данных, записанных в модуле.</translation>
         </message>
         <message id="kRegAskSerialDiffers">
             <source>Moduł o takim adresie jest już zarejestrowany!Jeśli chcesz zastąpić zainstalowany już moduł wykrytym urządzeniem muszą w nim zostać ustawione wartości domyślne.Czy ustawić wartości domyślne i dodać wykryty moduł?</source>
@@ -1615,13 +1628,17 @@ Setting the default values will erase the data stored in the module.</extracomme
 To replace the installed module with the device found, 
 the default values must be set in it.
 Set the default values and add the module found?</extracomment>
-            <translation>Модуль с таким адресом уже зарегистрирован!Если вы хотите заменить уже установленный модуль обнаруженным устройством, в нем должны быть установлены значения по умолчанию.Установить значения по умолчанию и добавить обнаруженный модуль?</translation>
+            <translation>Модуль с таким адресом уже зарегистрирован!
+Если вы хотите заменить уже установленный модуль обнаруженным устройством, 
+в нем должны быть установлены значения по умолчанию.
+Установить значения по умолчанию и добавить обнаруженный модуль?</translation>
         </message>
         <message id="kRegAskNotRegistered">
             <source>Ten moduł nie jest jeszcze zarejestrowanyCzy dokonać jego rejestracji?</source>
             <extracomment>This module is not registered yet
 Register it?</extracomment>
-            <translation>Этот модуль еще не зарегистрированЗарегистрировать его?</translation>
+            <translation>Этот модуль еще не зарегистрирован
+Зарегистрировать его?</translation>
         </message>
         <message id="kAskDefaults">
             <source>Czy chcesz ustawić parametry domyślne?</source>
@@ -1632,7 +1649,8 @@ Register it?</extracomment>
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation>В модулях с другим идентификатором системы будут удалены все данные.Будут восстановлены заводские настройки.</translation>
+            <translation>В модулях с другим идентификатором системы будут удалены все данные.
+Будут восстановлены заводские настройки.</translation>
         </message>
         <message id="kRegAllAsk">
             <source>Czy zarejestrować wszystkie moduły?</source>
@@ -1753,7 +1771,8 @@ The factory settings will be restored.</extracomment>
             <source>W modułach, które posiadają inny identyfikator systemu, zostaną skasowane wszystkie dane.Zostaną przywrócone ustawienia fabryczne.</source>
             <extracomment>All data will be erased in the modules that have another system identifier.
 The factory settings will be restored.</extracomment>
-            <translation>В модулях с другим идентификатором системы будут удалены все данные.Будут восстановлены заводские настройки.</translation>
+            <translation>В модулях с другим идентификатором системы будут удалены все данные.
+Будут восстановлены заводские настройки.</translation>
         </message>
         <message id="kRegisterModuleAsk">
             <source>Czy zarejestrować moduł %s?</source>
@@ -2347,7 +2366,8 @@ The factory settings will be restored.</extracomment>
             <source>Nie można dodać użytkownika.Przekroczono limit użytkowników.</source>
             <extracomment>Cannot add a user.
 The user limit has been reached.</extracomment>
-            <translation>Невозможно добавить пользователя.Превышен лимит пользователей.</translation>
+            <translation>Невозможно добавить пользователя.
+Превышен лимит пользователей.</translation>
         </message>
         <message id="kUsrNewGroupName">
             <source>Nowa grupa </source>
@@ -2663,7 +2683,8 @@ The user limit has been reached.</extracomment>
             <source>Karta już jest obecna w systemie Użytkownik :%s id:%00000.5d</source>
             <extracomment>The card is already present in the system
  User :%s id:%00000.5d</extracomment>
-            <translation>Карта уже есть в системе Пользователь :%s id:%00000.5d</translation>
+            <translation>Карта уже есть в системе
+ Пользователь :%s id:%00000.5d</translation>
         </message>
         <message id="kRdRemoveCard">
             <source>Cofnij kartę </source>
@@ -2809,7 +2830,8 @@ The user limit has been reached.</extracomment>
             <source>Błąd otwarcia pliku graficznego!Plik uszkodzony lub nieobługiwany format.</source>
             <extracomment>Error opening the image file!
 The file is damaged or its format is not supported.</extracomment>
-            <translation>Ошибка открытия графического файла!Файл поврежден или формат не поддерживается.</translation>
+            <translation>Ошибка открытия графического файла!
+Файл поврежден или формат не поддерживается.</translation>
         </message>
         <message id="kPhCameraTitle">
             <source>Fotografia użytkownika</source>
@@ -2820,7 +2842,8 @@ The file is damaged or its format is not supported.</extracomment>
             <source>Nie można uruchomić kamery!Sprawdź połączenia kablowe i zainstalowane sterowniki urządzenia.</source>
             <extracomment>Cannot start the camera!
 Check the cables and the installed device drivers.</extracomment>
-            <translation>Не удается запустить камеру!Проверьте кабельные соединения и установленные драйверы устройства.</translation>
+            <translation>Не удается запустить камеру!
+Проверьте кабельные соединения и установленные драйверы устройства.</translation>
         </message>
         <message id="kPhVideoSettings">
             <source>Ustawienia wideo</source>
@@ -3392,7 +3415,9 @@ Check the cables and the installed device drivers.</extracomment>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation>Пользователя с id 00001 нельзя удалить из модуля. Нельзя выключить право АДМИНИСТРАТОР,  ни заблокировать возможность смены кода.  </translation>
+            <translation>Пользователя с id 00001 нельзя удалить из модуля. 
+Нельзя выключить право АДМИНИСТРАТОР,  
+ни заблокировать возможность смены кода.  </translation>
         </message>
         <message id="kUfCardInIButtonModule">
             <source>Uwaga! Użytkownik posiada kartę a w module jest wybrana pastylka Dallas.</source>
@@ -4829,7 +4854,8 @@ nor the code change be blocked.  </extracomment>
             <source>Schemat dzienny %s jest używany w schematach tygodniowych: %s.Te dni otrzymają brak dostępu.</source>
             <extracomment>Daily schedule %s is used in the weekly schedules: %s.
 Those days will get no access.</extracomment>
-            <translation>Дневное расписание %s используется в недельных расписаниях: %s.Эти дни получат запрет доступа.</translation>
+            <translation>Дневное расписание %s используется в недельных расписаниях: %s.
+Эти дни получат запрет доступа.</translation>
         </message>
         <message id="kSchWeeklyLimit">
             <source>Wyczerpano limit schematów tygodniowych!</source>
@@ -4845,7 +4871,8 @@ Those days will get no access.</extracomment>
             <source>Schemat %s został już przydzielony użytkownikom!Usunięcie schematu spowoduje ustawienie brak dostępu tym użytkownikom.</source>
             <extracomment>Schedule %s has already been assigned to users!
 Removing the schedule will set no access for those users.</extracomment>
-            <translation>Расписание %s уже назначено пользователям!Удаление расписания установит этим пользователям запрет доступа.</translation>
+            <translation>Расписание %s уже назначено пользователям!
+Удаление расписания установит этим пользователям запрет доступа.</translation>
         </message>
         <message id="kSchWeeklyUsedByDoor">
             <source>Schemat %s jest wykorzystywany do sterowania odblokowaniem/zablokowaniem przejścia!</source>
@@ -4926,7 +4953,8 @@ Removing the schedule will set no access for those users.</extracomment>
             <source>Nie można utworzyć wyjątku ponieważzaznaczony przedział czasu nie jest ciągły!</source>
             <extracomment>Cannot create an exception because
 the marked time span is not continuous!</extracomment>
-            <translation>Невозможно создать исключение, так какотмеченный период времени не является непрерывным!</translation>
+            <translation>Невозможно создать исключение, так как
+отмеченный период времени не является непрерывным!</translation>
         </message>
         <message id="kSchEnterExceptionName">
             <source>Wprowadź nazwę wyjątku!</source>
@@ -5746,11 +5774,6 @@ the marked time span is not continuous!</extracomment>
             <extracomment>Passages without direction left out: %d</extracomment>
             <translation>Пропущено проходов без направления: %d</translation>
         </message>
-        <message id="kAttSaved">
-            <source>Raport został zapisany do pliku:</source>
-            <extracomment>Report has been saved to file:</extracomment>
-            <translation>Отчёт сохранен в файл:</translation>
-        </message>
         <message id="kAttUsers">
             <source>Użytkownicy</source>
             <extracomment>Users</extracomment>
@@ -5875,6 +5898,11 @@ the marked time span is not continuous!</extracomment>
             <source>wyszedł służbowo w czasie pracy</source>
             <extracomment>left on duty during working time</extracomment>
             <translation>вышел по службе в рабочее время</translation>
+        </message>
+        <message id="kAttLogOutAtHourOut">
+            <source>O godzinie wyjścia</source>
+            <extracomment>At the exit hour</extracomment>
+            <translation>По времени выхода</translation>
         </message>
         <message id="kAttCmdSummary">
             <source>reguły wejścia/wyjścia, raport obecności i kto jest obecny</source>
@@ -6627,14 +6655,17 @@ The file is damaged or its format is not supported.</extracomment>
             <source>Zmieniono dane użytkownika w module.Czy zaktualizować też dane uzytkownika w programie?</source>
             <extracomment>The user's data were changed in the module.
 Update the user's data in the program too?</extracomment>
-            <translation>Данные пользователя в модуле изменены.Обновить данные пользователя также в программе?</translation>
+            <translation>Данные пользователя в модуле изменены.
+Обновить данные пользователя также в программе?</translation>
         </message>
         <message id="kSyncUserOneKept">
             <source>Użytkownika o id 00001 nie można usunąć z modułu. Nie można wyłączyć uprawnienia ADMINISTRATOR,  ani zablokować możliwości zmiany kodu.  </source>
             <extracomment>The user of id 00001 cannot be removed from the module. 
 The ADMINISTRATOR right cannot be switched off,  
 nor the code change be blocked.  </extracomment>
-            <translation>Пользователя с id 00001 нельзя удалить из модуля. Нельзя выключить право АДМИНИСТРАТОР,  ни заблокировать возможность смены кода.  </translation>
+            <translation>Пользователя с id 00001 нельзя удалить из модуля. 
+Нельзя выключить право АДМИНИСТРАТОР,  
+ни заблокировать возможность смены кода.  </translation>
         </message>
         <message id="kSyncNewWord">
             <source>Nowy</source>

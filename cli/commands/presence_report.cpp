@@ -164,7 +164,7 @@ int runPresenceReport(const Args& args, std::ostream& out, std::ostream& err) {
             sayErr.line(trf(txt::kRepCannotWrite, {output}) + ": " + file.error());
             return 1;
         }
-        say.line(tr(txt::kAttSaved)) << output << '\n';
+        say.line(tr(txt::kRepSaved)) << output << '\n';
         return 0;
     }
     if (report.users.empty()) { // nothing to export: no file
@@ -208,7 +208,7 @@ int runPresenceReport(const Args& args, std::ostream& out, std::ostream& err) {
         sayErr.line(trf(txt::kRepCannotWrite, {path.string()}) + ": " + w.error);
         return 1;
     }
-    say.line(tr(txt::kAttSaved)) << path.string() << '\n';
+    say.line(tr(txt::kRepSaved)) << path.string() << '\n';
     if (w.leftOut > 0)
         say.line(trf(txt::kAttRcpLeftOut, {w.leftOut}));
     return 0;

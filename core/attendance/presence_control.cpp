@@ -61,6 +61,14 @@ bool finish(TFDataMod& db, bool ok) {
 
 } // namespace
 
+PresenceSettings settledLogOut(PresenceSettings s) {
+    if (s.logOutKind != kLogOutAtHourOut || s.timeControl != 1)
+        s.logOutKind = kLogOutAtTime;
+    else
+        s.logOut = s.hourOut;
+    return s;
+}
+
 bool ensurePresenceTables(TFDataMod& db) {
     return db.runLockedAndRelease(kCreateTabAofPUsers) && db.runLockedAndRelease(kCreateTabAofPUsersTmp);
 }
@@ -117,11 +125,20 @@ bool updatePresenceSettings(TFDataMod& db, const std::vector<PresenceSettings>& 
     if (!ensurePresenceTables(db) || !db.runLocked("BEGIN TRANSACTION;"))
         return false;
     bool ok = true;
-    for (const PresenceSettings& s : users)
-        ok = ok && db.runUnlocked("DELETE FROM tabA_of_P_Users WHERE id=?", {std::int64_t{s.user}}) &&
-             writeSettings(db, "tabA_of_P_Users", "INSERT", s) &&
-             db.runUnlocked("DELETE FROM tabA_of_P_Users_TMP WHERE id=?", {std::int64_t{s.user}}) &&
-             writeSettings(db, "tabA_of_P_Users_TMP", "INSERT", s);
+    for (const PresenceSettings& given : users) {
+        const PresenceSettings s = settledLogOut(given);
+        // Updated in place: the shown users keep their order (the grid's cells do not move).
+        ok =
+            ok &&
+            db.runUnlocked("UPDATE tabA_of_P_Users SET typ=?, grp=?, regula=?, typCzas=?, schemat=?, ggIN=?, "
+                           "ggOUT=?, opcje=?, dtLogOut=?, dtLogOutTyp=? WHERE id=?",
+                           {std::int64_t{s.kind}, std::int64_t{s.group}, std::int64_t{s.rule},
+                            std::int64_t{s.timeControl}, std::int64_t{s.weekly}, std::int64_t{s.hourIn},
+                            std::int64_t{s.hourOut}, std::int64_t{s.options}, s.logOut,
+                            std::int64_t{s.logOutKind}, std::int64_t{s.user}}) &&
+            db.runUnlocked("DELETE FROM tabA_of_P_Users_TMP WHERE id=?", {std::int64_t{s.user}}) &&
+            writeSettings(db, "tabA_of_P_Users_TMP", "INSERT", s);
+    }
     return finish(db, ok);
 }
 

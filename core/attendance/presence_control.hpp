@@ -49,9 +49,16 @@ struct PresenceSettings {
     int hourOut = 57'600;
     int options = 0; ///< bit 0: automatic log-out
     std::int64_t logOut = 0;
-    int logOutKind = 0;
+    int logOutKind = 0; ///< kLogOutAtTime or kLogOutAtHourOut
     friend bool operator==(const PresenceSettings&, const PresenceSettings&) = default;
 };
+
+/// Where the automatic log-out's time comes from: the time chosen for it, or the hour out.
+inline constexpr int kLogOutAtTime = 0;
+inline constexpr int kLogOutAtHourOut = 1;
+/// The settings as they are stored: "at the exit hour" takes the hour out as the log-out time. Only time
+/// control 1 has an hour out, so under any other control the kind falls back to the chosen time.
+PresenceSettings settledLogOut(PresenceSettings s);
 
 /// Creates tabA_of_P_Users and tabA_of_P_Users_TMP when missing.
 bool ensurePresenceTables(TFDataMod& db);
@@ -62,7 +69,7 @@ std::optional<std::vector<PresenceSettings>> loadPresenceSettings(TFDataMod& db)
 /// ones) in one transaction.
 bool addPresenceUsers(TFDataMod& db, const std::vector<PresenceSettings>& users);
 bool removePresenceUsers(TFDataMod& db, const std::vector<int>& users);
-/// Stores changed settings of shown users (both tables) in one transaction.
+/// Stores changed settings of shown users (both tables, the log-out settled) in one transaction.
 bool updatePresenceSettings(TFDataMod& db, const std::vector<PresenceSettings>& users);
 
 /// A granted passage as the control takes it.

@@ -31,24 +31,24 @@
 #include "ui/events/user_preview_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is there
 constexpr int kAddress = 17;
-constexpr int kModuleTamperGroup = 10; // row 12: status byte 6, bit 128
+constexpr int kE2eTamperGroup = 10; // row 12: status byte 6, bit 128
 
-class Host final : public JobHost {
+class AlarmHost final : public JobHost {
 public:
     void pause(int) override {}
 };
 
-class RecordingNotifier final : public DesktopNotifier {
+class E2eNotifier final : public DesktopNotifier {
 public:
-    explicit RecordingNotifier(QStringList& out) : m_out(out) {}
+    explicit E2eNotifier(QStringList& out) : m_out(out) {}
     void notify(const QString& summary, const QString& body) override { m_out << summary + " | " + body; }
 
 private:
@@ -89,7 +89,7 @@ class AlarmE2eTest : public QObject {
         QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
         ChnTransferRequests link(chn);
         JobList list;
-        Host host;
+        AlarmHost host;
         TransferJobs jobs(config, link, list, host);
         QueueItem item;
         item.type = kJobRegisterAll;
@@ -139,7 +139,7 @@ private slots:
         MainWindowEnv env;
         env.mainPath = dir();
         env.soundOutput = [&sound] { return std::make_unique<SharedOutput>(sound); };
-        env.notifier = [&notes] { return std::make_unique<RecordingNotifier>(notes); };
+        env.notifier = [&notes] { return std::make_unique<E2eNotifier>(notes); };
         ScriptedMessageBoxes boxes;
         auto win = testing::loggedInMainWindow(env, kWait);
         QVERIFY(win != nullptr);
@@ -161,9 +161,9 @@ private slots:
 
         QCOMPARE(sim.control(QStringLiteral("status %1 6 128 on").arg(kAddress).toStdString()).rfind("ok", 0),
                  0u);
-        QLabel* text = alarms->textLabel(kModuleTamperGroup);
+        QLabel* text = alarms->textLabel(kE2eTamperGroup);
         QCOMPARE(text->text(), QStringLiteral("Sabotaż modułu"));
-        QTRY_VERIFY_WITH_TIMEOUT(alarms->view().groups[kModuleTamperGroup].state == 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(alarms->view().groups[kE2eTamperGroup].state == 1, kWait);
         // It blinks red: lit and plain in turn.
         QTRY_VERIFY_WITH_TIMEOUT(text->palette().color(QPalette::Window) == QColor(255, 0, 0), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(text->palette().color(QPalette::Window) != QColor(255, 0, 0), kWait);
@@ -173,7 +173,7 @@ private slots:
         QVERIFY2(notes[0].startsWith(QStringLiteral("Sabotaż modułu | Moduł 17")), qPrintable(notes[0]));
 
         // The acknowledgement: one program event, and the sound stops at the next update.
-        QToolButton* ack = alarms->ackButton(kModuleTamperGroup);
+        QToolButton* ack = alarms->ackButton(kE2eTamperGroup);
         QVERIFY(ack->isEnabled());
         QTest::mouseClick(ack, Qt::LeftButton);
         QCOMPARE(int{module->liveSnapshot().alarmTable[11].state}, 2);

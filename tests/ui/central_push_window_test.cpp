@@ -23,15 +23,15 @@
 #include "ui/app/main_window.hpp"
 #include "ui/app/settings_window.hpp"
 #include "ui/common/message_box.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 120000; // upper bound; the test goes on as soon as the rows are there
 
-class Host final : public JobHost {
+class PushHost final : public JobHost {
 public:
     void pause(int) override {}
 };
@@ -60,7 +60,7 @@ class CentralPushWindowTest : public QObject {
         QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
         ChnTransferRequests link(chn);
         JobList list;
-        Host host;
+        PushHost host;
         TransferJobs jobs(config, link, list, host);
         QueueItem item;
         item.type = kJobRegisterAll;
@@ -104,11 +104,11 @@ private slots:
         const fs::path file = dir() / "dane" / "site.kkd";
         makeSite(sim, file);
         ScriptedMessageBoxes boxes;
-        auto win = testing::loggedInMainWindow(dir(), kWait);
+        auto win = testing::loggedInMainWindow(dir(), kWaitLong);
         QVERIFY(win != nullptr);
         QVERIFY(win->openPath(file.string()));
         const fs::path database = dir() / "dane" / "site" / "site.s3db";
-        QTRY_VERIFY_WITH_TIMEOUT(localRows(database) >= 25, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(localRows(database) >= 25, kWaitLong);
         auto* status = win->findChild<QLabel*>("StatusCentral");
         QVERIFY(status != nullptr);
         QVERIFY(!status->isVisible()); // no store named yet
@@ -131,8 +131,8 @@ private slots:
 
         // Unaided: the rows stored so far reach the store and the status bar says nothing waits.
         QTRY_VERIFY_WITH_TIMEOUT(count(admin, "SELECT count(*) FROM vorta.events") == localRows(database),
-                                 kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString::fromUtf8("Centrala: wszystko wysłane"), kWait);
+                                 kWaitLong);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString::fromUtf8("Centrala: wszystko wysłane"), kWaitLong);
         QVERIFY(status->isVisible());
 
         // The server goes down: events go on arriving locally and the status bar names the fault.
@@ -140,15 +140,15 @@ private slots:
         QVERIFY(server.stop());
         const std::int64_t before = localRows(database);
         sim.bus().locked([&] { sim.bus().module(1)->generateEvents(3); });
-        QTRY_VERIFY_WITH_TIMEOUT(localRows(database) >= before + 3, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QString::fromUtf8("ostatni błąd")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(localRows(database) >= before + 3, kWaitLong);
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QString::fromUtf8("ostatni błąd")), kWaitLong);
 
         // Back up: the store catches up with every local row.
         QVERIFY2(server.start(), server.error().c_str());
         QVERIFY(admin.connect({{"dbname", server.conninfo("vorta_admin")}}));
         QTRY_VERIFY_WITH_TIMEOUT(count(admin, "SELECT count(*) FROM vorta.events") == localRows(database),
-                                 kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString::fromUtf8("Centrala: wszystko wysłane"), kWait);
+                                 kWaitLong);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QString::fromUtf8("Centrala: wszystko wysłane"), kWaitLong);
         QVERIFY(win->closeConfiguration(true));
         QVERIFY(!win->site().pushStatus().has_value());
     }

@@ -20,13 +20,13 @@
 #include "ui/app/password_dialog.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 30000; // upper bound for link events; the test goes on as soon as they happen
 
 std::vector<std::string> demoModules() {
     std::ifstream in(fs::path(VORTA_SOURCE_DIR) / "scripts" / "demo-modules.txt");
@@ -51,7 +51,9 @@ std::string processName() {
     return name;
 }
 
-std::unique_ptr<MainWindow> loggedIn(const fs::path& dir) { return testing::loggedInMainWindow(dir, kWait); }
+std::unique_ptr<MainWindow> loggedIn(const fs::path& dir) {
+    return testing::loggedInMainWindow(dir, kWaitShort);
+}
 } // namespace
 
 class DemoTest : public QObject {
@@ -96,16 +98,17 @@ private slots:
         const Configuration& c = win->site().configuration();
         auto live = [&](int a) { return c.moduleByAddress(a)->liveSnapshot(); };
         // The states come from the polling passes, each of which also ran the link rule.
-        QTRY_VERIFY_WITH_TIMEOUT(live(1).identity == kIdMatches && live(2).identity == kIdMatches, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(live(3).registration, std::uint8_t{kRegFactory}, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(live(7).registration, std::uint8_t{kRegForeign}, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(live(1).identity == kIdMatches && live(2).identity == kIdMatches,
+                                 kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(live(3).registration, std::uint8_t{kRegFactory}, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(live(7).registration, std::uint8_t{kRegForeign}, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWaitShort);
         // A pass sets a module's registration before it evaluates the module's state from it.
         for (int a : {1, 2})
             QTRY_VERIFY_WITH_TIMEOUT(
-                live(a).moduleState == kModRegistered || live(a).moduleState == kModSynchronised, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(live(3).moduleState, std::uint8_t{kModNotRegistered}, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(live(7).moduleState, std::uint8_t{kModNotRegistered}, kWait);
+                live(a).moduleState == kModRegistered || live(a).moduleState == kModSynchronised, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(live(3).moduleState, std::uint8_t{kModNotRegistered}, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(live(7).moduleState, std::uint8_t{kModNotRegistered}, kWaitShort);
         QVERIFY(win->site().chn().isOpen());
         QVERIFY(win->site().workerRunning());
         for (const auto& b : boxes.shown())
@@ -128,7 +131,7 @@ private slots:
         win->showStructure();
         TLstDev* list = win->structureWindow();
         QVERIFY(list != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(list->grid()->rowCount(), 4, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(list->grid()->rowCount(), 4, kWaitShort);
         QVERIFY(win->closeConfiguration(true));
     }
 
@@ -154,14 +157,14 @@ private slots:
                 n += b.kind == "warning" && b.text.contains("identyfikator systemu") ? 1 : 0;
             return n;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(warnings(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(warnings(), 1, kWaitShort);
         QVERIFY(!win->site().chn().isOpen());
         QVERIFY(boxes.shown().back().text.contains("12AB34CD56FFFFFFFFFF"));
         // The port button opens the link again; the rule closes it again, without a second message.
         win->OpenCloseCom(true);
         for (int i = 0; i < 5; ++i)
             win->idlePass();
-        QTRY_VERIFY_WITH_TIMEOUT(!win->site().chn().isOpen(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->site().chn().isOpen(), kWaitShort);
         QCOMPARE(warnings(), 1);
         QVERIFY(win->closeConfiguration(true));
     }

@@ -27,14 +27,14 @@
 #include "ui/structure/structure_window.hpp"
 #include "ui/sync/comparison_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 30000; // upper bound for link events; the test ends as soon as they happen
+constexpr const char* kSimSystemId = "12AB34CD56";
 } // namespace
 
 class E2eSimTest : public QObject {
@@ -50,7 +50,7 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         setSettings(&m_settings);
-        const QString id = QString::fromLatin1(kSystemId);
+        const QString id = QString::fromLatin1(kSimSystemId);
         const QString failure =
             m_sim.start(dir(), {"--module", "1,sysid=" + id + ",events=3", "--module", "2,sysid=" + id,
                                 "--module", "3,factory", "--module", "4,sysid=FFFF000001"});
@@ -80,24 +80,24 @@ private slots:
         win->newConfiguration();
         NewConfigWindow* nw = win->newConfigWindow();
         QVERIFY(nw->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWaitShort);
         const int entry =
             nw->portBox()->findText(m_sim.alias() + QStringLiteral(" Konwerter USB <--> RS485"));
         QVERIFY2(entry >= 0, qPrintable(nw->portBox()->itemText(0)));
         nw->portBox()->setCurrentIndex(entry);
         nw->nameField()->setText("Demo");
-        nw->identifierField()->setText(QString::fromLatin1(kSystemId));
+        nw->identifierField()->setText(QString::fromLatin1(kSimSystemId));
         // "Stop" ends a search of the whole bus early.
         QTest::mouseClick(nw->findButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(nw->progressBar()->value() >= 3, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(nw->progressBar()->value() >= 3, kWaitShort);
         QTest::mouseClick(nw->stopButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWaitShort);
         QVERIFY(nw->progressBar()->value() < 255);
         QVERIFY(nw->findButton()->isEnabled());
         nw->setSearchRange(1, 6);
         QTest::mouseClick(nw->findButton(), Qt::LeftButton);
         QVERIFY(nw->stopButton()->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWaitShort);
         QCOMPARE(nw->foundAddresses(), (std::vector<int>{1, 2, 3, 4}));
         QCOMPARE(nw->modulesList()->count(), 4);
         QVERIFY(nw->ok());
@@ -113,15 +113,15 @@ private slots:
         QCOMPARE(win->site().configuration().modules.count(), 4);
         QVERIFY(win->site().chn().isOpen());
         QVERIFY(win->site().workerRunning());
-        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWaitShort);
         BusOverviewWindow* bus = win->busOverview();
         bus->show();
         const QColor green(0, 255, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(1), green, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(2), green, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(0), green, kWait); // the converter
-        QCOMPARE(bus->cellColour(3), QColor(192, 192, 192));         // factory-fresh: identity not confirmed
-        QCOMPARE(bus->cellColour(9), QColor(128, 128, 128));         // no module there
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(1), green, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(2), green, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(0), green, kWaitShort); // the converter
+        QCOMPARE(bus->cellColour(3), QColor(192, 192, 192)); // factory-fresh: identity not confirmed
+        QCOMPARE(bus->cellColour(9), QColor(128, 128, 128)); // no module there
         QVERIFY(bus->cellSecondLine(1).toInt() > 0);
         bus->clearCounters();
         QCOMPARE(bus->cellSecondLine(9), QStringLiteral("0"));
@@ -131,16 +131,16 @@ private slots:
         TLstDev* list = win->structureWindow();
         QVERIFY(list->selectAddress(3));
         TKloc* fresh = win->site().configuration().moduleByAddress(3);
-        QTRY_COMPARE_WITH_TIMEOUT(fresh->registration(), std::uint8_t{kRegFactory}, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(fresh->registration(), std::uint8_t{kRegFactory}, kWaitShort);
         boxes.answer(QMessageBox::Yes);
         list->registerSelected();
         QVERIFY(boxes.shown().back().text.startsWith(QStringLiteral("Wykryto moduł kontrolera przejścia")));
-        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWaitShort);
         QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
         QTRY_VERIFY(!win->jobWindow()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(fresh->identity(), std::uint8_t{kIdMatches}, kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(3), green, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(fresh->identity(), std::uint8_t{kIdMatches}, kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(3), green, kWaitShort);
         QTRY_COMPARE(win->idleState(), 2);
 
         // An access time changed on the PC differs from the module's once its options are read back; the
@@ -152,8 +152,8 @@ private slots:
         QVERIFY(access->value() != moduleValue);
         boxes.answer(QMessageBox::Yes);
         list->readSelected();
-        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWaitShort);
         QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
         QTRY_COMPARE(win->idleState(), 2);
         win->openComparison(1);
@@ -171,15 +171,15 @@ private slots:
         // Read all: the job runs on the worker and its progress window shows the lines.
         boxes.answer(QMessageBox::Yes);
         win->readAll();
-        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWaitShort);
         QVERIFY(win->jobWindow()->lines()->count() > 0);
         QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
         QTRY_VERIFY(!win->jobWindow()->isVisible());
         QTRY_COMPARE(win->idleState(), 2);
         // Closing the job list compares all modules under the mass progress window, which closes by itself.
-        QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWaitShort);
 
         // Close, then exit.
         QVERIFY(win->closeConfiguration(true));

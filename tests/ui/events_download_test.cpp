@@ -29,13 +29,13 @@
 #include <QTableWidget>
 #include "tests/ui/sim_in_process.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the rows are there
 
 class Host final : public JobHost {
 public:

@@ -23,13 +23,13 @@
 #include "ui/events/events_window.hpp"
 #include "ui/events/report_progress.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 30000;
 
 /// Answers the save dialog with what it proposed (or a path of the test's), recording the proposals.
 class ProposalDialogs final : public FileDialogs {
@@ -92,7 +92,7 @@ class EventsReportsTest : public QObject {
         QVERIFY(storeEventRows(*m_db, rows));
     }
     static void waitForEnd(TFEv& w) {
-        QTRY_VERIFY_WITH_TIMEOUT(!w.workRunning() && w.progressWindow() == nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.workRunning() && w.progressWindow() == nullptr, kWaitShort);
     }
 
 private slots:

@@ -33,12 +33,12 @@
 #include "ui/events/lines_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 
 namespace {
-constexpr int kWait = 20000;
 
 /// A bus where no module answers.
 class NoLink final : public EventLink {
@@ -93,8 +93,8 @@ class EventsWindowTest : public QObject {
     }
     /// Waits until the window shows a view of the total.
     static void waitTotal(TFEv& w, std::int64_t total) {
-        QTRY_COMPARE_WITH_TIMEOUT(w.model()->total(), total, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(w.model()->rowAt(0) != nullptr, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.model()->total(), total, kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(w.model()->rowAt(0) != nullptr, kWaitShort);
     }
 
 private slots:
@@ -181,13 +181,13 @@ private slots:
                 total += g->columnWidth(c);
             return total;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(sum(), g->viewport()->width(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(sum(), g->viewport()->width(), kWaitShort);
         const QFontMetrics fm = g->fontMetrics();
         QVERIFY(g->columnWidth(0) > fm.horizontalAdvance(cell(*w, 0, 0)));
         QVERIFY(g->columnWidth(1) > fm.horizontalAdvance(cell(*w, 0, 1)));
         QVERIFY(g->columnWidth(3) > fm.horizontalAdvance(QStringLiteral("Użytkownik o id 00042")));
         w->resize(1400, 400);
-        QTRY_COMPARE_WITH_TIMEOUT(sum(), g->viewport()->width(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(sum(), g->viewport()->width(), kWaitShort);
         QVERIFY(g->viewport()->width() > 1250);
     }
 
@@ -235,8 +235,8 @@ private slots:
         w->grid()->selectRow(1);
         // New rows arrive: the newest row is selected.
         QVERIFY(storeEventRows(*m_db, makeRows(3, {2}, m_start + 3600)));
-        QTRY_VERIFY_WITH_TIMEOUT((w->timerTick(), w->model()->total() == 5), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(w->grid()->currentIndex().row(), 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((w->timerTick(), w->model()->total() == 5), kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(w->grid()->currentIndex().row(), 0, kWaitShort);
         QVERIFY(w->grid()->selectionModel()->isRowSelected(0, {}));
         QCOMPARE(cell(*w, 0, 3), QString("User 2"));
         QCOMPARE(w->model()->rowAt(0)->data, m_start + 3600 + 120);
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(w->model()->rowAt(1000) == nullptr);
         w->grid()->verticalScrollBar()->setValue(2100);
         QVERIFY(!w->grid()->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(w->grid()->isEnabled(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w->grid()->isEnabled(), kWaitShort);
         QCOMPARE(w->model()->pagePosition(), std::int64_t{2000});
         QCOMPARE(w->model()->pageFirstRow(), std::int64_t{1900});
         // Row 2100 of the newest-first view is stored row 2500 - 1 - 2100.
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(w->model()->rowAt(1800) == nullptr);
         // Back to the top: the first page again.
         w->grid()->verticalScrollBar()->setValue(0);
-        QTRY_VERIFY_WITH_TIMEOUT(w->grid()->isEnabled() && w->model()->pagePosition() == 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w->grid()->isEnabled() && w->model()->pagePosition() == 0, kWaitShort);
         QCOMPARE(cell(*w, 0, 3), QString("User 2499"));
     }
 

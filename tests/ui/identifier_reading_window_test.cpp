@@ -18,6 +18,7 @@
 #include "ui/common/message_box.hpp"
 #include "ui/users/identifier_reading_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -66,7 +67,6 @@ public:
 };
 
 constexpr Id kCard = {0x12, 0x34, 0x56, 0x78, 0x9A};
-constexpr int kWait = 20000;
 
 } // namespace
 
@@ -123,9 +123,9 @@ private slots:
         QVERIFY(!w.identifierField()->isEnabled());
         QVERIFY(w.readButton()->isEnabled());
         w.readButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.confirmButton()->isHidden(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.confirmButton()->isHidden(), kWaitShort);
         QCOMPARE(w.helpLine()->text(), QString("Karta może być dodana"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_handOver.givenBack.load(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(m_handOver.givenBack.load(), 1, kWaitShort);
         w.confirmButton()->click();
         QCOMPARE(confirmed.count(), 1);
         QCOMPARE(confirmed.at(0).at(0).toInt(), 7);
@@ -225,7 +225,7 @@ private slots:
         TFRdKarta w(m_config, ReadingMode::TakeOver, 7, hooks, 0, seams(link));
         QVERIFY(w.selectSource(kSourceConverter));
         w.readButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Brak czytnika kart"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Brak czytnika kart"), kWaitShort);
         QVERIFY(w.confirmButton()->isHidden());
     }
 
@@ -236,7 +236,7 @@ private slots:
         QSignalSpy found(&w, &TFRdKarta::ownerFound);
         w.show();
         w.readButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, kWaitShort);
         QCOMPARE(found.at(0).at(0).toInt(), 9);
         QCOMPARE(w.result(), int(QDialog::Accepted));
     }
@@ -270,17 +270,18 @@ private slots:
         };
         w.readButton()->click();
         QVERIFY(!w.sourceList()->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę/pastylkę do czytnika"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę/pastylkę do czytnika"),
+                                  kWaitShort);
         QCOMPARE(control("card 5 A 0A1B2C3D4E"), std::string("ok"));
-        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Cofnij kartę "), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Cofnij kartę "), kWaitShort);
         QCOMPARE(control("card 5 A off"), std::string("ok"));
         QTRY_COMPARE_WITH_TIMEOUT(w.helpLine()->text(), QString("Przyłóż kartę ponownie do głowicy A"),
-                                  kWait);
+                                  kWaitShort);
         QCOMPARE(control("card 5 A 0A1B2C3D4E"), std::string("ok"));
-        QTRY_VERIFY_WITH_TIMEOUT(!w.confirmButton()->isHidden(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.confirmButton()->isHidden(), kWaitShort);
         QTRY_COMPARE_WITH_TIMEOUT(openClose, (std::vector<bool>{false, true}),
-                                  kWait); // the worker has it again
-        QVERIFY(!chn.isOpen());           // the reading closed the port it opened; the worker opens its own
+                                  kWaitShort); // the worker has it again
+        QVERIFY(!chn.isOpen()); // the reading closed the port it opened; the worker opens its own
         w.confirmButton()->click();
         QCOMPARE(confirmed.count(), 1);
         QCOMPARE(confirmed.at(0).at(1).toByteArray(), QByteArray("\x0A\x1B\x2C\x3D\x4E", 5));

@@ -24,23 +24,23 @@
 #include "tests/ui/test_programs.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/maps/maps_window.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is there
-constexpr int kAddress = 3;
+constexpr int kMapsAddress = 3;
 
-class Host final : public JobHost {
+class MapsHost final : public JobHost {
 public:
     void pause(int) override {}
 };
 
-class SharedOutput final : public SoundOutput {
+class MapsSharedOutput final : public SoundOutput {
 public:
-    explicit SharedOutput(SoundOutput& to) : m_to(to) {}
+    explicit MapsSharedOutput(SoundOutput& to) : m_to(to) {}
     bool deviceAvailable() const override { return m_to.deviceAvailable(); }
     bool playFile(const fs::path& path) override { return m_to.playFile(path); }
     bool playResource(const std::string& name) override { return m_to.playResource(name); }
@@ -50,7 +50,7 @@ private:
     SoundOutput& m_to;
 };
 
-QAction* actionNamed(QMenu* menu, const char* name) {
+QAction* menuActionNamed(QMenu* menu, const char* name) {
     for (QAction* a : menu->actions())
         if (a->objectName() == QLatin1String(name))
             return a;
@@ -73,12 +73,12 @@ class MapsE2eTest : public QObject {
         config.makeNew(
             "site", "", sim.alias().toStdString(),
             std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(id.data()), id.size()),
-            {kAddress});
+            {kMapsAddress});
         TChn chn;
         QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
         ChnTransferRequests link(chn);
         JobList list;
-        Host host;
+        MapsHost host;
         TransferJobs jobs(config, link, list, host);
         QueueItem item;
         item.type = kJobRegisterAll;
@@ -90,7 +90,7 @@ class MapsE2eTest : public QObject {
         TFileIO io(config);
         QVERIFY(io.write(file.string(), kFixedKey));
 
-        const auto serial = maps::moduleSerial(*config.moduleByAddress(kAddress));
+        const auto serial = maps::moduleSerial(*config.moduleByAddress(kMapsAddress));
         QVERIFY(serial.has_value());
         const fs::path plan = dir() / "plan.svg";
         std::ofstream(plan) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
@@ -115,7 +115,7 @@ private slots:
 
     void aDoorOnTheMapOpensAlarmsIsAcknowledgedAndUnblocked() {
         testing::InProcessSim sim;
-        QCOMPARE(sim.start(dir(), {"--module", QStringLiteral("%1,sysid=ABCD000001").arg(kAddress)}),
+        QCOMPARE(sim.start(dir(), {"--module", QStringLiteral("%1,sysid=ABCD000001").arg(kMapsAddress)}),
                  QString());
         const fs::path file = dir() / "dane" / "site.kkd";
         makeSite(sim, file);
@@ -123,12 +123,12 @@ private slots:
         test::FakeSoundOutput sound;
         MainWindowEnv env;
         env.mainPath = dir();
-        env.soundOutput = [&sound] { return std::make_unique<SharedOutput>(sound); };
+        env.soundOutput = [&sound] { return std::make_unique<MapsSharedOutput>(sound); };
         ScriptedMessageBoxes boxes;
         auto win = testing::loggedInMainWindow(env, kWait);
         QVERIFY(win != nullptr);
         QVERIFY(win->openPath(file.string()));
-        TKloc* module = win->site().configuration().moduleByAddress(kAddress);
+        TKloc* module = win->site().configuration().moduleByAddress(kMapsAddress);
         QTRY_COMPARE_WITH_TIMEOUT(int{module->liveSnapshot().link}, 1, kWait);
 
         TFMapy* list = win->mapsWindow();
@@ -142,43 +142,47 @@ private slots:
         QCOMPARE(point.module, module);
 
         // The door opens: drawn open, the gong.
-        QCOMPARE(sim.control(QStringLiteral("status %1 1 1 on").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 1 1 on").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
         QTRY_VERIFY_WITH_TIMEOUT(point.state.flags.doorOpen, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(sound.playing, std::string("resource:SYG_GONG"), kWait);
 
         // A forced entry: red, the alarm sound, the map window shown.
-        QCOMPARE(sim.control(QStringLiteral("status %1 6 8 on").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 6 8 on").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
         QTRY_COMPARE_WITH_TIMEOUT(point.state.level, 2, kWait);
         QTRY_COMPARE_WITH_TIMEOUT(sound.playing, std::string("resource:AL_1"), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), kWait);
 
         // "Wejście siłowe" acknowledges entry 8; the module clears it once it reports it off.
         std::unique_ptr<QMenu> menu(w->pointMenu(point));
-        QAction* forced = actionNamed(menu.get(), "MenuAckForced");
+        QAction* forced = menuActionNamed(menu.get(), "MenuAckForced");
         QVERIFY(forced != nullptr);
         QCOMPARE(forced->text(), QStringLiteral("Wejście siłowe"));
         QVERIFY(!forced->isChecked());
         forced->trigger();
         QCOMPARE(int{module->liveSnapshot().alarmTable[7].state}, 2);
-        QCOMPARE(sim.control(QStringLiteral("status %1 1 1 off").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
-        QCOMPARE(sim.control(QStringLiteral("status %1 6 8 off").arg(kAddress).toStdString()).rfind("ok", 0),
-                 0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 1 1 off").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
+        QCOMPARE(
+            sim.control(QStringLiteral("status %1 6 8 off").arg(kMapsAddress).toStdString()).rfind("ok", 0),
+            0u);
         QTRY_COMPARE_WITH_TIMEOUT(int{module->liveSnapshot().alarmTable[7].state}, 0, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(sound.playing.empty(), kWait);
 
         // "Odblokuj": the worker unblocks the door, the menu then offers "Kontroluj".
         menu.reset(w->pointMenu(point));
-        QAction* door = actionNamed(menu.get(), "MenuDoor");
+        QAction* door = menuActionNamed(menu.get(), "MenuDoor");
         QVERIFY(door != nullptr);
         QCOMPARE(door->text(), QStringLiteral("Odblokuj"));
         boxes.answer(QMessageBox::Yes);
         door->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(module->liveSnapshot().doorUnblocked != 0, kWait);
         menu.reset(w->pointMenu(point));
-        door = actionNamed(menu.get(), "MenuDoor");
+        door = menuActionNamed(menu.get(), "MenuDoor");
         QVERIFY(door != nullptr);
         QCOMPARE(door->text(), QStringLiteral("Kontroluj"));
 
@@ -189,7 +193,7 @@ private slots:
         QVERIFY(list->maps().maps.empty());
         auto* otherMenu = win->findChild<QMenu*>(QStringLiteral("MenuOther"));
         QVERIFY(otherMenu != nullptr);
-        QVERIFY(actionNamed(otherMenu, "MenuMap1") == nullptr);
+        QVERIFY(menuActionNamed(otherMenu, "MenuMap1") == nullptr);
     }
 };
 

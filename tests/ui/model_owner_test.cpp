@@ -21,14 +21,14 @@
 #include "ui/controller/new_config_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 60000; // upper bound for link and job events; the tests go on as soon as they happen
+constexpr const char* kOwnerSystemId = "12AB34CD56";
 constexpr std::array<int, 3> kUsers = {10, 11, 12}; // added in the program: written by the job
 
 std::array<std::uint8_t, 4> serialOf(int address) {
@@ -54,7 +54,7 @@ class ModelOwnerTest : public QObject {
     fs::path dir() const { return m_dir->path().toStdString(); }
 
     /// The simulator with modules on the bus (their identifier, or another one).
-    void startSim(const std::vector<int>& addresses, const char* sysid = kSystemId) {
+    void startSim(const std::vector<int>& addresses, const char* sysid = kOwnerSystemId) {
         QStringList args;
         for (const int a : addresses)
             args << QStringLiteral("--module") << moduleArg(a, sysid);
@@ -66,7 +66,8 @@ class ModelOwnerTest : public QObject {
     /// in every module.
     std::string makeConfig(const std::vector<int>& addresses) {
         Configuration c;
-        c.makeNew("Wspolny", "opis", m_sim->alias().toStdString(), identifierBytes(kSystemId), addresses);
+        c.makeNew("Wspolny", "opis", m_sim->alias().toStdString(), identifierBytes(kOwnerSystemId),
+                  addresses);
         for (const int a : addresses)
             c.moduleByAddress(a)->record().setSerial(serialOf(a));
         for (const int id : {10, 11, 12}) {

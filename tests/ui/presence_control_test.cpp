@@ -24,15 +24,15 @@
 #include "ui/attendance/presence_report_window.hpp"
 #include "tests/ui/test_programs.hpp"
 #include "ui/common/message_box.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kWait = 60000;
 
-class Host final : public JobHost {
+class PresenceHost final : public JobHost {
 public:
     void pause(int) override {}
 };
@@ -76,7 +76,7 @@ private slots:
             QVERIFY(chn.setPort(sim.alias().toStdString()) && chn.init());
             ChnTransferRequests link(chn);
             JobList list;
-            Host host;
+            PresenceHost host;
             TransferJobs jobs(config, link, list, host);
             QueueItem item;
             item.type = kJobRegisterAll;

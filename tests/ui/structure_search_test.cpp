@@ -15,13 +15,12 @@
 #include "ui/structure/module_search_window.hpp"
 #include "ui/structure/structure_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 
-namespace {
-constexpr int kWait = 60000; // upper bound; the tests end as soon as the search does
-}
+namespace {}
 
 class StructureSearchTest : public QObject {
     Q_OBJECT

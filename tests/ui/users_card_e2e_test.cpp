@@ -22,14 +22,14 @@
 #include "ui/users/identifier_reading_window.hpp"
 #include "ui/users/users_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is reached
+constexpr const char* kCardSystemId = "12AB34CD56";
 } // namespace
 
 class UsersCardE2eTest : public QObject {
@@ -67,13 +67,13 @@ private slots:
     }
 
     void aCardPresentedTwiceAtModuleOneReachesTheUsersRecordInTheModule() {
-        const QString failure =
-            m_sim->start(dir(), {QStringLiteral("--module"),
-                                 QStringLiteral("1,serial=0A0B0C01,sysid=%1").arg(QLatin1String(kSystemId))});
+        const QString failure = m_sim->start(
+            dir(), {QStringLiteral("--module"),
+                    QStringLiteral("1,serial=0A0B0C01,sysid=%1").arg(QLatin1String(kCardSystemId))});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         Configuration c;
-        c.makeNew("Karta", "opis", m_sim->alias().toStdString(), identifierBytes(kSystemId), {1});
+        c.makeNew("Karta", "opis", m_sim->alias().toStdString(), identifierBytes(kCardSystemId), {1});
         const std::array<std::uint8_t, 4> serial{0x0A, 0x0B, 0x0C, 0x01};
         c.moduleByAddress(1)->record().setSerial(serial);
         NewUser n;

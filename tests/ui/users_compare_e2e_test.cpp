@@ -31,6 +31,7 @@
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/users/users_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
@@ -38,7 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the state is reached
 constexpr int kCodeColumn = 3;
 constexpr int kScheduleColumn = 4;
 } // namespace

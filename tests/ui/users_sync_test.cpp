@@ -18,14 +18,14 @@
 #include "ui/common/message_box.hpp"
 #include "ui/app/password_dialog.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kSystemId = "12AB34CD56";
-constexpr int kWait = 60000; // upper bound; the test goes on as soon as the user is there
+constexpr const char* kSyncSystemId = "12AB34CD56";
 } // namespace
 
 class UsersSyncWindowTest : public QObject {
@@ -69,14 +69,14 @@ private slots:
     }
 
     void aKeypadUserBecomesUserFiveInTheProgramAndInTheModule() {
-        const QString failure =
-            m_sim->start(dir(), {QStringLiteral("--module"),
-                                 QStringLiteral("1,serial=0A0B0C01,sysid=%1").arg(QLatin1String(kSystemId))});
+        const QString failure = m_sim->start(
+            dir(), {QStringLiteral("--module"),
+                    QStringLiteral("1,serial=0A0B0C01,sysid=%1").arg(QLatin1String(kSyncSystemId))});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(control("user 1 4 code=1234 name=Jan Nowak"), std::string("ok"));
 
         Configuration c;
-        c.makeNew("Wspolny", "opis", m_sim->alias().toStdString(), identifierBytes(kSystemId), {1});
+        c.makeNew("Wspolny", "opis", m_sim->alias().toStdString(), identifierBytes(kSyncSystemId), {1});
         const std::array<std::uint8_t, 4> serial{0x0A, 0x0B, 0x0C, 0x01};
         c.moduleByAddress(1)->record().setSerial(serial);
         c.header.setU16(TConfigHeader::kFlags,

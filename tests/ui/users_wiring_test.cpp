@@ -38,7 +38,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FakeCamera final : public CameraSource {
+class WiringCamera final : public CameraSource {
 public:
     bool start() override { return true; }
     void stop() override {}
@@ -59,7 +59,7 @@ class UsersWiringTest : public QObject {
     std::unique_ptr<ScriptedMessageBoxes> m_boxes;
     std::unique_ptr<ScriptedFileDialogs> m_files;
     std::unique_ptr<MainWindow> m_win;
-    FakeCamera* m_camera = nullptr;
+    WiringCamera* m_camera = nullptr;
 
     fs::path dir() const { return m_dir->path().toStdString(); }
     Configuration& config() { return m_win->site().configuration(); }
@@ -88,7 +88,7 @@ class UsersWiringTest : public QObject {
         env.mainPath = dir();
         env.endProgram = [](int) {};
         env.camera = [this] {
-            auto camera = std::make_unique<FakeCamera>();
+            auto camera = std::make_unique<WiringCamera>();
             m_camera = camera.get();
             return std::unique_ptr<CameraSource>(std::move(camera));
         };

@@ -44,14 +44,13 @@
 #include "ui/sync/nonsync_window.hpp"
 #include "ui/users/users_window.hpp"
 #include "tests/ui/test_programs.hpp"
+#include "tests/ui/wait.hpp"
 
 using namespace vorta;
 using namespace vorta::ui;
 namespace fs = std::filesystem;
 
-namespace {
-constexpr int kWait = 30000;
-} // namespace
+namespace {} // namespace
 
 class WindowTourTest : public QObject {
     Q_OBJECT
@@ -125,23 +124,23 @@ private slots:
 
         win->newConfiguration();
         NewConfigWindow* nw = win->newConfigWindow();
-        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy() && nw->portBox()->count() > 0, kWaitShort);
         nw->portBox()->setCurrentIndex(nw->portBox()->findText(m_sim.alias(), Qt::MatchStartsWith));
         nw->nameField()->setText("Biuro");
         nw->descriptionField()->setText("Biuro i magazyn");
         nw->identifierField()->setText("12AB34CD56");
         nw->setSearchRange(1, 10);
         QTest::mouseClick(nw->findButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!nw->busy(), kWaitShort);
         QCOMPARE(nw->foundAddresses(), (std::vector<int>{1, 2, 3, 7}));
         shoot(nw, "new-configuration");
         QVERIFY(nw->ok());
 
         BusOverviewWindow* bus = win->busOverview();
         bus->show();
-        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(1), QColor(0, 255, 0), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(2), QColor(0, 255, 0), kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(1), QColor(0, 255, 0), kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(bus->cellColour(2), QColor(0, 255, 0), kWaitShort);
+        QTRY_COMPARE_WITH_TIMEOUT(win->rxColour(), RxColour::Green, kWaitShort);
         bus->refresh();
         shoot(bus, "bus-overview");
         bus->hide();
@@ -210,13 +209,13 @@ private slots:
         access->setValue(access->value() == 9 ? 8 : 9);
         boxes.answer(QMessageBox::Yes);
         list->readSelected();
-        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win->jobWindow() != nullptr && win->jobWindow()->isVisible(), kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->jobWindow()->jobRunning(), kWaitShort);
         shoot(win->jobWindow(), "job-progress");
         QTest::mouseClick(win->jobWindow()->okButton(), Qt::LeftButton);
         QTRY_COMPARE(win->idleState(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(win->massProgressWindow() != nullptr, kWaitShort);
+        QTRY_VERIFY_WITH_TIMEOUT(!win->massProgressWindow()->isVisible(), kWaitShort);
         win->openNonSync();
         QVERIFY(win->nonSyncWindow() != nullptr);
         win->nonSyncWindow()->showDetails();
@@ -234,7 +233,8 @@ private slots:
         TFEv* events = win->eventsWindow();
         QVERIFY(events != nullptr);
         events->resize(1100, 500);
-        QTRY_VERIFY_WITH_TIMEOUT(events->model()->total() > 0 && events->model()->rowAt(0) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(events->model()->total() > 0 && events->model()->rowAt(0) != nullptr,
+                                 kWaitShort);
         shoot(events, "events");
         events->filterWindow()->showWindow();
         shoot(events->filterWindow(), "event-filter");

@@ -26,8 +26,8 @@
 namespace vorta::ui {
 
 namespace {
-std::string s(const QString& q) { return q.toStdString(); }
-QString caption() { return QString::fromUtf8(kWindowCaption); }
+std::string stdText(const QString& q) { return q.toStdString(); }
+QString usersCaption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace
 
 ProgramUsersWindow::ProgramUsersWindow(Shell& shell, QWidget* parent)
@@ -106,23 +106,23 @@ ProgramUsersWindow::ProgramUsersWindow(Shell& shell, QWidget* parent)
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { selectRow(row); });
     connect(m_password, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_editor->passwordTyped(m_row, s(t)); });
+            [this](const QString& t) { m_editor->passwordTyped(m_row, stdText(t)); });
     connect(m_password, &QLineEdit::editingFinished, this, [this] {
         const QTableWidgetItem* login = m_grid->item(m_row, 1);
-        if (m_password->isEnabled() &&
-            m_editor->passwordLeaveWarning(m_row, s(m_password->text()), login ? s(login->text()) : "")) {
-            messageBoxes().warning(this, caption(), tx(txt::kPasswordTooShort));
+        if (m_password->isEnabled() && m_editor->passwordLeaveWarning(m_row, stdText(m_password->text()),
+                                                                      login ? stdText(login->text()) : "")) {
+            messageBoxes().warning(this, usersCaption(), tx(txt::kPasswordTooShort));
             m_password->setFocus();
         }
     });
     connect(m_path, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_editor->fileTyped(m_row, s(t)); });
+            [this](const QString& t) { m_editor->fileTyped(m_row, stdText(t)); });
     connect(m_browse, &QPushButton::clicked, this, [this] {
         const QString folder = QFileInfo(q(m_shell.site().path())).absolutePath();
         const QString f = fileDialogs().openFile(this, tx(txt::kConfigFile), folder, QStringLiteral("*.kkd"));
         if (!f.isEmpty()) {
             m_path->setText(f);
-            m_editor->fileTyped(m_row, s(f));
+            m_editor->fileTyped(m_row, stdText(f));
         }
     });
     connect(ok, &QPushButton::clicked, this, &ProgramUsersWindow::ok);
@@ -140,7 +140,7 @@ void ProgramUsersWindow::selectRow(int row) {
         return;
     m_row = row;
     const QTableWidgetItem* login = m_grid->item(row, 1);
-    if (m_editor->selectRow(row, login ? s(login->text()) : "")) {
+    if (m_editor->selectRow(row, login ? stdText(login->text()) : "")) {
         if (QTableWidgetItem* name = m_grid->item(row, 2))
             name->setText(QString());
     }
@@ -191,20 +191,20 @@ bool ProgramUsersWindow::eventFilter(QObject* watched, QEvent* event) {
 bool ProgramUsersWindow::ok() {
     std::vector<std::string> logins, names;
     for (int r = 0; r < kProgramUsers; ++r) {
-        logins.push_back(m_grid->item(r, 1) ? s(m_grid->item(r, 1)->text()) : "");
-        names.push_back(m_grid->item(r, 2) ? s(m_grid->item(r, 2)->text()) : "");
+        logins.push_back(m_grid->item(r, 1) ? stdText(m_grid->item(r, 1)->text()) : "");
+        names.push_back(m_grid->item(r, 2) ? stdText(m_grid->item(r, 2)->text()) : "");
     }
     int failRow = -1;
     switch (m_editor->ok(logins, names, failRow)) {
     case ProgramUsersEditor::OkResult::LoginTooShort:
         m_grid->setCurrentCell(failRow, 1);
-        messageBoxes().warning(this, caption(), tx(txt::kLoginTooShort));
+        messageBoxes().warning(this, usersCaption(), tx(txt::kLoginTooShort));
         return false;
     case ProgramUsersEditor::OkResult::FileMissing:
         m_grid->setCurrentCell(failRow, 1);
         selectRow(failRow);
         m_path->setFocus();
-        messageBoxes().warning(this, caption(), tx(txt::kFileRequired));
+        messageBoxes().warning(this, usersCaption(), tx(txt::kFileRequired));
         return false;
     case ProgramUsersEditor::OkResult::Saved:
         break;
@@ -216,7 +216,7 @@ bool ProgramUsersWindow::ok() {
     m_shell.programUsersChanged();
     m_shell.updateTitle(); // the open configuration's name stays
     if (!access.wrPassProg())
-        messageBoxes().warning(this, caption(), tx(txt::kAccessFileFailed));
+        messageBoxes().warning(this, usersCaption(), tx(txt::kAccessFileFailed));
     close();
     return true;
 }

@@ -45,8 +45,8 @@ namespace vorta::ui {
 
 namespace {
 
-std::string s(const QString& q) { return q.toStdString(); }
-QString caption() { return QString::fromUtf8(kWindowCaption); }
+std::string settingsText(const QString& q) { return q.toStdString(); }
+QString settingsCaption() { return QString::fromUtf8(kWindowCaption); }
 
 std::string digitsOf(const QString& text) {
     std::string out;
@@ -203,7 +203,7 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
         m_info[i]->setMaxLength(45);
         inLay->addRow(q(trf(txt::kInformationN, {i + 1})), m_info[i]);
         connect(m_info[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            setInformationName(m_shell.site().configuration(), i, s(t.left(45)));
+            setInformationName(m_shell.site().configuration(), i, settingsText(t.left(45)));
         });
     }
     m_stack->addWidget(inputs);
@@ -271,10 +271,10 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
         m_shell.reloadRecentFiles();
     });
     auto storeFolder = [this](const QString& chosen) {
-        const std::string path = s(chosen);
+        const std::string path = settingsText(chosen);
         std::error_code ec;
         if (!path.empty() && !std::filesystem::is_directory(path, ec)) {
-            if (messageBoxes().question(this, caption(), tx(txt::kAskCreateFolder),
+            if (messageBoxes().question(this, settingsCaption(), tx(txt::kAskCreateFolder),
                                         QMessageBox::Yes | QMessageBox::No,
                                         QMessageBox::No) != QMessageBox::Yes)
                 return;
@@ -374,7 +374,7 @@ void SettingsWindow::applyLanguage() {
         return;
     const LanguageChoiceResult r = applyLanguageChoice(m_languageChoice, m_shell.mainPath(), *store);
     if (r.changed)
-        messageBoxes().information(this, caption(), QString::fromStdString(r.message));
+        messageBoxes().information(this, settingsCaption(), QString::fromStdString(r.message));
 }
 
 void SettingsWindow::showWindow() {
@@ -452,7 +452,7 @@ bool SettingsWindow::timeFieldLeft() {
         return true;
     case TimeFieldCheck::Invalid:
         m_time->clear();
-        messageBoxes().warning(this, caption(), tx(txt::kIncorrectValue));
+        messageBoxes().warning(this, settingsCaption(), tx(txt::kIncorrectValue));
         m_time->setFocus();
         return false;
     case TimeFieldCheck::Ok:
@@ -463,9 +463,9 @@ bool SettingsWindow::timeFieldLeft() {
 
 SettingsValues SettingsWindow::windowValues() const {
     SettingsValues v = m_stored;
-    v.description = s(m_description->text().left(128));
-    v.identifier = identifierFieldText(s(m_identifier->text()));
-    v.portName = portNameOfEntry(s(m_port->currentText()));
+    v.description = settingsText(m_description->text().left(128));
+    v.identifier = identifierFieldText(settingsText(m_identifier->text()));
+    v.portName = portNameOfEntry(settingsText(m_port->currentText()));
     int flags = 0;
     if (m_userSync->isChecked())
         flags |= kFlagUserSync;
@@ -495,7 +495,7 @@ SettingsValues SettingsWindow::windowValues() const {
 }
 
 bool SettingsWindow::applyCentral() {
-    const CentralSettings central{s(m_central->text().trimmed()), m_centralPush->isChecked()};
+    const CentralSettings central{settingsText(m_central->text().trimmed()), m_centralPush->isChecked()};
     if (central.conninfo == m_centralStored && central.push == m_centralPushStored)
         return true;
     std::string name;
@@ -506,7 +506,7 @@ bool SettingsWindow::applyCentral() {
     if (!writeCentralSettings(name, central)) {
         selectPage(kEvents);
         m_central->setFocus();
-        messageBoxes().warning(this, caption(), tx(txt::kCentralPasswordRefused));
+        messageBoxes().warning(this, settingsCaption(), tx(txt::kCentralPasswordRefused));
         return false;
     }
     m_centralStored = central.conninfo;
@@ -523,7 +523,7 @@ bool SettingsWindow::apply() {
     if (check == ApplyCheck::Refused) {
         selectPage(kCommunication);
         m_identifier->setFocus();
-        messageBoxes().warning(this, caption(), tx(txt::kEnterValidId));
+        messageBoxes().warning(this, settingsCaption(), tx(txt::kEnterValidId));
         return false;
     }
     // Refused before anything else is applied, so the window stays as the operator left it.
@@ -531,9 +531,9 @@ bool SettingsWindow::apply() {
         return false;
     bool confirmed = true;
     if (check == ApplyCheck::AskIdentifier &&
-        messageBoxes().question(this, caption(), tx(txt::kAskChangeId), QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No) != QMessageBox::Yes) {
-        messageBoxes().information(this, caption(), tx(txt::kIdNotChanged));
+        messageBoxes().question(this, settingsCaption(), tx(txt::kAskChangeId),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        messageBoxes().information(this, settingsCaption(), tx(txt::kIdNotChanged));
         confirmed = false;
     }
     const ApplyPlan plan = finishApply(m_stored, w, silent, confirmed, m_shell.site().linkOpen());

@@ -6,7 +6,10 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,18 +28,22 @@
 #include "core/sys/settings.hpp"
 #include "core/text/ids_attendance.hpp"
 #include "core/text/ids_events.hpp"
+#include "core/users/photo_rules.hpp"
 #include "ui/common/placement.hpp"
 #include "ui/common/desktop.hpp"
 #include "ui/common/message_box.hpp"
 #include "ui/common/ui_text.hpp"
+#include "ui/users/photo_panel.hpp"
 
 namespace vorta::ui {
 
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole + 1; // 0 all users, > 0 a user, < 0 a group
-constexpr int kUserRole = Qt::UserRole + 2;
-constexpr int kColumns = 4;
+constexpr int kPresenceUserRole = Qt::UserRole + 2;
+constexpr int kMaxColumns = 4;
+constexpr int kPhotoWidth = 50; // the photo frame's 152 : 195
+constexpr int kPhotoHeight = 64;
 
 QTime timeOfDay(std::int64_t seconds) {
     const auto s = static_cast<int>(((seconds % 86'400) + 86'400) % 86'400);
@@ -87,6 +94,7 @@ TFPropObec::TFPropObec(const std::vector<AttendanceRule>& rules, const Configura
     const TextId controls[] = {txt::kAttNoControl, txt::kAttByHours, txt::kAttByWeekly};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QRadioButton(tx(controls[i]), this);
+        b->setObjectName(QStringLiteral("RadioControl%1").arg(i));
         m_control->addButton(b, i);
         layout->addWidget(b);
     }
@@ -107,9 +115,28 @@ TFPropObec::TFPropObec(const std::vector<AttendanceRule>& rules, const Configura
     }
     layout->addWidget(m_weekly);
     m_logOut = new QCheckBox(tx(txt::kAttDefaultExitTime), this);
-    m_logOutTime = new QTimeEdit(this);
+    m_logOut->setObjectName("ChBoxLogOut");
     layout->addWidget(m_logOut);
-    layout->addWidget(m_logOutTime);
+    // The log-out's time: the picker's, or the hour out ("O godzinie wyjścia", time control 1 only).
+    m_logOutKind = new QButtonGroup(this);
+    auto* atTime = new QRadioButton(this);
+    atTime->setObjectName("RadioLogOutAtTime");
+    atTime->setAccessibleName(tx(txt::kAttDefaultExitTime));
+    m_logOutTime = new QTimeEdit(this);
+    m_logOutTime->setObjectName("TimeLogOut");
+    auto* atHourOut = new QRadioButton(tx(txt::kAttLogOutAtHourOut), this);
+    atHourOut->setObjectName("RadioLogOutAtHourOut");
+    m_logOutKind->addButton(atTime, kLogOutAtTime);
+    m_logOutKind->addButton(atHourOut, kLogOutAtHourOut);
+    auto* atTimeRow = new QHBoxLayout;
+    atTimeRow->addWidget(atTime);
+    atTimeRow->addWidget(m_logOutTime);
+    atTimeRow->addStretch();
+    auto* logOutKinds = new QVBoxLayout;
+    logOutKinds->setContentsMargins(20, 0, 0, 0); // under the check box they belong to
+    logOutKinds->addLayout(atTimeRow);
+    logOutKinds->addWidget(atHourOut);
+    layout->addLayout(logOutKinds);
     auto* reset = new QPushButton(tx(txt::kAttResetState), this);
     reset->setObjectName("ButReset");
     connect(reset, &QPushButton::clicked, this, [this] {
@@ -123,17 +150,23 @@ TFPropObec::TFPropObec(const std::vector<AttendanceRule>& rules, const Configura
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    const auto enable = [this] {
-        const int c = m_control->checkedId();
-        m_in->setEnabled(c == 1);
-        m_out->setEnabled(c == 1);
-        m_weekly->setEnabled(c == 2);
-        m_logOut->setEnabled(c != 0);
-        m_logOutTime->setEnabled(c != 0);
-    };
-    connect(m_control, &QButtonGroup::idClicked, this, enable);
+    connect(m_control, &QButtonGroup::idClicked, this, &TFPropObec::updateEnabled);
+    connect(m_logOutKind, &QButtonGroup::idClicked, this, &TFPropObec::updateEnabled);
     setSettings(PresenceSettings{});
-    enable();
+}
+
+void TFPropObec::updateEnabled() {
+    const int c = m_control->checkedId();
+    m_in->setEnabled(c == 1);
+    m_out->setEnabled(c == 1);
+    m_weekly->setEnabled(c == 2);
+    m_logOut->setEnabled(c != 0);
+    QAbstractButton* atHourOut = m_logOutKind->button(kLogOutAtHourOut);
+    if (c != 1 && atHourOut->isChecked()) // only time control 1 has an hour out
+        m_logOutKind->button(kLogOutAtTime)->setChecked(true);
+    m_logOutKind->button(kLogOutAtTime)->setEnabled(c != 0);
+    atHourOut->setEnabled(c == 1);
+    m_logOutTime->setEnabled(c != 0 && m_logOutKind->checkedId() == kLogOutAtTime);
 }
 
 void TFPropObec::setSettings(const PresenceSettings& s) {
@@ -146,6 +179,8 @@ void TFPropObec::setSettings(const PresenceSettings& s) {
     m_weekly->setCurrentIndex(std::max(0, m_weekly->findData(s.weekly)));
     m_logOut->setChecked((s.options & 1) != 0);
     m_logOutTime->setTime(timeOfDay(s.logOut));
+    m_logOutKind->button(settledLogOut(s).logOutKind)->setChecked(true);
+    updateEnabled(); // a control set here is not a click
 }
 
 PresenceSettings TFPropObec::settings(const PresenceSettings& base) const {
@@ -157,7 +192,8 @@ PresenceSettings TFPropObec::settings(const PresenceSettings& base) const {
     s.weekly = m_weekly->currentData().toInt();
     s.options = (s.options & ~1) | (m_logOut->isChecked() && s.timeControl != 0 ? 1 : 0);
     s.logOut = secondsOf(m_logOutTime->time());
-    return s;
+    s.logOutKind = m_logOutKind->checkedId();
+    return settledLogOut(s);
 }
 
 // --- TFObec ---
@@ -178,7 +214,7 @@ TFObec::TFObec(PresenceControlContext context, QWidget* parent)
     auto* bar = new QHBoxLayout;
     auto* props = new QPushButton(tx(txt::kAttProperties), central);
     props->setObjectName("ButProperty");
-    connect(props, &QPushButton::clicked, this, &TFObec::openProperties);
+    connect(props, &QPushButton::clicked, this, [this] { openProperties(); });
     bar->addWidget(props);
     m_details = new QCheckBox(tx(txt::kAttShowDetails), central);
     m_details->setObjectName("ChBoxSzczegolu");
@@ -193,11 +229,12 @@ TFObec::TFObec(PresenceControlContext context, QWidget* parent)
     right->addLayout(bar);
     m_grid = new QTableWidget(central);
     m_grid->setObjectName("GridObec");
-    m_grid->setColumnCount(kColumns);
+    m_grid->setColumnCount(kMaxColumns);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->setIconSize(QSize(kPhotoWidth, kPhotoHeight));
     right->addWidget(m_grid);
     m_present = new QLabel(central);
     m_present->setObjectName("LabPresent");
@@ -292,6 +329,10 @@ void TFObec::rebuild() {
         return;
     const auto settings = loadPresenceSettings(*m_ctx.db);
     m_names.clear();
+    m_photoPaths.clear();
+    m_photos.clear(); // a photo changed since is read again
+    m_ruleNames.clear();
+    m_weeklyNames.clear();
     std::vector<PresenceSettings> shown;
     if (m_ctx.config != nullptr && settings) {
         const ModelLock lock = m_ctx.config->lock();
@@ -299,9 +340,15 @@ void TFObec::rebuild() {
             if (const TRecUsr* u = m_ctx.config->store.userById(s.user)) { // unknown users are not shown
                 shown.push_back(s);
                 m_names[s.user] = userDisplayName(*u);
+                m_photoPaths[s.user] = u->photo();
+                if (s.timeControl == 2 && s.weekly >= 0 && s.weekly <= 255) // a stored number may be any
+                    m_weeklyNames[s.weekly] = m_ctx.config->header.weeklyNames().name(s.weekly);
             }
     }
-    m_control->setRules(listRules(*m_ctx.db).value_or(std::vector<AttendanceRule>{}));
+    const auto rules = listRules(*m_ctx.db).value_or(std::vector<AttendanceRule>{});
+    for (const AttendanceRule& r : rules)
+        m_ruleNames[r.number] = r.name;
+    m_control->setRules(rules);
     m_control->load(shown);
     m_control->replay(*m_ctx.db);
     fillList();
@@ -361,24 +408,26 @@ void TFObec::applySettings(const std::vector<int>& users, const PresenceSettings
     rebuild();
 }
 
-void TFObec::openProperties() {
+TFPropObec* TFObec::openProperties() {
     std::vector<int> users;
     for (const QTableWidgetItem* item : m_grid->selectedItems())
-        users.push_back(item->data(kUserRole).toInt());
+        users.push_back(item->data(kPresenceUserRole).toInt());
     if (users.empty() || m_ctx.db == nullptr)
-        return;
+        return nullptr;
     auto* dialog =
         new TFPropObec(listRules(*m_ctx.db).value_or(std::vector<AttendanceRule>{}), m_ctx.config, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // Shared settings are shown; different ones give the defaults.
+    // Shared settings are shown; different ones give the defaults. Who the user is and how it got into
+    // the list are not settings the dialog shows.
+    const auto shown = [](PresenceSettings s) {
+        s.user = s.kind = s.group = 0;
+        return s;
+    };
     const PresenceRecord* first = m_control->record(users.front());
     bool same = first != nullptr;
     for (const int u : users)
         if (const PresenceRecord* r = m_control->record(u);
-            r == nullptr || first == nullptr ||
-            !(r->settings.rule == first->settings.rule &&
-              r->settings.timeControl == first->settings.timeControl &&
-              r->settings.hourIn == first->settings.hourIn && r->settings.hourOut == first->settings.hourOut))
+            r == nullptr || first == nullptr || shown(r->settings) != shown(first->settings))
             same = false;
     const PresenceSettings base = same ? first->settings : PresenceSettings{};
     dialog->setSettings(base);
@@ -392,6 +441,7 @@ void TFObec::openProperties() {
     });
     connect(dialog, &QDialog::finished, this, [this] { m_timer.start(); });
     dialog->open();
+    return dialog;
 }
 
 void TFObec::liveEvent(const PresenceEvent& e) {
@@ -408,15 +458,26 @@ void TFObec::tick() {
         for (int r = 0; r < m_grid->rowCount(); ++r)
             for (int c = 0; c < m_grid->columnCount(); ++c)
                 if (const QTableWidgetItem* item = m_grid->item(r, c);
-                    item && item->data(kUserRole).toInt() == m_lastUser)
+                    item && item->data(kPresenceUserRole).toInt() == m_lastUser)
                     m_grid->setCurrentCell(r, c);
     m_changed = false;
 }
 
 void TFObec::redraw() {
     const auto& records = m_control->records();
-    m_grid->setRowCount(static_cast<int>((records.size() + kColumns - 1) / kColumns));
-    m_grid->clearContents();
+    // As many cells side by side as show the photo and a passage's time unclipped.
+    QFont bold = m_grid->font();
+    bold.setBold(true);
+    const int cellWidth =
+        kPhotoWidth + QFontMetrics(bold).horizontalAdvance(QStringLiteral("00:00:00 00.00.0000")) + 24;
+    const auto columns =
+        static_cast<std::size_t>(std::clamp(m_grid->viewport()->width() / cellWidth, 1, kMaxColumns));
+    m_grid->setColumnCount(static_cast<int>(columns));
+    m_grid->setRowCount(static_cast<int>((records.size() + columns - 1) / columns));
+    // The cells are updated in place: new items on every tick would drop the selection that
+    // "Właściwości" works on.
+    for (std::size_t i = records.size(); i < columns * static_cast<std::size_t>(m_grid->rowCount()); ++i)
+        delete m_grid->takeItem(static_cast<int>(i / columns), static_cast<int>(i % columns));
     std::map<int, std::string> moduleNames;
     if (m_ctx.config != nullptr) {
         const ModelLock lock = m_ctx.config->lock();
@@ -439,21 +500,53 @@ void TFObec::redraw() {
                         timeOfDay(r.settings.hourIn).toString(QStringLiteral("HH:mm")) + QStringLiteral("-") +
                         timeOfDay(r.settings.hourOut).toString(QStringLiteral("HH:mm"));
             else if (r.settings.timeControl == 2)
-                text += QStringLiteral("\n") + tx(txt::kAttByWeekly) + QStringLiteral(" ") +
-                        QString::number(r.settings.weekly);
+                text += QStringLiteral("\n") + q(m_weeklyNames[r.settings.weekly]);
+            if (const auto rule = m_ruleNames.find(r.settings.rule); rule != m_ruleNames.end())
+                text += QStringLiteral("\n") + q(rule->second);
         }
-        auto* item = new QTableWidgetItem(text);
-        QFont bold = item->font();
-        bold.setBold(true);
+        const int row = static_cast<int>(i / columns);
+        const int column = static_cast<int>(i % columns);
+        QTableWidgetItem* item = m_grid->item(row, column);
+        if (item == nullptr) {
+            item = new QTableWidgetItem;
+            m_grid->setItem(row, column, item);
+        }
+        item->setText(text);
         item->setFont(bold);
         item->setBackground(stateColour(r.state));
         item->setForeground(Qt::black);
-        item->setData(kUserRole, r.settings.user);
-        m_grid->setItem(static_cast<int>(i / kColumns), static_cast<int>(i % kColumns), item);
+        item->setData(Qt::DecorationRole, cellPhoto(m_photoPaths[r.settings.user]));
+        item->setData(kPresenceUserRole, r.settings.user);
     }
     m_grid->resizeRowsToContents();
     m_present->setText(q(formatText("%s %d", {vorta::tr(txt::kAttPresentCount), m_control->presentCount()})));
     m_absent->setText(q(formatText("%s %d", {vorta::tr(txt::kAttAbsentCount), m_control->absentCount()})));
+}
+
+void TFObec::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_control != nullptr)
+        redraw(); // the cells side by side follow the width
+}
+
+QPixmap TFObec::cellPhoto(const std::string& path) {
+    if (const auto it = m_photos.find(path); it != m_photos.end())
+        return it->second;
+    const QString file = q(path);
+    const bool exists = !path.empty() && QFileInfo(file).isFile();
+    QImage image;
+    if (exists) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        image = reader.read();
+    }
+    // The user's photo file when it exists and reads, otherwise the placeholder.
+    const PhotoShown shown = photoShown(path, exists, !image.isNull());
+    const QPixmap picture = shown.picture ? QPixmap::fromImage(image) : placeholderPicture();
+    const QPixmap cell =
+        picture.scaled(kPhotoWidth, kPhotoHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_photos.emplace(path, cell);
+    return cell;
 }
 
 std::string TFObec::printRollCall() {

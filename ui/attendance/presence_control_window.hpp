@@ -1,11 +1,12 @@
 #pragma once
-// TFObec, "Kontrola obecności": the chosen users as coloured cells, live. On show it rebuilds the shown
-// set from tabA_of_P_Users and replays today's passages; afterwards every decoded passage reaches it from
-// the event decoding (on the worker thread, marshalled here); a one-second timer evaluates the records and
-// updates the counts. The check list adds and removes users; "Właściwości" (TFPropObec) edits their
-// settings; "Pokaż szczegóły" ("ckm") and "Śledzenie" ("cks") are kept in the settings store; "Lista
+// TFObec, "Kontrola obecności": the chosen users as coloured cells with their photos, live. On show it
+// rebuilds the shown set from tabA_of_P_Users and replays today's passages; afterwards every decoded passage
+// reaches it from the event decoding (on the worker thread, marshalled here); a one-second timer evaluates
+// the records and updates the counts. The check list adds and removes users; "Właściwości" (TFPropObec) edits
+// their settings; "Pokaż szczegóły" ("ckm") and "Śledzenie" ("cks") are kept in the settings store; "Lista
 // obecnych" prints the roll call (an evacuation). The rules are core/attendance/presence_control.hpp.
 #include <QDialog>
+#include <QPixmap>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -38,7 +39,8 @@ struct PresenceControlContext {
     const Clock* clock = nullptr;    ///< null: the system clock
 };
 
-/// "Właściwości": rule, time control with hours or weekly schedule, automatic log-out, "Resetuj stan".
+/// "Właściwości": rule, time control with hours or weekly schedule, automatic log-out (at the time chosen
+/// for it, or at the exit hour under time control 1), "Resetuj stan".
 class TFPropObec final : public QDialog {
     Q_OBJECT
 public:
@@ -56,7 +58,10 @@ private:
     QTimeEdit* m_in = nullptr;
     QTimeEdit* m_out = nullptr;
     QComboBox* m_weekly = nullptr;
+    void updateEnabled();
+
     QCheckBox* m_logOut = nullptr;
+    QButtonGroup* m_logOutKind = nullptr;
     QTimeEdit* m_logOutTime = nullptr;
     std::vector<int> m_ruleNumbers;
 };
@@ -74,6 +79,8 @@ public:
     void applySettings(const std::vector<int>& users, const PresenceSettings& settings);
     /// "Lista obecnych": the PDF roll call; the file's path ("" when it failed).
     std::string printRollCall();
+    /// "Właściwości" for the selected cells; the dialog (null when no cell is selected).
+    TFPropObec* openProperties();
     /// The timer's work (tests call it).
     void tick();
 
@@ -83,18 +90,25 @@ public:
     /// The background a state is drawn with.
     static QColor stateColour(int state);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Observer;
     void liveEvent(const PresenceEvent& e);
     void rebuild();
     void redraw();
     void fillList();
-    void openProperties();
+    QPixmap cellPhoto(const std::string& path);
 
     PresenceControlContext m_ctx;
     std::unique_ptr<PresenceControl> m_control;
     std::unique_ptr<Observer> m_observer;
     std::map<int, std::string> m_names;
+    std::map<int, std::string> m_photoPaths;
+    std::map<int, std::string> m_ruleNames;   ///< details: by rule number
+    std::map<int, std::string> m_weeklyNames; ///< details: by weekly schedule number
+    std::map<std::string, QPixmap> m_photos;  ///< by path, as drawn in a cell; read again on every rebuild
     QListWidget* m_list = nullptr;
     QTableWidget* m_grid = nullptr;
     QLabel* m_present = nullptr;

@@ -38,11 +38,11 @@ namespace vorta::ui {
 
 namespace {
 
-constexpr int kEntryRole = Qt::UserRole + 1; // 0 all users, > 0 a user, < 0 a group
-constexpr int kIndexRole = Qt::UserRole + 2; // user, day, passage of a tree item
+constexpr int kReportEntryRole = Qt::UserRole + 1; // 0 all users, > 0 a user, < 0 a group
+constexpr int kIndexRole = Qt::UserRole + 2;       // user, day, passage of a tree item
 
 std::int64_t localMidnight(const QDate& d) { return toLocalUnix({d.year(), d.month(), d.day(), 0, 0, 0, 0}); }
-int secondsOf(const QTime& t) { return t.hour() * 3600 + t.minute() * 60; }
+int reportSecondsOf(const QTime& t) { return t.hour() * 3600 + t.minute() * 60; }
 
 } // namespace
 
@@ -161,7 +161,7 @@ TFStatEV::TFStatEV(PresenceWindowContext context, QWidget* parent)
         m_timeEditor->hide();
         if (idx.size() == 3)
             setPassageTime(idx[0].toULongLong(), idx[1].toULongLong(), idx[2].toULongLong(),
-                           secondsOf(m_timeEditor->time()));
+                           reportSecondsOf(m_timeEditor->time()));
     });
     top->addLayout(right, 2);
     setCentralWidget(central);
@@ -226,7 +226,7 @@ void TFStatEV::fillUsers() {
         auto* item = new QListWidgetItem(text, m_userList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-        item->setData(kEntryRole, entry);
+        item->setData(kReportEntryRole, entry);
     };
     add(tx(txt::kEvAllSystemUsers), 0, true);
     if (m_ctx.config == nullptr)
@@ -246,7 +246,7 @@ PresenceQuery TFStatEV::formQuery() const {
         const QListWidgetItem* item = m_userList->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
-        const int entry = item->data(kEntryRole).toInt();
+        const int entry = item->data(kReportEntryRole).toInt();
         if (entry == 0)
             query.users.all = true;
         else if (entry > 0)
@@ -264,9 +264,9 @@ PresenceQuery TFStatEV::formQuery() const {
 PresenceOptions TFStatEV::formOptions() const {
     PresenceOptions o;
     o.defaultEntry = m_entryBox->isChecked();
-    o.defaultEntryTime = secondsOf(m_entryTime->time());
+    o.defaultEntryTime = reportSecondsOf(m_entryTime->time());
     o.defaultExit = m_exitBox->isChecked();
-    o.defaultExitTime = secondsOf(m_exitTime->time());
+    o.defaultExitTime = reportSecondsOf(m_exitTime->time());
     o.firstLast = m_firstLast->isChecked();
     o.skipOnDuty = m_skipOnDuty->isChecked();
     return o;
@@ -443,7 +443,7 @@ void TFStatEV::exportReport(int kind) {
                                q(vorta::trf(txt::kRepWriteFailed, {path.string(), w.error})));
         return;
     }
-    QString lead = tx(txt::kAttSaved);
+    QString lead = tx(txt::kRepSaved);
     if (w.leftOut > 0)
         lead = q(vorta::trf(txt::kAttRcpLeftOut, {w.leftOut})) + QStringLiteral("\n") + lead;
     announceSavedFiles(this, windowTitle(), lead, {path});
@@ -477,7 +477,7 @@ void TFStatEV::printReport() {
     }
     m_lastPdf = path.string();
     if (!showPdf(m_lastPdf))
-        announceSavedFiles(this, windowTitle(), tx(txt::kAttSaved), {path});
+        announceSavedFiles(this, windowTitle(), tx(txt::kRepSaved), {path});
 }
 
 void TFStatEV::saveShownRule() {

@@ -32,8 +32,8 @@
 namespace vorta::ui {
 
 namespace {
-std::string s(const QString& q) { return q.toStdString(); }
-QString caption() { return QString::fromUtf8(kWindowCaption); }
+std::string newConfigText(const QString& q) { return q.toStdString(); }
+QString newConfigCaption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace
 
 NewConfigWindow::NewConfigWindow(Shell& shell, QWidget* parent)
@@ -186,7 +186,7 @@ void NewConfigWindow::findModules() {
     if (busy())
         return;
     joinWorker();
-    const std::string port = portNameOfEntry(s(m_port->currentText()));
+    const std::string port = portNameOfEntry(newConfigText(m_port->currentText()));
     if (port.empty() || !takeLink())
         return;
     m_modules->clear();
@@ -246,16 +246,16 @@ void NewConfigWindow::stopSearch() { m_stopFlag = true; }
 bool NewConfigWindow::ok() {
     if (busy())
         return false;
-    const std::string name = s(m_name->text().trimmed());
-    const std::string id = identifierFieldText(s(m_identifier->text()));
+    const std::string name = newConfigText(m_name->text().trimmed());
+    const std::string id = identifierFieldText(newConfigText(m_identifier->text()));
     switch (checkNewConfiguration(name, id)) {
     case NewConfigCheck::NameMissing:
         m_name->setFocus();
-        messageBoxes().warning(this, caption(), tx(txt::kSystemName));
+        messageBoxes().warning(this, newConfigCaption(), tx(txt::kSystemName));
         return false;
     case NewConfigCheck::IdentifierInvalid:
         m_identifier->setFocus();
-        messageBoxes().warning(this, caption(), tx(txt::kEnterValidId));
+        messageBoxes().warning(this, newConfigCaption(), tx(txt::kEnterValidId));
         return false;
     case NewConfigCheck::Ok:
         break;
@@ -263,7 +263,7 @@ bool NewConfigWindow::ok() {
     const std::filesystem::path path = newConfigurationPath(m_shell.mainPath(), name);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
-        messageBoxes().question(this, caption(),
+        messageBoxes().question(this, newConfigCaption(),
                                 tx(txt::kAskReplaceFile) + QStringLiteral("\r") + tx(txt::kAskReplaceFile2),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return false;
@@ -277,8 +277,8 @@ bool NewConfigWindow::ok() {
     {
         Configuration& c = m_shell.site().configuration();
         const auto lock = c.lock();
-        c.makeNew(name, s(m_description->text()), portNameOfEntry(s(m_port->currentText())), idBytes,
-                  m_found);
+        c.makeNew(name, newConfigText(m_description->text()),
+                  portNameOfEntry(newConfigText(m_port->currentText())), idBytes, m_found);
     }
     // The images keep the serial numbers the search read, so the modules are known at once.
     for (std::size_t i = 0; i < m_found.size() && i < m_serials.size(); ++i)

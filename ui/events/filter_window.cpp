@@ -31,7 +31,8 @@ namespace vorta::ui {
 
 namespace {
 
-constexpr int kEntryRole = Qt::UserRole + 1; // user list: number, or minus a group's number; 0 all users
+constexpr int kFilterEntryRole =
+    Qt::UserRole + 1; // user list: number, or minus a group's number; 0 all users
 constexpr const char* kChosenKey = "evFiltr";
 
 QString categoryCaption(const EventCategory& c) {
@@ -41,7 +42,9 @@ QString categoryCaption(const EventCategory& c) {
     return id != 0 ? tx(id).trimmed() : QString::number(c.tag);
 }
 
-std::int64_t secondsOf(const QDate& d) { return toLocalUnix({d.year(), d.month(), d.day(), 0, 0, 0, 0}); }
+std::int64_t filterSecondsOf(const QDate& d) {
+    return toLocalUnix({d.year(), d.month(), d.day(), 0, 0, 0, 0});
+}
 
 QDate dateOf(std::int64_t seconds) {
     const LocalDateTime t = fromLocalUnix(seconds);
@@ -193,7 +196,7 @@ void TFFiltr::fillUsers() {
         auto* item = new QListWidgetItem(text, m_users);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setData(kEntryRole, entry);
+        item->setData(kFilterEntryRole, entry);
     };
     addEntry(tx(txt::kEvAllSystemUsers), 0);
     if (m_config != nullptr) {
@@ -225,7 +228,7 @@ void TFFiltr::fillModules() {
                 new QListWidgetItem(QString::number(address) + QStringLiteral(" ") + q(name), m_modules);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(selected[static_cast<std::size_t>(address)] ? Qt::Checked : Qt::Unchecked);
-            item->setData(kEntryRole, address);
+            item->setData(kFilterEntryRole, address);
         }
     }
     m_filling = false;
@@ -237,7 +240,7 @@ void TFFiltr::modulesTicked() {
     QStringList ticked;
     for (int i = 0; i < m_modules->count(); ++i)
         if (m_modules->item(i)->checkState() == Qt::Checked)
-            ticked << QString::number(m_modules->item(i)->data(kEntryRole).toInt());
+            ticked << QString::number(m_modules->item(i)->data(kFilterEntryRole).toInt());
     m_moduleText->setText(ticked.join(QStringLiteral(", ")));
 }
 
@@ -249,7 +252,7 @@ EventFilter TFFiltr::formFilter() const {
     f.allUsers = true;
     for (int i = 0; i < m_users->count(); ++i) {
         const QListWidgetItem* item = m_users->item(i);
-        const int entry = item->data(kEntryRole).toInt();
+        const int entry = item->data(kFilterEntryRole).toInt();
         const bool on = item->checkState() == Qt::Checked;
         if (entry == 0)
             f.allUsers = on;
@@ -261,9 +264,9 @@ EventFilter TFFiltr::formFilter() const {
     f.modules = m_moduleText->text().toStdString();
     f.userNumber = m_events.filter().userNumber; // not shown in the window
     if (m_fromBox->isChecked())
-        f.from = secondsOf(m_from->date());
+        f.from = filterSecondsOf(m_from->date());
     if (m_toBox->isChecked())
-        f.to = secondsOf(m_to->date());
+        f.to = filterSecondsOf(m_to->date());
     return f;
 }
 
@@ -273,7 +276,7 @@ void TFFiltr::setForm(const EventFilter& f) {
     m_userText->setText(q(f.userNames));
     for (int i = 0; i < m_users->count(); ++i) {
         QListWidgetItem* item = m_users->item(i);
-        const int entry = item->data(kEntryRole).toInt();
+        const int entry = item->data(kFilterEntryRole).toInt();
         const bool on = entry == 0  ? f.allUsers
                         : entry > 0 ? f.users.count(entry) > 0
                                     : f.groups.count(-entry) > 0;

@@ -22,7 +22,7 @@
 namespace vorta::ui {
 
 namespace {
-QTableWidgetItem* cell(const QString& text, bool editable) {
+QTableWidgetItem* detailsCell(const QString& text, bool editable) {
     auto* item = new QTableWidgetItem(text);
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (editable)
@@ -178,8 +178,8 @@ void ExceptionDetailsWindow::refresh() {
         for (int r = 0; r < static_cast<int>(m_config.excSchedules.size()); ++r) {
             const int n = m_config.excSchedules[static_cast<std::size_t>(r)].number();
             m_scheduleRows.push_back(n);
-            m_schedules->setItem(r, 0, cell(QString::number(r + 1), false));
-            m_schedules->setItem(r, 1, cell(q(excScheduleName(m_config, n)), true));
+            m_schedules->setItem(r, 0, detailsCell(QString::number(r + 1), false));
+            m_schedules->setItem(r, 1, detailsCell(q(excScheduleName(m_config, n)), true));
             if (n == keepSchedule)
                 m_schedules->selectRow(r);
         }
@@ -220,7 +220,7 @@ void ExceptionDetailsWindow::refresh() {
             const QString caption = m_perWeekly
                                         ? q(m_config.exceptions[static_cast<std::size_t>(p - 1)].name())
                                         : QString::number(w) + ": " + q(weeklyName(m_config, w));
-            m_values->setItem(r, 0, cell(caption, false));
+            m_values->setItem(r, 0, detailsCell(caption, false));
             auto* box = new QComboBox(m_values);
             const int value = exceptionValue(m_config, w, p);
             for (const auto& [v, text] : choices) {
@@ -249,9 +249,9 @@ void ExceptionDetailsWindow::showFrames() {
         m_frames->setRowCount(static_cast<int>(frames.size()));
         for (int r = 0; r < static_cast<int>(frames.size()); ++r) {
             const FrameValue& f = frames[static_cast<std::size_t>(r)];
-            m_frames->setItem(r, 0, cell(QString::number(r + 1), false));
-            m_frames->setItem(r, 1, cell(q(minuteText(f.start)), !readOnly()));
-            m_frames->setItem(r, 2, cell(q(minuteText(f.end)), !readOnly()));
+            m_frames->setItem(r, 0, detailsCell(QString::number(r + 1), false));
+            m_frames->setItem(r, 1, detailsCell(q(minuteText(f.start)), !readOnly()));
+            m_frames->setItem(r, 2, detailsCell(q(minuteText(f.end)), !readOnly()));
         }
     }
     m_filling = false;

@@ -21,9 +21,9 @@ namespace vorta::ui {
 
 namespace {
 
-constexpr int kColAddress = 0;
-constexpr int kColName = 1;
-constexpr int kColChanges = 2;
+constexpr int kNsColAddress = 0;
+constexpr int kNsColName = 1;
+constexpr int kNsColChanges = 2;
 
 } // namespace
 
@@ -49,7 +49,7 @@ NonSyncWindow::NonSyncWindow(Configuration& config, TKolejka& queue, QWidget* pa
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(kNsColName, QHeaderView::Stretch);
     m_grid->hide(); // "Szczegóły" shows it
     layout->addWidget(m_grid);
 
@@ -90,11 +90,11 @@ void NonSyncWindow::refresh() {
             name = k->record().name();
         }
         m_rows.push_back(k->address());
-        m_grid->setItem(r, kColAddress, new QTableWidgetItem(QString::number(k->address())));
-        m_grid->setItem(r, kColName, new QTableWidgetItem(QString::fromStdString(name)));
+        m_grid->setItem(r, kNsColAddress, new QTableWidgetItem(QString::number(k->address())));
+        m_grid->setItem(r, kNsColName, new QTableWidgetItem(QString::fromStdString(name)));
         auto* picture = new QTableWidgetItem;
         picture->setIcon(QIcon(changesPixmap(k->changeFlags())));
-        m_grid->setItem(r, kColChanges, picture);
+        m_grid->setItem(r, kNsColChanges, picture);
         if (k->address() == selected)
             m_grid->selectRow(r); // the selection stays on its module
     }

@@ -19,8 +19,8 @@
 namespace vorta::ui {
 
 namespace {
-constexpr int kUserRole = Qt::UserRole;
-constexpr int kGroupRole = Qt::UserRole + 1;
+constexpr int kCreatorUserRole = Qt::UserRole;
+constexpr int kCreatorGroupRole = Qt::UserRole + 1;
 } // namespace
 
 UserCreatorWindow::UserCreatorWindow(Configuration& config, QWidget* parent)
@@ -87,8 +87,10 @@ void UserCreatorWindow::refill() {
         offered = usersOffered(m_config.store);
     }
     // The chosen template stays chosen when the list still names it.
-    const int keptUser = m_template->currentIndex() >= 0 ? m_template->currentData(kUserRole).toInt() : 0;
-    const int keptGroup = m_template->currentIndex() >= 0 ? m_template->currentData(kGroupRole).toInt() : 0;
+    const int keptUser =
+        m_template->currentIndex() >= 0 ? m_template->currentData(kCreatorUserRole).toInt() : 0;
+    const int keptGroup =
+        m_template->currentIndex() >= 0 ? m_template->currentData(kCreatorGroupRole).toInt() : 0;
     m_template->clear();
     int keep = 0;
     QFont bold = m_template->font();
@@ -96,8 +98,8 @@ void UserCreatorWindow::refill() {
     for (const CreatorTemplate& t : templates) {
         const int i = m_template->count();
         m_template->addItem(q(t.text));
-        m_template->setItemData(i, t.userId, kUserRole);
-        m_template->setItemData(i, t.group, kGroupRole);
+        m_template->setItemData(i, t.userId, kCreatorUserRole);
+        m_template->setItemData(i, t.group, kCreatorGroupRole);
         if (t.bold)
             m_template->setItemData(i, bold, Qt::FontRole);
         if ((keptUser != 0 && t.userId == keptUser) || (keptGroup != 0 && t.group == keptGroup))
@@ -112,8 +114,10 @@ void UserCreatorWindow::refill() {
 CreateUsersResult UserCreatorWindow::create() {
     CreateUsersSpec spec;
     spec.count = m_count->value();
-    spec.templateUserId = m_template->currentIndex() >= 0 ? m_template->currentData(kUserRole).toInt() : 0;
-    spec.templateGroup = m_template->currentIndex() >= 0 ? m_template->currentData(kGroupRole).toInt() : 0;
+    spec.templateUserId =
+        m_template->currentIndex() >= 0 ? m_template->currentData(kCreatorUserRole).toInt() : 0;
+    spec.templateGroup =
+        m_template->currentIndex() >= 0 ? m_template->currentData(kCreatorGroupRole).toInt() : 0;
     spec.code = static_cast<NewCodeKind>(m_code->currentData().toInt());
     spec.digits = m_digits->value();
     spec.mustChangeCode = spec.code != NewCodeKind::None && m_mustChange->isChecked();

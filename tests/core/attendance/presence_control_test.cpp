@@ -228,3 +228,49 @@ TEST(PresenceSettingsDb, AUserAddedAgainGetsItsEarlierSettingsBack) {
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0], changed);
 }
+
+TEST(PresenceSettingsDb, ChangedSettingsKeepTheUsersOrder) {
+    test::OwnLockName lock;
+    test::TempDir dir;
+    TFDataMod db{lock.name()};
+    ASSERT_TRUE(db.openDatabase(dir.path() / "ev.s3db"));
+    PresenceSettings a, b;
+    a.user = 7;
+    b.user = 3;
+    ASSERT_TRUE(addPresenceUsers(db, {a, b}));
+    const PresenceSettings changed = byHours(7, 9 * 3600, 17 * 3600);
+    ASSERT_TRUE(updatePresenceSettings(db, {changed}));
+    const auto back = loadPresenceSettings(db).value();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], changed);
+    EXPECT_EQ(back[1].user, 3);
+}
+
+TEST(PresenceSettingsDb, TheLogOutAtTheExitHourTakesTheHourOutUnderTimeControlOneOnly) {
+    struct Case {
+        int control, kind, wantKind;
+        std::int64_t wantLogOut;
+    };
+    const Case cases[] = {
+        {1, kLogOutAtHourOut, kLogOutAtHourOut, 16 * 3600}, // the hour out, not the chosen 20:00
+        {1, kLogOutAtTime, kLogOutAtTime, 20 * 3600},
+        {2, kLogOutAtHourOut, kLogOutAtTime, 20 * 3600}, // a weekly schedule has no hour out
+        {0, kLogOutAtHourOut, kLogOutAtTime, 20 * 3600},
+    };
+    test::OwnLockName lock;
+    test::TempDir dir;
+    TFDataMod db{lock.name()};
+    ASSERT_TRUE(db.openDatabase(dir.path() / "ev.s3db"));
+    for (const Case& c : cases) {
+        PresenceSettings s = byHours(7, 8 * 3600, 16 * 3600, 1, 20 * 3600);
+        s.timeControl = c.control;
+        s.logOutKind = c.kind;
+        ASSERT_TRUE(addPresenceUsers(db, {s}));
+        ASSERT_TRUE(updatePresenceSettings(db, {s}));
+        const auto back = loadPresenceSettings(db).value();
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].logOutKind, c.wantKind) << c.control << " " << c.kind;
+        EXPECT_EQ(back[0].logOut, c.wantLogOut) << c.control << " " << c.kind;
+        EXPECT_EQ(back[0], settledLogOut(s));
+    }
+}
