@@ -17,18 +17,19 @@ bool addTestProgram(const char* sourcePath, TestProgram run);
 
 } // namespace vorta::ui::testing
 
-// The body of QTEST_MAIN / QTEST_GUILESS_MAIN under another name, added to the program's list.
+// The body of QTEST_MAIN / QTEST_GUILESS_MAIN under another name, added to the program's list. The names
+// carry the test class's, so that several test files can share one translation unit (a unity batch).
 #define VORTA_QTEST_MAIN_WITH(TestObject, AppClass)                                                          \
     namespace {                                                                                              \
-    int vortaRunTestProgram(int argc, char** argv) {                                                         \
+    int vortaRun##TestObject(int argc, char** argv) {                                                        \
         AppClass app(argc, argv);                                                                            \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \
     }                                                                                                        \
-    [[maybe_unused]] const bool vortaTestProgramAdded =                                                      \
-        ::vorta::ui::testing::addTestProgram(__FILE__, vortaRunTestProgram);                                 \
+    [[maybe_unused]] const bool vortaAdded##TestObject =                                                     \
+        ::vorta::ui::testing::addTestProgram(__FILE__, vortaRun##TestObject);                                \
     }
 
 /// A window test class run under a QApplication, as QTEST_MAIN runs it.
@@ -38,5 +39,5 @@ bool addTestProgram(const char* sourcePath, TestProgram run);
 /// A test file with a main of its own (run): added as it is.
 #define VORTA_TEST_PROGRAM(run)                                                                              \
     namespace {                                                                                              \
-    [[maybe_unused]] const bool vortaTestProgramAdded = ::vorta::ui::testing::addTestProgram(__FILE__, run); \
+    [[maybe_unused]] const bool vortaAdded##run = ::vorta::ui::testing::addTestProgram(__FILE__, run);       \
     }
