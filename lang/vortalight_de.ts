@@ -3934,7 +3934,7 @@ und die Codeänderung nicht gesperrt werden.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Zutritt verweigert, Zutrittslimit überschritten</translation>
         </message>
         <message id="kEvDiscontinuity">

@@ -3140,7 +3140,7 @@ nor the code change be blocked.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <translation>Accesss denied. Entries limit exceeded.</translation>
+            <translation>Access denied. Entries limit exceeded.</translation>
         </message>
         <message id="kEvDiscontinuity">
             <source>!!! NIECIĄGŁOŚĆ ZDARZEŃ !!!</source>

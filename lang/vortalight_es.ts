@@ -3934,7 +3934,7 @@ ni bloquear el cambio de código.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Acceso denegado por superar el límite de entradas</translation>
         </message>
         <message id="kEvDiscontinuity">

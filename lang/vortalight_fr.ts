@@ -3934,7 +3934,7 @@ ni le changement de code bloqué.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Accès refusé : limite d'entrées dépassée</translation>
         </message>
         <message id="kEvDiscontinuity">

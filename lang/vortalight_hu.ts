@@ -3934,7 +3934,7 @@ A RENDSZERGAZDA jogosultság nem kapcsolható ki,
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Hozzáférés megtagadva a belépési korlát túllépése miatt</translation>
         </message>
         <message id="kEvDiscontinuity">

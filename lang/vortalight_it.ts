@@ -3934,7 +3934,7 @@ né il cambio del codice bloccato.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Accesso negato per superamento del limite di ingressi</translation>
         </message>
         <message id="kEvDiscontinuity">

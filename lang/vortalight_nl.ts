@@ -3934,7 +3934,7 @@ en het wijzigen van de code kan niet worden geblokkeerd.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Toegang geweigerd, toegangslimiet overschreden</translation>
         </message>
         <message id="kEvDiscontinuity">

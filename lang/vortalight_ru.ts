@@ -3934,7 +3934,7 @@ nor the code change be blocked.  </extracomment>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Отказ в доступе из-за превышения лимита входов</translation>
         </message>
         <message id="kEvDiscontinuity">

@@ -3934,7 +3934,7 @@ ani zablokovať možnosť zmeny kódu.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Prístup odmietnutý z dôvodu prekročenia limitu vstupov</translation>
         </message>
         <message id="kEvDiscontinuity">

@@ -3934,7 +3934,7 @@ kod değiştirme de engellenemez.  </translation>
         </message>
         <message id="kEvEntriesLimit">
             <source>Odmowa dostępu z powodu przekroczenia limitu wejść</source>
-            <extracomment>Accesss denied. Entries limit exceeded.</extracomment>
+            <extracomment>Access denied. Entries limit exceeded.</extracomment>
             <translation>Giriş sınırı aşıldığı için erişim reddedildi</translation>
         </message>
         <message id="kEvDiscontinuity">
