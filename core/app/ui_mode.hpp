@@ -94,6 +94,29 @@ struct RxStep {
 };
 RxStep rxIndicator(bool portOpen, int answers, RxColour current);
 
+/// The link's answer lamp over time: the answers counted since it last turned green, and its colour.
+class RxLamp {
+public:
+    /// Adds the answers received since the last step and gives the colour for the port's state.
+    RxColour step(bool portOpen, int newAnswers) {
+        m_answers += newAnswers;
+        const RxStep s = rxIndicator(portOpen, m_answers, m_colour);
+        m_colour = s.colour;
+        if (s.resetCount)
+            m_answers = 0;
+        return m_colour;
+    }
+    /// The link opened: counting starts again.
+    void linkOpened() { m_answers = 0; }
+    /// The link is closed: grey.
+    void linkClosed() { m_colour = RxColour::Grey; }
+    RxColour colour() const { return m_colour; }
+
+private:
+    int m_answers = 0;
+    RxColour m_colour = RxColour::Grey;
+};
+
 /// The port button's caption colour: green while open, red when closed after it was opened once, grey
 /// before the first opening.
 enum class PortColour { Grey, Red, Green };

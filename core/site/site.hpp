@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "core/app/jobs/job_list.hpp"
+#include "core/app/program_session.hpp"
+#include "core/app/ui_mode.hpp"
 #include "core/app/jobs/jobs.hpp"
 #include "core/app/sync/sync_lists.hpp"
 #include "core/config/config_save.hpp"
@@ -272,6 +274,14 @@ public:
     bool saveDeferred();
     JobSaves jobSaves() const;
 
+    /// The program's login session (its users' file, the logged-in user, the mode); it outlives every
+    /// configuration this site opens. GUI thread only.
+    ProgramSession& session() { return m_session; }
+    const ProgramSession& session() const { return m_session; }
+    /// The link's answer lamp, as the main window's status bar shows it. GUI thread only.
+    RxLamp& rxLamp() { return m_rxLamp; }
+    const RxLamp& rxLamp() const { return m_rxLamp; }
+
 private:
     class Host;
     class Observer;
@@ -280,6 +290,8 @@ private:
     bool takeLock(FileLock& lock, const std::string& path, LockHolder::Use use, LockHolder& holder);
 
     SiteOptions m_options;
+    ProgramSession m_session;
+    RxLamp m_rxLamp;
     Clock* m_clock;
     SiteListener* m_listener = nullptr;
     Configuration m_config;

@@ -197,7 +197,7 @@ MainWindow::MainWindow(MainWindowEnv env, QWidget* parent)
     if (!m_env.endProgram)
         m_env.endProgram = [](int code) { QCoreApplication::exit(code); };
     m_site.setWriteOnlyChanges(isYes(rdSetting("", "chSaveAll", "Yes")));
-    m_access = std::make_unique<TProgramAccess>(m_env.mainPath);
+    m_site.session().openAccess(m_env.mainPath);
     m_site.setListener(m_listener.get());
     logWrite("(TChn, Chn)");
     setDataKey(std::string(kFixedKey));
@@ -374,7 +374,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::applyCommands() {
-    const MainCommands& c = m_session.commands();
+    const MainCommands& c = m_site.session().commands();
     m_fileMenu->setEnabled(c.fileMenu);
     for (QMenu* m : {m_modulesMenu, m_usersMenu, m_eventsMenu, m_settingsMenu})
         m->setEnabled(c.fileMenu);
@@ -412,18 +412,11 @@ void MainWindow::applyCommands() {
 void MainWindow::setModified(bool on) {
     if (on)
         m_site.noteChange();
-    m_session.setSaveEnabled(on && configurationOpen());
+    m_site.session().setSaveEnabled(on && configurationOpen());
     applyCommands();
 }
 
-const ProgramUserEntry* MainWindow::currentUserEntry() const {
-    const int user = m_session.user();
-    if (user < 1 || user > kProgramUsers)
-        return nullptr;
-    if (m_users.size() < static_cast<std::size_t>(user))
-        return nullptr;
-    return &m_users[static_cast<std::size_t>(user - 1)];
-}
+const ProgramUserEntry* MainWindow::currentUserEntry() const { return m_site.session().userEntry(); }
 
 void MainWindow::setPortName(const std::string& port) {
     m_site.setPortName(port);
@@ -450,11 +443,12 @@ void MainWindow::updateTitle(bool withConfigName) {
 void MainWindow::prepareLogin() {
     m_endOnCancel = true;
     m_password->setMode(PasswordDialog::Mode::Login);
-    m_access->prepare();
-    m_users = entriesOf(m_access->table());
-    const std::string key = m_access->dataKey();
+    ProgramSession& session = m_site.session();
+    session.access().prepare();
+    session.refreshUsers();
+    const std::string key = session.access().dataKey();
     setDataKey(key.empty() ? std::string(kFixedKey) : key);
-    m_session.startLogin();
+    m_site.session().startLogin();
 }
 
 void MainWindow::startIdle() {
@@ -486,7 +480,7 @@ void MainWindow::setUiMode(UiMode mode) {
         closeSite();
         m_pathLabel->clear();
     }
-    const UiMode recorded = m_session.setMode(mode);
+    const UiMode recorded = m_site.session().setMode(mode);
     if (mode == UiMode::FileOpen)
         m_pathLabel->setText(q(m_site.path()));
     applyCommands();
@@ -523,11 +517,12 @@ void MainWindow::onLoginOk() {
     m_password->secondField()->setFocus();
     const std::string login = s(m_password->firstText());
     const std::string password = s(m_password->secondText());
-    const bool read = m_access->rdPassProg() != TProgramAccess::ReadResult::NotOpened;
-    m_users = entriesOf(m_access->table());
-    const int user = read ? matchLogin(m_users, login, password) : 0;
+    ProgramSession& session = m_site.session();
+    const bool read = session.access().rdPassProg() != TProgramAccess::ReadResult::NotOpened;
+    session.refreshUsers();
+    const int user = read ? matchLogin(session.users(), login, password) : 0;
     if (user == 0) {
-        if (m_session.loginFailed()) {
+        if (m_site.session().loginFailed()) {
             m_endOnCancel = false;
             m_password->hide();
             m_env.endProgram(0);
@@ -538,11 +533,11 @@ void MainWindow::onLoginOk() {
         return;
     }
     m_site.setOperator(login);
-    m_access->table().setCurrentUser(static_cast<std::uint16_t>(user));
-    if (!m_access->dataKey().empty())
-        setDataKey(m_access->dataKey());
-    const ProgramUserEntry u = m_users[static_cast<std::size_t>(user - 1)];
-    const UiMode mode = m_session.loggedIn(user, u.userRights());
+    session.access().table().setCurrentUser(static_cast<std::uint16_t>(user));
+    if (!session.access().dataKey().empty())
+        setDataKey(session.access().dataKey());
+    const ProgramUserEntry u = session.users()[static_cast<std::size_t>(user - 1)];
+    const UiMode mode = m_site.session().loggedIn(user, u.userRights());
     updateTitle();
     setUiMode(mode);
     m_endOnCancel = false;
@@ -581,15 +576,16 @@ void MainWindow::passwordChangeOk(bool key) {
     case NewPasswordCheck::Ok:
         break;
     }
+    ProgramSession& session = m_site.session();
     if (key) {
-        m_access->table().setDataKey(firstChars(a, 128));
-        setDataKey(m_access->dataKey());
-    } else if (m_session.user() >= 1) {
-        m_access->table().user(m_session.user()).setPassword(firstChars(a, 64));
+        session.access().table().setDataKey(firstChars(a, 128));
+        setDataKey(session.access().dataKey());
+    } else if (session.user() >= 1) {
+        session.access().table().user(session.user()).setPassword(firstChars(a, 64));
     }
-    m_access->table().setCurrentUser(static_cast<std::uint16_t>(m_session.user()));
-    const bool written = m_access->wrPassProg();
-    m_users = entriesOf(m_access->table());
+    session.access().table().setCurrentUser(static_cast<std::uint16_t>(session.user()));
+    const bool written = session.access().wrPassProg();
+    session.refreshUsers();
     m_password->hide();
     logWrite("TFInpPass.FormClose");
     if (!written)
@@ -803,11 +799,7 @@ void MainWindow::updateLinkIndicators() {
     if (configurationOpen() && identifierValidForLink(config.header.systemId())) {
         m_portButton->setVisible(true);
         m_rxLed->setVisible(true);
-        m_rxCount += chn.takeAnswerCount();
-        const RxStep rx = rxIndicator(chn.isOpen(), m_rxCount, m_rx);
-        m_rx = rx.colour;
-        if (rx.resetCount)
-            m_rxCount = 0;
+        m_site.rxLamp().step(chn.isOpen(), chn.takeAnswerCount());
     } else if (chn.isOpen() && m_site.workerStarted()) {
         // Only the link this window opened: a window searching the bus holds the port meanwhile.
         OpenCloseCom(false);
@@ -822,10 +814,10 @@ void MainWindow::updateLinkIndicators() {
         }
     }
     if (!chn.isOpen())
-        m_rx = RxColour::Grey;
+        m_site.rxLamp().linkClosed();
     static const char* kRx[] = {"#505050", "#008080", "#00FF00"};
-    m_rxLed->setStyleSheet(
-        QStringLiteral("background:%1; border-radius:7px;").arg(QLatin1String(kRx[static_cast<int>(m_rx)])));
+    m_rxLed->setStyleSheet(QStringLiteral("background:%1; border-radius:7px;")
+                               .arg(QLatin1String(kRx[static_cast<int>(m_site.rxLamp().colour())])));
     m_portButton->setText(q(m_site.portName()));
     static const char* kPort[] = {"#A0A0A4", "#FF0000", "#008000"};
     const PortColour pc = portButtonColour(chn.isOpen(), m_everOpened);
@@ -855,7 +847,7 @@ void MainWindow::secondTick() {
         m_nonSync->isVisible())
         m_nonSync->refresh();
     TransferButtonsInput in;
-    in.mode = m_session.mode();
+    in.mode = m_site.session().mode();
     in.linkOpen = m_site.linkOpen();
     in.converterAnswers = shared.converterAnswers.load();
     in.saveOnlyChanges = m_site.writeOnlyChanges();
@@ -903,7 +895,7 @@ bool MainWindow::OpenCloseCom(bool open) {
         const bool isOpen = m_site.linkOpen();
         if (isOpen) {
             m_everOpened = true;
-            m_rxCount = 0;
+            m_site.rxLamp().linkOpened();
             m_portButton->setVisible(true);
         }
         if (!isOpen && open && m_site.configuration().modules.count() > 0)
@@ -1063,7 +1055,7 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     OpenCloseCom(false);
     stopAlarmSignalling();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_session.setSaveEnabled(false);
+    m_site.session().setSaveEnabled(false);
     if (m_bus)
         m_bus->hide();
     m_keyFile.clear();
@@ -1078,8 +1070,8 @@ bool MainWindow::loadConfiguration(const std::string& path, const std::string& k
     if (!opened) {
         const int r = opened.readResult;
         if (r == kReadWrongKey) {
-            m_session.setMode(UiMode::FileClosed);
-            m_session.setSaveEnabled(false);
+            m_site.session().setMode(UiMode::FileClosed);
+            m_site.session().setSaveEnabled(false);
             applyCommands();
             m_pathLabel->clear();
             // The file stays chosen for the key dialog but is not open.
@@ -1114,7 +1106,7 @@ void MainWindow::afterLoad() {
     m_pathLabel->setText(q(m_site.path()));
     OpenCloseCom(true);
     pushRecent();
-    m_session.setSaveEnabled(false);
+    m_site.session().setSaveEnabled(false);
     applyCommands();
     emit configurationLoaded();
 }
@@ -1138,7 +1130,7 @@ bool MainWindow::save() {
         messageBoxes().warning(
             this, caption(),
             q(trf(txt::kBackupNotMade, {path, problem.backup->folder.string(), problem.backup->reason})));
-    m_session.setSaveEnabled(false);
+    m_site.session().setSaveEnabled(false);
     applyCommands();
     pushRecent();
     m_pathLabel->setText(q(path));
@@ -1177,7 +1169,7 @@ bool MainWindow::saveAs() {
                                    : q(trf(txt::kFileSaveFailed, {target})));
         return false;
     }
-    m_session.setSaveEnabled(false);
+    m_site.session().setSaveEnabled(false);
     applyCommands();
     pushRecent();
     m_pathLabel->setText(q(target));
@@ -1226,7 +1218,7 @@ bool MainWindow::adoptNewConfiguration(const std::string& path) {
     loadMaps();
     setUiMode(UiMode::FileOpen);
     setPortName(m_site.configuration().header.portName());
-    m_session.setSaveEnabled(true);
+    m_site.session().setSaveEnabled(true);
     if (!save())
         return false;
     updateTitle();
@@ -1322,7 +1314,7 @@ bool MainWindow::exitQuestions() {
     if (messageBoxes().question(this, caption(), tx(txt::kAskQuit), QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if (m_session.mode() != UiMode::User) {
+    if (m_site.session().mode() != UiMode::User) {
         bool notUploaded = false;
         for (TKloc* k : m_site.configuration().modules.loadOrder())
             if ((k->liveSnapshot().changeFlags & (kChgPcOptions | kChgPcSchedules | kChgPcUsers)) != 0)

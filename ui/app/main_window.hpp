@@ -100,23 +100,25 @@ public:
     // ---- state seen by other windows and tests ----
     /// The open configuration with its link, worker and event database.
     Site& site() override { return m_site; }
-    UiMode mode() const { return m_session.mode(); }
-    const MainCommands& commands() const { return m_session.commands(); }
+    UiMode mode() const { return m_site.session().mode(); }
+    const MainCommands& commands() const { return m_site.session().commands(); }
     const std::filesystem::path& mainPath() const override { return m_env.mainPath; }
     /// "Czekaj...": shown while the download state is restored after a database was opened.
     QWidget* primingWindow() const { return m_primingWindow; }
     bool configurationOpen() const override { return m_site.isOpen(); }
-    bool modified() const { return m_session.commands().save; }
+    bool modified() const { return m_site.session().commands().save; }
     void setModified(bool on) override;
-    int currentUser() const override { return m_session.user(); }
+    int currentUser() const override { return m_site.session().user(); }
     const ProgramUserEntry* currentUserEntry() const override;
-    TProgramAccess& access() override { return *m_access; }
+    TProgramAccess& access() override { return m_site.session().access(); }
     /// The program users of the access table.
-    std::vector<ProgramUserEntry> programUsers() const { return entriesOf(m_access->table()); }
+    std::vector<ProgramUserEntry> programUsers() const {
+        return entriesOf(m_site.session().access().table());
+    }
     /// The access table was changed by the program users window.
-    void programUsersChanged() override { m_users = entriesOf(m_access->table()); }
+    void programUsersChanged() override { m_site.session().refreshUsers(); }
     void setPortName(const std::string& port) override;
-    RxColour rxColour() const { return m_rx; }
+    RxColour rxColour() const { return m_site.rxLamp().colour(); }
     int idleState() const { return m_idleState; }
     void setIdleState(int state);
     /// The archive schedule: in state 2, when automatic export is on and "arch"/"arch" is reached, state 7
@@ -313,10 +315,6 @@ private:
     /// the site, which calls it until it is gone).
     std::unique_ptr<SiteListener> m_listener;
     Site m_site;
-    std::unique_ptr<TProgramAccess> m_access;
-    std::vector<ProgramUserEntry> m_users; ///< the users as last read, for the current user
-    /// The login, the logged-in user's rights, the mode and the commands it enables.
-    ProgramSession m_session;
     bool m_endOnCancel = false;
     std::string m_keyFile; ///< the file the file key dialog asks the key of
     int m_usersTick = 0;   ///< seconds since the decoding's copy of the users was renewed
@@ -327,8 +325,6 @@ private:
     bool m_unsupportedFirmware = false;
     bool m_oldFirmware = false;
     bool m_everOpened = false;
-    int m_rxCount = 0;
-    RxColour m_rx = RxColour::Grey;
     /// The identifier whose link closing was last explained (so it is said once, not every 300 ms).
     std::optional<std::array<std::uint8_t, 10>> m_linkRuleWarned;
     std::vector<std::string> m_recent;

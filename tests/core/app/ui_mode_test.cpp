@@ -1,6 +1,10 @@
 #include "core/app/ui_mode.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "core/app/program_session.hpp"
 
@@ -112,6 +116,13 @@ TEST(UiMode, ReceiveIndicatorFollowsTheAnswerCount) {
     EXPECT_FALSE(rxIndicator(true, 1, RxColour::Green).resetCount);
     EXPECT_EQ(rxIndicator(true, 2, RxColour::Green).colour, RxColour::Green);
     EXPECT_EQ(rxIndicator(true, 3, RxColour::Teal).colour, RxColour::Teal);
+    // Over time: answers add up across steps until the lamp turns green, which starts the count again.
+    RxLamp lamp;
+    EXPECT_EQ(lamp.step(true, 2), RxColour::Grey); // two answers keep the colour it had
+    EXPECT_EQ(lamp.step(true, 2), RxColour::Green);
+    EXPECT_EQ(lamp.step(true, 1), RxColour::Teal); // counted again from zero
+    lamp.linkClosed();
+    EXPECT_EQ(lamp.colour(), RxColour::Grey);
     EXPECT_EQ(portButtonColour(false, false), PortColour::Grey);
     EXPECT_EQ(portButtonColour(false, true), PortColour::Red);
     EXPECT_EQ(portButtonColour(true, true), PortColour::Green);
@@ -149,6 +160,28 @@ TEST(ProgramSession, LaterModesFollowTheRightsOfTheLoginAndANewLoginStartsTheAtt
     service.service = true;
     EXPECT_EQ(s.setMode(s.loggedIn(1, service)), UiMode::FileOpen); // service is recorded as file open
     EXPECT_EQ(s.mode(), UiMode::FileOpen);
+}
+
+// The session's program users come from its users' file: made with the default user on first use, and
+// the logged-in user's entry found among them (none before a login or beyond the list).
+TEST(ProgramSession, FindsTheLoggedInUserAmongTheUsersOfItsFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vorta-session-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ProgramSession s;
+    EXPECT_FALSE(s.accessOpen());
+    s.openAccess(dir);
+    s.access().prepare();
+    EXPECT_TRUE(std::filesystem::exists(dir / "dt.cf"));
+    s.refreshUsers();
+    ASSERT_FALSE(s.users().empty());
+    EXPECT_EQ(s.userEntry(), nullptr);
+    s.loggedIn(1, s.users()[0].userRights());
+    ASSERT_NE(s.userEntry(), nullptr);
+    EXPECT_EQ(s.userEntry()->login, "vrbex");
+    s.loggedIn(static_cast<int>(s.users().size()) + 1, UserRights{});
+    EXPECT_EQ(s.userEntry(), nullptr);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
