@@ -367,7 +367,7 @@ EventTexts describeByRule(int K, int s, int u, const EventNames& names) {
         // Code 0 names no action: the slot-0 text formatted with itself would show a raw "%s".
         if (n >= 1 && n <= 3)
             t.description = formatText(slot(21, 0), {slot(21, n)});
-        else if (n <= 8)
+        else if (n >= 4 && n <= 8)
             t.description = tr(kUserTexts[n - 4]);
         t.details = tr((s & 0x10) != 0 ? kEvProgram : kEvTerminalCap);
         break;
