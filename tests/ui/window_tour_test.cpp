@@ -1,8 +1,13 @@
 // A tour of the windows against the simulator program: every window is shown with live data and must
 // render. With VORTA_SCREENSHOT_DIR set, each window is also saved there as a PNG (the user guide's
 // pictures are made this way under Xvfb). With VORTA_LANG=XX the windows speak that language module of the
-// build (the translators' tour: clipped or untranslated texts show in the pictures).
+// build (the translators' tour: clipped texts show in the pictures), and no visible text of a window may be
+// a Polish program text that the language translates (CTest runs the tour in English and in Russian too).
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -18,11 +23,15 @@
 #include <QTranslator>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "core/sys/install_layout.hpp"
 #include "core/sys/settings.hpp"
 #include "core/sys/sys.hpp"
 #include "core/text/language_module.hpp"
+#include "core/text/text.hpp"
 #include "ui/app/colours_window.hpp"
 #include "tests/ui/sim_in_process.hpp"
 #include "ui/app/main_window.hpp"
@@ -61,6 +70,50 @@ class WindowTourTest : public QObject {
     QString m_shots;
     int m_saved = 0;
     QTranslator m_qtTranslation;
+    /// Under a language module: the Polish program texts it translates otherwise, and every text it gives.
+    std::set<std::string> m_polishOnly;
+    std::set<std::string> m_translated;
+    std::vector<std::string> m_leftPolish; ///< "window: text" seen in Polish
+
+    /// Every text a window shows: labels, buttons, group and tab titles, column headers, menu entries.
+    static std::vector<QString> shownTexts(QWidget* window) {
+        std::vector<QString> out{window->windowTitle()};
+        for (auto* l : window->findChildren<QLabel*>())
+            if (l->isVisible())
+                out.push_back(l->text());
+        for (auto* b : window->findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                out.push_back(b->text());
+        for (auto* g : window->findChildren<QGroupBox*>())
+            if (g->isVisible())
+                out.push_back(g->title());
+        for (auto* t : window->findChildren<QTabWidget*>())
+            for (int i = 0; t->isVisible() && i < t->count(); ++i)
+                out.push_back(t->tabText(i));
+        for (auto* h : window->findChildren<QHeaderView*>())
+            for (int i = 0; h->isVisible() && h->model() != nullptr && i < h->count(); ++i)
+                out.push_back(h->model()->headerData(i, h->orientation()).toString());
+        for (auto* a : window->findChildren<QAction*>())
+            if (a->isVisible())
+                out.push_back(a->text());
+        return out;
+    }
+
+    /// Notes each text of the window that is still the Polish of a text the language translates.
+    void checkLanguage(QWidget* window, const char* name) {
+        if (m_polishOnly.empty())
+            return;
+        for (const QString& t : shownTexts(window)) {
+            std::string text = t.toStdString();
+            std::string bare = text;
+            std::erase(bare, '&'); // a shortcut mark
+            for (const std::string& x : {text, bare})
+                if (m_polishOnly.count(x) != 0 && m_translated.count(x) == 0) {
+                    m_leftPolish.push_back(std::string(name) + ": " + x);
+                    break;
+                }
+        }
+    }
 
     fs::path dir() const { return m_dir.path().toStdString(); }
 
@@ -71,6 +124,7 @@ class WindowTourTest : public QObject {
         const QPixmap p = w->window()->grab();
         QVERIFY(!p.isNull());
         QVERIFY(p.width() > 100 && p.height() > 50);
+        checkLanguage(w->window(), name);
         if (!m_shots.isEmpty()) {
             QVERIFY(p.save(m_shots + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
             ++m_saved;
@@ -94,6 +148,16 @@ private slots:
             if (m_qtTranslation.load(QStringLiteral("qtbase_") + code,
                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
                 QCoreApplication::installTranslator(&m_qtTranslation);
+            for (const TextEntry& e : builtInTexts()) {
+                const std::string translated = vorta::tr(e.id);
+                m_translated.insert(translated);
+                if (translated != e.text)
+                    m_polishOnly.insert(e.text);
+            }
+            QVERIFY(!m_polishOnly.empty());
+            // The message boxes' buttons speak the language too (Qt's own catalog; English needs none).
+            if (code != "en")
+                QVERIFY(QCoreApplication::translate("QPlatformTheme", "&Yes") != QStringLiteral("&Yes"));
         }
         const QString failure =
             m_sim.start(dir(), {"--module", "1,sysid=12AB34CD56,events=40", "--module", "2,sysid=12AB34CD56",
@@ -247,6 +311,10 @@ private slots:
         QVERIFY(win->close());
         if (!m_shots.isEmpty())
             QCOMPARE(m_saved, 21);
+        std::string left;
+        for (const std::string& l : m_leftPolish)
+            left += "\n  " + l;
+        QVERIFY2(m_leftPolish.empty(), ("texts left in Polish:" + left).c_str());
     }
 };
 
