@@ -36,9 +36,11 @@ release_tests() {
   fi
   return $rc
 }
+# They run last, alone on the machine, and mostly wait on timers and pseudo-terminals (less than half a core
+# of processor time at two at once): twice as many run at once.
 asan_tests() (
   cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest -j "$jobs" --output-on-failure --timeout 900
+    ctest -j "$((jobs * 2))" --output-on-failure --timeout 900
 )
 # Every thread of the non-GUI tests (worker, link reader, simulator, the stress test's editing thread) under
 # ThreadSanitizer: any report fails the test (exit code 66). No suppressions.
