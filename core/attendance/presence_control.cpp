@@ -194,6 +194,20 @@ const PresenceRecord* PresenceControl::record(int user) const {
     return nullptr;
 }
 
+PresenceSettings PresenceControl::sharedSettings(const std::vector<int>& users) const {
+    const auto shown = [](PresenceSettings s) {
+        s.user = s.kind = s.group = 0;
+        return s;
+    };
+    const PresenceRecord* first = users.empty() ? nullptr : record(users.front());
+    if (first == nullptr)
+        return {};
+    for (const int u : users)
+        if (const PresenceRecord* r = record(u); r == nullptr || shown(r->settings) != shown(first->settings))
+            return {};
+    return first->settings;
+}
+
 int PresenceControl::presentCount() const {
     return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
                                           [](const PresenceRecord& r) { return countsPresent(r.state); }));

@@ -122,6 +122,10 @@ public:
 
     const std::vector<PresenceRecord>& records() const { return m_records; }
     const PresenceRecord* record(int user) const;
+    /// What the properties dialog shows for these users: their settings when every one has the same (who
+    /// the user is and how they got into the list aside), else the defaults; the defaults too when one of
+    /// them has no record or none is given.
+    PresenceSettings sharedSettings(const std::vector<int>& users) const;
     int presentCount() const;
     int absentCount() const;
 

@@ -72,8 +72,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string s(const QString& q) { return q.toStdString(); }
-
 QString caption() { return QString::fromUtf8(kWindowCaption); }
 
 fs::path defaultMainPath() {
@@ -515,8 +513,8 @@ void MainWindow::onPasswordCancel(int mode) {
 
 void MainWindow::onLoginOk() {
     m_password->secondField()->setFocus();
-    const std::string login = s(m_password->firstText());
-    const std::string password = s(m_password->secondText());
+    const std::string login = utf8(m_password->firstText());
+    const std::string password = utf8(m_password->secondText());
     ProgramSession& session = m_site.session();
     const bool read = session.access().rdPassProg() != TProgramAccess::ReadResult::NotOpened;
     session.refreshUsers();
@@ -556,7 +554,7 @@ void MainWindow::onLoginOk() {
 
 void MainWindow::fileKeyOk() {
     // The typed code is used for this one load only.
-    const std::string code = s(m_password->firstText());
+    const std::string code = utf8(m_password->firstText());
     const std::string path = m_keyFile;
     if (loadConfiguration(path, code, true)) {
         setUiMode(UiMode::FileOpen);
@@ -564,8 +562,8 @@ void MainWindow::fileKeyOk() {
 }
 
 void MainWindow::passwordChangeOk(bool key) {
-    const std::string a = s(m_password->firstText());
-    const std::string b = s(m_password->secondText());
+    const std::string a = utf8(m_password->firstText());
+    const std::string b = utf8(m_password->secondText());
     switch (checkNewPassword(a, b)) {
     case NewPasswordCheck::TooShort:
         messageBoxes().warning(m_password, caption(), tx(txt::kPasswordTooShort));
@@ -1024,7 +1022,7 @@ void MainWindow::openConfiguration() {
                                                 tx(txt::kFileFilter) + QStringLiteral(" (*.kkd)"));
     if (path.isEmpty())
         return;
-    openPath(s(path));
+    openPath(utf8(path));
 }
 
 bool MainWindow::openPath(const std::string& path) {
@@ -1147,13 +1145,13 @@ bool MainWindow::saveAs() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".kkd");
     if (QFileInfo::exists(path)) {
-        const auto answer = messageBoxes().question(this, caption(), q(trf(txt::kAskOverwrite, {s(path)})),
+        const auto answer = messageBoxes().question(this, caption(), q(trf(txt::kAskOverwrite, {utf8(path)})),
                                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                     QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
     }
-    const std::string target = s(path);
+    const std::string target = utf8(path);
     wrSetting("", "pthdn", target);
     // The site takes the new file's lock first, saves, and keeps the old path, name and lock on a failure.
     const std::filesystem::path oldMaps = mapsPath();

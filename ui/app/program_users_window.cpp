@@ -26,7 +26,6 @@
 namespace vorta::ui {
 
 namespace {
-std::string stdText(const QString& q) { return q.toStdString(); }
 QString usersCaption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace
 
@@ -106,23 +105,23 @@ ProgramUsersWindow::ProgramUsersWindow(Shell& shell, QWidget* parent)
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int, int, int) { selectRow(row); });
     connect(m_password, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_editor->passwordTyped(m_row, stdText(t)); });
+            [this](const QString& t) { m_editor->passwordTyped(m_row, utf8(t)); });
     connect(m_password, &QLineEdit::editingFinished, this, [this] {
         const QTableWidgetItem* login = m_grid->item(m_row, 1);
-        if (m_password->isEnabled() && m_editor->passwordLeaveWarning(m_row, stdText(m_password->text()),
-                                                                      login ? stdText(login->text()) : "")) {
+        if (m_password->isEnabled() && m_editor->passwordLeaveWarning(m_row, utf8(m_password->text()),
+                                                                      login ? utf8(login->text()) : "")) {
             messageBoxes().warning(this, usersCaption(), tx(txt::kPasswordTooShort));
             m_password->setFocus();
         }
     });
     connect(m_path, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_editor->fileTyped(m_row, stdText(t)); });
+            [this](const QString& t) { m_editor->fileTyped(m_row, utf8(t)); });
     connect(m_browse, &QPushButton::clicked, this, [this] {
         const QString folder = QFileInfo(q(m_shell.site().path())).absolutePath();
         const QString f = fileDialogs().openFile(this, tx(txt::kConfigFile), folder, QStringLiteral("*.kkd"));
         if (!f.isEmpty()) {
             m_path->setText(f);
-            m_editor->fileTyped(m_row, stdText(f));
+            m_editor->fileTyped(m_row, utf8(f));
         }
     });
     connect(ok, &QPushButton::clicked, this, &ProgramUsersWindow::ok);
@@ -140,7 +139,7 @@ void ProgramUsersWindow::selectRow(int row) {
         return;
     m_row = row;
     const QTableWidgetItem* login = m_grid->item(row, 1);
-    if (m_editor->selectRow(row, login ? stdText(login->text()) : "")) {
+    if (m_editor->selectRow(row, login ? utf8(login->text()) : "")) {
         if (QTableWidgetItem* name = m_grid->item(row, 2))
             name->setText(QString());
     }
@@ -191,8 +190,8 @@ bool ProgramUsersWindow::eventFilter(QObject* watched, QEvent* event) {
 bool ProgramUsersWindow::ok() {
     std::vector<std::string> logins, names;
     for (int r = 0; r < kProgramUsers; ++r) {
-        logins.push_back(m_grid->item(r, 1) ? stdText(m_grid->item(r, 1)->text()) : "");
-        names.push_back(m_grid->item(r, 2) ? stdText(m_grid->item(r, 2)->text()) : "");
+        logins.push_back(m_grid->item(r, 1) ? utf8(m_grid->item(r, 1)->text()) : "");
+        names.push_back(m_grid->item(r, 2) ? utf8(m_grid->item(r, 2)->text()) : "");
     }
     int failRow = -1;
     switch (m_editor->ok(logins, names, failRow)) {

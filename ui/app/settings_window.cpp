@@ -45,7 +45,6 @@ namespace vorta::ui {
 
 namespace {
 
-std::string settingsText(const QString& q) { return q.toStdString(); }
 QString settingsCaption() { return QString::fromUtf8(kWindowCaption); }
 
 std::string digitsOf(const QString& text) {
@@ -203,7 +202,7 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
         m_info[i]->setMaxLength(45);
         inLay->addRow(q(trf(txt::kInformationN, {i + 1})), m_info[i]);
         connect(m_info[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-            setInformationName(m_shell.site().configuration(), i, settingsText(t.left(45)));
+            setInformationName(m_shell.site().configuration(), i, utf8(t.left(45)));
         });
     }
     m_stack->addWidget(inputs);
@@ -271,7 +270,7 @@ SettingsWindow::SettingsWindow(Shell& shell, QWidget* parent) : QWidget(parent, 
         m_shell.reloadRecentFiles();
     });
     auto storeFolder = [this](const QString& chosen) {
-        const std::string path = settingsText(chosen);
+        const std::string path = utf8(chosen);
         std::error_code ec;
         if (!path.empty() && !std::filesystem::is_directory(path, ec)) {
             if (messageBoxes().question(this, settingsCaption(), tx(txt::kAskCreateFolder),
@@ -463,9 +462,9 @@ bool SettingsWindow::timeFieldLeft() {
 
 SettingsValues SettingsWindow::windowValues() const {
     SettingsValues v = m_stored;
-    v.description = settingsText(m_description->text().left(128));
-    v.identifier = identifierFieldText(settingsText(m_identifier->text()));
-    v.portName = portNameOfEntry(settingsText(m_port->currentText()));
+    v.description = utf8(m_description->text().left(128));
+    v.identifier = identifierFieldText(utf8(m_identifier->text()));
+    v.portName = portNameOfEntry(utf8(m_port->currentText()));
     int flags = 0;
     if (m_userSync->isChecked())
         flags |= kFlagUserSync;
@@ -495,7 +494,7 @@ SettingsValues SettingsWindow::windowValues() const {
 }
 
 bool SettingsWindow::applyCentral() {
-    const CentralSettings central{settingsText(m_central->text().trimmed()), m_centralPush->isChecked()};
+    const CentralSettings central{utf8(m_central->text().trimmed()), m_centralPush->isChecked()};
     if (central.conninfo == m_centralStored && central.push == m_centralPushStored)
         return true;
     std::string name;

@@ -417,19 +417,7 @@ TFPropObec* TFObec::openProperties() {
     auto* dialog =
         new TFPropObec(listRules(*m_ctx.db).value_or(std::vector<AttendanceRule>{}), m_ctx.config, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // Shared settings are shown; different ones give the defaults. Who the user is and how it got into
-    // the list are not settings the dialog shows.
-    const auto shown = [](PresenceSettings s) {
-        s.user = s.kind = s.group = 0;
-        return s;
-    };
-    const PresenceRecord* first = m_control->record(users.front());
-    bool same = first != nullptr;
-    for (const int u : users)
-        if (const PresenceRecord* r = m_control->record(u);
-            r == nullptr || first == nullptr || shown(r->settings) != shown(first->settings))
-            same = false;
-    const PresenceSettings base = same ? first->settings : PresenceSettings{};
+    const PresenceSettings base = m_control->sharedSettings(users);
     dialog->setSettings(base);
     m_timer.stop(); // the tick is skipped while the dialog shows
     connect(dialog, &QDialog::accepted, this,

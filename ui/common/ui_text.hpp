@@ -9,5 +9,7 @@ namespace vorta::ui {
 
 inline QString tx(TextId id) { return QString::fromStdString(tr(id)); }
 inline QString q(const std::string& s) { return QString::fromStdString(s); }
+/// A control's text as the model's UTF-8 string.
+inline std::string utf8(const QString& s) { return s.toStdString(); }
 
 } // namespace vorta::ui

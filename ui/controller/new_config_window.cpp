@@ -32,7 +32,6 @@
 namespace vorta::ui {
 
 namespace {
-std::string newConfigText(const QString& q) { return q.toStdString(); }
 QString newConfigCaption() { return QString::fromUtf8(kWindowCaption); }
 } // namespace
 
@@ -186,7 +185,7 @@ void NewConfigWindow::findModules() {
     if (busy())
         return;
     joinWorker();
-    const std::string port = portNameOfEntry(newConfigText(m_port->currentText()));
+    const std::string port = portNameOfEntry(utf8(m_port->currentText()));
     if (port.empty() || !takeLink())
         return;
     m_modules->clear();
@@ -246,8 +245,8 @@ void NewConfigWindow::stopSearch() { m_stopFlag = true; }
 bool NewConfigWindow::ok() {
     if (busy())
         return false;
-    const std::string name = newConfigText(m_name->text().trimmed());
-    const std::string id = identifierFieldText(newConfigText(m_identifier->text()));
+    const std::string name = utf8(m_name->text().trimmed());
+    const std::string id = identifierFieldText(utf8(m_identifier->text()));
     switch (checkNewConfiguration(name, id)) {
     case NewConfigCheck::NameMissing:
         m_name->setFocus();
@@ -277,8 +276,8 @@ bool NewConfigWindow::ok() {
     {
         Configuration& c = m_shell.site().configuration();
         const auto lock = c.lock();
-        c.makeNew(name, newConfigText(m_description->text()),
-                  portNameOfEntry(newConfigText(m_port->currentText())), idBytes, m_found);
+        c.makeNew(name, utf8(m_description->text()), portNameOfEntry(utf8(m_port->currentText())), idBytes,
+                  m_found);
     }
     // The images keep the serial numbers the search read, so the modules are known at once.
     for (std::size_t i = 0; i < m_found.size() && i < m_serials.size(); ++i)

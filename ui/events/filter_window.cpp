@@ -31,8 +31,8 @@ namespace vorta::ui {
 
 namespace {
 
-constexpr int kFilterEntryRole =
-    Qt::UserRole + 1; // user list: number, or minus a group's number; 0 all users
+// The user list: a user's number, or minus a group's number; 0 all users.
+constexpr int kFilterEntryRole = Qt::UserRole + 1;
 constexpr const char* kChosenKey = "evFiltr";
 
 QString categoryCaption(const EventCategory& c) {

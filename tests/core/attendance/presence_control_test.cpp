@@ -116,6 +116,34 @@ TEST(PresenceControl, HoursOverMidnightAndTheAutomaticLogOut) {
     EXPECT_EQ(c.record(5)->state, kStateAbsent); // again the next day
 }
 
+// The properties dialog of several users shows their settings only when all of them have the same; who
+// the user is, and whether a group entry brought them in, do not count.
+TEST(PresenceControl, SharedSettingsOfSeveralUsers) {
+    ManualClock clock;
+    PresenceControl c(clock);
+    PresenceSettings fromGroup = byHours(3, 8 * 3600, 16 * 3600);
+    fromGroup.kind = 2;
+    fromGroup.group = 4;
+    PresenceSettings logsOut = byHours(5, 8 * 3600, 16 * 3600, 1, 20 * 3600);
+    c.load({byHours(2, 8 * 3600, 16 * 3600), fromGroup, byHours(4, 9 * 3600, 16 * 3600), logsOut});
+    const PresenceSettings defaults{};
+    struct Case {
+        std::vector<int> users;
+        bool shared;
+    };
+    for (const Case& k : std::vector<Case>{{{2, 3}, true},  // the same hours, one from a group
+                                           {{2, 4}, false}, // another hour in
+                                           {{2, 5}, false}, // the same hours, but an automatic log-out
+                                           {{2, 9}, false}, // no record of user 9
+                                           {{}, false}}) {  // nobody selected
+        const PresenceSettings got = c.sharedSettings(k.users);
+        if (k.shared)
+            EXPECT_EQ(got, c.record(k.users.front())->settings);
+        else
+            EXPECT_EQ(got, defaults) << k.users.size();
+    }
+}
+
 TEST(PresenceControl, ALateOlderEventChangesNothing) {
     ManualClock clock;
     PresenceControl c(clock);
